@@ -14,6 +14,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(
     -Wall -Wextra -Werror -Wdouble-promotion -Wimplicit-fallthrough -Wnon-virtual-dtor
     -Wno-missing-field-initializers
+    -Wno-deprecated-declarations # libstdc++ 12 trips it in std::stable_sort.
     -ffp-contract=off # The rules round after every operation.
     -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=
     -pthread
