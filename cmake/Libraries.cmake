@@ -8,7 +8,7 @@ target_compile_definitions(exposed_libraries INTERFACE GLM_FORCE_CTOR_INIT)
 
 # What only the engine's sources include.
 pkg_check_modules(HIDDEN REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image egl glesv2 freetype2 fontconfig libunibreak imgui stb
+    sdl2 SDL2_image egl glesv2 freetype2 harfbuzz fontconfig libunibreak imgui stb
     openal sndfile bullet
     spdlog libpcre2-8 yaml-0.1 libcrypto zlib libcurl)
 add_library(hidden_libraries INTERFACE)

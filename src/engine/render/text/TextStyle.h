@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Color.h"
+
+namespace ringpath::engine {
+
+enum class TextAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+/// How a text is set. Lengths are in the units of its box.
+struct TextStyle {
+    /// The height of a Chinese character's square.
+    float size = 36;
+    Color color = Color::white;
+    TextAlign align = TextAlign::Left;
+    VerticalAlign verticalAlign = VerticalAlign::Top;
+    /// Multiplies the distance between lines, which is 1.2 times the size.
+    float lineSpacing = 1;
+    bool wrap = true;
+    /// Whether tags are read.
+    bool richText = true;
+
+    /// Shrinks the text, down to `minSize`, until it fits its box.
+    bool bestFit = false;
+    float minSize = 20;
+
+    Color outlineColor = Color::black;
+    float outlineWidth = 0;
+    /// Thickens each stroke by this much on either side; negative thins it.
+    float dilation = 0;
+    /// These multiply the colour at the top and at the bottom of each line.
+    Color gradientTop = Color::white;
+    Color gradientBottom = Color::white;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+} // namespace ringpath::engine
