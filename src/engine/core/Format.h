@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "engine/core/NumberText.h"
-
-#include <boost/describe/enum_to_string.hpp>
 
 #include <concepts>
 #include <initializer_list>
@@ -29,16 +28,15 @@ std::string ToText(const T& value, std::string_view format = {})
         return NumberText(value, format);
     } else if constexpr (std::integral<T>) {
         return NumberText(std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>{value}, format);
-    } else if constexpr (std::is_enum_v<T>) {
-        const char* name = boost::describe::enum_to_string(value, nullptr);
-        return name ? name : ToText(static_cast<std::int64_t>(value));
+    } else if constexpr (NamedEnum<T>) {
+        return EnumName(value);
     } else if constexpr (requires { value.ToString(); }) {
         if constexpr (requires { value.ToString(format); })
             if (!format.empty())
                 return value.ToString(format);
         return value.ToString();
     } else {
-        static_assert(requires { T::length(); }, "this type has no text: give it a ToString()");
+        static_assert(requires { T::length(); }, "this type has no text: give it a ToString(), or RINGPATH_ENUM");
         std::string text = "(";
         for (int axis = 0; axis < T::length(); ++axis)
             text += (axis > 0 ? ", " : "") + ToText(value[axis], format);

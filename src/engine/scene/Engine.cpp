@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/scene/content/ContentIndex.h"
 #include "engine/storage/DataFolderLock.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/UserFolders.h"
 
 namespace ringpath::engine {
@@ -60,6 +61,7 @@ Engine::~Engine()
     world.DestroyChildrenOf({&world.SceneBranch(), &world.KeptBranch()});
     coroutines.CancelAll();
     world.FreeUnpinned();
+    Preferences::SaveIfChanged();
     Store::Clear();
 }
 

@@ -12,7 +12,7 @@ namespace ringpath {
 namespace {
 
 enum class Stuff { 材料, Weapon };
-BOOST_DESCRIBE_ENUM(Stuff, 材料, Weapon)
+RINGPATH_ENUM(Stuff, 材料, Weapon)
 
 TEST(FormatTest, WritesFloatsInEveryFormat)
 {
