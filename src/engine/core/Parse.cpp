@@ -9,11 +9,10 @@ namespace ringpath::engine {
 namespace {
 
 template <class Number>
-std::optional<Number> ParseNumber(std::string_view text)
+std::optional<Number> ParseExactly(std::string_view digits)
 {
-    std::string digits = Text::Trim(text);
     if (digits.starts_with('+') && !digits.starts_with("+-"))
-        digits.erase(0, 1);
+        digits.remove_prefix(1);
 
     Number value{};
     const char* end = digits.data() + digits.size();
@@ -21,6 +20,14 @@ std::optional<Number> ParseNumber(std::string_view text)
     if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+/// Nearly every text has no blanks, and trimming costs more than parsing.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text)
+{
+    const std::optional<Number> value = ParseExactly<Number>(text);
+    return value ? value : ParseExactly<Number>(Text::Trim(text));
 }
 
 } // namespace

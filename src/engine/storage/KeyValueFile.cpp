@@ -10,12 +10,23 @@ namespace {
 
 constexpr std::string_view formatVersion = "1";
 
-std::string ChecksumOf(std::string_view compactEntries)
+std::string ChecksumOf(std::string_view entriesText)
 {
-    return ToHex(Digest::Sha256(compactEntries));
+    return ToHex(Digest::Sha256(entriesText));
 }
 
-void CheckFrame(const Data& document)
+/// The entries as they were written, so that a checksum never depends on how this version would write them.
+std::string_view EntriesTextIn(std::string_view json)
+{
+    constexpr std::string_view label = R"("entries":)";
+    const std::size_t labelAt = json.find(label);
+    if (labelAt == json.npos)
+        return {};
+    json.remove_prefix(labelAt + label.size());
+    return json.substr(0, json.rfind('}'));
+}
+
+void CheckFrame(const Data& document, std::string_view json)
 {
     const Data* version = document.Find("version");
     const Data* entries = document.Find("entries");
@@ -28,7 +39,7 @@ void CheckFrame(const Data& document)
     const Data* checksum = document.Find("checksum");
     if (document.items.size() != (checksum ? 3 : 2))
         throw FormatError("there is something beside the version, the checksum and the entries");
-    if (checksum && checksum->text != ChecksumOf(WriteJson(*entries)))
+    if (checksum && checksum->text != ChecksumOf(EntriesTextIn(json)))
         throw FormatError("the checksum does not match the entries");
 }
 
@@ -46,7 +57,7 @@ KeyValueFile KeyValueFile::Load(const Path& file)
 KeyValueFile KeyValueFile::Parse(std::string_view json)
 {
     Data document = ParseJson(json);
-    CheckFrame(document);
+    CheckFrame(document, json);
 
     KeyValueFile file;
     file.entries = std::move(*document.Find("entries"));

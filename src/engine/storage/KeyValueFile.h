@@ -10,7 +10,7 @@ namespace ringpath::engine {
 ///
 ///     {"version":1,"checksum":"…","entries":{"Hero":{"type":"HeroSaveData","value":{…}}}}
 ///
-/// The checksum is the SHA-256 of the entries as compact JSON. A file without one, written by hand, is read unchecked.
+/// The checksum is the SHA-256 of the entries' text. A file without one, written by hand, is read unchecked.
 class KeyValueFile {
 public:
     /// Throws `FileError` when the file is absent or cannot be read, and `FormatError` when it is damaged.

@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include "engine/storage/StorageTest.h"
+#include "support/EngineTest.h"
 
 namespace ringpath {
 namespace {
@@ -76,6 +77,15 @@ TEST_F(PreferencesTest, AChangeWaitsUntilASaveSucceeds)
     EXPECT_FALSE(Preferences::Save());
     Preferences::SaveIfChanged();
     Restart();
+    EXPECT_EQ(Preferences::GetInt("slot"), 2);
+}
+
+using PreferencesInEngineTest = EngineTest;
+
+TEST_F(PreferencesInEngineTest, QuittingSavesWhatChanged)
+{
+    Preferences::SetInt("slot", 2);
+    Relaunch();
     EXPECT_EQ(Preferences::GetInt("slot"), 2);
 }
 

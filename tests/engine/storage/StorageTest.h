@@ -4,10 +4,9 @@
 #include "engine/core/Store.h"
 #include "engine/storage/FileFaults.h"
 #include "engine/storage/UserFolders.h"
+#include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
 
 namespace ringpath {
 
@@ -15,11 +14,7 @@ namespace ringpath {
 struct StorageTest : testing::Test {
     StorageTest() { Restart(); }
 
-    ~StorageTest() override
-    {
-        Store::Clear();
-        std::filesystem::remove_all(folder);
-    }
+    ~StorageTest() override { Store::Clear(); }
 
     /// Forgets all that is not on disk.
     void Restart() const
@@ -65,7 +60,8 @@ struct StorageTest : testing::Test {
         }
     }
 
-    const Path folder = mkdtemp((testing::TempDir() + "ringpath-XXXXXX").data());
+    ScratchFolder scratch;
+    const Path folder = scratch.Path();
 };
 
 } // namespace ringpath
