@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Enum.h"
 
 namespace ringpath::engine {
 
 enum class TextAlign { Left, Center, Right };
+RINGPATH_ENUM(TextAlign, Left, Center, Right)
+
 enum class VerticalAlign { Top, Middle, Bottom };
+RINGPATH_ENUM(VerticalAlign, Top, Middle, Bottom)
 
 /// How a text is set. Lengths are in the units of its box.
 struct TextStyle {

@@ -1,0 +1,55 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Screen.h"
+#include "engine/render/gl/Offscreen.h"
+#include "engine/render/world/Camera.h"
+#include "engine/render/world/WorldPass.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace ringpath::engine {
+
+Renderer::Renderer()
+{
+    FrameLoop::On(Phase::Draw).Add(this, &Renderer::DrawFrame);
+}
+
+Event<DrawList&>& Renderer::OnDrawInterface()
+{
+    return Store::Get<Renderer>().onDrawInterface;
+}
+
+Event<DrawList&>& Renderer::OnDrawOverlay()
+{
+    return Store::Get<Renderer>().onDrawOverlay;
+}
+
+Event<const DrawList&>& Renderer::OnFrame()
+{
+    return Store::Get<Renderer>().onFrame;
+}
+
+const DrawList& Renderer::Build()
+{
+    Renderer& renderer = Store::Get<Renderer>();
+    DrawList& list = renderer.list;
+    const Ref<Camera> camera = Camera::Main();
+    list.Reset(Screen::Size(), camera ? camera->background : Camera::defaultBackground);
+    Store::Get<WorldPass>().Draw(list, camera);
+    renderer.onDrawInterface.RaiseGuarded(list);
+    list.SetRestingScale(1);
+    renderer.onDrawOverlay.RaiseGuarded(list);
+    return list;
+}
+
+Picture Renderer::Capture()
+{
+    return Offscreen::Paint(Build());
+}
+
+void Renderer::DrawFrame()
+{
+    if (!onFrame.IsEmpty())
+        onFrame.RaiseGuarded(Build());
+}
+
+} // namespace ringpath::engine

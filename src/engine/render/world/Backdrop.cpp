@@ -1,0 +1,25 @@
+#include "engine/render/world/Backdrop.h"
+
+#include "engine/render/Sprite.h"
+
+namespace ringpath::engine {
+
+RINGPATH_REGISTER(Backdrop)
+
+void Backdrop::Draw(DrawList& list, const WorldView& view) const
+{
+    const Vector2 screen = list.ScreenSize();
+    if (top.a > 0 || bottom.a > 0) {
+        const DrawList::Quad gradient(Rect::FromCorners({}, screen), Atlas::Instance().White(), top, bottom);
+        list.Add({&gradient, 1}, {}, view.tint);
+    }
+    if (sprite) {
+        const Vector2 ratio = screen / sprite->Size();
+        const Vector2 covered = sprite->Size() * std::max(ratio.x, ratio.y);
+        mesh.Clear();
+        mesh.AddQuad(Rect::FromCorners((screen - covered) / 2.0f, (screen + covered) / 2.0f));
+        sprite->DrawStretched(list, mesh, covered, {}, view.tint);
+    }
+}
+
+} // namespace ringpath::engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/world/WorldRenderer.h"
+
+namespace ringpath::engine {
+
+class Sprite;
+
+/// Shows a sprite in its node's x-y plane, with the pivot at the node.
+class SpriteRenderer : public WorldRenderer {
+public:
+    OptionalRef<Sprite> sprite;
+    bool flipX = false;
+
+private:
+    void Draw(DrawList& list, const WorldView& view) const override;
+
+    RINGPATH_FIELDS(SpriteRenderer, WorldRenderer, sprite, flipX)
+};
+
+} // namespace ringpath::engine

@@ -1,0 +1,44 @@
+#include "engine/render/world/WorldRenderer.h"
+
+#include "engine/core/Store.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/world/Material.h"
+#include "engine/render/world/WorldPass.h"
+#include "engine/scene/Node.h"
+
+namespace ringpath::engine {
+
+RINGPATH_REGISTER(WorldRenderer)
+
+Affine WorldView::PlaneOf(const Node& node) const
+{
+    return Affine::From(worldToScreen * node.LocalToWorld());
+}
+
+void WorldRenderer::DrawTextured(DrawList& list, const DrawMesh& onScreen, const WorldView& view) const
+{
+    if (!material || !material->texture || onScreen.vertices.empty()) {
+        list.Add(onScreen, {}, view.tint);
+        return;
+    }
+    // The texture is taken to be about as large as the whole mesh.
+    Vector2 min = onScreen.vertices.front().position;
+    Vector2 max = min;
+    for (const DrawMesh::Vertex& vertex : onScreen.vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    material->texture->DrawStretched(list, onScreen, max - min, {}, view.tint);
+}
+
+void WorldRenderer::OnEnable()
+{
+    Store::Get<WorldPass>().Add(*this);
+}
+
+void WorldRenderer::OnDisable()
+{
+    Store::Get<WorldPass>().Remove(*this);
+}
+
+} // namespace ringpath::engine
