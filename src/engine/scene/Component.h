@@ -12,6 +12,9 @@ namespace ringpath::engine {
 
 class Node;
 
+/// Which placement stays as it is when a node gets another parent.
+enum class Keep { World, Local };
+
 /// The calls that recur, each with its own list of the components that take it.
 enum class Tick : std::uint8_t { Update, LateUpdate, FixedUpdate, EndOfFrame };
 constexpr std::size_t tickCount = 4;
@@ -76,6 +79,9 @@ public:
 protected:
     /// Once on the template itself, after all its fields were read. Throw to reject them.
     virtual void OnLoaded() {}
+    /// For the engine's components that work out their node's place: it has just been added, copied or moved to another
+    /// parent, and no other call has been made yet. It must not throw.
+    virtual void OnPlaced(Keep) {}
     /// Inside the call that adds or copies it, whether or not its node is active. All components made by one call are
     /// created before any is enabled.
     virtual void OnCreate() {}

@@ -78,6 +78,7 @@ void Node::MoveUnder(Node& newParent, Keep keep)
         PlaceInWorld(*this, newParent);
     Node& oldParent = *parent;
     newParent.AdoptChild(LeaveParent());
+    TellPlaced(keep);
 
     oldParent.Tell(&Component::OnChildrenChanged);
     newParent.Tell(&Component::OnChildrenChanged);
@@ -87,9 +88,27 @@ void Node::MoveUnder(Node& newParent, Keep keep)
 
 void Node::PlaceInWorld(const Node& model, const Node& newParent)
 {
+    // A node with a space of its own stands in the same place under any parent.
+    if (model.ownSpace)
+        return;
     SetLocalPosition(newParent.PointToLocal(model.Position()));
     SetLocalRotation(glm::inverse(newParent.Rotation()) * model.Rotation());
     SetLocalScale(DivideOrZero(model.Scale(), newParent.Scale()));
+}
+
+void Node::SetOwnSpace(Vector3 origin, float scale)
+{
+    if (!ownSpace)
+        ownSpace.reset(new Node("space"));
+    ownSpace->SetLocalPosition(origin);
+    ownSpace->SetLocalScale(scale);
+    MarkMatrixStale();
+}
+
+void Node::ClearOwnSpace()
+{
+    ownSpace.reset();
+    MarkMatrixStale();
 }
 
 Node& Node::AdoptChild(std::unique_ptr<Node> child)
@@ -117,6 +136,13 @@ void Node::Tell(void (Component::*call)())
     for (std::size_t i = 0; i < components.size(); ++i)
         if (components[i]->isCreated && !components[i]->isDying)
             components[i]->CallGuarded(call);
+}
+
+void Node::TellPlaced(Keep keep)
+{
+    // By index, since a component may add one that it needs.
+    for (std::size_t i = 0; i < components.size(); ++i)
+        components[i]->OnPlaced(keep);
 }
 
 Ref<Node> Node::Child(int index) const
@@ -180,34 +206,36 @@ Component& Node::Attach(std::unique_ptr<Component> component)
         throw MissingReference(fmt::format("a component cannot be added to {}, which has been destroyed", name));
     component->node = this;
     Component& added = *components.emplace_back(std::move(component));
-    if (!isTemplate)
+    if (!isTemplate) {
+        added.OnPlaced(Keep::World);
         World::Get().Awaken(added);
+    }
     return added;
 }
 
 Quaternion Node::Rotation() const
 {
-    return parent ? parent->Rotation() * localRotation : localRotation;
+    return Space() ? Space()->Rotation() * localRotation : localRotation;
 }
 
 Vector3 Node::Scale() const
 {
-    return parent ? parent->Scale() * localScale : localScale;
+    return Space() ? Space()->Scale() * localScale : localScale;
 }
 
 void Node::SetPosition(Vector3 position)
 {
-    SetLocalPosition(ParentPointer() ? parent->PointToLocal(position) : position);
+    SetLocalPosition(Space() ? Space()->PointToLocal(position) : position);
 }
 
 void Node::SetRotation(Quaternion rotation)
 {
-    SetLocalRotation(ParentPointer() ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    SetLocalRotation(Space() ? glm::inverse(Space()->Rotation()) * rotation : rotation);
 }
 
 Vector3 Node::PointToLocal(Vector3 point) const
 {
-    const Vector3 inParent = ParentPointer() ? parent->PointToLocal(point) : point;
+    const Vector3 inParent = Space() ? Space()->PointToLocal(point) : point;
     return DivideOrZero(glm::inverse(localRotation) * (inParent - localPosition), localScale);
 }
 
@@ -224,7 +252,7 @@ void Node::RefreshMatrix() const
     const glm::mat3 turn = glm::mat3_cast(localRotation);
     const Matrix local(Vector4(turn[0] * localScale.x, 0), Vector4(turn[1] * localScale.y, 0),
                        Vector4(turn[2] * localScale.z, 0), Vector4(localPosition, 1));
-    localToWorld = ParentPointer() ? parent->LocalToWorld() * local : local;
+    localToWorld = Space() ? Space()->LocalToWorld() * local : local;
     isMatrixStale = false;
 }
 

@@ -10,9 +10,6 @@
 
 namespace ringpath::engine {
 
-/// Which placement stays as it is when a node gets another parent.
-enum class Keep { World, Local };
-
 /// Whether a search also enters nodes that are switched off.
 enum class Search { ActiveOnly, IncludeInactive };
 
@@ -138,6 +135,14 @@ public:
     }
 
     // For the engine's hot loops, which call nothing that could change the tree.
+    template <std::derived_from<Component> T>
+    T* GetPointer() const
+    {
+        for (const auto& component : components)
+            if (component->Is<T>())
+                return static_cast<T*>(component.get());
+        return nullptr;
+    }
     Node* ParentPointer() const { return parent && parent->parent ? parent : nullptr; }
     std::span<const std::unique_ptr<Node>> ChildSpan() const { return children; }
     std::span<const std::unique_ptr<Component>> ComponentSpan() const { return components; }
@@ -172,6 +177,10 @@ public:
     Vector3 VectorToWorld(Vector3 vector) const { return LocalToWorld() * Vector4(vector, 0); }
     /// Gives 0 along an axis whose scale is 0.
     Vector3 PointToLocal(Vector3 point) const;
+
+    /// From now on its local transform counts from this origin and scale, whatever its ancestors' are.
+    void SetOwnSpace(Vector3 origin, float scale);
+    void ClearOwnSpace();
 
     /// At the end of the frame, with its children. Destroying twice is harmless.
     void Destroy() { DestroyAfter(0); }
@@ -213,6 +222,9 @@ private:
     /// Sets the local transform that, under `newParent`, stands where `model` does.
     void PlaceInWorld(const Node& model, const Node& newParent);
     void Tell(void (Component::*call)());
+    void TellPlaced(Keep keep);
+    /// What its local transform counts from; null for the world itself.
+    const Node* Space() const { return ownSpace ? ownSpace.get() : ParentPointer(); }
     void MarkMatrixStale();
     void RefreshMatrix() const;
 
@@ -230,6 +242,7 @@ private:
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
+    std::unique_ptr<Node> ownSpace;
     std::string name;
     mutable Matrix localToWorld;
 };

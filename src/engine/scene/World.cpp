@@ -53,6 +53,8 @@ Handle World::Instantiate(const Node& original, const Object& wanted, Ref<Node> 
     Node& node = home.AdoptChild(std::move(copy));
     if (keep == Keep::World)
         node.PlaceInWorld(original, home);
+    for (Component* component : made)
+        component->OnPlaced(component->node == &node ? keep : Keep::Local);
     home.Tell(&Component::OnChildrenChanged);
     Awaken(std::move(made));
     return result;
@@ -66,6 +68,8 @@ void World::InstantiateScene(const Node& sceneTemplate)
     twins.Clear();
     for (auto& child : copy->children)
         scene->AdoptChild(std::move(child));
+    for (Component* component : made)
+        component->OnPlaced(Keep::Local);
     Awaken(std::move(made));
 }
 

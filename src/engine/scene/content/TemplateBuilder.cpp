@@ -44,6 +44,7 @@ void TemplateBuilder::AddNode(Description& description, Node& parent)
     for (const Data& entry : description.entries.items)
         if (!SetProperty(*description.node, entry))
             AddComponent(description, entry);
+    description.node->TellPlaced(Keep::Local);
     for (Description& child : description.children) {
         child.parent = &description;
         AddNode(child, *description.node);

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/render/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace ringpath::engine {
+
+/// A text in a rectangle. Every measure is true as soon as the text is set. It catches no pointer unless told to.
+class Label : public Graphic {
+public:
+    /// These multiply the colour at the top and at the bottom of each line.
+    struct Gradient {
+        Color top = Color::white;
+        Color bottom = Color::white;
+        RINGPATH_RECORD(Gradient, top, bottom)
+    };
+
+    Label() { SetPointerTarget(false); }
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string_view newText);
+
+    float FontSize() const { return size; }
+    void SetFontSize(float newSize) { Restyle(size, newSize); }
+    void SetAlign(TextAlign newAlign) { Restyle(align, newAlign); }
+    void SetVerticalAlign(VerticalAlign newAlign) { Restyle(verticalAlign, newAlign); }
+    void SetLineSpacing(float factor) { Restyle(lineSpacing, factor); }
+    void SetWrap(bool wraps) { Restyle(wrap, wraps); }
+    /// Whether colour and size tags are read.
+    void SetRichText(bool readsTags) { Restyle(richText, readsTags); }
+    /// Shrinks the text, down to the least size, until it fits.
+    void SetBestFit(bool shrinks) { Restyle(bestFit, shrinks); }
+    void SetMinFontSize(float least) { Restyle(minSize, least); }
+    Color OutlineColor() const { return outlineColor; }
+    void SetOutlineColor(Color newColor) { Restyle(outlineColor, newColor); }
+    void SetOutlineWidth(float width) { Restyle(outline, width); }
+    /// Thickens each stroke by this many units on either side.
+    void SetDilation(float units) { Restyle(dilation, units); }
+    const Gradient& GetGradient() const { return gradient; }
+    void SetGradient(const Gradient& newGradient);
+
+    /// Hides the characters from this index on, and leaves the others where they are. Tags are not counted.
+    void SetVisibleCharacters(int count) { layout.SetVisibleCharacters(count); }
+    void ShowAllCharacters() { SetVisibleCharacters(TextLayout::all); }
+    int VisibleCharacters() const { return layout.VisibleCharacters(); }
+    int CharacterCount() const { return GetLayout().CharacterCount(); }
+    /// Moves one character from its place, until the text changes.
+    void SetGlyphOffset(int index, Vector2 offset);
+
+    /// Without wrapping.
+    float PreferredWidth() const { return GetLayout().PreferredWidth(); }
+    /// When wrapped to its rectangle's width, or to another.
+    float PreferredHeight() const { return PreferredHeight(LocalRect().width); }
+    float PreferredHeight(float width) const { return GetLayout().PreferredHeight(width); }
+    /// What its text asks of a layout. `width` counts only for the height.
+    Extent Measure(Axis axis, float width) const;
+
+    /// Its lines, characters and carets, in the units of its rectangle.
+    const TextLayout& GetLayout() const;
+
+protected:
+    void OnEnable() override { MarkLayoutChanged(); }
+    void OnDisable() override { MarkLayoutChanged(); }
+    void OnRectChanged() override { isBoxStale = true; }
+    Rect DrawnBounds() override;
+    void Paint(DrawList& list, const Affine& toScreen, const Tint& tint) override;
+
+private:
+    template <class T>
+    void Restyle(T& field, const T& value)
+    {
+        isTextStale |= field != value;
+        SetLayoutField(field, value);
+    }
+
+    TextStyle Style() const;
+
+    std::string text;
+    float size = 36;
+    TextAlign align = TextAlign::Left;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    float lineSpacing = 1;
+    bool wrap = true;
+    bool richText = true;
+    bool bestFit = false;
+    float minSize = 20;
+    /// Its width.
+    float outline = 0;
+    Color outlineColor = Color::black;
+    float dilation = 0;
+    Gradient gradient;
+
+    mutable bool isTextStale = true;
+    mutable bool isBoxStale = true;
+    mutable TextLayout layout;
+
+    RINGPATH_FIELDS(Label, Graphic, text, size, align, verticalAlign, lineSpacing, wrap, richText, bestFit, minSize,
+                    outline, outlineColor, dilation, gradient)
+};
+
+} // namespace ringpath::engine
