@@ -23,13 +23,17 @@ Handle ContentReader::ReadReference(const Data& data, const ReferenceType& wante
     Object* target = nullptr;
     if (data.IsMap() && wanted.assetType) {
         target = &Resources::LoadInline(data, wanted.assetType());
-    } else if (std::string_view path = ReadText(data); path.starts_with('/')) {
-        target = Resources::LoadObject(path.substr(1));
     } else {
-        target = here && !wanted.assetType ? FindNode(data) : Resources::LoadObject(path);
+        try {
+            target = &FindTarget(data, wanted);
+        } catch (const FormatError& error) {
+            // A missing or broken picture or sound does not cost the whole screen.
+            if (!wanted.placeholder)
+                throw;
+            Log::ErrorOnce(error.what());
+            return wanted.placeholder();
+        }
     }
-    if (!target)
-        return Missing(data, wanted);
 
     const Handle selected = Resources::Select(target, wanted);
     if (!selected.WasSet())
@@ -37,17 +41,16 @@ Handle ContentReader::ReadReference(const Data& data, const ReferenceType& wante
     return selected;
 }
 
-Handle ContentReader::Missing(const Data& data, const ReferenceType& wanted) const
+Object& ContentReader::FindTarget(const Data& data, const ReferenceType& wanted)
 {
-    try {
+    Object* target = nullptr;
+    if (std::string_view path = ReadText(data); path.starts_with('/'))
+        target = Resources::LoadObject(path.substr(1));
+    else
+        target = here && !wanted.assetType ? FindNode(data) : Resources::LoadObject(path);
+    if (!target)
         Fail(data, fmt::format("there is no {} \"{}\"", TypeName(wanted.type), data.text));
-    } catch (const FormatError& error) {
-        // A missing picture or sound does not cost the whole screen.
-        if (!wanted.placeholder)
-            throw;
-        Log::ErrorOnce(error.what());
-        return wanted.placeholder();
-    }
+    return *target;
 }
 
 Object* ContentReader::FindNode(const Data& data) const

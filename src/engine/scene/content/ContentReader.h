@@ -18,7 +18,7 @@ public:
 
 private:
     Object* FindNode(const Data& data) const;
-    Handle Missing(const Data& data, const ReferenceType& wanted) const;
+    Object& FindTarget(const Data& data, const ReferenceType& wanted);
 
     Description* here;
 };
