@@ -7,6 +7,15 @@
 #include "engine/scene/FrameLoop.h"
 
 namespace ringpath::engine {
+namespace {
+
+void BeginWithWorld(DrawList& list, Ref<Camera> camera)
+{
+    list.Reset(Screen::Size(), camera ? camera->background : Camera::defaultBackground);
+    Store::Get<WorldPass>().Draw(list, camera);
+}
+
+} // namespace
 
 Renderer::Renderer()
 {
@@ -32,9 +41,7 @@ const DrawList& Renderer::Build()
 {
     Renderer& renderer = Store::Get<Renderer>();
     DrawList& list = renderer.list;
-    const Ref<Camera> camera = Camera::Main();
-    list.Reset(Screen::Size(), camera ? camera->background : Camera::defaultBackground);
-    Store::Get<WorldPass>().Draw(list, camera);
+    BeginWithWorld(list, Camera::Main());
     renderer.onDrawInterface.RaiseGuarded(list);
     list.SetRestingScale(1);
     renderer.onDrawOverlay.RaiseGuarded(list);
@@ -44,6 +51,16 @@ const DrawList& Renderer::Build()
 Picture Renderer::Capture()
 {
     return Offscreen::Paint(Build());
+}
+
+Picture Renderer::Capture(Ref<Camera> camera, Vector2Int size)
+{
+    DrawList& list = Store::Get<Renderer>().list;
+    const Vector2Int screenSize = Screen::Size();
+    Screen::SetSize(size);
+    BeginWithWorld(list, camera);
+    Screen::SetSize(screenSize);
+    return Offscreen::Paint(list);
 }
 
 void Renderer::DrawFrame()

@@ -5,6 +5,8 @@
 
 namespace ringpath::engine {
 
+class Camera;
+
 /// Builds the draw list of a frame: the world as the main camera sees it, then the interface, then the debug layer.
 /// Nothing is built unless somebody wants to see it.
 class Renderer : public Object {
@@ -21,6 +23,8 @@ public:
     static const DrawList& Build();
     /// Throws `Error` when there is no graphics driver.
     static Picture Capture();
+    /// The world alone, as a camera would see it on a screen of that size.
+    static Picture Capture(Ref<Camera> camera, Vector2Int size);
 
 private:
     void DrawFrame();

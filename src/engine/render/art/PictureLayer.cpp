@@ -86,6 +86,7 @@ Vector2 PictureLayer::NaturalSize(Vector2 box) const
 void PictureLayer::PaintOn(Picture& canvas, Vector2 box) const
 {
     const Vector2 natural = NaturalSize(box);
+    Require(natural.x > 0 && natural.y > 0, "a layer's sprite is faulty");
     const Vector2 density = Vector2(canvas.Size()) / box;
     const Vector2 drawn = natural * std::min(box.x / natural.x, box.y / natural.y) * scale * density;
     const Vector2 center = (box / 2.0f + Vector2(offset.x, -offset.y)) * density;

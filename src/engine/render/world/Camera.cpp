@@ -1,7 +1,6 @@
 #include "engine/render/world/Camera.h"
 
 #include "engine/render/Screen.h"
-#include "engine/scene/Node.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace ringpath::engine {
 
@@ -16,7 +16,10 @@ public:
     /// Half the height of what it sees, in world units.
     float size = 5;
     Color background = defaultBackground;
+    /// One bit for each `Layer` that it shows.
+    int cullingMask = -1;
 
+    bool Sees(Layer layer) const { return (cullingMask >> static_cast<int>(layer) & 1) != 0; }
     float PixelsPerUnit() const;
     /// To screen pixels in x and y, and to the distance in front of the camera in z.
     Matrix WorldToScreenMatrix() const;
@@ -29,7 +32,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    RINGPATH_FIELDS(Camera, Component, size, background)
+    RINGPATH_FIELDS(Camera, Component, size, background, cullingMask)
 };
 
 } // namespace ringpath::engine

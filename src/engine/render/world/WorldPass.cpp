@@ -2,11 +2,8 @@
 
 #include "engine/render/world/Backdrop.h"
 #include "engine/render/world/Camera.h"
-#include "engine/render/world/Material.h"
 #include "engine/render/world/SortingGroup.h"
 #include "engine/scene/Node.h"
-
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace ringpath::engine {
 namespace {
@@ -23,24 +20,6 @@ bool IsInGroup(const WorldRenderer& renderer)
         if (const WorldRenderer* group = GroupOn(*node); group && group != &renderer)
             return true;
     return false;
-}
-
-WorldView ViewFor(const WorldRenderer& renderer, WorldView view)
-{
-    // The outer tint recolours the inner one's two colours, as it would a picture's.
-    const Tint outer = view.tint;
-    const auto recolored = [&](Color own) { return outer.dark + (outer.color - outer.dark) * own; };
-    const Material* material = renderer.material.Get();
-    const Color color = material ? renderer.color * material->color : renderer.color;
-    view.tint = {recolored(color).WithAlpha(color.a * outer.color.a), recolored(renderer.dark),
-                 outer.additive || (material && material->additive)};
-
-    if (renderer.faceCamera) {
-        const Vector3 pivot = renderer.GetNode()->Position();
-        const Matrix turn = glm::mat4_cast(std::exchange(view.towardsCamera, {}));
-        view.worldToScreen = glm::translate(glm::translate(view.worldToScreen, pivot) * turn, -pivot);
-    }
-    return view;
 }
 
 } // namespace
@@ -62,13 +41,11 @@ void WorldPass::Remove(WorldRenderer& renderer)
 
 void WorldPass::Draw(DrawList& list, Ref<Camera> camera)
 {
-    WorldView view;
-    if (camera)
-        view = {camera->WorldToScreenMatrix(), camera->PixelsPerUnit(), camera->GetNode()->Rotation()};
-
+    const WorldView view = camera ? WorldView::Of(*camera) : WorldView();
     items.clear();
     for (const WorldRenderer* renderer : renderers) {
-        if ((!camera && !renderer->Is<Backdrop>()) || IsInGroup(*renderer))
+        const bool isSeen = camera ? camera->Sees(renderer->GetNode()->GetLayer()) : renderer->Is<Backdrop>();
+        if (!isSeen || IsInGroup(*renderer))
             continue;
         // Rounded, so that what stands in one row does not flicker with the last digit.
         const float depth = std::round(TransformPoint(view.worldToScreen, renderer->GetNode()->Position()).z * 4096);
@@ -107,7 +84,7 @@ void WorldPass::DrawItemsFrom(std::size_t first, DrawList& list, const WorldView
                       [](const Item& item) { return std::tuple(item.order, item.nearness, item.rank); });
     for (std::size_t i = first, end = items.size(); i < end; ++i) {
         const WorldRenderer& renderer = *items[i].renderer;
-        Guarded(&renderer, [&] { renderer.Draw(list, ViewFor(renderer, view)); });
+        Guarded(&renderer, [&] { renderer.Draw(list, view.For(renderer)); });
     }
     items.resize(first);
 }

@@ -4,15 +4,20 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/world/Material.h"
 #include "engine/render/world/WorldPass.h"
-#include "engine/scene/Node.h"
 
 namespace ringpath::engine {
 
 RINGPATH_REGISTER(WorldRenderer)
 
-Affine WorldView::PlaneOf(const Node& node) const
+void WorldRenderer::SetFloat(std::string_view name, float value)
 {
-    return Affine::From(worldToScreen * node.LocalToWorld());
+    floats[std::string(name)] = value;
+}
+
+float WorldRenderer::GetFloat(std::string_view name) const
+{
+    const float* value = Find(floats, name);
+    return value ? *value : 0;
 }
 
 void WorldRenderer::DrawTextured(DrawList& list, const DrawMesh& onScreen, const WorldView& view) const

@@ -1,26 +1,11 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
+#include "engine/render/world/WorldView.h"
 #include "engine/scene/Component.h"
 
 namespace ringpath::engine {
 
 class Material;
-
-/// How the world reaches the screen for one renderer.
-struct WorldView {
-    Matrix worldToScreen{1};
-    /// Screen pixels to a world unit.
-    float pixelsPerUnit = 1;
-    /// What would still turn the x-y plane towards the camera: none inside a group that faces it already.
-    Quaternion towardsCamera;
-    /// The renderer's own, combined with that of its material and its groups.
-    Tint tint;
-
-    Vector2 ToScreen(Vector3 point) const { return TransformPoint(worldToScreen, point); }
-    /// For what lies in a node's x-y plane.
-    Affine PlaneOf(const Node& node) const;
-};
 
 /// Something that is seen in the world. Renderers are painted by `sortingOrder`, then from far to near by their node's
 /// position, then in the order in which they were made.
@@ -33,6 +18,10 @@ public:
     /// Draws it as if its node were also turned as the camera is, so that it stands upright on tilted ground.
     bool faceCamera = false;
     OptionalRef<Material> material;
+
+    /// Named numbers that belong to this renderer alone; 0 until set. They do not change how it is drawn.
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
 
 protected:
     virtual void Draw(DrawList& list, const WorldView& view) const = 0;
@@ -48,6 +37,7 @@ private:
 
     /// Its place among the active renderers.
     std::size_t slot = 0;
+    OrderedMap<std::string, float> floats;
 
     RINGPATH_FIELDS(WorldRenderer, Component, color, dark, sortingOrder, faceCamera, material)
 };
