@@ -1,5 +1,6 @@
 #include "engine/ui/Canvases.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Group.h"
@@ -46,6 +47,7 @@ void DrawTree(const Node& node, DrawList& list, float alpha)
 Canvases::Canvases()
 {
     Store::Get<Layouts>();
+    Renderer::OnDrawInterface().Add(this, &Canvases::Draw);
 }
 
 void Canvases::Add(Canvas& canvas)

@@ -7,7 +7,7 @@
 namespace ringpath::engine {
 
 /// All active canvases: keeps them fitted to the screen, and draws them in order.
-class Canvases {
+class Canvases : public Object {
 public:
     Canvases();
 
@@ -20,9 +20,10 @@ public:
     /// Those that are drawn by themselves and lie in no disabled canvas, from the bottom up. It holds until the next
     /// call.
     std::span<Canvas* const> Layers();
-    void Draw(DrawList& list);
 
 private:
+    void Draw(DrawList& list);
+
     /// In the order in which they were enabled.
     std::vector<Canvas*> active;
     std::vector<Canvas*> layers;
