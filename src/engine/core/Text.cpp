@@ -87,6 +87,31 @@ bool IsCharacter(char32_t code)
     return code < 0xD800 || (code > 0xDFFF && code <= 0x10FFFF);
 }
 
+/// The UTF-16 or UTF-32 units after a byte-order mark.
+template <class Unit>
+std::string FromMarkedUnits(std::string_view bytes)
+{
+    if (bytes.size() % sizeof(Unit) != 0)
+        throw FormatError("the text ends in the middle of a character");
+    const bool isLittleEndian = bytes.starts_with('\xFF');
+    std::basic_string<Unit> units(bytes.size() / sizeof(Unit), 0);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::size_t place = isLittleEndian ? i % sizeof(Unit) : sizeof(Unit) - 1 - i % sizeof(Unit);
+        units[i / sizeof(Unit)] |= static_cast<Unit>(static_cast<std::uint8_t>(bytes[i])) << 8 * place;
+    }
+
+    std::string text;
+    try {
+        if constexpr (sizeof(Unit) == 2)
+            utf8::utf16to8(units.begin() + 1, units.end(), std::back_inserter(text));
+        else
+            utf8::utf32to8(units.begin() + 1, units.end(), std::back_inserter(text));
+    } catch (const utf8::exception& error) {
+        throw FormatError(error.what());
+    }
+    return text;
+}
+
 } // namespace
 
 bool Text::IsValid(std::string_view text)
@@ -163,6 +188,16 @@ std::string_view Text::WithoutByteOrderMark(std::string_view text)
 {
     constexpr std::string_view mark = "\uFEFF";
     return text.starts_with(mark) ? text.substr(mark.size()) : text;
+}
+
+std::string Text::FromFileContents(std::string_view bytes)
+{
+    using namespace std::string_view_literals;
+    if (bytes.starts_with("\xFF\xFE\0\0"sv) || bytes.starts_with("\0\0\xFE\xFF"sv))
+        return FromMarkedUnits<char32_t>(bytes);
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return FromMarkedUnits<char16_t>(bytes);
+    return std::string(WithoutByteOrderMark(bytes));
 }
 
 std::vector<std::string> Text::Split(std::string_view text, std::string_view separator)

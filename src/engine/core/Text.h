@@ -32,6 +32,8 @@ public:
     static std::u16string ToUtf16(std::string_view text);
     /// The contents of a text file without the mark that some editors put before them.
     static std::string_view WithoutByteOrderMark(std::string_view text);
+    /// UTF-8 from the bytes of a text file, whose mark may say that they are UTF-16 or UTF-32.
+    static std::string FromFileContents(std::string_view bytes);
 
     /// Keeps empty parts, so there is always at least one.
     static std::vector<std::string> Split(std::string_view text, std::string_view separator);

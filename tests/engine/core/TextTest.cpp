@@ -57,6 +57,17 @@ TEST(TextTest, PunctuationLeavesOutSymbols)
         EXPECT_FALSE(Text::IsPunctuation(other)) << Text::Encode(other);
 }
 
+TEST(TextTest, AFilesMarkSelectsItsEncoding)
+{
+    using namespace std::string_view_literals;
+    for (const std::string_view bytes :
+         {"🐺"sv, "\uFEFF🐺"sv, "\xFF\xFE\x3D\xD8\x3A\xDC"sv, "\xFE\xFF\xD8\x3D\xDC\x3A"sv,
+          "\xFF\xFE\0\0\x3A\xF4\x01\0"sv, "\0\0\xFE\xFF\0\x01\xF4\x3A"sv})
+        EXPECT_EQ(Text::FromFileContents(bytes), "🐺");
+    EXPECT_THROW(Text::FromFileContents("\xFF\xFE\x3D"), FormatError);
+    EXPECT_THROW(Text::FromFileContents("\xFF\xFE\x3D\xD8"), FormatError);
+}
+
 TEST(TextTest, TheStableHashNeverChanges)
 {
     EXPECT_EQ(Text::StableHash("foobar"), static_cast<int>(0xBF9CF968));
