@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace ringpath::framework {
+
+class ComponentsPackage;
+
+/// The base of components that often read their node's other components.
+class QorBehaviour : public Component {
+public:
+    QorBehaviour();
+    ~QorBehaviour() override;
+
+    /// Made on first use and kept for this component's life. A copy of the component starts without one.
+    Ref<ComponentsPackage> Components() const;
+
+private:
+    mutable std::unique_ptr<ComponentsPackage> components;
+
+    RINGPATH_FIELDS(QorBehaviour, Component)
+};
+
+} // namespace ringpath::framework
