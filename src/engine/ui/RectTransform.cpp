@@ -19,14 +19,18 @@ RINGPATH_REGISTER(RectTransform)
 void RectTransform::OnLoaded()
 {
     const Anchors anchors = anchor.value_or(size ? Anchors() : Anchors::Fill());
-    placement = {.anchors = anchors, .pivot = pivot.value_or(anchors.Center()), .statedSize = size.value_or(Vector2())};
+    placement.anchors = anchors;
+    placement.pivot = pivot.value_or(anchors.Center());
+    placement.statedSize = size.value_or(Vector2());
     for (const Axis axis : {AxisX, AxisY}) {
         const float share = anchors.Stretches(axis) ? Pivot()[axis] : anchors.min[axis];
-        placement.anchoredPosition[axis] =
+        placement.anchoredPosition[axis] +=
             pos[axis] + margin.AtMin()[axis] * (1 - share) - margin.AtMax()[axis] * share;
         placement.sizeDelta[axis] = anchors.Stretches(axis) ? -margin.Total()[axis] : placement.statedSize[axis];
     }
     Refit();
+    // Its children were placed around another pivot.
+    SpreadChange();
 }
 
 void RectTransform::OnPlaced(Keep keep)
