@@ -47,7 +47,7 @@ bool Image::KeepsSpriteScale() const
 
 Rect Image::CoveredRect() const
 {
-    const Rect rect = LocalRect();
+    const Rect rect = overhang.Around(LocalRect());
     if (!preserveAspect || !sprite || KeepsSpriteScale())
         return rect;
     const Vector2 ratio = rect.Size() / sprite->Size();
@@ -82,7 +82,7 @@ void Image::Paint(DrawList& list, const Affine& toScreen, const Tint& tint)
     if (!sprite) {
         Graphic::Paint(list, toScreen, tint);
     } else if (KeepsSpriteScale()) {
-        sprite->DrawSliced(list, GetMesh(), 1 / pixelsPerUnit, SnappedToPixels(toScreen, LocalRect()), tint);
+        sprite->DrawSliced(list, GetMesh(), 1 / pixelsPerUnit, SnappedToPixels(toScreen, CoveredRect()), tint);
     } else {
         sprite->DrawStretched(list, GetMesh(), CoveredRect().Size(), toScreen, tint);
     }

@@ -66,9 +66,11 @@ private:
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;
     float pixelsPerUnit = 1;
+    /// How far the sprite reaches beyond the rectangle, as for its shadow.
+    Insets overhang;
 
     RINGPATH_FIELDS(Image, Graphic, sprite, type, preserveAspect, fillCenter, fillMethod, fillReversed, fillAmount,
-                    pixelsPerUnit)
+                    pixelsPerUnit, overhang)
 };
 
 } // namespace ringpath::engine

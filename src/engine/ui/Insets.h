@@ -16,6 +16,7 @@ struct Insets {
     Vector2 AtMax() const { return {right, top}; }
     Vector2 Total() const { return AtMin() + AtMax(); }
     Rect Inside(const Rect& rect) const { return Rect::FromCorners(rect.Min() + AtMin(), rect.Max() - AtMax()); }
+    Rect Around(const Rect& rect) const { return Rect::FromCorners(rect.Min() - AtMin(), rect.Max() + AtMax()); }
 
     friend bool operator==(const Insets&, const Insets&) = default;
 };

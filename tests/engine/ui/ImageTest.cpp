@@ -56,6 +56,7 @@ TEST_F(ImageTest, EachTypeCoversItsShareAndShowsTheRightPartOfTheSprite)
         {"sprite: frame, type: Simple, preserveAspect: true", 2500, {-20, 0}, {{0.1f, 0.5f}}},
         {"sprite: frame", 5000, {-45, 20}, {{0.125f, 0.875f}}},
         {"sprite: frame, pixelsPerUnit: 2", 5000, {-46, 0}, {{0.2f, 0.5f}}},
+        {"sprite: frame, overhang: [5, 0]", 5500, {-50, 0}, {{0.125f, 0.5f}}},
         {"sprite: frame, fillCenter: false", 5000 - 80 * 30, {0, 0}, {}},
         {"sprite: frame, type: Tiled", 5000, {-15, 10}, {{0.375f, 0.375f}}},
         {"type: Filled, fillAmount: 0.25", 1250, {-30, 0}, {{0.2f, 0.5f}}},
