@@ -187,6 +187,16 @@ std::optional<std::filesystem::path> ContentIndex::Locate(std::string_view path)
     return file ? std::optional(file->location) : std::nullopt;
 }
 
+std::vector<std::pair<std::string, std::filesystem::path>> ContentIndex::AllFiles() const
+{
+    std::vector<std::pair<std::string, std::filesystem::path>> all;
+    for (const File& file : themeFiles)
+        all.emplace_back(file.name, file.location);
+    for (const auto& [key, file] : files)
+        all.emplace_back(file.name, file.location);
+    return all;
+}
+
 const std::vector<Data>& ContentIndex::Themes()
 {
     if (!themes) {

@@ -35,6 +35,8 @@ public:
     std::optional<Entry> Find(std::string_view path);
     std::vector<std::string> List(std::string_view folder);
     std::optional<std::filesystem::path> Locate(std::string_view path);
+    /// The name and location of each file that no overlay hides, whether or not it holds a resource.
+    std::vector<std::pair<std::string, std::filesystem::path>> AllFiles() const;
     /// The themes of all folders, those of overlays first.
     const std::vector<Data>& Themes();
 
