@@ -90,11 +90,12 @@ void PointerDispatcher::Dispatch()
             continue;
         if (track == fingers.end())
             track = fingers.insert(fingers.end(), Track{.id = touch.fingerId});
-        Follow(*track, {touch.position, touch.phase != TouchPhase::Ended, {FingerState(touch.phase)}});
+        Follow(*track, {touch.position, true, {FingerState(touch.phase)}});
     }
+    // A finger that has lifted, or that the window's loss of focus took away, leaves what it was over.
     for (Track& track : fingers) {
         const auto touch = std::ranges::find(Input::Touches(), track.id, &Touch::fingerId);
-        if (touch == Input::Touches().end() || !isOther(*touch))
+        if (touch == Input::Touches().end() || !isOther(*touch) || touch->phase == TouchPhase::Ended)
             Follow(track, {.position = track.position});
     }
     std::erase_if(fingers, [](const Track& track) { return !track.isPresent; });
