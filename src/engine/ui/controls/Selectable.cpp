@@ -77,11 +77,10 @@ void Selectable::RefreshTint() const
     const Ref<Graphic> graphic = TargetGraphic();
     if (!graphic)
         return;
-    const bool isWorking = !LooksDisabled();
-    graphic->SetStateTint(!isWorking               ? colors.disabled
-                          : isPressed && isHovered ? colors.pressed
-                          : isHovered              ? colors.highlighted
-                                                   : colors.normal);
+    if (!IsInteractable())
+        graphic->SetStateTint(LooksDisabled() ? colors.disabled : colors.normal);
+    else
+        graphic->SetStateTint(isPressed && isHovered ? colors.pressed : isHovered ? colors.highlighted : colors.normal);
 }
 
 } // namespace ringpath::engine

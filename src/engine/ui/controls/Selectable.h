@@ -48,8 +48,8 @@ protected:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
-    /// Whether it wears the disabled colour.
-    virtual bool LooksDisabled() const { return !IsInteractable(); }
+    /// Whether it wears the disabled colour while it cannot be worked, or else the normal one.
+    virtual bool LooksDisabled() const { return true; }
     void RefreshTint() const;
 
 private:

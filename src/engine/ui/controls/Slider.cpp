@@ -47,8 +47,11 @@ void Slider::ShowValue() const
 {
     if (Image* image = fill.Get())
         image->SetFillAmount(value);
-    if (RectTransform* rect = knob.Get())
+    if (RectTransform* rect = knob.Get()) {
         rect->SetAnchors({value, rect->AnchorMin().y}, {value, rect->AnchorMax().y});
+        // Its centre stands on the value, whatever its pivot.
+        rect->SetAnchoredPosition({(rect->Pivot().x - 0.5f) * rect->Width(), rect->AnchoredPosition().y});
+    }
 }
 
 } // namespace ringpath::engine

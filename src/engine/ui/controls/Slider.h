@@ -27,7 +27,7 @@ public:
 protected:
     void OnLoaded() override { ShowValue(); }
     void OnCreate() override { ShowValue(); }
-    bool LooksDisabled() const override { return !displayOnly && Selectable::LooksDisabled(); }
+    bool LooksDisabled() const override { return !displayOnly; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
