@@ -78,7 +78,7 @@ void ScrollView::OnLateUpdate()
     const Vector2 blocked = MoveBy(velocity * seconds);
     velocity *= std::pow(decelerationRate, seconds);
     for (int axis = 0; axis < 2; ++axis)
-        if (blocked[axis] != 0 || std::abs(velocity[axis]) < restingSpeed)
+        if (std::abs(blocked[axis]) > 1e-3f || std::abs(velocity[axis]) < restingSpeed)
             velocity[axis] = 0;
 }
 
