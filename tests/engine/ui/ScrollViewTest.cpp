@@ -27,7 +27,8 @@ ClipRect: {}
 ScrollView: {content: Content, horizontal: true}
 children:
   - {name: Content, RectTransform: {anchor: top-left, pivot: [0, 1], size: [400, 600]}, Image: {}}
-)")->Get<ScrollView>();
+)")
+                   ->Get<ScrollView>();
         view->onValueChanged.Add(view, [this](Vector2 position) { heard.push_back(position); });
     }
 

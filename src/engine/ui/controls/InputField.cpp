@@ -20,11 +20,14 @@ std::u32string Clean(std::string_view typed, bool multiLine)
     return characters;
 }
 
-void Place(Graphic& mark, const Rect& rect)
+/// Over a rectangle of the label that the mark lies in.
+void Place(Graphic& mark, const Label& label, const Rect& rect)
 {
     RectTransform& placed = *mark.GetRectTransform();
+    placed.SetAnchors(Vector2(0.5f), Vector2(0.5f));
     placed.SetSize(rect.Size());
-    placed.GetNode()->SetLocalPosition(Vector3(rect.Min() + placed.Pivot() * rect.Size(), 0));
+    placed.SetAnchoredPosition(rect.Min() + placed.Pivot() * rect.Size() -
+                               label.GetRectTransform()->LocalRect().Center());
 }
 
 } // namespace
@@ -227,7 +230,7 @@ void InputField::Show()
     if (Graphic* mark = caretMark.Get()) {
         const bool isLit = std::fmod(Time::UnscaledNow() - blinkStart, 2 * blinkHalf) < blinkHalf;
         mark->GetNode()->SetActive(isFocused && isLit);
-        Place(*mark, {caretRect.x - 2, caretRect.y, 4, caretRect.height});
+        Place(*mark, *label, {caretRect.x - 2, caretRect.y, 4, caretRect.height});
     }
     if (Graphic* mark = selectionMark.Get()) {
         const auto [from, to] = Selection();
@@ -237,7 +240,7 @@ void InputField::Show()
             for (int i = from + 1; i < to; ++i)
                 covered = Rect::FromCorners(glm::min(covered.Min(), layout.CharacterRect(i).Min()),
                                             glm::max(covered.Max(), layout.CharacterRect(i).Max()));
-            Place(*mark, covered);
+            Place(*mark, *label, covered);
         }
     }
     if (isFocused)
