@@ -81,7 +81,7 @@ ToggleGroup: {}
 children:
   - {name: A, RectTransform: {pos: [-100, 0], size: 100}, Image: {}, Toggle: {isOn: true, checkmark: On, group: ..},
      children: [{name: On, Image: {}}]}
-  - {name: B, RectTransform: {pos: [100, 0], size: 100}, Image: {}, Toggle: {checkmark: On, group: ..},
+  - {name: B, RectTransform: {pos: [100, 0], size: 100}, Image: {}, Toggle: {checkmark: On},
      children: [{name: On, Image: {}}]}
 )");
     const Ref<Toggle> a = bar->Find("A")->Get<Toggle>();

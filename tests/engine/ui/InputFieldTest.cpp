@@ -16,7 +16,8 @@ protected:
         field = Add(fmt::format(R"(
 RectTransform: {{size: [300, 200]}}
 Image: {{}}
-InputField: {{textLabel: Text, placeholder: Hint, caretMark: Caret, selectionMark: Selection, multiLine: {}}}
+InputField: {{textLabel: Text, placeholder: Hint, caretMark: Caret, selectionMark: Selection, focusMark: Focus,
+             multiLine: {}}}
 children:
   - name: Text
     Label: {{size: 32}}
@@ -24,6 +25,7 @@ children:
       - {{name: Selection, Image: {{}}}}
       - {{name: Caret, Image: {{}}}}
   - {{name: Hint, Label: {{text: 请输入, size: 32}}}}
+  - {{name: Focus, Image: {{}}}}
 )",
                                 multiLine))
                     ->Get<InputField>();
@@ -66,6 +68,7 @@ TEST_F(InputFieldTest, AClickGivesItTheKeysAndOnOneLineEnterSubmits)
     Tap({200, 200});
     EXPECT_TRUE(field->IsFocused());
     EXPECT_TRUE(IsShown("Text/Caret"));
+    EXPECT_TRUE(IsShown("Focus"));
 
     Type("你好");
     Key(Key::Backspace);
@@ -88,6 +91,7 @@ TEST_F(InputFieldTest, AClickGivesItTheKeysAndOnOneLineEnterSubmits)
                                    "submit 你·们", "end 你·们"));
     EXPECT_FALSE(IsShown("Hint"));
     EXPECT_FALSE(IsShown("Text/Caret"));
+    EXPECT_FALSE(IsShown("Focus"));
 }
 
 TEST_F(InputFieldTest, OnSeveralLinesEnterBreaksTheLineAndLongPastesArriveWhole)

@@ -224,6 +224,8 @@ void InputField::Show()
 
     if (Graphic* shown = placeholder.Get())
         shown->GetNode()->SetActive(characters.empty() && composed == 0);
+    if (Graphic* mark = focusMark.Get())
+        mark->GetNode()->SetActive(isFocused);
 
     const TextLayout& layout = label->GetLayout();
     const Rect caretRect = layout.CaretRect(caret + composed);

@@ -59,6 +59,8 @@ private:
     OptionalRef<Graphic> placeholder;
     OptionalRef<Graphic> caretMark;
     OptionalRef<Graphic> selectionMark;
+    /// Shown while it has the keyboard.
+    OptionalRef<Graphic> focusMark;
 
     std::u32string characters;
     int caret = 0;
@@ -68,7 +70,7 @@ private:
     std::string shownComposition;
 
     RINGPATH_FIELDS(InputField, Selectable, text, multiLine, characterLimit, textLabel, placeholder, caretMark,
-                    selectionMark, onValueChanged, onSubmit, onEndEdit)
+                    selectionMark, focusMark, onValueChanged, onSubmit, onEndEdit)
 };
 
 } // namespace ringpath::engine

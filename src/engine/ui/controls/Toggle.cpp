@@ -6,11 +6,19 @@ namespace ringpath::engine {
 
 RINGPATH_REGISTER(Toggle)
 
+Ref<ToggleGroup> Toggle::Group() const
+{
+    if (group.WasSet())
+        return group;
+    const Node* parent = GetNode()->ParentPointer();
+    return parent ? parent->Get<ToggleGroup>() : nullptr;
+}
+
 void Toggle::OnPointerClick(const PointerEvent& event)
 {
     if (event.button != PointerButton::Primary || !IsInteractable())
         return;
-    if (isOn && group && !group->AllowsSwitchOff())
+    if (const Ref<ToggleGroup> among = Group(); isOn && among && !among->AllowsSwitchOff())
         return;
     SetIsOn(!isOn);
 }
@@ -20,8 +28,8 @@ void Toggle::Set(bool on, bool notify)
     if (std::exchange(isOn, on) == on)
         return;
     ShowState();
-    if (on && group)
-        group->SwitchOffAllBut(*this, notify);
+    if (const Ref<ToggleGroup> among = Group(); on && among)
+        among->SwitchOffAllBut(*this, notify);
     if (notify)
         onValueChanged(on);
 }

@@ -7,7 +7,7 @@ namespace ringpath::engine {
 
 class ToggleGroup;
 
-/// A control that a click switches on or off. Its "checkmark" is shown while it is on; in a group, such as a tab bar,
+/// A control that a click switches on or off. Its "checkmark" is shown while it is on. In a group, such as a tab bar,
 /// switching one on switches the others off.
 class Toggle : public Selectable, public PointerClickHandler {
 public:
@@ -18,7 +18,8 @@ public:
     void SetIsOn(bool on) { Set(on, true); }
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
-    Ref<ToggleGroup> Group() const { return group; }
+    /// The one that was set, or else the group on its parent, if any.
+    Ref<ToggleGroup> Group() const;
 
 protected:
     void OnLoaded() override { ShowState(); }

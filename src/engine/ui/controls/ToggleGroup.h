@@ -6,7 +6,8 @@ namespace ringpath::engine {
 
 class Toggle;
 
-/// Keeps at most one of the toggles below its node on, as the tabs of a bar are.
+/// Keeps at most one of its toggles on, as the tabs of a bar are: those that name it, and those on its node's children
+/// that name no other.
 class ToggleGroup final : public UiComponent {
 public:
     /// Whether the toggle that is on may be clicked off, leaving none on.
