@@ -20,6 +20,7 @@ InputField: {{textLabel: Text, placeholder: Hint, caretMark: Caret, selectionMar
              multiLine: {}}}
 children:
   - name: Text
+    RectTransform: {{margin: 10}}
     Label: {{size: 32}}
     children:
       - {{name: Selection, Image: {{}}}}
@@ -138,6 +139,27 @@ TEST_F(InputFieldTest, TheInputMethodsUnfinishedTextShowsAtTheCaretUntilItIsType
 
     Tap({390, 390});
     EXPECT_FALSE(field->IsFocused()) << "a press elsewhere lets the keys go";
+}
+
+TEST_F(InputFieldTest, TheTextMovesSoThatTheCaretStaysInTheBox)
+{
+    for (const bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine ? "several lines" : "one line");
+        Make(multiLine);
+        const Rect box = PlaceOf(field->GetNode());
+        const auto caretIsInBox = [&] {
+            const Rect caret = PlaceOf(field->GetNode()->Find("Text/Caret"));
+            return box.Contains(caret.Center()) && caret.height > 0;
+        };
+        Tap(box.Center());
+        Clipboard::SetText(std::string(600, 'W'));
+        Key(Key::V, true);
+        EXPECT_TRUE(caretIsInBox());
+        Key(Key::Home);
+        EXPECT_TRUE(caretIsInBox());
+        EXPECT_THAT(PlaceOf(field->GetNode()->Find("Text")), IsRect(60, 110, 280, 180)) << "it is back in its place";
+        field->GetNode()->DestroyNow();
+    }
 }
 
 } // namespace

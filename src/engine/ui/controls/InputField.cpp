@@ -37,6 +37,11 @@ RINGPATH_REGISTER(InputField)
 void InputField::OnCreate()
 {
     textLabel->SetRichText(false);
+    textLabel->SetWrap(multiLine);
+    // Lines that overflow the box must run on below it, where the caret can follow them.
+    if (multiLine)
+        textLabel->SetVerticalAlign(VerticalAlign::Top);
+    labelHome = textLabel->GetRectTransform()->AnchoredPosition();
     characters = Clean(text, multiLine);
     text = Text::Encode(characters);
     caret = anchor = static_cast<int>(characters.size());
@@ -245,8 +250,25 @@ void InputField::Show()
             Place(*mark, *label, covered);
         }
     }
+    FollowCaret(caretRect);
     if (isFocused)
         TextInput::SetCaretRect(label->GetRectTransform()->ToScreen().Bounds(caretRect));
+}
+
+void InputField::FollowCaret(const Rect& caretRect)
+{
+    RectTransform& rect = *textLabel->GetRectTransform();
+    const Rect box = rect.LocalRect();
+    const Rect text = textLabel->GetLayout().Bounds();
+    // Along the line, or down the lines, from the box's start.
+    const auto [start, length, room, extent] =
+        multiLine ? std::array{box.Max().y - caretRect.Max().y, caretRect.height, box.height, text.height}
+                  : std::array{caretRect.x - box.x, caretRect.width, box.width, text.width};
+    const float scrolledBefore = scrolled;
+    scrolled = std::max(std::min(scrolled, start), start + length - room);
+    scrolled = std::clamp(scrolled, 0.0f, std::max(0.0f, extent - room));
+    if (scrolled != scrolledBefore)
+        rect.SetAnchoredPosition(labelHome + (multiLine ? Vector2(0, scrolled) : Vector2(-scrolled, 0)));
 }
 
 } // namespace ringpath::engine

@@ -51,6 +51,8 @@ private:
     void Changed();
     void Submit();
     void Show();
+    /// Moves the label, inside the rectangle that it was given, so that the caret stays in it.
+    void FollowCaret(const Rect& caretRect);
 
     std::string text;
     bool multiLine = false;
@@ -68,6 +70,9 @@ private:
     bool wasFocused = false;
     float blinkStart = 0;
     std::string shownComposition;
+    Vector2 labelHome;
+    /// How far the text is moved left, or up on several lines.
+    float scrolled = 0;
 
     RINGPATH_FIELDS(InputField, Selectable, text, multiLine, characterLimit, textLabel, placeholder, caretMark,
                     selectionMark, focusMark, onValueChanged, onSubmit, onEndEdit)
