@@ -39,7 +39,9 @@ void WorldPointer::Dispatch()
     Ref<Node> hit;
     if (camera && pointer.isPresent) {
         event.ray = camera->ScreenToRay(pointer.position);
-        if (const std::optional<RaycastHit> found = Physics::Raycast(event.ray)) {
+        // What the camera does not show cannot be pointed at.
+        const LayerMask shown = LayerMask::Default().Without(~camera->cullingMask);
+        if (const std::optional<RaycastHit> found = Physics::Raycast(event.ray, Physics::unlimited, shown)) {
             hit = found->collider->GetNode();
             event.point = found->point;
         }

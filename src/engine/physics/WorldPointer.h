@@ -15,9 +15,9 @@ struct WorldPointerEvent {
 };
 
 /// An enabled component that implements this hears of the primary pointer on a `Collider` of its node: the nearest
-/// one that the main camera's ray meets, whatever interface lies over it, so a handler that minds the interface asks
-/// `PointerDispatcher::IsPointerOverUi` itself. A press keeps its collider until it ends: no other hears of the
-/// pointer meanwhile.
+/// that the main camera's ray meets on a layer that the camera shows. Interface over it makes no difference, so a
+/// handler that minds it asks `PointerDispatcher::IsPointerOverUi` itself. A press keeps its collider until it ends:
+/// no other hears of the pointer meanwhile.
 class WorldPointerHandler {
 public:
     virtual void OnWorldPointerEnter(const WorldPointerEvent& /*event*/) {}

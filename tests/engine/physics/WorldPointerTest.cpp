@@ -1,7 +1,9 @@
 #include "engine/physics/WorldPointer.h"
 
 #include "engine/input/Input.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Screen.h"
+#include "engine/render/world/Camera.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "support/EngineTest.h"
 
@@ -9,6 +11,7 @@ namespace ringpath {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// Notes what the pointer does to its node's collider, as "down Card".
 class WorldLog : public Component, public WorldPointerHandler {
@@ -88,7 +91,7 @@ TEST_F(WorldPointerTest, APressKeepsItsColliderWhereverThePointerGoesAndEndsAnyw
                                  "enter Card"));
 }
 
-TEST_F(WorldPointerTest, LosingTheFocusEndsThePressAndADestroyedColliderLetsItGo)
+TEST_F(WorldPointerTest, LosingTheFocusEndsThePressAndHiddenOrDestroyedCollidersHearNothing)
 {
     MoveTo({200, 200});
     SetButton(true);
@@ -97,12 +100,17 @@ TEST_F(WorldPointerTest, LosingTheFocusEndsThePressAndADestroyedColliderLetsItGo
     EXPECT_THAT(log, ElementsAre("enter Card", "down Card", "up Card (off)", "exit Card (off)"));
 
     log.clear();
+    Find("Card")->SetLayer(Layer::UI);
+    Camera::Main()->cullingMask = ~LayerMask(Layer::UI).bits;
+    MoveTo({200, 200});
+    EXPECT_THAT(log, IsEmpty()) << "what the camera does not show is not hit";
+
     MoveTo({350, 200});
     SetButton(true);
     Find("Other")->DestroyNow();
     MoveTo({200, 200});
     SetButton(false);
-    EXPECT_THAT(log, ElementsAre("enter Other", "down Other", "enter Card"));
+    EXPECT_THAT(log, ElementsAre("enter Other", "down Other"));
 }
 
 } // namespace

@@ -63,6 +63,8 @@ Vector2 ScrollView::MoveBy(Vector2 offset)
 
 void ScrollView::OnLateUpdate()
 {
+    if (!content)
+        return;
     const float seconds = Time::UnscaledDelta();
     if (isDragging) {
         if (seconds > 0)
