@@ -78,7 +78,9 @@ TEST_F(WorldPointerTest, APressKeepsItsColliderWhereverThePointerGoesAndEndsAnyw
     MoveTo({210, 210}, 2);
     MoveTo({350, 200});
     MoveTo({390, 390});
+    EXPECT_EQ(WorldPointer::Hovered(), Find("Card"));
     SetButton(false);
+    EXPECT_FALSE(WorldPointer::Hovered());
     EXPECT_THAT(log, ElementsAre("enter Card", "down Card", "held Card", "held Card", "held Card (off)",
                                  "held Card (off)", "up Card (off)", "exit Card (off)"));
 

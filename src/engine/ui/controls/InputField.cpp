@@ -265,7 +265,8 @@ void InputField::FollowCaret(const Rect& caretRect)
         multiLine ? std::array{box.Max().y - caretRect.Max().y, caretRect.height, box.height, text.height}
                   : std::array{caretRect.x - box.x, caretRect.width, box.width, text.width};
     const float scrolledBefore = scrolled;
-    scrolled = std::max(std::min(scrolled, start), start + length - room);
+    // Without the keys it shows the start of its text.
+    scrolled = IsFocused() ? std::max(std::min(scrolled, start), start + length - room) : 0;
     scrolled = std::clamp(scrolled, 0.0f, std::max(0.0f, extent - room));
     if (scrolled != scrolledBefore)
         rect.SetAnchoredPosition(labelHome + (multiLine ? Vector2(0, scrolled) : Vector2(-scrolled, 0)));

@@ -51,7 +51,7 @@ private:
     void Changed();
     void Submit();
     void Show();
-    /// Moves the label, inside the rectangle that it was given, so that the caret stays in it.
+    /// Moves the label, inside the rectangle that it was given, so that the caret stays in it while it has the keys.
     void FollowCaret(const Rect& caretRect);
 
     std::string text;
