@@ -1,5 +1,6 @@
 #include "PointerFixture.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
@@ -53,6 +54,20 @@ children:
     EXPECT_FALSE(button->IsInteractable());
     Tap({200, 200});
     EXPECT_EQ(tally->count, 4);
+}
+
+TEST_F(ControlsTest, AScreenBindsTheButtonsOfItsWidgetsByName)
+{
+    const Ref<Node> screen = Add(R"(
+use: widgets/popup
+with: {title: 床, onClose: Tally.加一}
+Tally: {}
+children:
+  - {name: Save, use: widgets/primary-button, with: {text: 保存, onClick: Tally.加一}}
+)");
+    for (const char* path : {"root/Frame/Body/Save", "root/Frame/Close"})
+        PointerDispatcher::Click(screen->Find(path));
+    EXPECT_EQ(screen->Get<Tally>()->count, 2);
 }
 
 TEST_F(ControlsTest, AControlTintsItsGraphicByItsStateAndKeepsTheOtherColoursWhenTheNormalOneChanges)
