@@ -56,6 +56,8 @@ public:
 
     /// In the order in which they began. One that has ended is listed for that frame.
     static std::span<const Touch> Touches() { return Get().touches; }
+    /// The finger that moves the pointer, if one does.
+    static std::optional<int> PointerFinger() { return Get().pointerFinger; }
 
     /// For the window and the driver.
     static void Post(InputEvent event) { Get().queue.push_back(std::move(event)); }

@@ -1,6 +1,8 @@
 #include "engine/physics/ColliderBase.h"
 
+#include "engine/core/Store.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/WorldPointer.h"
 #include "engine/scene/Node.h"
 
 namespace ringpath::engine {
@@ -37,6 +39,8 @@ void ColliderBase::OnEnable()
     // So that no query has to allocate.
     Pieces();
     PhysicsWorld::Of(*this).Add(*this);
+    if (Is<Collider>())
+        Store::Get<WorldPointer>();
 }
 
 void ColliderBase::OnDisable()

@@ -4,6 +4,7 @@
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/layout/Layouts.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ void DrawTree(const Node& node, DrawList& list, float alpha)
 Canvases::Canvases()
 {
     Store::Get<Layouts>();
+    Store::Get<PointerDispatcher>();
     Renderer::OnDrawInterface().Add(this, &Canvases::Draw);
 }
 

@@ -1,0 +1,86 @@
+#include "engine/ui/controls/Selectable.h"
+
+#include "engine/ui/Group.h"
+
+namespace ringpath::engine {
+
+RINGPATH_REGISTER(Selectable)
+
+bool Selectable::IsInteractable() const
+{
+    return interactable && IsActive() && Group::IsInteractableAt(*GetNode());
+}
+
+void Selectable::SetInteractable(bool isInteractable)
+{
+    interactable = isInteractable;
+    RefreshTint();
+}
+
+Ref<Graphic> Selectable::TargetGraphic() const
+{
+    return targetGraphic.WasSet() ? Ref<Graphic>(targetGraphic) : GetNode()->Get<Graphic>();
+}
+
+void Selectable::SetTargetGraphic(Ref<Graphic> graphic)
+{
+    if (const Ref<Graphic> old = TargetGraphic())
+        old->SetStateTint(Color::white);
+    targetGraphic = graphic;
+    RefreshTint();
+}
+
+void Selectable::SetColors(const Colors& newColors)
+{
+    colors = newColors;
+    RefreshTint();
+}
+
+void Selectable::SetNormalColor(Color color)
+{
+    colors.normal = color;
+    RefreshTint();
+}
+
+void Selectable::OnDisable()
+{
+    isHovered = isPressed = false;
+    RefreshTint();
+}
+
+void Selectable::OnPointerEnter(const PointerEvent&)
+{
+    isHovered = true;
+    RefreshTint();
+}
+
+void Selectable::OnPointerExit(const PointerEvent&)
+{
+    isHovered = false;
+    RefreshTint();
+}
+
+void Selectable::OnPointerDown(const PointerEvent& event)
+{
+    isPressed |= event.button == PointerButton::Primary;
+    RefreshTint();
+}
+
+void Selectable::OnPointerUp(const PointerEvent& event)
+{
+    isPressed &= event.button != PointerButton::Primary;
+    RefreshTint();
+}
+
+void Selectable::RefreshTint() const
+{
+    const Ref<Graphic> graphic = TargetGraphic();
+    if (!graphic)
+        return;
+    if (!IsInteractable())
+        graphic->SetStateTint(LooksDisabled() ? colors.disabled : colors.normal);
+    else
+        graphic->SetStateTint(isPressed && isHovered ? colors.pressed : isHovered ? colors.highlighted : colors.normal);
+}
+
+} // namespace ringpath::engine
