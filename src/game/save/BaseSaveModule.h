@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveModule.h"
