@@ -45,7 +45,7 @@ public:
 
     void ApplyData(const SavedRecord& data) final
     {
-        std::optional<T> record = Read(data);
+        const T* record = Read(data);
         if (!record) {
             Log::Warning("[SaveModule:{}] ❌ 存档数据类型错误: {}", ModuleID(), data.Type());
             return;
@@ -56,7 +56,7 @@ public:
         isSettled = true;
     }
 
-    bool Accepts(const SavedRecord& data) const final { return Read(data).has_value(); }
+    bool Accepts(const SavedRecord& data) const final { return Read(data) != nullptr; }
 
 protected:
     virtual T OnCaptureData() = 0;
@@ -66,12 +66,12 @@ protected:
     SavedRecord CaptureQuietly() final { return SavedRecord::Of(OnCaptureData()); }
 
 private:
-    static std::optional<T> Read(const SavedRecord& data)
+    static const T* Read(const SavedRecord& data)
     {
         try {
-            return data.As<T>();
+            return &data.As<T>();
         } catch (const FormatError&) {
-            return std::nullopt;
+            return nullptr;
         }
     }
 };

@@ -18,9 +18,9 @@ constexpr std::string_view snapshotPattern = "snapshot_*.es3";
 /// The identifiers of the game's modules. A snapshot whose entry of one of them cannot be taken is not loaded, so that
 /// the module never starts blank and the next save never makes that permanent.
 constexpr std::array<std::string_view, 16> moduleKeys{
-    "Hero",          "HeroLevel", "HeroProgress",  "WolfTalent",  "Quest",
-    "Tutorial",      "Dialogue",  "Letter",        "BlueprintResearch", "BuildControllerSaveData",
-    "BuildUnlock",   "CraftingManager", "GemPity", "InfiniteMap", "MapUnlock",
+    "Hero",        "HeroLevel",       "HeroProgress", "WolfTalent",        "Quest",
+    "Tutorial",    "Dialogue",        "Letter",       "BlueprintResearch", "BuildControllerSaveData",
+    "BuildUnlock", "CraftingManager", "GemPity",      "InfiniteMap",       "MapUnlock",
     "RareDrop"};
 
 struct TheSaveManager {
@@ -109,14 +109,16 @@ void SaveManager::UnregisterModule(ISaveableModule& module)
 {
     const std::string id = module.ModuleID();
     Log::Info("[SaveManager] 注销模块：{}", id);
-    if (const auto found = modules.find(id); found != modules.end() && found->second.GetHandle() == Ref<ISaveableModule>(&module).GetHandle())
+    if (const auto found = modules.find(id);
+        found != modules.end() && found->second.GetHandle() == Ref<ISaveableModule>(&module).GetHandle())
         modules.erase(found);
 }
 
 bool SaveManager::IsRegistered(const ISaveableModule& module) const
 {
     const auto found = modules.find(module.ModuleID());
-    return found != modules.end() && found->second.GetHandle() == Ref<ISaveableModule>(const_cast<ISaveableModule*>(&module)).GetHandle();
+    return found != modules.end() &&
+           found->second.GetHandle() == Ref<ISaveableModule>(const_cast<ISaveableModule*>(&module)).GetHandle();
 }
 
 Task SaveManager::SaveSnapshotAsync(std::function<void()> onComplete)
@@ -140,7 +142,7 @@ Task SaveManager::SaveSnapshotAsync(std::function<void()> onComplete)
     return done.GetTask();
 }
 
-void SaveManager::WriteSnapshot()
+KeyValueFile SaveManager::CaptureSnapshot()
 {
     Records data;
     for (const auto& [id, module] : modules) {
@@ -155,17 +157,23 @@ void SaveManager::WriteSnapshot()
     }
     for (const auto& [id, record] : pendingData)
         data.try_emplace(id, record);
-    for (const auto& [id, record] : data)
-        pendingData.insert_or_assign(id, record);
 
+    KeyValueFile file;
+    for (const auto& [id, record] : data) {
+        pendingData.insert_or_assign(id, record);
+        file.SetTagged(id, record.Type(), record.Fields());
+    }
+    return file;
+}
+
+void SaveManager::WriteSnapshot()
+{
+    const KeyValueFile file = CaptureSnapshot();
     const Path slotPath = GetCurrentSlotPath();
     const Path fullPath = slotPath / ("snapshot_" + WallClock::Now().ToString("yyyyMMdd_HHmmss") + ".es3");
-    if (!data.empty()) {
-        KeyValueFile file;
-        for (const auto& [id, record] : data) {
+    if (!file.Keys().empty()) {
+        for (const std::string& id : file.Keys())
             Log::Info("正在保存模块：{}", id);
-            file.SetTagged(id, record.Type(), record.Fields());
-        }
         file.Save(fullPath);
         CleanupOldSnapshots(slotPath);
     }

@@ -41,6 +41,9 @@ public:
     /// Writes a new snapshot of the current slot. `onComplete` runs once after every save, failed ones too, and the
     /// pending data then holds the state either way. The task fails with a `FileError` when nothing was saved.
     Task SaveSnapshotAsync(std::function<void()> onComplete = {});
+    /// What a save would write now: the captures of the live modules and the pending records of the rest, which also
+    /// become the pending data.
+    KeyValueFile CaptureSnapshot();
     /// Reads a snapshot of the current slot into the pending data and the live modules, all of it or nothing: the task
     /// fails and nothing changes when the file is missing, damaged or empty, or when a live module cannot take its
     /// record. `onComplete` runs only after a load.

@@ -5,7 +5,7 @@
 namespace ringpath::game {
 
 SavedRecord::SavedRecord(std::string type, Data fields)
-    : stored(std::make_shared<const Stored>(Stored{std::move(type), std::move(fields)}))
+    : stored(std::make_shared<const Stored>(Stored{std::move(type), std::move(fields), nullptr, nullptr}))
 {}
 
 const std::string& SavedRecord::Type() const

@@ -3,6 +3,7 @@
 #include "engine/storage/KeyValueFile.h"
 
 #include <memory>
+#include <typeinfo>
 
 namespace ringpath::game {
 
@@ -32,13 +33,18 @@ public:
         return !IsEmpty() && Type() == KeyValueFile::TagOf<T>();
     }
 
-    /// A `FormatError` when it is none, of another type, or does not read as a T.
+    /// A `FormatError` when it is none, of another type, or does not read as a T. It is read once, and lives as long
+    /// as the last copy of this record.
     template <class T>
-    T As() const
+    const T& As() const
     {
         if (!Is<T>())
             throw FormatError(fmt::format("a record of type \"{}\" is not a {}", Type(), KeyValueFile::TagOf<T>()));
-        return FromData<T>(Fields());
+        if (stored->readAs != &typeid(T)) {
+            stored->read = std::make_shared<const T>(FromData<T>(Fields()));
+            stored->readAs = &typeid(T);
+        }
+        return *static_cast<const T*>(stored->read.get());
     }
 
     /// For the log: readable, not for reading back.
@@ -48,6 +54,9 @@ private:
     struct Stored {
         std::string type;
         Data fields;
+        // What the fields last read as.
+        mutable std::shared_ptr<const void> read;
+        mutable const std::type_info* readAs = nullptr;
     };
     std::shared_ptr<const Stored> stored;
 };

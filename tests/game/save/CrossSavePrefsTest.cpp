@@ -76,8 +76,9 @@ TEST_F(CrossSavePrefsTest, AFileThatCannotBeParsedIsSetAsideWhicheverOperationFa
         },
         [&](bool threw, auto) {
             EXPECT_FALSE(threw);
-            EXPECT_EQ(Files::ReadIfExists(folder / "cross_save.json.bad").value_or(Files::ReadIfExists(file).value_or("")),
-                      R"({"entries": [{"key": "a")");
+            EXPECT_EQ(
+                Files::ReadIfExists(folder / "cross_save.json.bad").value_or(Files::ReadIfExists(file).value_or("")),
+                R"({"entries": [{"key": "a")");
         });
     Restart();
     EXPECT_EQ(CrossSavePrefs::GetInt("a", 0), 1) << "after the last run, in which nothing failed";

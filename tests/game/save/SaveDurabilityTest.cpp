@@ -174,9 +174,9 @@ TEST_F(SaveDurabilityTest, AKilledSaveLeavesTheOldStateOrTheNewOneWhole)
         EXPECT_GE(*snapshot, reported);
         EXPECT_LE(*snapshot, reported + 1);
         EXPECT_LE(SnapshotNames().size(), 31u) << "a kill may fall between the new file and the pruning";
-        for (const auto& [store, a, b] : {std::tuple{"the account-wide store", CrossSavePrefs::GetInt("a", 0),
-                                                      CrossSavePrefs::GetInt("b", 0)},
-                                           {"the preferences", Preferences::GetInt("a"), Preferences::GetInt("b")}}) {
+        for (const auto& [store, a, b] :
+             {std::tuple{"the account-wide store", CrossSavePrefs::GetInt("a", 0), CrossSavePrefs::GetInt("b", 0)},
+              {"the preferences", Preferences::GetInt("a"), Preferences::GetInt("b")}}) {
             SCOPED_TRACE(store);
             EXPECT_EQ(a, b);
             EXPECT_GE(a, reported);

@@ -28,7 +28,8 @@ TEST_F(SaveManagerTest, ASnapshotHoldsTheLiveModulesAndThePendingRecordsOfTheRes
     int completions = 0;
     EXPECT_TRUE(Save([&] { ++completions; }));
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(SnapshotNames(), std::vector<std::string>{"snapshot_" + WallClock::Now().ToString("yyyyMMdd_HHmmss") + ".es3"});
+    EXPECT_EQ(SnapshotNames(),
+              std::vector<std::string>{"snapshot_" + WallClock::Now().ToString("yyyyMMdd_HHmmss") + ".es3"});
     EXPECT_TRUE(WasLogged("✅ 存档完成："));
 
     Relaunch();
