@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "framework/component/QorBehaviour.h"
 #include "game/save/ISaveableModule.h"
 
 namespace ringpath::game {
@@ -8,7 +8,7 @@ namespace ringpath::game {
 /// The bookkeeping that every save module shares, whatever its record: it registers when created, restores once
 /// before its first frame, and hands its state to the pending data when destroyed. Modules derive from
 /// `BaseSaveModule<T>`; one that replaces a hook calls this one's within its own.
-class SaveModule : public Component, public ISaveableModule {
+class SaveModule : public QorBehaviour, public ISaveableModule {
 public:
     /// The restore that a module's first frame makes; a module that is needed earlier calls it itself.
     virtual void TryRestoreData() = 0;
@@ -31,7 +31,7 @@ protected:
     /// The first restore or apply has returned, so the state is the module's own.
     bool isSettled = false;
 
-    RINGPATH_FIELDS(SaveModule, Component)
+    RINGPATH_FIELDS(SaveModule, QorBehaviour)
 };
 
 } // namespace ringpath::game

@@ -107,6 +107,21 @@ TEST_F(SaveManagerTest, SlotsAreListedDeletedAndClearedByIndex)
     EXPECT_FALSE(Manager()->SlotHasData(3));
 }
 
+TEST_F(SaveManagerTest, AHandWrittenSnapshotIsReadUncheckedAndForgiving)
+{
+    const Ref<ProgressModule> hero = Make("Hero");
+    hero->state = {2, "旧", {9}};
+    Step();
+    Files::Write(
+        SlotFolder() / "fixture.es3",
+        fmt::format(R"({{"version": 1, "entries": {{"Hero": {{"type": "{}", "value": {{"level": 4, "mood": 1}}}}}}}})",
+                    KeyValueFile::TagOf<Progress>()));
+    ASSERT_TRUE(Load("fixture.es3"));
+    EXPECT_EQ(hero->state.level, 4);
+    EXPECT_EQ(hero->state.name, "") << "a missing field takes its default";
+    EXPECT_TRUE(hero->state.loot.empty());
+}
+
 TEST_F(SaveManagerTest, ALoadTakesTheFileAndLeavesOtherPendingRecords)
 {
     const Ref<ProgressModule> hero = Make("Hero");
