@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::string_view snapshotPattern = "snapshot_*.es3";
 
-/// The identifiers of the game's modules. A snapshot whose entry of one of them cannot be taken is not loaded, so that
-/// the module never starts blank and the next save never makes that permanent.
+/// The identifiers of the game's modules. A snapshot that holds none of them is not a game: taking it would start the
+/// player blank, and the next save would make that permanent.
 constexpr std::array<std::string_view, 16> moduleKeys{
     "Hero",        "HeroLevel",       "HeroProgress", "WolfTalent",        "Quest",
     "Tutorial",    "Dialogue",        "Letter",       "BlueprintResearch", "BuildControllerSaveData",

@@ -72,7 +72,6 @@ public:
     void UpdatePendingData(std::string_view moduleId, SavedRecord data);
     void RemovePendingData(std::string_view moduleId);
     void FlushPendingData();
-    std::size_t PendingCount() const { return pendingData.size(); }
 
     /// Newest first; none when the slot has no folder, which is then not made.
     std::vector<Snapshot> GetSnapshots(int slotIndex) const;
