@@ -57,8 +57,8 @@ void raise_hook(benchmark::State& state)
     if (made != 0)
         state.SkipWithError("raising a hook allocated");
     Check(state, isCounting && std::ranges::all_of(listeners, [&](const Counter& each) {
-              return each.calls == 2 * static_cast<long>(state.iterations());
-          }));
+                     return each.calls == 2 * static_cast<long>(state.iterations());
+                 }));
 }
 BENCHMARK(raise_hook);
 

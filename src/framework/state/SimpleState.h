@@ -26,8 +26,8 @@ public:
     /// Several nodes may carry one state; the first is the one entered.
     void AddState(T state, Action onEnter = nullptr, Action onExit = nullptr, Action onUpdate = nullptr)
     {
-        stateNodes.push_back(std::make_shared<StateNode<T>>(state, std::move(onEnter), std::move(onExit),
-                                                            std::move(onUpdate)));
+        stateNodes.push_back(
+            std::make_shared<StateNode<T>>(state, std::move(onEnter), std::move(onExit), std::move(onUpdate)));
     }
 
     /// The new node is current while its `onEnter` runs. A state never registered leaves the machine in none.
@@ -51,7 +51,10 @@ public:
     std::optional<T> CurrentState() const { return currentNode ? std::optional(currentNode->state) : std::nullopt; }
 
     /// The current node stays current, even when it is one of those removed.
-    void RemoveState(T state) { std::erase_if(stateNodes, [&](const auto& node) { return node->state == state; }); }
+    void RemoveState(T state)
+    {
+        std::erase_if(stateNodes, [&](const auto& node) { return node->state == state; });
+    }
     void Clear() { stateNodes.clear(); }
 
 private:

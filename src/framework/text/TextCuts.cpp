@@ -22,8 +22,7 @@ bool IsNullOrEmpty(std::string_view text)
 
 std::string Substring_Quick(std::string_view text, int start, int length)
 {
-    Require(start >= 0 && length >= 0 && start <= Text::Length(text) - length,
-            "a substring reaches outside its text");
+    Require(start >= 0 && length >= 0 && start <= Text::Length(text) - length, "a substring reaches outside its text");
     return Text::Substring(text, start, length);
 }
 

@@ -4,8 +4,7 @@
 
 namespace ringpath::framework {
 
-PrefBool::PrefBool(std::string onlyKey) : onlyKey(std::move(onlyKey)), value(Preferences::GetInt(this->onlyKey) != 0)
-{}
+PrefBool::PrefBool(std::string onlyKey) : onlyKey(std::move(onlyKey)), value(Preferences::GetInt(this->onlyKey) != 0) {}
 
 void PrefBool::SetValue(bool newValue)
 {

@@ -7,7 +7,8 @@
 
 namespace ringpath::framework {
 
-Ratio::Ratio(float currentValue, float targetValue, float speed) : target(targetValue), current(currentValue), speed(speed)
+Ratio::Ratio(float currentValue, float targetValue, float speed)
+    : target(targetValue), current(currentValue), speed(speed)
 {}
 
 float Ratio::currentValue()

@@ -1,5 +1,6 @@
-#include "engine/async/Wait.h"
 #include "framework/events/AsyncEvent.h"
+
+#include "engine/async/Wait.h"
 #include "support/EngineTest.h"
 
 namespace ringpath {
@@ -98,9 +99,9 @@ TEST_F(AsyncEventTest, EachHandlerIsAwaitedBeforeTheNextStarts)
         Step();
         EXPECT_TRUE(invocation.HasSucceeded());
         const std::string t = std::to_string(tile);
-        EXPECT_THAT(calls, testing::ElementsAre("walker starts " + t, "walker ends " + t, "second starts " + t,
-                                                "second ends " + t, "third starts " + t, "third ends " + t,
-                                                "complete " + t));
+        EXPECT_THAT(calls,
+                    testing::ElementsAre("walker starts " + t, "walker ends " + t, "second starts " + t,
+                                         "second ends " + t, "third starts " + t, "third ends " + t, "complete " + t));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "framework/state/SimpleState.h"
+
 #include "support/EngineTest.h"
 
 namespace ringpath {

@@ -23,9 +23,12 @@ TEST_F(OtherToolTest, ColoursAreReadFromHexadecimalText)
         const char* hex;
         Color32 color;
     };
-    for (auto [hex, color] : {Case{"FFA0A0", {255, 160, 160, 255}}, {"#ffa0a0", {255, 160, 160, 255}},
-                              {"0A0B0C80", {10, 11, 12, 128}}, {"0A0B0C8", {10, 11, 12, 255}},
-                              {"FFA0", {255, 0, 255, 255}}, {"#F A0A0", {15, 160, 160, 255}}})
+    for (auto [hex, color] : {Case{"FFA0A0", {255, 160, 160, 255}},
+                              {"#ffa0a0", {255, 160, 160, 255}},
+                              {"0A0B0C80", {10, 11, 12, 128}},
+                              {"0A0B0C8", {10, 11, 12, 255}},
+                              {"FFA0", {255, 0, 255, 255}},
+                              {"#F A0A0", {15, 160, 160, 255}}})
         EXPECT_EQ(HexToColor(hex), color) << hex;
     EXPECT_THROW(HexToColor("GG0000"), FormatError);
     EXPECT_THROW(HexToColor("##FFA0"), FormatError);
@@ -68,8 +71,14 @@ TEST_F(OtherToolTest, LargeNumbersAreShortened)
         double number;
         const char* text;
     };
-    for (auto [number, text] : {Case{9999, "9999"}, {10000, "1万"}, {15000, "1.5万"}, {1e8, "1亿"},
-                                {1.2345e8, "1.2亿"}, {1e12, "1兆"}, {1e16, "10000兆"}, {-50000, "-50000"}})
+    for (auto [number, text] : {Case{9999, "9999"},
+                                {10000, "1万"},
+                                {15000, "1.5万"},
+                                {1e8, "1亿"},
+                                {1.2345e8, "1.2亿"},
+                                {1e12, "1兆"},
+                                {1e16, "10000兆"},
+                                {-50000, "-50000"}})
         EXPECT_EQ(ToChineseNumber(number), text) << number;
     EXPECT_EQ(ToChineseNumber(std::int64_t{25000}), "2.5万");
     EXPECT_EQ(FormatNumber(500), 9999);

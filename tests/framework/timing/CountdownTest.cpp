@@ -1,6 +1,7 @@
+#include "framework/timing/Countdown.h"
+
 #include "engine/core/Math.h"
 #include "engine/scene/Time.h"
-#include "framework/timing/Countdown.h"
 #include "support/EngineTest.h"
 
 namespace ringpath {

@@ -1,4 +1,5 @@
 #include "framework/timing/RepeatCheck.h"
+
 #include "support/EngineTest.h"
 
 namespace ringpath {

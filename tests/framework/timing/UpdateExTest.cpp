@@ -1,7 +1,8 @@
+#include "framework/timing/UpdateEx.h"
+
 #include "engine/core/Format.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
-#include "framework/timing/UpdateEx.h"
 #include "support/EngineTest.h"
 
 namespace ringpath {

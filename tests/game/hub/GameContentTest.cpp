@@ -1,4 +1,5 @@
 #include "game/hub/GameContent.h"
+
 #include "support/EngineTest.h"
 
 namespace ringpath::game {
