@@ -72,11 +72,11 @@ bool UpdateEx::UpdateNode::Step(float now)
     return true;
 }
 
-std::shared_ptr<UpdateEx::UpdateNode> UpdateEx::Add(const Node& node)
+std::shared_ptr<UpdateEx::UpdateNode> UpdateEx::Add(Node& node)
 {
     auto scheduled = std::make_shared<UpdateNode>();
     static_cast<Node&>(*scheduled) = node;
-    const_cast<Node&>(node).SetUpdateNode(scheduled);
+    node.SetUpdateNode(scheduled);
 
     // An instance made just now has never run a pass, so its clocks would be those of an earlier scene.
     bool made = false;
@@ -90,7 +90,7 @@ std::shared_ptr<UpdateEx::UpdateNode> UpdateEx::Add(const Node& node)
     return scheduled;
 }
 
-std::shared_ptr<UpdateEx::UpdateNode> UpdateEx::Add(const Node& node, std::string teamName)
+std::shared_ptr<UpdateEx::UpdateNode> UpdateEx::Add(Node& node, std::string teamName)
 {
     std::shared_ptr<UpdateNode> scheduled = Add(node);
     scheduled->teamName = std::move(teamName);

@@ -59,8 +59,8 @@ public:
         bool Step(float now);
     };
 
-    static std::shared_ptr<UpdateNode> Add(const Node& node);
-    static std::shared_ptr<UpdateNode> Add(const Node& node, std::string teamName);
+    static std::shared_ptr<UpdateNode> Add(Node& node);
+    static std::shared_ptr<UpdateNode> Add(Node& node, std::string teamName);
 
     /// Runs the action once, at the first pass at which `delay` seconds of the clock have passed since now.
     static std::shared_ptr<UpdateNode> DelayRun(float delay, Action action, UpdateType updateType = UpdateType::Default,
