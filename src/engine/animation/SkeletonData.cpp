@@ -12,12 +12,12 @@ void SkeletonData::OnLoaded()
     Require(mix >= 0, "a mix cannot be negative");
     const std::vector<std::string>& bones = rig->BoneNames();
     setupPose = rig->SetupPose();
-    attachments.assign(bones.size(), nullptr);
+    attachments.assign(bones.size(), std::nullopt);
     for (const auto& [bone, attachment] : skin) {
         const auto found = std::ranges::find(bones, bone);
         Require(found != bones.end(), fmt::format("the skin dresses a bone {} that {} lacks", bone, rig->Path()));
         const auto index = static_cast<std::size_t>(found - bones.begin());
-        attachments[index] = &attachment;
+        attachments[index] = attachment;
         setupPose[index].sprite = attachment.sprite;
     }
     for (auto clip = clips.begin(); clip != clips.end(); ++clip)

@@ -30,7 +30,7 @@ public:
     /// Of the rig's bones, in the rig's order, with their pictures.
     const std::vector<BonePose>& SetupPose() const { return setupPose; }
     /// Null for a bone without one.
-    const Attachment* AttachmentOf(std::size_t bone) const { return attachments[bone]; }
+    const Attachment* AttachmentOf(std::size_t bone) const { return attachments[bone] ? &*attachments[bone] : nullptr; }
 
 private:
     void OnLoaded() override;
@@ -40,7 +40,7 @@ private:
     OrderedMap<std::string, AnimationClip> clips;
 
     std::vector<BonePose> setupPose;
-    std::vector<const Attachment*> attachments;
+    std::vector<std::optional<Attachment>> attachments;
 
     RINGPATH_FIELDS(SkeletonData, Asset, rig, pixelsPerUnit, mix, skin, clips)
 };

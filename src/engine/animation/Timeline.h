@@ -10,7 +10,8 @@
 
 namespace ringpath::engine {
 
-/// One key of a timeline: the value at second `t`, and how the way to the next key is shaped.
+/// One key of a timeline: the value at second `t`, and how the way to the next key is shaped, which is smooth at both
+/// ends unless given.
 template <class T>
 struct Keyframe {
     float t = 0;

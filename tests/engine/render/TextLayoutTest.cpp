@@ -167,6 +167,8 @@ TEST_F(TextLayoutTest, PreferredSizesMeasureTheTextAndBestFitShrinksItIntoItsBox
     EXPECT_NEAR(four.PreferredWidth(), 4 * one.PreferredWidth(), 0.5f);
     EXPECT_NEAR(four.PreferredHeight(2.5f * one.PreferredWidth()), 2 * four.PreferredHeight(1000), 0.5f);
     EXPECT_EQ(Make("", {100, 100}, style).PreferredHeight(100), 0);
+    EXPECT_NEAR(Make("<size=50%>一二</size>三四", {1000, 1000}, style).PreferredWidth(), 3 * one.PreferredWidth(),
+                0.5f);
 
     style.bestFit = true;
     style.minSize = 10;

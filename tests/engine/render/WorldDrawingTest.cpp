@@ -127,6 +127,7 @@ TEST_F(WorldDrawingTest, AShotCanBeWrittenAsAPngAndReadBack)
     const Picture read = Picture::Load(file);
     std::filesystem::remove(file);
     EXPECT_TRUE(read == shot);
+    EXPECT_EQ(Renderer::Capture(camera, {1, 1}).Size(), Vector2Int(1, 1));
 }
 
 TEST_F(WorldDrawingTest, ParticlesAreBornDrawnAndDie)
