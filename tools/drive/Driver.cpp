@@ -93,6 +93,11 @@ void Driver::Run(const std::vector<ScriptLine>& lines)
                 SetUp(line);
                 continue;
             }
+            // So that an error of the launch itself can be expected.
+            if (line.Command() == "expect-error") {
+                Do(line);
+                continue;
+            }
             game = std::make_unique<DrivenGame>(options);
             hand = std::make_unique<Hand>(*game);
             game->Launch(saves);
@@ -138,7 +143,7 @@ void Driver::Do(const ScriptLine& line)
     if (line.ArgumentCount() < command->fewestArguments || line.ArgumentCount() > command->mostArguments)
         Fail(line, fmt::format("{} takes {} to {} arguments, and has {}.", command->name, command->fewestArguments,
                                command->mostArguments, line.ArgumentCount()));
-    if (!game->IsRunning() && command->run != &Driver::Restart)
+    if (command->run != &Driver::ExpectError && command->run != &Driver::Restart && !game->IsRunning())
         Fail(line, "the game has quit.");
     try {
         (this->*command->run)(line);
@@ -184,7 +189,9 @@ Target Driver::Reach(const ScriptLine& line, int argument, bool mustWork) const
     if (!hit)
         Fail(line, fmt::format("{} does not catch the pointer at {}.", word, LayoutPoint(target.point)));
     const Ref<Node> control = Controls::Of(*hit);
-    if (!control->IsSelfOrBelow(*target.node) && !target.node->IsSelfOrBelow(*control))
+    // What lies behind a target that lets the pointer through, such as a text on a button, takes the press instead.
+    const bool isRelated = control->IsSelfOrBelow(*target.node) || target.node->IsSelfOrBelow(*control);
+    if (!isRelated && Targets::IsDrawnOver(*control, *target.node))
         Fail(line, fmt::format("{} is covered by {} at {}.", word, control->Path(), LayoutPoint(target.point)));
     if (mustWork && !Controls::IsInteractable(*control))
         Fail(line, fmt::format("{} is disabled.", word));

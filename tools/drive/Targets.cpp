@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Canvases.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/HitTest.h"
@@ -53,6 +54,31 @@ bool Answers(const Node& node, const std::string& word)
     return node.Name() == word;
 }
 
+/// The index of its layer among those drawn, and of the node in its layer's drawing order.
+std::pair<int, int> DrawingPlace(const Node& node)
+{
+    const Node* layer = &node;
+    while (layer && !(layer->GetPointer<Canvas>() && layer->GetPointer<Canvas>()->IsLayer()))
+        layer = layer->ParentPointer();
+    const std::span<Canvas* const> layers = Canvases::Get().Layers();
+    const auto canvas = std::ranges::find_if(layers, [&](const Canvas* each) { return each->GetNode() == layer; });
+    if (!layer || canvas == layers.end())
+        return {-1, -1};
+
+    int index = 0;
+    int found = -1;
+    const auto walk = [&](const auto& self, const Node& each) -> void {
+        if (&each == &node)
+            found = index;
+        ++index;
+        for (const auto& child : each.ChildSpan())
+            if (found < 0 && IsPartOfLayer(*child))
+                self(self, *child);
+    };
+    walk(walk, *layer);
+    return {static_cast<int>(canvas - layers.begin()), found};
+}
+
 std::string Describe(const Rect& screenRect)
 {
     const Rect rect = Targets::ToLayout(screenRect);
@@ -90,6 +116,11 @@ Rect Targets::VisibleRect(const Node& node)
         if (const ClipRect* clip = each->GetPointer<ClipRect>(); clip && clip->IsEnabled())
             seen = seen.Intersection(clip->ScreenRect());
     return seen;
+}
+
+bool Targets::IsDrawnOver(const Node& above, const Node& below)
+{
+    return DrawingPlace(above) > DrawingPlace(below);
 }
 
 std::vector<std::string> Targets::Tree()

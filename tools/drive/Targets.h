@@ -25,6 +25,8 @@ public:
     static std::optional<Target> Find(const std::string& word);
     /// What of it can be seen, in screen pixels; empty when nothing.
     static Rect VisibleRect(const Node& node);
+    /// Whether `above` is drawn after `below`, so that it covers it where they overlap.
+    static bool IsDrawnOver(const Node& above, const Node& below);
     /// The visible controls and texts, a line each.
     static std::vector<std::string> Tree();
 
