@@ -1,4 +1,5 @@
 #include "engine/core/Parse.h"
+#include "engine/storage/Files.h"
 #include "engine/core/Text.h"
 #include "engine/render/Picture.h"
 #include "support/Process.h"
@@ -6,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <bit>
 #include <fstream>
 #include <thread>
 
@@ -62,7 +64,7 @@ class WindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"Xvfb", "xdotool", "import"})
+        for (const char* tool : {"Xvfb", "xdotool", "xwd"})
             if (!IsOnPath(tool))
                 GTEST_SKIP() << tool << " is absent; scripts/setup --dev installs it.";
         display = std::make_unique<VirtualDisplay>();
@@ -82,12 +84,34 @@ protected:
         return command;
     }
 
+    /// What the window shows, as xwd dumps it: a header of big-endian words, a colour map, then 32-bit pixels.
     Picture Look(const std::string& window) const
     {
         std::this_thread::sleep_for(500ms);
-        const std::filesystem::path file = scratch.Path() / "look.png";
-        display->Run({"timeout", "10", "import", "-window", window, file.string()});
-        return Picture::Load(file);
+        const std::filesystem::path file = scratch.Path() / "look.xwd";
+        display->Run({"timeout", "10", "xwd", "-silent", "-id", window, "-out", file.string()});
+        const std::string bytes = Files::Read(file);
+        const auto word = [&](std::size_t at, bool isBigEndian) {
+            std::uint32_t value = 0;
+            for (int i = 0; i < 4; ++i)
+                value |= std::uint32_t(std::uint8_t(bytes.at(at + i))) << (isBigEndian ? 24 - 8 * i : 8 * i);
+            return value;
+        };
+        const auto field = [&](int index) { return word(4 * index, true); };
+        if (bytes.size() < 100 || field(11) != 32)
+            return {};
+        const Vector2Int size(field(4), field(5));
+        const std::size_t start = field(0) + 12 * field(19);
+        const auto channel = [](std::uint32_t pixel, std::uint32_t mask) {
+            return std::uint8_t((pixel & mask) >> std::countr_zero(mask));
+        };
+        Picture picture(size);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) {
+                const std::uint32_t pixel = word(start + y * field(12) + 4 * x, field(7) == 1);
+                picture.At(x, y) = {channel(pixel, field(14)), channel(pixel, field(15)), channel(pixel, field(16)), 255};
+            }
+        return picture;
     }
 
     /// The processor time that it has taken, in clock ticks.
