@@ -55,6 +55,8 @@ void clone_cell(benchmark::State& state)
             isWhole = isWhole && areWhole(batch);
             for (const Ref<Node>& child : parent->Children())
                 child->DestroyNow();
+            // Their memory is given back at the end of a frame.
+            page.game.Step();
             state.ResumeTiming();
         }
     }
