@@ -1,7 +1,7 @@
 #include "engine/core/Parse.h"
-#include "engine/storage/Files.h"
 #include "engine/core/Text.h"
 #include "engine/render/Picture.h"
+#include "engine/storage/Files.h"
 #include "support/Process.h"
 
 #include <gmock/gmock.h>
@@ -109,7 +109,8 @@ protected:
         for (int y = 0; y < size.y; ++y)
             for (int x = 0; x < size.x; ++x) {
                 const std::uint32_t pixel = word(start + y * field(12) + 4 * x, field(7) == 1);
-                picture.At(x, y) = {channel(pixel, field(14)), channel(pixel, field(15)), channel(pixel, field(16)), 255};
+                picture.At(x, y) = {channel(pixel, field(14)), channel(pixel, field(15)), channel(pixel, field(16)),
+                                    255};
             }
         return picture;
     }

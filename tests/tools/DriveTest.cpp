@@ -65,6 +65,7 @@ TEST_F(DriveTest, WhatAPlayerCouldDoPasses)
     const std::string scripts[] = {
         "include " + (content.Path() / "part.play").string(),
         "tap Back\ndouble-tap Canvas/Back\nright-tap \"告示\"\ntap 800,200\nexpect Cover\nexpect-not Hidden",
+        "expect 100,100\nexpect-not 1060,1900",
         "press Back\nmove 700,700\nrelease\ndrag Back Locked\nscroll Back -2\nkey escape\ntype \"狼\"",
         "wait 0.5\nwait-for Back 0\nrestart\nexpect \"告示\"\nmonkey 40",
     };
@@ -87,6 +88,8 @@ TEST_F(DriveTest, AFailedCommandNamesItsLine)
         {"expect Faded", "stdin:3: nothing visible answers to Faded."},
         {"expect \"告\"", "stdin:3: nothing visible answers to \"告\"."},
         {"expect-not Back", "stdin:3: Back is visible at 290,960."},
+        {"expect 1060,1900", "stdin:3: nothing catches the pointer at 1060,1900."},
+        {"expect-not 100,100", "stdin:3: Canvas/Back catches the pointer at 100,100."},
         {"release", "stdin:3: nothing is pressed."},
         {"wait-for Hidden 0.5", "stdin:3: Hidden did not appear within 0.5 s."},
         {"leap Back", "stdin:3: there is no command \"leap\"."},
@@ -116,6 +119,11 @@ TEST_F(DriveTest, AnErrorInTheLogFailsTheRunUnlessItIsExpected)
 
     const auto expected = Drive("scene Broken\nexpect-error \"nothing-here\"\nwait 0.1");
     EXPECT_EQ(expected.status, 0) << expected.output;
+
+    // Set-up alone still starts the game.
+    const auto setUpAlone = Drive("scene Broken");
+    EXPECT_EQ(setUpAlone.status, 1);
+    EXPECT_THAT(setUpAlone.output, HasSubstr("stdin:3 (the launch): an error was logged: "));
 }
 
 TEST_F(DriveTest, PreparedSavesAreCopiedAndNeverWritten)

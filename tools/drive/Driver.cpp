@@ -98,22 +98,29 @@ void Driver::Run(const std::vector<ScriptLine>& lines)
                 Do(line);
                 continue;
             }
-            game = std::make_unique<DrivenGame>(options);
-            hand = std::make_unique<Hand>(*game);
-            game->Launch(saves);
-            Judge(line.place + " (the launch)");
+            LaunchFirst(line.place);
         }
         Do(line);
         Judge(line.place);
     }
-    const std::string end = lines.empty() ? "the script" : lines.back().place + " (the end)";
-    if (game) {
-        game->Quit();
-        Judge(end);
-    }
+    // A script of set-up lines alone still sees the game start.
+    const std::string last = lines.empty() ? "the script" : lines.back().place;
+    if (!game)
+        LaunchFirst(last);
+    const std::string end = last + " (the end)";
+    game->Quit();
+    Judge(end);
     for (const ExpectedError& expected : expectedErrors)
         if (!expected.isMet)
             throw Error(fmt::format("{}: no error \"{}\" was logged.", expected.place, expected.text));
+}
+
+void Driver::LaunchFirst(const std::string& place)
+{
+    game = std::make_unique<DrivenGame>(options);
+    hand = std::make_unique<Hand>(*game);
+    game->Launch(saves);
+    Judge(place + " (the launch)");
 }
 
 void Driver::SetUp(const ScriptLine& line)
@@ -293,13 +300,19 @@ void Driver::Type(const ScriptLine& line)
 
 void Driver::Expect(const ScriptLine& line)
 {
-    Find(line, 1);
+    const Target target = Find(line, 1);
+    if (!target.node && !HitTest::Topmost(target.point))
+        Fail(line, fmt::format("nothing catches the pointer at {}.", line.words[1]));
 }
 
 void Driver::ExpectNot(const ScriptLine& line)
 {
-    if (const std::optional<Target> target = Targets::Find(line.words[1]); target && target->node)
+    const std::optional<Target> target = Targets::Find(line.words[1]);
+    if (target && target->node)
         Fail(line, fmt::format("{} is visible at {}.", line.words[1], LayoutPoint(target->point)));
+    if (target && !target->node)
+        if (const Ref<Graphic> hit = HitTest::Topmost(target->point))
+            Fail(line, fmt::format("{} catches the pointer at {}.", hit->GetNode()->Path(), line.words[1]));
 }
 
 void Driver::ExpectError(const ScriptLine& line)

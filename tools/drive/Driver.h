@@ -28,6 +28,7 @@ private:
     };
 
     static const Command* Lookup(const std::string& name);
+    void LaunchFirst(const std::string& place);
     void SetUp(const ScriptLine& line);
     void Do(const ScriptLine& line);
     /// Takes the errors logged during the line.
