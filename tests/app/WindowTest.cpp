@@ -78,8 +78,10 @@ protected:
         if (environment.empty())
             environment.push_back("DISPLAY=" + display->Name());
         std::vector<std::string> command = environment;
-        command.insert(command.end(), {"XDG_STATE_HOME=" + scratch.Path().string(), Process::Built("ringpath"),
-                                       "--data-dir", (scratch.Path() / "data").string()});
+        // D-Bus and the GL driver, which is unloaded before a leak report, keep memory to the end. The engine's own
+        // leaks are found by the tests that run it within their process.
+        command.insert(command.end(), {"LSAN_OPTIONS=detect_leaks=0", "XDG_STATE_HOME=" + scratch.Path().string(),
+                                       Process::Built("ringpath"), "--data-dir", (scratch.Path() / "data").string()});
         command.insert(command.end(), arguments.begin(), arguments.end());
         return command;
     }
