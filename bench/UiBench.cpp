@@ -88,14 +88,25 @@ void frame_ui(benchmark::State& state)
     CellPage page;
     // All on the screen, so that none is left out of the list.
     page.Fill(60, 8);
+    // As a window does, which has each frame's list built and handed to it.
     const DrawList* list = nullptr;
+    int frames = 0;
+    const Object window;
+    Renderer::OnFrame().Add(&window, [&](const DrawList& built) {
+        list = &built;
+        ++frames;
+    });
+    page.game.Step();
     for (auto _ : state)
-        list = &Renderer::Build();
+        page.game.Step();
+    if (!list)
+        return Check(state, false);
     state.counters["draw_calls"] = list->DrawCalls();
     state.counters["vertices"] = static_cast<double>(list->Vertices().size());
     // Each cell has four pictures and six glyphs at least, of four corners each.
     constexpr std::size_t leastVertices = 60 * (4 + 6) * 4;
-    Check(state, list->DrawCalls() > 0 && list->DrawCalls() <= 10 && list->Vertices().size() >= leastVertices);
+    Check(state, frames == static_cast<int>(state.iterations()) + 1 && list->DrawCalls() > 0 &&
+                     list->DrawCalls() <= 10 && list->Vertices().size() >= leastVertices);
 }
 BENCHMARK(frame_ui)->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,7 @@ namespace ringpath::drive {
 /// is interactable while the groups around it allow it.
 class Controls {
 public:
-    /// The node of the control that the pointer works when it hits this graphic.
+    /// The node of the control that the pointer works when it hits this graphic, or else the graphic's own.
     static Ref<Node> Of(const Graphic& hit);
     static bool IsControl(const Node& node);
     /// Also false for a node that is no control.

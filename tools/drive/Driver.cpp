@@ -200,7 +200,7 @@ Target Driver::Reach(const ScriptLine& line, int argument, bool mustWork) const
     const bool isRelated = control->IsSelfOrBelow(*target.node) || target.node->IsSelfOrBelow(*control);
     if (!isRelated && Targets::IsDrawnOver(*control, *target.node))
         Fail(line, fmt::format("{} is covered by {} at {}.", word, control->Path(), LayoutPoint(target.point)));
-    if (mustWork && !Controls::IsInteractable(*control))
+    if (mustWork && Controls::IsControl(*control) && !Controls::IsInteractable(*control))
         Fail(line, fmt::format("{} is disabled.", word));
     return target;
 }
