@@ -1,28 +1,8 @@
 #include "framework/geometry/Functional.h"
 
-#include "engine/ui/Graphic.h"
-
 #include <fmt/format.h>
 
 namespace ringpath::framework {
-
-Node& Functional::SetPosition(Node& sender, Vector3 position)
-{
-    sender.SetPosition(position);
-    return sender;
-}
-
-Node& Functional::SetLocalPosition(Node& sender, Vector3 position)
-{
-    sender.SetLocalPosition(position);
-    return sender;
-}
-
-Node& Functional::SetLocalScale(Node& sender, Vector3 scale)
-{
-    sender.SetLocalScale(scale);
-    return sender;
-}
 
 Ref<Node> Functional::Instantiate(Ref<Node> original, Vector3 position, Vector3 rotation)
 {
@@ -35,18 +15,6 @@ Ref<Node> Functional::Instantiate(Ref<Node> original, Vector3 position, Vector3 
 Ref<Node> Functional::Destroy(Ref<Node> sender)
 {
     sender->Destroy();
-    return sender;
-}
-
-Graphic& Functional::SetColor(Graphic& sender, Color color)
-{
-    sender.SetColor(color);
-    return sender;
-}
-
-Graphic& Functional::SetAlpha(Graphic& sender, float alpha)
-{
-    sender.SetAlpha(alpha);
     return sender;
 }
 

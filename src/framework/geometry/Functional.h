@@ -2,14 +2,11 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Graphic.h"
 
 #include <concepts>
 #include <span>
 #include <vector>
-
-namespace ringpath::engine {
-class Graphic;
-}
 
 namespace ringpath::framework {
 
@@ -37,16 +34,20 @@ public:
         return sender;
     }
 
-    static Node& SetPosition(Node& sender, Vector3 position);
-    static Node& SetLocalPosition(Node& sender, Vector3 position);
-    static Node& SetLocalScale(Node& sender, Vector3 scale);
+    // Each gives back the sender.
+    static Node& SetPosition(Node& sender, Vector3 position) { return (sender.SetPosition(position), sender); }
+    static Node& SetLocalPosition(Node& sender, Vector3 position)
+    {
+        return (sender.SetLocalPosition(position), sender);
+    }
+    static Node& SetLocalScale(Node& sender, Vector3 scale) { return (sender.SetLocalScale(scale), sender); }
+    static Graphic& SetColor(Graphic& sender, Color color) { return (sender.SetColor(color), sender); }
+    /// Keeps the colour's other channels.
+    static Graphic& SetAlpha(Graphic& sender, float alpha) { return (sender.SetAlpha(alpha), sender); }
     /// A copy at the top of the scene, at that position and turned by those Euler angles in degrees.
     static Ref<Node> Instantiate(Ref<Node> original, Vector3 position, Vector3 rotation);
     /// At the end of the frame.
     static Ref<Node> Destroy(Ref<Node> sender);
-    static Graphic& SetColor(Graphic& sender, Color color);
-    /// Keeps the colour's other channels.
-    static Graphic& SetAlpha(Graphic& sender, float alpha);
 
     /// `length` elements from `startIndex`; reaching outside the source is an `Error`.
     template <class T>

@@ -1,6 +1,7 @@
 #include "framework/rays/QorRay2D.h"
 
 #include "engine/core/Store.h"
+#include "framework/rays/RaySegment.h"
 
 namespace ringpath::framework {
 namespace {
@@ -13,11 +14,8 @@ struct Hits {
 
 int QorRay2D::Raycast(Vector2 start, Vector2 end, LayerMask layerMask)
 {
-    const Vector2 direction = end - start;
-    const float distance = glm::length(direction);
-    if (!(distance > 0))
-        return 0;
-    return Physics2D::RaycastAll(start, direction, Store::Get<Hits>().hitout, distance, layerMask);
+    const auto [direction, distance] = detail::RayBetween(start, end);
+    return distance > 0 ? Physics2D::RaycastAll(start, direction, Store::Get<Hits>().hitout, distance, layerMask) : 0;
 }
 
 std::span<const RaycastHit2D> QorRay2D::Hitout()

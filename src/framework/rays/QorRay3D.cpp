@@ -3,6 +3,7 @@
 #include "engine/core/Store.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/world/Mesh.h"
+#include "framework/rays/RaySegment.h"
 
 namespace ringpath::framework {
 namespace {
@@ -31,11 +32,8 @@ Ref<Mesh> MeshOf(const Sprite& sprite)
 
 int QorRay3D::Raycast(Vector3 start, Vector3 end, LayerMask layerMask)
 {
-    const Vector3 direction = end - start;
-    const float distance = glm::length(direction);
-    if (!(distance > 0))
-        return 0;
-    return Physics::RaycastAll({start, direction}, Store::Get<State>().hitout, distance, layerMask);
+    const auto [direction, distance] = detail::RayBetween(start, end);
+    return distance > 0 ? Physics::RaycastAll({start, direction}, Store::Get<State>().hitout, distance, layerMask) : 0;
 }
 
 std::span<const RaycastHit> QorRay3D::Hitout()
