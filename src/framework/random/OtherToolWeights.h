@@ -18,7 +18,7 @@ bool RandomSuccess(float rate);
 bool RandomSuccess(float rate, Random& random);
 
 /// The index whose running sum first passes a draw in [0, 1]; the weights are rates that add up to 1. 0 when none
-/// does.
+/// does. A list of floats is always taken for weights here, never for elements to shuffle.
 int RandomSequence(const std::vector<float>& weightRate);
 /// As above, where weights of 0 or less are never chosen.
 int RandomSequence(const std::vector<float>& weightRate, Random& random);
