@@ -43,8 +43,11 @@ std::vector<T> ArrayInsert(const std::vector<T>& target, const std::vector<T>& s
 template <class T>
 void ListAdd(std::vector<T>& left, const std::vector<T>& right)
 {
-    const std::vector<T> added = right;
-    left.insert(left.end(), added.begin(), added.end());
+    // Reserving first keeps `right` in place even when it is `left`.
+    const std::size_t count = right.size();
+    left.reserve(left.size() + count);
+    for (std::size_t i = 0; i < count; ++i)
+        left.push_back(right[i]);
 }
 
 template <class T>

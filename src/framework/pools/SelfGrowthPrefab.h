@@ -180,6 +180,7 @@ private:
     static std::vector<Ref<Node>> NodesOf(const std::vector<Ref<T>>& behaviours)
     {
         std::vector<Ref<Node>> nodes;
+        nodes.reserve(behaviours.size());
         for (const Ref<T>& behaviour : behaviours)
             nodes.push_back(NodeOf(behaviour));
         return nodes;

@@ -217,10 +217,9 @@ Vector2 RandomVector2(const Rect& rect)
 void WeightsRandomSequenceTest(float safeWeightRate)
 {
     std::vector<int> values(200);
-    std::vector<float> weights;
     std::iota(values.begin(), values.end(), 0);
-    for (const int value : values)
-        weights.push_back(100.0f * static_cast<float>(value));
+    std::vector<float> weights(values.size());
+    std::ranges::transform(values, weights.begin(), [](int value) { return 100.0f * static_cast<float>(value); });
     Random random(TruncateToInt(Time::Now()));
     const std::vector<int> order = RandomSequence(values, std::span<const float>(weights), safeWeightRate, random);
 
