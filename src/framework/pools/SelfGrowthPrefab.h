@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <typeinfo>
 #include <vector>
 
 namespace ringpath::framework {
