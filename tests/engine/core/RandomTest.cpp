@@ -86,10 +86,10 @@ TEST(SubtractiveRandomTest, FollowsTheRecurrenceWithWrappingSums)
     EXPECT_EQ(SubtractiveRandom(0).NextDouble(), 0.7262432699679598);
 
     // Large seeds overflow 32 bits while seeding and drawing; without the wrap the third pick would be Burn.
-    std::vector<std::string> slots{"Attack",      "Crit",  "ArmorPen",   "Lightning", "MaxHealth", "Regen",  "LifeSteal",
-                                   "Poison",      "Dodge", "AttackSpeed", "Block",     "Freeze",    "CritDamage",
-                                   "Thorns",      "Splash", "Burn",       "Defense",   "Shield",    "Combo",
-                                   "DamageReduction"};
+    std::vector<std::string> slots{"Attack", "Crit",      "ArmorPen",   "Lightning", "MaxHealth",
+                                   "Regen",  "LifeSteal", "Poison",     "Dodge",     "AttackSpeed",
+                                   "Block",  "Freeze",    "CritDamage", "Thorns",    "Splash",
+                                   "Burn",   "Defense",   "Shield",     "Combo",     "DamageReduction"};
     SubtractiveRandom large(2'000'000'000);
     std::vector<std::string> picked;
     for (int pick = 0; pick < 3; ++pick) {
