@@ -2,6 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
@@ -169,7 +170,7 @@ TEST_F(WorldTest, ARelaunchStartsAfreshAndReportsACycleOfPins)
 {
     const Ref<Sign> a = Node::Create("a")->Add<Sign>();
     bool sawEverything = false;
-    a->onQuit = {a, [&] { sawEverything = a && a->IsActive(); }};
+    a->onQuit = {a, [&] { sawEverything = a && a->IsActive() && Application::IsQuitRequested(); }};
     a->friendOf = a;
     Time::SetScale(3);
     Step(5);
