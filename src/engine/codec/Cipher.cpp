@@ -4,6 +4,7 @@
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/provider.h>
 #include <openssl/rand.h>
 
 #include <memory>
@@ -36,7 +37,37 @@ Bytes Run(const EVP_CIPHER* cipher, Direction direction, ByteView input, ByteVie
     return output;
 }
 
+/// OpenSSL keeps DES among its legacy algorithms, which a context of our own loads without changing the default one.
+const EVP_CIPHER* DesCbc()
+{
+    struct Legacy {
+        Legacy()
+        {
+            Require(context && OSSL_PROVIDER_load(context.get(), "legacy") &&
+                        OSSL_PROVIDER_load(context.get(), "default"),
+                    "OpenSSL's legacy algorithms are not installed");
+            cipher.reset(EVP_CIPHER_fetch(context.get(), "DES-CBC", nullptr));
+            Require(cipher != nullptr, "DES is not available");
+        }
+
+        std::unique_ptr<OSSL_LIB_CTX, decltype(&OSSL_LIB_CTX_free)> context{OSSL_LIB_CTX_new(), OSSL_LIB_CTX_free};
+        std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher{nullptr, EVP_CIPHER_free};
+    };
+    static const Legacy legacy;
+    return legacy.cipher.get();
+}
+
 } // namespace
+
+Bytes Cipher::EncryptDes(ByteView plain, ByteView key, ByteView iv)
+{
+    return Run(DesCbc(), Direction::Encrypt, plain, key, iv);
+}
+
+Bytes Cipher::DecryptDes(ByteView enciphered, ByteView key, ByteView iv)
+{
+    return Run(DesCbc(), Direction::Decrypt, enciphered, key, iv);
+}
 
 Bytes Cipher::EncryptAes(ByteView plain, ByteView key, ByteView iv)
 {
