@@ -7,7 +7,9 @@
 #include <openssl/provider.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace ringpath::engine {
 namespace {
@@ -40,21 +42,37 @@ Bytes Run(const EVP_CIPHER* cipher, Direction direction, ByteView input, ByteVie
 /// OpenSSL keeps DES among its legacy algorithms, which a context of our own loads without changing the default one.
 const EVP_CIPHER* DesCbc()
 {
-    struct Legacy {
+    class Legacy {
+    public:
         Legacy()
         {
-            Require(context && OSSL_PROVIDER_load(context.get(), "legacy") &&
-                        OSSL_PROVIDER_load(context.get(), "default"),
+            Require(context != nullptr, "OpenSSL cannot make a context");
+            for (const char* name : {"legacy", "default"})
+                providers.push_back(OSSL_PROVIDER_load(context, name));
+            Require(std::ranges::find(providers, nullptr) == providers.end(),
                     "OpenSSL's legacy algorithms are not installed");
-            cipher.reset(EVP_CIPHER_fetch(context.get(), "DES-CBC", nullptr));
+            cipher = EVP_CIPHER_fetch(context, "DES-CBC", nullptr);
             Require(cipher != nullptr, "DES is not available");
         }
+        Legacy(const Legacy&) = delete;
+        Legacy& operator=(const Legacy&) = delete;
+        ~Legacy()
+        {
+            EVP_CIPHER_free(cipher);
+            for (OSSL_PROVIDER* provider : providers)
+                OSSL_PROVIDER_unload(provider);
+            OSSL_LIB_CTX_free(context);
+        }
 
-        std::unique_ptr<OSSL_LIB_CTX, decltype(&OSSL_LIB_CTX_free)> context{OSSL_LIB_CTX_new(), OSSL_LIB_CTX_free};
-        std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher{nullptr, EVP_CIPHER_free};
+        const EVP_CIPHER* Cipher() const { return cipher; }
+
+    private:
+        OSSL_LIB_CTX* context = OSSL_LIB_CTX_new();
+        std::vector<OSSL_PROVIDER*> providers;
+        EVP_CIPHER* cipher = nullptr;
     };
     static const Legacy legacy;
-    return legacy.cipher.get();
+    return legacy.Cipher();
 }
 
 } // namespace
