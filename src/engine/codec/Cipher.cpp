@@ -101,6 +101,7 @@ Bytes Cipher::DeriveKey(std::string_view password, ByteView salt, int iterations
 {
     Require(iterations > 0 && size > 0, "a key needs a size and at least one iteration");
     Bytes key(size, '\0');
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): its size goes with it.
     const int status = PKCS5_PBKDF2_HMAC_SHA1(password.data(), CheckedSize(password), Octets(salt), CheckedSize(salt),
                                               iterations, size, WritableOctets(key));
     Require(status == 1, "the key cannot be derived");

@@ -213,12 +213,14 @@ TEST_F(CoroutineTest, ASemaphoreAdmitsInTheOrderAskedAndSkipsWhoGaveUp)
 {
     AsyncSemaphore guard(1, 1);
     std::string order;
-    const auto enter = [&](char who) -> Task {
-        co_await guard.Acquire();
-        order += who;
-        co_await NextFrame();
-        order += static_cast<char>(std::toupper(who));
-        guard.Release();
+    const auto enter = [&](char who) {
+        return RunTask([&guard, &order, who]() -> Task {
+            co_await guard.Acquire();
+            order += who;
+            co_await NextFrame();
+            order += static_cast<char>(std::toupper(who));
+            guard.Release();
+        });
     };
     const Task a = enter('a');
     const Task b = enter('b');
