@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Random.h"
 
@@ -81,6 +82,17 @@ TEST(FormatTest, FillsPlaceholdersWithEveryKindOfValue)
     EXPECT_EQ(Format("{0:N}", std::string("{1}")), "{1}");
     EXPECT_EQ(Format("{0:0}/{1:0}", 12, 2.6f), "12/3");
     EXPECT_EQ(Format("{0:00}:{1:0.##}", 5, 0.5f), "05:0.5");
+}
+
+TEST(FormatTest, EnumsAreNamedAndReadByNameOrNumber)
+{
+    EXPECT_EQ(EnumName(Stuff::材料), "材料");
+    EXPECT_EQ(EnumName(Stuff{9}), "9");
+    EXPECT_THAT(EnumValues<Stuff>(), testing::ElementsAre(Stuff::材料, Stuff::Weapon));
+    EXPECT_EQ(ParseEnum<Stuff>(" Weapon "), Stuff::Weapon);
+    EXPECT_EQ(ParseEnum<Stuff>("0"), Stuff::材料);
+    for (const char* unknown : {"weapon", "", "材", "1.0"})
+        EXPECT_EQ(ParseEnum<Stuff>(unknown), std::nullopt) << unknown;
 }
 
 TEST(FormatTest, ColoursGoToHexAndBack)
