@@ -97,34 +97,57 @@ struct Prankster : Component {
 };
 RINGPATH_REGISTER(Prankster)
 
-struct SoakTest : EngineTest {};
+struct SoakTest : EngineTest {
+    void SetUp() override
+    {
+        AddContent("Scenes/Field.yaml", "children: [{name: camp, Prankster: {}}]");
+        EngineTest::SetUp();
+    }
+
+    /// Runs the mischief, and gives how many pranks went wrong.
+    int Run(int frames)
+    {
+        int pranksThatWentWrong = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (World::TopNodes().size() < 60 && Rng::Range(0, 4) == 0)
+                Node::Create("wanderer")->Add<Prankster>();
+            if (Rng::Range(0, 10) == 0)
+                Gong().RaiseGuarded(0);
+            if (Rng::Range(0, 500) == 0)
+                Scenes::Load("Field");
+            if (Rng::Range(0, 300) == 0)
+                Time::SetScale(static_cast<float>(Rng::Range(0, 5)));
+            Step();
+            for (const std::string& error : TakeErrors()) {
+                EXPECT_THAT(error, testing::HasSubstr("a prank that went wrong"));
+                ++pranksThatWentWrong;
+            }
+            EXPECT_LT(World::TopNodes().size(), 2000u) << "at frame " << frame;
+        }
+        return pranksThatWentWrong;
+    }
+
+    /// Everything that a run leaves, as text.
+    static std::string Picture()
+    {
+        std::string picture;
+        for (const Ref<Node>& top : World::TopNodes())
+            top->VisitTree(Search::IncludeInactive, [&](const Node& node) {
+                const Vector3 at = node.Position();
+                picture += fmt::format("{}#{}@{},{} {}\n", node.Path(), node.InstanceId(), at.x, at.y,
+                                       node.IsActive() ? "on" : "off");
+                return true;
+            });
+        return picture + fmt::format("t={} next={}", Time::PreciseNow(), Node::Create("next")->InstanceId());
+    }
+};
 
 // Its length is a parameter: RINGPATH_RUN_LENGTH frames, or a short run under the sanitizers.
 TEST_F(SoakTest, ThousandsOfFramesOfMischiefLeaveTheEngineWhole)
 {
-    AddContent("Scenes/Field.yaml", "children: [{name: camp, Prankster: {}}]");
-    const int frames = RunLength(20000);
-    int pranksThatWentWrong = 0;
     const Ref<Node> keeper = Node::Create("keeper");
     keeper->KeepAcrossScenes();
-
-    for (int frame = 0; frame < frames; ++frame) {
-        if (World::TopNodes().size() < 60 && Rng::Range(0, 4) == 0)
-            Node::Create("wanderer")->Add<Prankster>();
-        if (Rng::Range(0, 10) == 0)
-            Gong().RaiseGuarded(0);
-        if (Rng::Range(0, 500) == 0)
-            Scenes::Load("Field");
-        if (Rng::Range(0, 300) == 0)
-            Time::SetScale(static_cast<float>(Rng::Range(0, 5)));
-        Step();
-        for (const std::string& error : TakeErrors()) {
-            ASSERT_THAT(error, testing::HasSubstr("a prank that went wrong"));
-            ++pranksThatWentWrong;
-        }
-        ASSERT_LT(World::TopNodes().size(), 2000u) << "at frame " << frame;
-    }
-    EXPECT_GT(pranksThatWentWrong, 0) << "the pranks did happen";
+    EXPECT_GT(Run(RunLength(20000)), 0) << "the pranks did happen";
     EXPECT_TRUE(keeper);
 
     Scenes::Load("Field");
@@ -138,6 +161,18 @@ TEST_F(SoakTest, ThousandsOfFramesOfMischiefLeaveTheEngineWhole)
     TakeErrors();
     EXPECT_THAT(World::TopNodes(), testing::ElementsAre(keeper));
     EXPECT_EQ(Store::Get<CoroutineRunner>().Count(), 0) << "no coroutine outlives its host or its scene";
+}
+
+// With the same seed and step, nothing that depends on addresses or on the clock of the machine shows.
+TEST_F(SoakTest, ARunWithTheSameSeedRepeatsExactly)
+{
+    const int frames = RunLength(3000);
+    const int wrong = Run(frames);
+    const std::string picture = Picture();
+    Relaunch();
+    EXPECT_EQ(Run(frames), wrong);
+    EXPECT_EQ(Picture(), picture);
+    EXPECT_GT(std::ranges::count(picture, '\n'), 10);
 }
 
 } // namespace
