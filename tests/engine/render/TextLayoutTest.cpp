@@ -1,0 +1,213 @@
+#include "engine/render/text/TextLayout.h"
+
+#include "engine/core/Text.h"
+#include "engine/render/gl/Offscreen.h"
+#include "engine/render/text/RichText.h"
+#include "support/EngineTest.h"
+
+namespace ringpath {
+namespace {
+
+struct TextLayoutTest : EngineTest {
+    /// A layout in a box whose bottom left corner is the origin.
+    static TextLayout Make(std::string_view text, Vector2 box, TextStyle style = {})
+    {
+        TextLayout layout;
+        layout.SetStyle(style);
+        layout.SetBox({0, 0, box.x, box.y});
+        layout.SetText(text);
+        return layout;
+    }
+    /// One unit to a pixel, on black.
+    static Picture Paint(const TextLayout& layout)
+    {
+        DrawList list;
+        const Vector2Int size(layout.Box().Size());
+        list.Reset(size, Color::black);
+        layout.Draw(list, Affine());
+        return Offscreen::Paint(list);
+    }
+    static std::vector<std::string> Lines(const TextLayout& layout)
+    {
+        std::vector<std::string> lines;
+        const std::u32string plain = Text::DecodeLenient(layout.PlainText());
+        for (int i = 0; i < layout.CharacterCount(); ++i) {
+            if (static_cast<int>(lines.size()) <= layout.LineOf(i))
+                lines.emplace_back();
+            lines.back() += Text::Encode(plain.substr(static_cast<std::size_t>(i), 1));
+        }
+        return lines;
+    }
+    /// The bounding box of the pixels that are not black, in picture rows from the top.
+    static Rect InkOf(const Picture& picture, Color32 ofColor = {0, 0, 0, 0})
+    {
+        Vector2 min(1e9f), max(-1e9f);
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) {
+                const Color32 pixel = picture.At(x, y);
+                const bool isInk = ofColor.a ? pixel == ofColor : pixel.r + pixel.g + pixel.b > 60;
+                if (isInk) {
+                    min = glm::min(min, Vector2(x, y));
+                    max = glm::max(max, Vector2(x + 1, y + 1));
+                }
+            }
+        return max.x < min.x ? Rect{} : Rect::FromCorners(min, max);
+    }
+};
+
+TEST(RichTextTest, TagsColourAndSizeRunsAndABrokenTagStaysText)
+{
+    const RichText tagged = RichText::Parse("甲<color=#FF0000>乙<size=50%>丙</size></color>丁", 40);
+    EXPECT_EQ(tagged.characters, U"甲乙丙丁");
+    ASSERT_EQ(tagged.runs.size(), 4u);
+    EXPECT_EQ(tagged.runs[0].start, 1);
+    EXPECT_EQ(tagged.runs[0].color, Color::Parse("#FF0000"));
+    EXPECT_EQ(tagged.runs[1].start, 2);
+    EXPECT_FLOAT_EQ(tagged.runs[1].scale, 0.5f);
+    EXPECT_EQ(tagged.runs[1].color, Color::Parse("#FF0000"));
+    EXPECT_EQ(tagged.runs[3].start, 3);
+    EXPECT_FALSE(tagged.runs[3].color);
+    EXPECT_FLOAT_EQ(RichText::Parse("<size=20>小", 40).runs[0].scale, 0.5f);
+
+    const std::u32string asText[] = {
+        U"<color=#zz>甲", U"<b>甲</b>", U"1 < 2 > 0", U"<size=0>甲", U"</color>甲", U"<color=#FF0000 甲", U"<<>>",
+    };
+    for (const std::u32string& markup : asText) {
+        const RichText parsed = RichText::Parse(Text::Encode(markup));
+        EXPECT_EQ(parsed.characters, markup) << Text::Encode(markup);
+        EXPECT_TRUE(parsed.runs.empty()) << Text::Encode(markup);
+    }
+}
+
+TEST_F(TextLayoutTest, ChineseBreaksBetweenCharactersButNeverBeforeClosingPunctuation)
+{
+    TextStyle style;
+    style.size = 40;
+    // Room for four characters and a little.
+    TextLayout layout = Make("一二三四五六七八", {170, 400}, style);
+    EXPECT_EQ(Lines(layout), (std::vector<std::string>{"一二三四", "五六七八"}));
+    layout.SetText("一二三四。五六");
+    EXPECT_EQ(Lines(layout), (std::vector<std::string>{"一二三", "四。五六"}));
+    layout.SetText("【一二三】四");
+    EXPECT_EQ(Lines(layout).front(), "【一二");
+    layout.SetText("wolf and deer at night");
+    const std::vector<std::string> words = Lines(layout);
+    EXPECT_GT(words.size(), 1u);
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        EXPECT_EQ(words[i].back(), ' ') << words[i];
+    layout.SetText("一\n二");
+    EXPECT_EQ(layout.LineCount(), 2);
+}
+
+TEST_F(TextLayoutTest, EveryCharacterThatAPlayerMeetsHasAGlyph)
+{
+    for (char32_t character : U"↓·【】环途狼鹿：，。！？%+-0123456789abcXYZ")
+        if (character)
+            EXPECT_TRUE(Fonts::Instance().HasGlyph(character)) << Text::Encode(std::u32string(1, character));
+    const auto [emoji, length] = Fonts::Instance().FirstGlyph(U"👍🏽x");
+    EXPECT_EQ(emoji.typeface, Typeface::Emoji);
+    EXPECT_EQ(length, 2);
+    EXPECT_EQ(Fonts::Instance().FirstGlyph(U"Ա").first.typeface, Typeface::Fallback);
+}
+
+TEST_F(TextLayoutTest, EmojiKeepTheirColoursAndTextTakesItsTagsAndGradient)
+{
+    TextStyle style;
+    style.size = 60;
+    const Picture meat = Paint(Make("🍖", {100, 100}, style));
+    const Rect ink = InkOf(meat);
+    ASSERT_FALSE(ink.IsEmpty());
+    bool hasColour = false;
+    for (int y = static_cast<int>(ink.y); y < static_cast<int>(ink.Max().y); ++y)
+        for (int x = static_cast<int>(ink.x); x < static_cast<int>(ink.Max().x); ++x) {
+            const Color32 pixel = meat.At(x, y);
+            hasColour |= std::abs(pixel.r - pixel.g) > 80 || std::abs(pixel.g - pixel.b) > 80;
+        }
+    EXPECT_TRUE(hasColour);
+
+    const Picture red = Paint(Make("<color=#FF0000>口</color>", {100, 100}, style));
+    const Color32 middle = red.At(static_cast<int>(InkOf(red).Center().x), static_cast<int>(InkOf(red).y) + 2);
+    EXPECT_GT(middle.r, 200);
+    EXPECT_LT(middle.g + middle.b, 40);
+
+    style.gradientTop = Color::Parse("#FF0000").value();
+    style.gradientBottom = Color::Parse("#0000FF").value();
+    const Picture graded = Paint(Make("一", {100, 100}, style));
+    const Rect bar = InkOf(graded);
+    const Color32 barMiddle = graded.At(static_cast<int>(bar.Center().x), static_cast<int>(bar.Center().y));
+    EXPECT_GT(barMiddle.r, 20);
+    EXPECT_GT(barMiddle.b, 20);
+    EXPECT_LT(barMiddle.g, 20);
+}
+
+TEST_F(TextLayoutTest, AlignmentPlacesTheLinesInTheBox)
+{
+    TextStyle style;
+    style.size = 40;
+    for (auto [align, side] : {std::pair{TextAlign::Left, 0}, {TextAlign::Center, 1}, {TextAlign::Right, 2}}) {
+        style.align = align;
+        const Rect bounds = Make("一二", {300, 200}, style).Bounds();
+        EXPECT_NEAR(bounds.x, side * (300 - bounds.width) / 2, 1) << EnumName(align);
+    }
+    style.align = TextAlign::Left;
+    for (auto [align, side] :
+         {std::pair{VerticalAlign::Top, 2}, {VerticalAlign::Middle, 1}, {VerticalAlign::Bottom, 0}}) {
+        style.verticalAlign = align;
+        const Rect bounds = Make("一", {300, 200}, style).Bounds();
+        EXPECT_NEAR(bounds.y, side * (200 - bounds.height) / 2, 1) << EnumName(align);
+    }
+}
+
+TEST_F(TextLayoutTest, PreferredSizesMeasureTheTextAndBestFitShrinksItIntoItsBox)
+{
+    TextStyle style;
+    style.size = 40;
+    const TextLayout one = Make("一", {1000, 1000}, style);
+    const TextLayout four = Make("一二三四", {1000, 1000}, style);
+    EXPECT_NEAR(four.PreferredWidth(), 4 * one.PreferredWidth(), 0.5f);
+    EXPECT_NEAR(four.PreferredHeight(2.5f * one.PreferredWidth()), 2 * four.PreferredHeight(1000), 0.5f);
+    EXPECT_EQ(Make("", {100, 100}, style).PreferredHeight(100), 0);
+    EXPECT_NEAR(Make("<size=50%>一二</size>三四", {1000, 1000}, style).PreferredWidth(), 3 * one.PreferredWidth(),
+                0.5f);
+
+    style.bestFit = true;
+    style.minSize = 10;
+    const TextLayout fitted = Make("一二三四五六七八九十", {200, 50}, style);
+    EXPECT_LT(fitted.FittedSize(), 40);
+    EXPECT_GE(fitted.FittedSize(), 10);
+    EXPECT_LE(fitted.Bounds().height, 50.5f);
+    EXPECT_LE(fitted.Bounds().width, 200.5f);
+    EXPECT_FLOAT_EQ(Make("一", {200, 50}, style).FittedSize(), 40);
+    style.minSize = 30;
+    EXPECT_FLOAT_EQ(Make("一二三四五六七八九十", {200, 50}, style).FittedSize(), 30);
+}
+
+TEST_F(TextLayoutTest, AnOutlineWidensTheInkAndHiddenOrMovedCharactersLeaveTheOthersInPlace)
+{
+    TextStyle style;
+    style.size = 50;
+    const Rect plain = InkOf(Paint(Make("口", {120, 120}, style)));
+    style.outlineWidth = 4;
+    style.outlineColor = Color::Parse("#00FF00").value();
+    const Picture outlined = Paint(Make("口", {120, 120}, style));
+    const Rect green = InkOf(outlined, {0, 255, 0, 255});
+    EXPECT_NEAR(green.width, plain.width + 8, 2);
+    EXPECT_NEAR(green.height, plain.height + 8, 2);
+
+    style.outlineWidth = 0;
+    style.verticalAlign = VerticalAlign::Middle;
+    TextLayout layout = Make("口口口", {300, 120}, style);
+    const Rect whole = InkOf(Paint(layout));
+    layout.SetVisibleCharacters(1);
+    const Rect first = InkOf(Paint(layout));
+    EXPECT_EQ(first.x, whole.x);
+    EXPECT_LT(first.width, whole.width / 2);
+    layout.SetVisibleCharacters(TextLayout::all);
+    layout.SetGlyphOffset(0, {0, 20});
+    const Rect lifted = InkOf(Paint(layout));
+    EXPECT_NEAR(lifted.y, whole.y - 20, 1);
+    EXPECT_EQ(lifted.Max().y, whole.Max().y);
+}
+
+} // namespace
+} // namespace ringpath
