@@ -4,7 +4,6 @@
 #include "game/save/CrossSavePrefs.h"
 #include "game/save/SaveTest.h"
 #include "support/Process.h"
-#include "support/RunLength.h"
 
 #include <csignal>
 #include <cstdio>
