@@ -244,6 +244,11 @@ TEST_F(SaveManagerTest, AFailedSaveWritesNothingPrunesNothingAndSaysSo)
     EXPECT_EQ(SnapshotNames(), before);
     EXPECT_EQ(Files::List(SlotFolder()).size(), 1u) << "no partial file is left";
     EXPECT_EQ(Pending("Hero").value().level, 2) << "the state travels on";
+    {
+        const FileFaults faults({.only = FileOperation::Rename});
+        Manager()->SaveSnapshotAsync();
+    }
+    ExpectError(SlotFolder().string());
 
     // A slot folder that cannot be made fails the save, and the caller still moves on.
     Files::Write(options.dataFolder / "Saves" / "Slot5", "not a folder");
