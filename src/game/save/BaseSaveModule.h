@@ -14,6 +14,8 @@ namespace ringpath::game {
 template <class T>
 class BaseSaveModule : public SaveModule {
 public:
+    BaseSaveModule() { static_cast<void>(isKnownType); }
+
     void TryRestoreData() final
     {
         if (hasRestored)
@@ -66,6 +68,8 @@ protected:
     SavedRecord CaptureQuietly() final { return SavedRecord::Of(OnCaptureData()); }
 
 private:
+    static inline const bool isKnownType = SavedRecord::Know<T>();
+
     static const T* Read(const SavedRecord& data)
     {
         try {

@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::string_view snapshotPattern = "snapshot_*.es3";
 
-/// The identifiers of the game's modules. A snapshot that holds none of them is not a game: taking it would start the
-/// player blank, and the next save would make that permanent.
+/// The identifiers of the game's modules. A snapshot whose entry of one of them does not read, or that holds none of
+/// them, is not loaded: the module would start blank, and the next save would make that permanent.
 constexpr std::array<std::string_view, 16> moduleKeys{
     "Hero",        "HeroLevel",       "HeroProgress", "WolfTalent",        "Quest",
     "Tutorial",    "Dialogue",        "Letter",       "BlueprintResearch", "BuildControllerSaveData",
@@ -236,6 +236,14 @@ SaveManager::Records SaveManager::ReadSnapshot(const Path& file) const
     Records entries;
     for (const std::string& key : contents.Keys()) {
         SavedRecord record(contents.TagAt(key), contents.ValueAt(key));
+        try {
+            record.CheckReadable();
+        } catch (const FormatError& error) {
+            if (IsModuleKey(key))
+                throw FormatError(fmt::format("存档 {} 中的模块 {} 无法读取：{}", file.string(), key, error.what()));
+            Log::Warning("跳过无法加载的存档模块：{}，原因：{}", key, error.what());
+            continue;
+        }
         const auto module = modules.find(key);
         if (module != modules.end() && module->second && !module->second->Accepts(record))
             throw FormatError(fmt::format("存档 {} 中的模块 {} 无法读取", file.string(), key));

@@ -47,10 +47,22 @@ public:
         return *static_cast<const T*>(stored->read.get());
     }
 
+    /// Makes a record type known, so that a record of it whose fields do not read can be told from one of a type that
+    /// this build lacks. Each module's record type is made known before `main`.
+    template <class T>
+    static bool Know()
+    {
+        return KnowType(KeyValueFile::TagOf<T>(), [](const SavedRecord& record) { record.As<T>(); });
+    }
+    /// Throws `FormatError` when the type is known and the fields do not read as it.
+    void CheckReadable() const;
+
     /// For the log: readable, not for reading back.
     std::string ToIndentedJson() const;
 
 private:
+    static bool KnowType(std::string type, void (*read)(const SavedRecord&));
+
     struct Stored {
         std::string type;
         Data fields;

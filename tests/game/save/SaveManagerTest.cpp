@@ -1,3 +1,4 @@
+#include "engine/core/Json.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/FileFaults.h"
 #include "game/save/SaveTest.h"
@@ -146,6 +147,8 @@ TEST_F(SaveManagerTest, ALoadThatCannotTakeTheWholeFileChangesNothing)
 
     KeyValueFile wrongType;
     wrongType.Set("Hero", Unrelated{3});
+    KeyValueFile unreadable;
+    unreadable.SetTagged("Quest", KeyValueFile::TagOf<Progress>(), ParseJson(R"({"level": "high"})"));
     KeyValueFile noModule;
     noModule.Set("Unknown", Progress{});
     std::string badChecksum = good;
@@ -159,7 +162,8 @@ TEST_F(SaveManagerTest, ALoadThatCannotTakeTheWholeFileChangesNothing)
                                          {"checksum", badChecksum},
                                          {"empty", KeyValueFile().Serialize()},
                                          {"no module", noModule.Serialize()},
-                                         {"module's type", wrongType.Serialize()}}) {
+                                         {"module's type", wrongType.Serialize()},
+                                         {"module without a live one", unreadable.Serialize()}}) {
         SCOPED_TRACE(what);
         Files::Delete(SlotFolder() / "bad.es3");
         if (contents)
@@ -172,6 +176,21 @@ TEST_F(SaveManagerTest, ALoadThatCannotTakeTheWholeFileChangesNothing)
         EXPECT_EQ(hero->state.level, 1);
         EXPECT_EQ(Pending("Hero").value().level, 2);
     }
+}
+
+TEST_F(SaveManagerTest, AnUnreadableEntryOfNoModuleIsSkipped)
+{
+    KeyValueFile file;
+    file.Set("Hero", Progress{.level = 3});
+    file.SetTagged("Extra", KeyValueFile::TagOf<Progress>(), ParseJson(R"({"loot": 5})"));
+    file.SetTagged("Future", "SomeLaterRecord", ParseJson(R"({"x": 1})"));
+    file.Save(SlotFolder() / "mixed.es3");
+    ASSERT_TRUE(Load("mixed.es3"));
+    EXPECT_EQ(Pending("Hero").value().level, 3);
+    EXPECT_FALSE(Pending("Extra"));
+    EXPECT_TRUE(WasLogged("跳过无法加载的存档模块：Extra"));
+    EXPECT_TRUE(Manager()->TryGetPendingRecord("Future", "SomeLaterRecord").Fields().Find("x"))
+        << "a record of a type that this build lacks passes through";
 }
 
 TEST_F(SaveManagerTest, AModuleWhoseCaptureFailsIsSavedFromItsPendingRecord)
