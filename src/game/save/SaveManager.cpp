@@ -226,16 +226,16 @@ SaveManager::Records SaveManager::ReadSnapshot(const Path& file) const
     const std::optional<std::string> text = Files::ReadIfExists(file);
     if (!text)
         throw FileError(fmt::format("找不到存档文件: {}", file.string()));
-    KeyValueFile contents;
+    std::shared_ptr<const KeyValueFile> contents;
     try {
-        contents = KeyValueFile::Parse(*text);
+        contents = std::make_shared<const KeyValueFile>(KeyValueFile::Parse(*text));
     } catch (const FormatError& error) {
         throw FormatError(fmt::format("存档已损坏：{}：{}", file.string(), error.what()));
     }
 
     Records entries;
-    for (const std::string& key : contents.Keys()) {
-        SavedRecord record(contents.TagAt(key), contents.ValueAt(key));
+    for (const std::string& key : contents->Keys()) {
+        SavedRecord record(contents->TagAt(key), contents->ValueAt(key), contents);
         try {
             record.CheckReadable();
         } catch (const FormatError& error) {

@@ -17,8 +17,21 @@ std::map<std::string, void (*)(const SavedRecord&), std::less<>>& KnownTypes()
 } // namespace
 
 SavedRecord::SavedRecord(std::string type, Data fields)
-    : stored(std::make_shared<const Stored>(Stored{std::move(type), std::move(fields), nullptr, nullptr}))
-{}
+{
+    auto made = std::make_shared<Stored>();
+    made->type = std::move(type);
+    made->owned = std::move(fields);
+    stored = std::move(made);
+}
+
+SavedRecord::SavedRecord(std::string type, const Data& fields, std::shared_ptr<const void> document)
+{
+    auto made = std::make_shared<Stored>();
+    made->type = std::move(type);
+    made->document = std::move(document);
+    made->fields = &fields;
+    stored = std::move(made);
+}
 
 const std::string& SavedRecord::Type() const
 {
@@ -29,7 +42,7 @@ const std::string& SavedRecord::Type() const
 const Data& SavedRecord::Fields() const
 {
     static const Data none;
-    return stored ? stored->fields : none;
+    return stored ? *stored->fields : none;
 }
 
 bool SavedRecord::KnowType(std::string type, void (*read)(const SavedRecord&))
@@ -46,7 +59,7 @@ void SavedRecord::CheckReadable() const
 
 std::string SavedRecord::ToIndentedJson() const
 {
-    return stored ? WriteJson(stored->fields, JsonStyle::Indented) : "null";
+    return stored ? WriteJson(*stored->fields, JsonStyle::Indented) : "null";
 }
 
 } // namespace ringpath::game

@@ -15,6 +15,8 @@ public:
     /// None: a module that has no state to give.
     SavedRecord() = default;
     SavedRecord(std::string type, Data fields);
+    /// Fields that lie within a larger document, which the record keeps alive instead of copying them.
+    SavedRecord(std::string type, const Data& fields, std::shared_ptr<const void> document);
 
     template <class T>
     static SavedRecord Of(const T& record)
@@ -65,7 +67,9 @@ private:
 
     struct Stored {
         std::string type;
-        Data fields;
+        Data owned;
+        std::shared_ptr<const void> document;
+        const Data* fields = &owned;
         // What the fields last read as.
         mutable std::shared_ptr<const void> read;
         mutable const std::type_info* readAs = nullptr;
