@@ -4,8 +4,8 @@
 
 namespace ringpath::game {
 
-// The records of the configuration tables, one per row, read column by column from column 0. Their values never
-// change after loading, and every reader shares the same records.
+// The records of the configuration tables, one per row, each field from the next column in the order declared here.
+// Their values never change after loading, and every reader shares the same records.
 
 /// One level of a building: its first level is the building's name, further ones "name_level".
 struct BuildFormulaConfig {
@@ -28,7 +28,7 @@ struct CraftFormulaConfig {
     std::string requiredBench;
     /// "图纸:" followed by a name means that blueprint unlocks it.
     std::string unlockResource;
-    int resultCount;
+    int resultCount = 0;
     std::string materialsRaw;
 };
 
@@ -48,17 +48,17 @@ struct ItemConfig {
     std::string category;
     /// For equipment, the slot's name: "Ring", "Rune1" and "Rune2" rows are the rings and runes that maps drop.
     std::string unlockResource;
-    int resultCount;
+    int resultCount = 0;
     /// Stated at the default quality.
     std::string modifiers;
-    float weight;
+    float weight = 0;
     std::vector<std::string> tags;
-    float maxDurability, durabilityLossRate;
+    float maxDurability = 0, durabilityLossRate = 0;
     /// The `BlueprintQuality` number at which `modifiers` is stated.
-    int defaultQuality;
-    int price;
+    int defaultQuality = 0;
+    int price = 0;
     /// Seconds that using it takes in battle; 0 or less means 2.
-    float useSpeed;
+    float useSpeed = 0;
 };
 
 /// An item that maps can drop, of the item or of the weapon drop table.
@@ -68,9 +68,9 @@ struct DropConfig {
     std::string ID, name_key;
     /// Compared up to its first "_" with the names of unlocked maps.
     std::string mapName;
-    int startLevel, endLevel;
-    float dropRatio;
-    bool isDrawings;
+    int startLevel = 0, endLevel = 0;
+    float dropRatio = 0;
+    bool isDrawings = false;
     /// An item drop whose note contains "宝石" is a gem.
     std::string desc;
 };

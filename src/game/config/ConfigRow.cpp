@@ -59,6 +59,11 @@ bool ConfigRow::Bool(int column) const
     return Parsed<bool, ParseBool>(column, "True or False");
 }
 
+void ConfigRow::Read(int column, std::vector<std::string>& into) const
+{
+    into = engine::Text::Split(Text(column), "|");
+}
+
 std::vector<std::string> ConfigRow::SplitLines(std::string_view text)
 {
     return engine::Text::Split(engine::Text::Replace(engine::Text::Replace(text, "\r\n", "\n"), "\r", "\n"), "\n");

@@ -23,6 +23,14 @@ public:
     /// "True" or "False", in any case.
     bool Bool(int column) const;
 
+    /// Fills the fields from consecutive columns, beginning at `first`, each as its type reads.
+    template <class... Fields>
+    void ReadColumns(int first, Fields&... fields) const
+    {
+        int column = first;
+        (Read(column++, fields), ...);
+    }
+
     const std::string& Table() const { return table; }
     int Line() const { return line; }
     const std::vector<std::string>& Fields() const { return fields; }
@@ -45,6 +53,12 @@ public:
 
 private:
     static std::vector<std::string> SplitFields(std::string_view line);
+    void Read(int column, std::string& into) const { into = Text(column); }
+    void Read(int column, int& into) const { into = Int(column); }
+    void Read(int column, float& into) const { into = Float(column); }
+    void Read(int column, bool& into) const { into = Bool(column); }
+    /// Split at "|", empty parts kept.
+    void Read(int column, std::vector<std::string>& into) const;
     template <class T, std::optional<T> (*parse)(std::string_view)>
     T Parsed(int column, std::string_view kind) const;
 

@@ -23,12 +23,15 @@ namespace {
 using namespace game;
 
 // The buffs' names, which the screens look up as "buff_" and the name.
-constexpr std::array buffNames{"中毒", "食物增益", "鹿灵轻盈", "点燃",     "减速", "加速", "虚弱", "亡灵刺骨",
+constexpr std::array buffNames{"中毒", "食物增益", "鹿灵轻盈", "点燃", "减速", "加速", "虚弱", "亡灵刺骨",
                                "超重", "护甲穿透", "防御加成", "流血", "冰冻", "眩晕", "破甲", "雷电"};
 // Buildings that stand from the start, and so have no first-level row.
 constexpr std::array foundingBuildings{"传送门", "建筑台"};
 
-void Fault(std::string_view place, std::string_view complaint) { Log::Error("{}: {}", place, complaint); }
+void Fault(std::string_view place, std::string_view complaint)
+{
+    Log::Error("{}: {}", place, complaint);
+}
 
 void ExpectTexts(std::string_view table, std::string_view key, std::string_view owner)
 {
