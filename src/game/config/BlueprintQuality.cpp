@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
+#include "game/config/ItemData.h"
 
 #include <array>
 
@@ -121,6 +122,11 @@ std::string BlueprintQualityHelper::GetQualifiedBlueprintName(std::string_view b
 bool BlueprintQualityHelper::IsBlueprint(std::string_view itemName)
 {
     return Text::Contains(itemName, "图纸");
+}
+
+bool BlueprintQualityHelper::IsBlueprint(Ref<ItemData> itemData)
+{
+    return itemData && IsBlueprint(itemData->itemName);
 }
 
 BlueprintQuality BlueprintQualityHelper::DetermineDropQuality(std::optional<BlueprintQuality> researched,

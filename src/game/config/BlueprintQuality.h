@@ -14,6 +14,8 @@ class Sprite;
 
 namespace ringpath::game {
 
+class ItemData;
+
 /// The shared quality of items and blueprints.
 enum class BlueprintQuality : int { Normal, Excellent, Fine, Rare, Epic, Outstanding, Legendary, Mythic };
 RINGPATH_ENUM(BlueprintQuality, Normal, Excellent, Fine, Rare, Epic, Outstanding, Legendary, Mythic)
@@ -42,6 +44,8 @@ public:
     static std::string GetBaseBlueprintName(std::string_view name);
     static std::string GetQualifiedBlueprintName(std::string_view baseName, BlueprintQuality quality);
     static bool IsBlueprint(std::string_view itemName);
+    /// False without a definition.
+    static bool IsBlueprint(Ref<ItemData> itemData);
 
     /// A dropped blueprint's quality: one above the quality at which it was researched (none for one not researched)
     /// where the map's chapter allows, and otherwise the best that the chapter allows.

@@ -1,6 +1,7 @@
 #include "game/config/BlueprintQuality.h"
 
 #include "engine/render/Sprite.h"
+#include "game/config/ItemData.h"
 #include "support/EngineTest.h"
 
 namespace ringpath::game {
@@ -61,6 +62,7 @@ TEST(BlueprintQualityTest, NamesCarryOneSuffix)
     EXPECT_TRUE(Helper::IsBlueprint("石斧制作图纸"));
     EXPECT_TRUE(Helper::IsBlueprint("图纸"));
     EXPECT_FALSE(Helper::IsBlueprint("石斧"));
+    EXPECT_FALSE(Helper::IsBlueprint(Ref<ItemData>()));
 }
 
 TEST(BlueprintQualityTest, ADroppedBlueprintIsOneAboveItsResearchWhereTheChapterAllows)
