@@ -1,0 +1,7 @@
+#include "game/config/PrefabLib.h"
+
+namespace ringpath::game {
+
+RINGPATH_REGISTER(PrefabLib)
+
+} // namespace ringpath::game
