@@ -19,6 +19,8 @@ namespace ringpath::game {
 namespace {
 
 constexpr int copiesPerClip = 3;
+/// How much of a positional sound fades with distance.
+constexpr float positionalBlend = 0.3f;
 
 /// What the process shares of the sound effects.
 struct SoundTables {
@@ -54,6 +56,21 @@ Ref<AudioSource> Guard(SoundName soundName, Play play)
         Log::Error("[SoundManager] ❌ 播放音效 {} 失败：{}", soundName, error.what());
         return nullptr;
     }
+}
+
+/// Plays a pooled source from its start, cutting off what it was playing.
+void Restart(AudioSource& source, Vector3 position, float volume, float pitch, float spatialBlend,
+             Ref<AudioGroup> group)
+{
+    source.GetNode()->SetActive(true);
+    source.GetNode()->SetPosition(position);
+    source.Stop();
+    source.volume = volume;
+    source.pitch = pitch;
+    source.spatialBlend = spatialBlend;
+    source.Play();
+    source.loop = false;
+    source.SetGroup(group);
 }
 
 Ref<AudioSource> Require(Ref<AudioSource> source, SoundName soundName)
@@ -150,7 +167,7 @@ void SoundManager::MakeSources()
                 const Ref<AudioSource> source = node->Add<AudioSource>();
                 source->playOnEnable = false;
                 source->loop = false;
-                source->spatialBlend = 0.3f;
+                source->spatialBlend = positionalBlend;
                 source->SetClip(clips[index]);
                 node->Add<AudioSourceAutoActiveFalse>();
                 node->SetActive(false);
@@ -170,15 +187,8 @@ Ref<AudioSource> SoundManager::PlayUISound(SoundName soundName, float volume, fl
 {
     return Guard(soundName, [&] {
         const Ref<AudioSource> source = Require(PickSource(soundName), soundName);
-        source->GetNode()->SetActive(true);
-        source->GetNode()->SetPosition(Vector3(0));
-        source->Stop();
-        source->volume = singleton()->soundVolume.value * volume;
-        source->pitch = pitch;
-        source->spatialBlend = 0;
-        source->Play();
-        source->loop = false;
-        source->SetGroup(AudioMixerManager::UISFXGroup());
+        Restart(*source, Vector3(0), singleton()->soundVolume.value * volume, pitch, 0,
+                AudioMixerManager::UISFXGroup());
         Tables().onPlayUISound(source);
         return source;
     });
@@ -201,15 +211,8 @@ Ref<AudioSource> SoundManager::PlaySoundNoRepeat(SoundName soundName, Ref<Node> 
         Ref<AudioSource> source = Require(PickSource(soundName), soundName);
         while (!CanPlayNoRepeat(*source, soundName))
             source = PickSource(soundName);
-        source->GetNode()->SetActive(true);
-        source->GetNode()->SetPosition(parent ? parent->Position() : Vector3(0));
-        source->Stop();
-        source->volume = singleton()->soundVolume.value * volume;
-        source->pitch = pitch;
-        source->spatialBlend = 0.3f;
-        source->Play();
-        source->loop = false;
-        source->SetGroup(AudioMixerManager::SFXGroup());
+        Restart(*source, parent ? parent->Position() : Vector3(0), singleton()->soundVolume.value * volume, pitch,
+                positionalBlend, AudioMixerManager::SFXGroup());
         Tables().onPlaySound(source);
         return source;
     });
@@ -236,7 +239,7 @@ Ref<AudioSource> SoundManager::PlayLoopSound(SoundName soundName, Ref<Node> pare
         source->pitch = pitch;
         source->Play();
         source->loop = true;
-        source->spatialBlend = 0.3f;
+        source->spatialBlend = positionalBlend;
         source->SetGroup(AudioMixerManager::SFXGroup());
         Tables().onPlayLoopSound(source);
         return source;
