@@ -52,7 +52,7 @@ Task GraphicEffectManager::LoadPrefabs()
     bool isValid = static_cast<bool>(library);
     if (!library)
         Log::Error("[GraphicEffectManager] ❌ 找不到特效库 {}", libraryPath);
-    for (const PrefabObject& entry : library ? library->prefabs : std::vector<PrefabObject>()) {
+    for (const PrefabLib::PrefabObject& entry : library ? library->prefabs : std::vector<PrefabLib::PrefabObject>()) {
         const std::optional<GraphicEffectName> name = ParseEnum<GraphicEffectName>(entry.name);
         if (!name)
             continue;
