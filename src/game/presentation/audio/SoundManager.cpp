@@ -327,9 +327,7 @@ Ref<AudioSource> SoundManager::PlaySoundColdDown(SoundName soundName, Ref<Node> 
 
 Ref<AudioSource> SoundManager::PlayUISoundColdDown(SoundName soundName, float volume, float pitch)
 {
-    return PlaySoundColdDown(
-        soundName, volume, pitch,
-        PlayWithoutPosition(static_cast<Ref<AudioSource> (*)(SoundName, float, float)>(&SoundManager::PlayUISound)));
+    return PlaySoundColdDown(soundName, volume, pitch, PlayWithoutPosition(&SoundManager::PlayUISound));
 }
 
 Ref<AudioSource> SoundManager::PlaySoundColdDownNoRepeat(SoundName soundName, Ref<Node> transform, float volume,

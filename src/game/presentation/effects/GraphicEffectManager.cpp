@@ -24,6 +24,34 @@ EffectTemplates& Shared()
     return Store::Get<EffectTemplates>();
 }
 
+/// Keeps the template of each kind that the library names, by kind. A kind named twice stops the load.
+void RecordTemplates(const Ref<PrefabLib>& library)
+{
+    if (!library) {
+        Log::Error("[GraphicEffectManager] ❌ 找不到特效库 {}", libraryPath);
+        return;
+    }
+    std::map<GraphicEffectName, Ref<Node>> found;
+    for (const PrefabLib::PrefabObject& entry : library->prefabs)
+        if (const std::optional<GraphicEffectName> name = ParseEnum<GraphicEffectName>(entry.name))
+            if (!found.emplace(*name, entry.prefab).second) {
+                Log::Error("[GraphicEffectManager] ❌ 特效库中 {} 重复", entry.name);
+                return;
+            }
+    EffectTemplates& shared = Shared();
+    for (const auto& [name, prefab] : found) {
+        if (const Ref<GraphicEffect> effect = prefab->Get<GraphicEffect>()) {
+            shared.prefabs[name] = prefab;
+            shared.poolSize[name] = std::max(effect->poolMaxSize, 1);
+        } else {
+            Log::Error("[GraphicEffectManager] ❌ 特效 {} 的模板上没有 GraphicEffect", name);
+        }
+    }
+    for (const GraphicEffectName name : EnumValues<GraphicEffectName>())
+        if (!shared.prefabs.contains(name))
+            Log::Error("[GraphicEffectManager] ❌ 特效库缺少 {}", name);
+}
+
 } // namespace
 
 RINGPATH_REGISTER(GraphicEffectManager)
@@ -46,34 +74,7 @@ void GraphicEffectManager::OnDestroy()
 
 Task GraphicEffectManager::LoadPrefabs()
 {
-    EffectTemplates& shared = Shared();
-    const Ref<PrefabLib> library = Resources::Load<PrefabLib>(libraryPath);
-    std::map<GraphicEffectName, Ref<Node>> found;
-    bool isValid = static_cast<bool>(library);
-    if (!library)
-        Log::Error("[GraphicEffectManager] ❌ 找不到特效库 {}", libraryPath);
-    for (const PrefabLib::PrefabObject& entry : library ? library->prefabs : std::vector<PrefabLib::PrefabObject>()) {
-        const std::optional<GraphicEffectName> name = ParseEnum<GraphicEffectName>(entry.name);
-        if (!name)
-            continue;
-        if (!found.emplace(*name, entry.prefab).second) {
-            Log::Error("[GraphicEffectManager] ❌ 特效库中 {} 重复", entry.name);
-            isValid = false;
-            break;
-        }
-    }
-    for (const auto& [name, prefab] : isValid ? found : decltype(found)()) {
-        const Ref<GraphicEffect> effect = prefab->Get<GraphicEffect>();
-        if (!effect) {
-            Log::Error("[GraphicEffectManager] ❌ 特效 {} 的模板上没有 GraphicEffect", name);
-            continue;
-        }
-        shared.prefabs[name] = prefab;
-        shared.poolSize[name] = std::max(effect->poolMaxSize, 1);
-    }
-    for (const GraphicEffectName name : EnumValues<GraphicEffectName>())
-        if (isValid && !shared.prefabs.contains(name))
-            Log::Error("[GraphicEffectManager] ❌ 特效库缺少 {}", name);
+    RecordTemplates(Resources::Load<PrefabLib>(libraryPath));
     co_await NextFrame();
 }
 
