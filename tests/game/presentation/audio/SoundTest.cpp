@@ -88,6 +88,16 @@ TEST_F(SoundTest, ASeriesLoadsWholeOnItsFirstPlayWithThreeSourcesForEachClipNumb
     StepSeconds(0.5f);
     EXPECT_FALSE(hurt->GetNode()->IsActiveSelf());
 
+    // A loop gets a node of its own, which the caller ends.
+    const Ref<AudioSource> loop = SoundManager::PlayUILoopSound(SoundName::fbx_jump, 0.5f, 1);
+    ASSERT_TRUE(loop);
+    EXPECT_EQ(loop->GetNode()->Name(), "Audio Source Loop : fbx_jump");
+    EXPECT_TRUE(loop->loop);
+    EXPECT_EQ(loop->volume, 0.5f);
+    EXPECT_EQ(loop->Group(), AudioMixerManager::UISFXGroup());
+    StepSeconds(1);
+    EXPECT_TRUE(loop->IsPlaying());
+
     EXPECT_FALSE(SoundManager::PlayUISound(SoundName::Null));
     ExpectError("Null");
     EXPECT_FALSE(SoundManager::PlaySound(SoundName::default_ui_小屏打开, nullptr, 1, 1));

@@ -30,7 +30,7 @@ children:
     Ref<CameraManager> manager;
 };
 
-TEST_F(CameraManagerTest, ABattleNarrowsTheViewUntilItEnds)
+TEST_F(CameraManagerTest, ABattleNarrowsTheViewAndHoldsItStillUntilItEnds)
 {
     EXPECT_EQ(CameraManager::singleton(), manager);
     EXPECT_EQ(manager->camera->size, 7);
@@ -38,6 +38,17 @@ TEST_F(CameraManagerTest, ABattleNarrowsTheViewUntilItEnds)
     EXPECT_EQ(manager->camera->size, 5);
     GameContent::Run(GameContent::battleContent().UOnEndBattle);
     EXPECT_EQ(manager->camera->size, 7);
+
+    // Outside a battle a target is followed, smoothly, from the offset.
+    const Ref<Node> target = Node::Create("Target");
+    target->SetPosition({4, 0, 2});
+    manager->SetFollowTarget(target);
+    StepSeconds(3);
+    EXPECT_NEAR(glm::distance(CameraNode()->Position(), Vector3(4, 10, -8)), 0, 1e-3f);
+    GameContent::Run(GameContent::battleContent().UOnCreateBattle);
+    target->SetPosition({0, 0, 0});
+    StepSeconds(1);
+    EXPECT_NEAR(glm::distance(CameraNode()->Position(), Vector3(4, 10, -8)), 0, 1e-3f);
 
     manager->GetNode()->Parent()->Destroy();
     Step();
