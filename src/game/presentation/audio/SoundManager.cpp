@@ -10,6 +10,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "framework/random/OtherToolPicks.h"
 #include "game/presentation/audio/AudioMixerManager.h"
 #include "game/presentation/audio/AudioSourceAutoActiveFalse.h"
 
@@ -40,10 +41,11 @@ SoundTables& Tables()
     return Store::Get<SoundTables>();
 }
 
+/// Sounds draw from the stream of looks, so they never change what the rules draw.
 template <class T>
 Ref<T> PickFrom(const std::vector<Ref<T>>& list)
 {
-    return list.empty() ? nullptr : list[Rng::Cosmetic().Next(static_cast<int>(list.size()))];
+    return framework::OtherTool::RandomPick(list, Rng::Cosmetic());
 }
 
 /// Runs one play and turns any failure into a logged error and no source.
