@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
@@ -182,6 +183,26 @@ TEST_F(SoundTest, ThroughTheMixersEverySoundIsUnclippedAsLoudAsItsKindAndSilentW
     EXPECT_EQ(Peak(Listen(0.5f)), 0);
     AudioMixerManager::BGMEnable(true);
     EXPECT_GT(Peak(Listen(0.5f)), 0.01f);
+}
+
+TEST_F(SoundTest, TheSnapshotsColourMusicAndEffectsAndDefaultTakesItBack)
+{
+    const auto levels = [] {
+        return std::pair(AudioMixerManager::BGMGroup()->TotalLevels(), AudioMixerManager::SFXGroup()->TotalLevels());
+    };
+    AudioMixerManager::ChangeSnapshotToPause(false, 0);
+    Step();
+    EXPECT_LT(levels().first.treble, -10);
+    EXPECT_LT(levels().second.treble, -10);
+    AudioMixerManager::ChangeSnapshotToBill(true, 0);
+    Step();
+    EXPECT_LT(levels().first.volume, -3);
+    EXPECT_EQ(levels().first.treble, 0);
+    AudioMixerManager::ChangeSnapshotToDefault(false, 0.5f);
+    StepSeconds(0.6f);
+    EXPECT_EQ(levels().first.volume, 0);
+    EXPECT_EQ(levels().second.volume, 0);
+    EXPECT_EQ(AudioMixerManager::UISFXGroup()->TotalLevels().treble, 0);
 }
 
 } // namespace
