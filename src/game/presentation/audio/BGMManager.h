@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ringpath::engine {
