@@ -15,14 +15,15 @@ children:
   - name: Canvas
     use: widgets/canvas
     children:
-      - {name: Back, RectTransform: {anchor: fill, margin: [40, 60, 540, 60]}, Image: {}}
+      - {name: Back, RectTransform: {anchor: fill, margin: [40, 60, 540, 60]}, Image: {}, Button: {}}
       - {name: Sign, RectTransform: {anchor: fill, margin: [40, 1700, 540, 60]}, Label: {text: 告示, pointerTarget: false}}
-      - {name: Under, RectTransform: {anchor: fill, margin: [600, 100, 100, 1620]}, Image: {}}
+      - {name: Under, RectTransform: {anchor: fill, margin: [600, 100, 100, 1620]}, Image: {}, Button: {}}
       - {name: Cover, RectTransform: {anchor: fill, margin: [600, 100, 100, 1620]}, Image: {color: "#00000000"}}
       - name: Locked
         RectTransform: {anchor: fill, margin: [600, 400, 100, 1320]}
         Group: {interactable: false}
         Image: {}
+        Button: {}
       - {name: Hidden, active: false, RectTransform: {anchor: fill, margin: 300}, Image: {}}
       - {name: Faded, RectTransform: {anchor: fill, margin: 300}, Group: {alpha: 0}, Image: {}}
 )";
