@@ -9,7 +9,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 /// A page in the layout's units: a control at the left, one under a clear cover and one in a locked group at the
-/// right, and some that cannot be seen.
+/// right, one switched off under a picture of its own, and some that cannot be seen.
 constexpr std::string_view probeScene = R"(
 children:
   - name: Canvas
@@ -24,6 +24,11 @@ children:
         Group: {interactable: false}
         Image: {}
         Button: {}
+      - name: Off
+        RectTransform: {anchor: fill, margin: [600, 700, 100, 1020]}
+        Image: {}
+        Button: {interactable: false}
+        children: [{name: Face, RectTransform: {anchor: fill, margin: 20}, Image: {}}]
       - {name: Hidden, active: false, RectTransform: {anchor: fill, margin: 300}, Image: {}}
       - {name: Faded, RectTransform: {anchor: fill, margin: 300}, Group: {alpha: 0}, Image: {}}
 )";
@@ -56,6 +61,7 @@ TEST_F(DriveTest, TheTreeListsWhatCanBeSeenInTheLayoutFromTheTopLeft)
     EXPECT_THAT(output, HasSubstr("Canvas/Back  [40,60 500x1800]  control\n"));
     EXPECT_THAT(output, HasSubstr("Canvas/Sign  [40,1700 500x160]  \"告示\"\n"));
     EXPECT_THAT(output, HasSubstr("Canvas/Locked  [600,400 380x200]  control, disabled\n"));
+    EXPECT_THAT(output, HasSubstr("Canvas/Off  [600,700 380x200]  control, disabled\n"));
     EXPECT_THAT(output, Not(HasSubstr("Hidden")));
     EXPECT_THAT(output, Not(HasSubstr("Faded")));
 }
@@ -85,6 +91,7 @@ TEST_F(DriveTest, AFailedCommandNamesItsLine)
     const Case cases[] = {
         {"tap Under", "stdin:3: Under is covered by Canvas/Cover at 790,200."},
         {"expect Back\ntap Locked", "stdin:4: Locked is disabled."},
+        {"tap Off/Face", "stdin:3: Off/Face is disabled."},
         {"tap Hidden", "stdin:3: nothing visible answers to Hidden."},
         {"expect Faded", "stdin:3: nothing visible answers to Faded."},
         {"expect \"告\"", "stdin:3: nothing visible answers to \"告\"."},
