@@ -114,7 +114,7 @@ std::string RewritePiece(const std::string& piece, int qualitySteps)
     if (!entry)
         return piece;
     const std::string& name = (*entry)["prop"];
-    if (StartsWithIgnoreCase(name, "BowShoot"))
+    if (Text::EqualsIgnoreCase(name, "BowShoot"))
         return piece;
     const bool isEffect =
         std::ranges::any_of(unsignedRewrites, [&](auto each) { return Text::EqualsIgnoreCase(name, each); });
