@@ -286,9 +286,7 @@ void GameSpeedController::ShowHint(float remaining)
         background->SetPointerTarget(false);
 
         const Ref<Node> text = Node::Create("Text", panel);
-        const Ref<RectTransform> textRect = text->GetOrAdd<RectTransform>();
-        textRect->SetAnchors({0, 0}, {1, 1});
-        textRect->SetSizeDelta({0, 0});
+        text->GetOrAdd<RectTransform>()->FillParent();
         hintText = text->Add<Label>();
         hintText->SetText("长按减速(1.0s)");
         hintText->SetFontSize(24);

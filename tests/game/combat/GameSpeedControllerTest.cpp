@@ -174,6 +174,8 @@ TEST_F(GameSpeedControllerTest, AShortLongPressSlowsTheGameUntilReleased)
     const Ref<Node> panel = hint->Find("PauseHint");
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->IsActive());
+    // The hint stands a finger's width above the press, counted from the screen's centre.
+    EXPECT_EQ(panel->Get<RectTransform>()->AnchoredPosition(), Vector2(540 - 540, 600 - 960 + 100));
     EXPECT_THAT(panel->Find("Text")->Get<Label>()->GetText(), testing::MatchesRegex("长按减速\\(0\\.[56]s\\)"));
 
     ReleasePointer();
