@@ -92,7 +92,7 @@ TEST_F(ModifierStringTest, HostileStringsGiveOnlyFiniteEntriesAndNeverACrash)
         "Attack:" + big + "(+" + big + ")",
         "Attack:" + big + ",Attack:x" + big,
         "MaxHealth:1e40",
-        "Attack:5\xff\xfe",
+        "Attack:5\xff\xfe,Crit:\xc3",
         "攻击:5,Attack：5",
         "Attack:(+)",
         "Attack:5@",
@@ -100,27 +100,22 @@ TEST_F(ModifierStringTest, HostileStringsGiveOnlyFiniteEntriesAndNeverACrash)
         "Attack:5" + std::string(3000, '('),
     };
     for (const std::string& text : hostile) {
-        std::vector<ParsedModifier> parsed;
-        try {
-            parsed = CharacterDataEx::Parse(text);
-        } catch (const FormatError&) {
-            // Text that is not UTF-8 is refused whole.
-        }
+        const std::vector<ParsedModifier> parsed = CharacterDataEx::Parse(text);
         for (const ParsedModifier& entry : parsed)
             EXPECT_TRUE(std::isfinite(entry.Add) && std::isfinite(entry.Percent) && std::isfinite(entry.FinalPercent) &&
                         std::isfinite(entry.AddPerQuality))
                 << text.substr(0, 80);
 
         CharacterData data = Body(100, 100);
-        try {
-            CharacterDataEx::ApplyModifiers(data, "item", text, 1, true);
-            CharacterDataEx::ApplyQualityToModifiers(text, Quality(7));
-        } catch (const FormatError&) {
-        }
+        CharacterDataEx::ApplyModifiers(data, "item", text, 1, true);
+        CharacterDataEx::ApplyQualityToModifiers(text, Quality(7));
         for (const auto& [type, set] : data.attributes)
             EXPECT_TRUE(std::isfinite(set->Value())) << text.substr(0, 80) << " " << EnumName(type);
         EXPECT_TRUE(std::isfinite(data.Health())) << text.substr(0, 80);
     }
+    // Broken UTF-8 costs only the bytes that are broken.
+    EXPECT_EQ(CharacterDataEx::Parse("Attack:5\xff,Crit:2").size(), 2u);
+    EXPECT_EQ(CharacterDataEx::ApplyQualityToModifiers("Attack:5\xff", Quality(0)), "Attack:+5");
     EXPECT_TRUE(WasLogged("[CharacterDataEx] 数值超出范围"));
     EXPECT_TRUE(WasLogged("[CharacterDataEx] 无法识别的属性"));
 }

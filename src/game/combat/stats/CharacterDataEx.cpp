@@ -144,7 +144,7 @@ std::string RewritePiece(const std::string& piece, int qualitySteps)
 std::vector<ParsedModifier> CharacterDataEx::ParseModifiers(std::string_view raw)
 {
     std::vector<ParsedModifier> parsed;
-    for (const Match& entry : EntryPattern().Matches(raw)) {
+    for (const Match& entry : EntryPattern().Matches(Text::Repair(raw))) {
         const std::string& name = entry["prop"];
         const bool isInstantHealth = Text::EqualsIgnoreCase(name, "Health");
         const bool isHealPerRound = Text::EqualsIgnoreCase(name, "HealPerRound");
@@ -221,7 +221,8 @@ std::string CharacterDataEx::ApplyQualityToModifiers(std::string_view baseModifi
     if (Text::IsBlank(baseModifiers))
         return std::string(baseModifiers);
     const int steps = static_cast<int>(quality) - static_cast<int>(defaultQuality);
-    std::vector<std::string> pieces = Text::SplitTrimmed(baseModifiers, ",");
+    // Broken UTF-8 would stop the pattern; its bytes cannot be part of an entry anyway.
+    std::vector<std::string> pieces = Text::SplitTrimmed(Text::Repair(baseModifiers), ",");
     for (std::string& piece : pieces)
         piece = RewritePiece(piece, steps);
     return Text::Join(pieces, ",");
