@@ -1,5 +1,7 @@
 #include "app/GameOptions.h"
 
+#include "game/combat/GameSpeedController.h"
+
 namespace ringpath::app {
 namespace {
 
@@ -16,7 +18,9 @@ std::filesystem::path FindContentFolder()
 
 EngineOptions GameOptions()
 {
-    return {.contentFolders = {FindContentFolder()}, .startupHooks = {}, .firstScene = "First"};
+    return {.contentFolders = {FindContentFolder()},
+            .startupHooks = {&game::GameSpeedController::AutoCreate},
+            .firstScene = "First"};
 }
 
 } // namespace ringpath::app

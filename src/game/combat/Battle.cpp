@@ -1,0 +1,7 @@
+#include "game/combat/Battle.h"
+
+namespace ringpath::game {
+
+RINGPATH_REGISTER(Battle)
+
+} // namespace ringpath::game
