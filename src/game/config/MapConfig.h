@@ -2,7 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/scene/Asset.h"
-#include "game/config/PropertyType.h"
+#include "game/combat/stats/PropertyType.h"
 
 #include <optional>
 

@@ -11,7 +11,7 @@
 #include "game/config/MapDescriptions.h"
 #include "game/config/MythicEffectManager.h"
 #include "game/config/PrefabManager.h"
-#include "game/config/PropertyType.h"
+#include "game/combat/stats/PropertyType.h"
 #include "game/config/RecipeIngredient.h"
 
 #include <set>
