@@ -35,6 +35,8 @@ public:
 
     virtual void Open(CanvasType type, bool isManagerCommand);
     virtual void Close(bool isManagerCommand);
+    /// For a close button of the template.
+    void OnCloseClick() { Close(false); }
     virtual void RefreshOrder();
     virtual void OpenAnim(Action callback);
     virtual void CloseAnim(Action callback);
@@ -130,7 +132,7 @@ private:
     Ref<Node> root;
     Ref<Group> group;
 
-    RINGPATH_FIELDS(BaseCanvas, Component, 开启或关闭时播放页面音效)
+    RINGPATH_FIELDS(BaseCanvas, Component, 开启或关闭时播放页面音效, OnCloseClick)
 };
 
 } // namespace ringpath::game
