@@ -200,8 +200,10 @@ TEST_F(ScreenStackTest, TapsFasterThanTheAnimationsLeaveNoScreenThatBlocksTheGam
         StepSeconds(0.5f);
         const auto& popups = Manager()->PopupPanels();
         const auto& panels = Manager()->FullPanels();
-        for (const Ref<BaseCanvas>& screen : Manager()->GetNode()->GetAllInChildren<BaseCanvas>(Search::IncludeInactive)) {
-            const bool shown = std::ranges::find(popups, screen) != popups.end() || (!panels.empty() && panels.back() == screen);
+        for (const Ref<BaseCanvas>& screen :
+             Manager()->GetNode()->GetAllInChildren<BaseCanvas>(Search::IncludeInactive)) {
+            const bool shown =
+                std::ranges::find(popups, screen) != popups.end() || (!panels.empty() && panels.back() == screen);
             EXPECT_EQ(screen->GetNode()->IsActiveSelf(), shown) << screen->GetNode()->Name() << " in round " << round;
             if (shown) {
                 EXPECT_TRUE(screen->IsOpen()) << screen->GetNode()->Name();
