@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
+#include "engine/core/Parse.h"
 #include "engine/core/Text.h"
 #include "engine/scene/content/ContentIndex.h"
 
@@ -73,6 +74,17 @@ void EngineTest::ExpectError(std::string_view part, std::source_location where)
 {
     const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(std::string(part))));
+}
+
+int EngineTest::RunLength(int full)
+{
+    if (const char* length = std::getenv("RINGPATH_RUN_LENGTH"))
+        return ParseInt(length).value_or(full);
+#ifdef RINGPATH_SANITIZE
+    return std::max(full / 10, 1);
+#else
+    return full;
+#endif
 }
 
 bool EngineTest::WasLogged(std::string_view part) const

@@ -42,6 +42,10 @@ protected:
     /// Whether a line of any level that contains this has been logged.
     bool WasLogged(std::string_view part) const;
 
+    /// The length of a long run: `full`, or the variable RINGPATH_RUN_LENGTH when it is set, or a tenth of `full`
+    /// under the sanitizers, which are slower and only need to see every path.
+    static int RunLength(int full);
+
     /// As the next launch will use them.
     EngineOptions options;
 

@@ -4,9 +4,12 @@
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/provider.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace ringpath::engine {
 namespace {
@@ -36,7 +39,53 @@ Bytes Run(const EVP_CIPHER* cipher, Direction direction, ByteView input, ByteVie
     return output;
 }
 
+/// OpenSSL keeps DES among its legacy algorithms, which a context of our own loads without changing the default one.
+const EVP_CIPHER* DesCbc()
+{
+    class Legacy {
+    public:
+        Legacy()
+        {
+            Require(context != nullptr, "OpenSSL cannot make a context");
+            for (const char* name : {"legacy", "default"})
+                providers.push_back(OSSL_PROVIDER_load(context, name));
+            Require(std::ranges::find(providers, nullptr) == providers.end(),
+                    "OpenSSL's legacy algorithms are not installed");
+            cipher = EVP_CIPHER_fetch(context, "DES-CBC", nullptr);
+            Require(cipher != nullptr, "DES is not available");
+        }
+        Legacy(const Legacy&) = delete;
+        Legacy& operator=(const Legacy&) = delete;
+        ~Legacy()
+        {
+            EVP_CIPHER_free(cipher);
+            for (OSSL_PROVIDER* provider : providers)
+                OSSL_PROVIDER_unload(provider);
+            OSSL_LIB_CTX_free(context);
+        }
+
+        const EVP_CIPHER* Cipher() const { return cipher; }
+
+    private:
+        OSSL_LIB_CTX* context = OSSL_LIB_CTX_new();
+        std::vector<OSSL_PROVIDER*> providers;
+        EVP_CIPHER* cipher = nullptr;
+    };
+    static const Legacy legacy;
+    return legacy.Cipher();
+}
+
 } // namespace
+
+Bytes Cipher::EncryptDes(ByteView plain, ByteView key, ByteView iv)
+{
+    return Run(DesCbc(), Direction::Encrypt, plain, key, iv);
+}
+
+Bytes Cipher::DecryptDes(ByteView enciphered, ByteView key, ByteView iv)
+{
+    return Run(DesCbc(), Direction::Decrypt, enciphered, key, iv);
+}
 
 Bytes Cipher::EncryptAes(ByteView plain, ByteView key, ByteView iv)
 {
@@ -52,6 +101,7 @@ Bytes Cipher::DeriveKey(std::string_view password, ByteView salt, int iterations
 {
     Require(iterations > 0 && size > 0, "a key needs a size and at least one iteration");
     Bytes key(size, '\0');
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): its size goes with it.
     const int status = PKCS5_PBKDF2_HMAC_SHA1(password.data(), CheckedSize(password), Octets(salt), CheckedSize(salt),
                                               iterations, size, WritableOctets(key));
     Require(status == 1, "the key cannot be derived");

@@ -15,6 +15,13 @@ public:
     /// A wrong length or padding, which is how a wrong key usually shows, is a `FormatError`.
     static Bytes DecryptAes(ByteView enciphered, ByteView key, ByteView iv);
 
+    /// The size of a DES key, initialisation vector and block.
+    static constexpr int desSize = 8;
+
+    /// DES in CBC mode with PKCS#7 padding, for the old formats that still need it: it is no protection.
+    static Bytes EncryptDes(ByteView plain, ByteView key, ByteView iv);
+    static Bytes DecryptDes(ByteView enciphered, ByteView key, ByteView iv);
+
     /// PBKDF2 with HMAC-SHA1.
     static Bytes DeriveKey(std::string_view password, ByteView salt, int iterations, int size);
     /// Unpredictable even in a seeded run.

@@ -16,6 +16,7 @@ public:
 
     /// The current frame is the last.
     static void Quit() { Get().isQuitRequested = true; }
+    /// True from a call of `Quit`, or from the start of the shutdown, whichever comes first.
     static bool IsQuitRequested() { return Get().isQuitRequested; }
     /// Raised at shutdown, while everything still exists.
     static Event<>& OnQuit() { return Get().onQuit; }

@@ -112,42 +112,46 @@ private:
     friend class TickList;
     friend class TemplateBuilder;
 
-    // An override that is out of reach here is an override all the same.
     using Call = void (Component::*)();
+
+    /// Which recurring calls `T` overrides. An override that is out of reach here is an override all the same.
+    template <class T>
+    static constexpr std::array<bool, tickCount> TicksTakenBy()
+    {
+        constexpr bool inheritsUpdate = requires { requires std::same_as<decltype(&T::OnUpdate), Call>; };
+        constexpr bool inheritsLateUpdate = requires { requires std::same_as<decltype(&T::OnLateUpdate), Call>; };
+        constexpr bool inheritsFixedUpdate = requires { requires std::same_as<decltype(&T::OnFixedUpdate), Call>; };
+        constexpr bool inheritsEndOfFrame = requires { requires std::same_as<decltype(&T::OnEndOfFrame), Call>; };
+        return {!inheritsUpdate, !inheritsLateUpdate, !inheritsFixedUpdate, !inheritsEndOfFrame};
+    }
+
     template <class T>
     static const ComponentKind& KindOf()
     {
-        static const ComponentKind kindOfT{
-            NextKindIndex(), []() -> std::unique_ptr<Component> { return Construct<T>(); }, Reflection::OfClass<T>(),
-            {!requires {requires std::same_as<decltype(&T::OnUpdate), Call>;
+        static const ComponentKind kindOfT{NextKindIndex(),
+                                           []() -> std::unique_ptr<Component> { return Construct<T>(); },
+                                           Reflection::OfClass<T>(), TicksTakenBy<T>()};
+        return kindOfT;
     }
-    , !requires { requires std::same_as<decltype(&T::OnLateUpdate), Call>; }, !requires {
-        requires std::same_as<decltype(&T::OnFixedUpdate), Call>;
-    }, !requires { requires std::same_as<decltype(&T::OnEndOfFrame), Call>; }
-}
-}; // namespace ringpath::engine
-return kindOfT;
-}
-static std::size_t NextKindIndex();
+    static std::size_t NextKindIndex();
 
-const Object* PinnedAlong() const override;
-void CallGuarded(Call call);
-/// Makes `IsActive` true to the flags, with the call that this takes.
-void RefreshActivity();
+    const Object* PinnedAlong() const override;
+    void CallGuarded(Call call);
+    /// Makes `IsActive` true to the flags, with the call that this takes.
+    void RefreshActivity();
 
-Node* node = nullptr;
-const ComponentKind* kind = nullptr;
-std::array<std::int32_t, tickCount> tickSlots{-1, -1, -1, -1};
-bool isEnabled = true;
-bool isCreated = false;
-bool isBeingCreated = false;
-bool isActive = false;
-bool isStarted = false;
-bool isDying = false;
-bool hostsRoutines = false;
+    Node* node = nullptr;
+    const ComponentKind* kind = nullptr;
+    std::array<std::int32_t, tickCount> tickSlots{-1, -1, -1, -1};
+    bool isEnabled = true;
+    bool isCreated = false;
+    bool isBeingCreated = false;
+    bool isActive = false;
+    bool isStarted = false;
+    bool isDying = false;
+    bool hostsRoutines = false;
 
-RINGPATH_FIELDS(Component, Object)
-}
-;
+    RINGPATH_FIELDS(Component, Object)
+};
 
 } // namespace ringpath::engine

@@ -55,6 +55,8 @@ Engine::~Engine()
 {
     World& world = World::Get();
     auto& coroutines = Store::Get<CoroutineRunner>();
+    // Closing the window is a quit too, and the last calls may ask whether one has begun.
+    Application::Quit();
     Application::OnQuit().RaiseGuarded();
     world.Quit();
     coroutines.CancelAll();

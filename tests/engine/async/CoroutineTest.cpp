@@ -1,3 +1,4 @@
+#include "engine/async/AsyncSemaphore.h"
 #include "engine/async/CoroutineRunner.h"
 #include "engine/async/MainThreadQueue.h"
 #include "engine/scene/Scenes.h"
@@ -206,6 +207,34 @@ TEST_F(CoroutineTest, ACompletionResumesItsAwaitersAtOnceAndOnlyOnce)
     EXPECT_TRUE(follower.WasCancelled());
 
     walker->Follow(CompletionSource<int>().GetTask()); // Never finishes, and must not leak.
+}
+
+TEST_F(CoroutineTest, ASemaphoreAdmitsInTheOrderAskedAndSkipsWhoGaveUp)
+{
+    AsyncSemaphore guard(1, 1);
+    std::string order;
+    const auto enter = [&](char who) {
+        return RunTask([&guard, &order, who]() -> Task {
+            co_await guard.Acquire();
+            order += who;
+            co_await NextFrame();
+            order += static_cast<char>(std::toupper(who));
+            guard.Release();
+        });
+    };
+    const Task a = enter('a');
+    const Task b = enter('b');
+    const Task quitter = guard.Acquire();
+    const Task c = enter('c');
+    EXPECT_EQ(order, "a");
+    EXPECT_EQ(guard.Waiting(), 3);
+    quitter.Cancel();
+    Step(3);
+    EXPECT_EQ(order, "aAbBcC");
+    EXPECT_TRUE(a.HasSucceeded() && b.HasSucceeded() && c.HasSucceeded());
+    EXPECT_EQ(guard.Free(), 1);
+    EXPECT_THROW(guard.Release(), Error);
+    EXPECT_THROW(AsyncSemaphore(2, 1), Error);
 }
 
 TEST_F(CoroutineTest, TheMainThreadQueueAlsoRunsWhatIsPostedMeanwhile)

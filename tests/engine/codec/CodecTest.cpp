@@ -48,6 +48,21 @@ TEST_F(CipherTest, RefusesWrongPaddingAndSizes)
     EXPECT_THROW(Cipher::DecryptAes(unpadded, key, "short"), Error);
 }
 
+// FIPS 81, the example of CBC mode, whose 24 bytes take a whole block of padding.
+TEST_F(CipherTest, DesChainsBlocksAndAlwaysPads)
+{
+    const Bytes desKey = FromHex("0123456789abcdef");
+    const Bytes desIv = FromHex("1234567890abcdef");
+    const Bytes enciphered = Cipher::EncryptDes("Now is the time for all ", desKey, desIv);
+    EXPECT_THAT(
+        ToHex(enciphered),
+        testing::AllOf(testing::StartsWith("e5c7cdde872bf27c43e934008c389c0f683788499a7c05f6"), testing::SizeIs(64)));
+    EXPECT_EQ(Cipher::DecryptDes(enciphered, desKey, desIv), "Now is the time for all ");
+    EXPECT_EQ(Cipher::DecryptDes(Cipher::EncryptDes("狼", "8 bytes!", "8 bytes!"), "8 bytes!", "8 bytes!"), "狼");
+    EXPECT_THROW(Cipher::DecryptDes(enciphered.substr(0, 24), desKey, desIv), FormatError);
+    EXPECT_THROW(Cipher::EncryptDes("text", key, desIv), Error) << "a key of AES's size";
+}
+
 TEST_F(CipherTest, DerivesTheKeyOfRfc6070)
 {
     EXPECT_EQ(ToHex(Cipher::DeriveKey("password", "salt", 4096, 20)), "4b007901b765489abead49d926f721d065a429c1");

@@ -33,7 +33,16 @@ struct DateTimeTest : testing::Test {
 TEST_F(DateTimeTest, FieldsAndTextAreLocal)
 {
     const DateTime instant = DateTime::FromUnixSeconds(1'700'000'000);
-    EXPECT_EQ(instant.ToString("yyyyMMdd_HHmmss"), "20231115_061320");
+    struct Case {
+        const char* format;
+        const char* text;
+    };
+    for (auto [format, text] : {Case{"yyyyMMdd_HHmmss", "20231115_061320"},
+                                {"yyyyMMdd", "20231115"},
+                                {"yyyy/MM/dd HH:mm", "2023/11/15 06:13"},
+                                {"yyyy-MM-dd HH:mm", "2023-11-15 06:13"},
+                                {"MM/dd HH:mm:ss", "11/15 06:13:20"}})
+        EXPECT_EQ(instant.ToString(format), text) << format;
     EXPECT_EQ(instant, DateTime::FromLocal(2023, 11, 15, 6, 13, 20));
     EXPECT_EQ(std::tuple(instant.Year(), instant.Month(), instant.Day()), std::tuple(2023, 11, 15));
 }

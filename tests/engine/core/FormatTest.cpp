@@ -1,6 +1,8 @@
 #include "engine/core/Format.h"
 
+#include "engine/core/Color.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Random.h"
 
@@ -45,6 +47,12 @@ TEST(FormatTest, WritesFloatsInEveryFormat)
              {3.3000002f, "G7", "3.3"},
              {12345678, "G7", "1.234568E+07"},
              {7.4f, "00", "07"},
+             {7.6f, "0", "8"},
+             {-0.4f, "0", "0"},
+             {1234.5f, "0", "1235"},
+             {1.5f, "0.00", "1.50"},
+             {-2.004f, "0.00", "-2.00"},
+             {0.05f, "0.0", "0.1"},
              {7, "0.0", "7.0"},
              {7, "0.##", "7"},
              {7.104f, "0.##", "7.1"},
@@ -72,6 +80,30 @@ TEST(FormatTest, FillsPlaceholdersWithEveryKindOfValue)
     EXPECT_EQ(Format("{0} {1:F1}", Vector2Int(3, -4), Vector3(1, 2, 3)), "(3, -4) (1.0, 2.0, 3.0)");
     EXPECT_EQ(Format("○ {0:MM/dd HH:mm:ss}", DateTime::FromLocal(2025, 3, 7, 9, 5, 1)), "○ 03/07 09:05:01");
     EXPECT_EQ(Format("{0:N}", std::string("{1}")), "{1}");
+    EXPECT_EQ(Format("{0:0}/{1:0}", 12, 2.6f), "12/3");
+    EXPECT_EQ(Format("{0:00}:{1:0.##}", 5, 0.5f), "05:0.5");
+}
+
+TEST(FormatTest, EnumsAreNamedAndReadByNameOrNumber)
+{
+    EXPECT_EQ(EnumName(Stuff::材料), "材料");
+    EXPECT_EQ(EnumName(Stuff{9}), "9");
+    EXPECT_THAT(EnumValues<Stuff>(), testing::ElementsAre(Stuff::材料, Stuff::Weapon));
+    EXPECT_EQ(ParseEnum<Stuff>(" Weapon "), Stuff::Weapon);
+    EXPECT_EQ(ParseEnum<Stuff>("0"), Stuff::材料);
+    for (const char* unknown : {"weapon", "", "材", "1.0"})
+        EXPECT_EQ(ParseEnum<Stuff>(unknown), std::nullopt) << unknown;
+}
+
+TEST(FormatTest, ColoursGoToHexAndBack)
+{
+    EXPECT_EQ((Color{0.55f, 0.76f, 0.29f}).ToHex(), "8CC24A");
+    EXPECT_EQ((Color{2, -1, 0.5f, 0}).ToHexWithAlpha(), "FF008000");
+    EXPECT_EQ(Color::Parse("#8CC24A")->ToHex(), "8CC24A");
+    EXPECT_EQ(Color::Parse("#F80")->ToHexWithAlpha(), "FF8800FF");
+    EXPECT_EQ(Color::Parse("orange")->ToHex(), "FFA500");
+    for (const char* bad : {"8CC24A", "#8CC24", "#GG0000", "#", "Orange"})
+        EXPECT_EQ(Color::Parse(bad), std::nullopt) << bad;
 }
 
 TEST(FormatTest, ABadPlaceholderFailsRecoverably)

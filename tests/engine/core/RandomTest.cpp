@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Store.h"
+#include "engine/core/SubtractiveRandom.h"
 
 #include <gmock/gmock.h>
 
@@ -73,6 +74,58 @@ TEST_F(RandomTest, QueuedResultsComeFirst)
     EXPECT_EQ(Rng::Range(2.0f, 6.0f), 3);
     EXPECT_THROW(Rng::Range(0, 100), Error);
     EXPECT_EQ(Rng::Range(3, 4), 3);
+}
+
+// Worked out by hand from the recurrence, apart from this code.
+TEST(SubtractiveRandomTest, FollowsTheRecurrenceWithWrappingSums)
+{
+    SubtractiveRandom small(42);
+    EXPECT_EQ(small.Next(), 1434747710);
+    EXPECT_EQ(small.Next(), 302596119);
+    EXPECT_EQ(small.Next(), 269548474);
+    EXPECT_EQ(SubtractiveRandom(0).NextDouble(), 0.7262432699679598);
+
+    // Large seeds overflow 32 bits while seeding and drawing; without the wrap the third pick would be Burn.
+    std::vector<std::string> slots{"Attack", "Crit",      "ArmorPen",   "Lightning", "MaxHealth",
+                                   "Regen",  "LifeSteal", "Poison",     "Dodge",     "AttackSpeed",
+                                   "Block",  "Freeze",    "CritDamage", "Thorns",    "Splash",
+                                   "Burn",   "Defense",   "Shield",     "Combo",     "DamageReduction"};
+    SubtractiveRandom large(2'000'000'000);
+    std::vector<std::string> picked;
+    for (int pick = 0; pick < 3; ++pick) {
+        const auto at = slots.begin() + large.Next(static_cast<int>(slots.size()));
+        picked.push_back(*at);
+        slots.erase(at);
+    }
+    EXPECT_THAT(picked, testing::ElementsAre("ArmorPen", "DamageReduction", "Splash"));
+}
+
+TEST(SubtractiveRandomTest, EveryDrawIsInRangeAndEmptyRangesStillDraw)
+{
+    SubtractiveRandom least(std::numeric_limits<int>::min());
+    SubtractiveRandom most(std::numeric_limits<int>::max());
+    for (int draw = 0; draw < 2000; ++draw) {
+        const double sample = least.NextDouble();
+        ASSERT_GE(sample, 0);
+        ASSERT_LT(sample, 1);
+        ASSERT_EQ(sample, most.NextDouble()) << "the least seed counts as the greatest";
+    }
+
+    SubtractiveRandom skipped(7), drawn(7);
+    EXPECT_EQ(skipped.Next(5, 5), 5);
+    EXPECT_EQ(skipped.Next(5, -5), 5);
+    EXPECT_EQ(skipped.Next(0), 0);
+    drawn.Next();
+    drawn.Next();
+    drawn.Next();
+    EXPECT_EQ(skipped.Next(), drawn.Next());
+    for (int seed : {1, -1, 1'000'000'007, 2'147'000'000, -2'147'000'000}) {
+        SubtractiveRandom random(seed);
+        for (int draw = 0; draw < 200; ++draw) {
+            const int value = random.Next(-3, 4);
+            ASSERT_TRUE(value >= -3 && value < 4) << seed;
+        }
+    }
 }
 
 } // namespace

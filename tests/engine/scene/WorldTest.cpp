@@ -1,6 +1,8 @@
 #include "engine/scene/World.h"
 
+#include "engine/async/Task.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
@@ -168,7 +170,7 @@ TEST_F(WorldTest, ARelaunchStartsAfreshAndReportsACycleOfPins)
 {
     const Ref<Sign> a = Node::Create("a")->Add<Sign>();
     bool sawEverything = false;
-    a->onQuit = {a, [&] { sawEverything = a && a->IsActive(); }};
+    a->onQuit = {a, [&] { sawEverything = a && a->IsActive() && Application::IsQuitRequested(); }};
     a->friendOf = a;
     Time::SetScale(3);
     Step(5);
@@ -209,6 +211,56 @@ TEST_F(WorldTest, TheOldSceneEndsBeforeTheNewOneBegins)
     Step();
     ExpectError("There is no scene Nowhere");
     EXPECT_TRUE(World::FindNode("two"));
+}
+
+TEST_F(WorldTest, ReloadingTheActiveSceneMakesItAnew)
+{
+    AddContent("Scenes/One.yaml", "children: [{name: one, Witness: {}}]");
+    options.firstScene = "One";
+    Relaunch();
+    const Ref<Node> first = World::FindNode("one");
+    Step();
+    Calls();
+
+    Scenes::Load("One");
+    Step();
+    EXPECT_EQ(Calls(), "one:off one:destroy one:create one:on one:start one:update ");
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(World::FindNode("one"));
+    EXPECT_EQ(Scenes::ActiveName(), "One");
+}
+
+// A check that runs each frame, and one that waits as long as the delay, both see the body in the frame that ends it.
+TEST_F(WorldTest, ADelayedDestructionFollowsGameTimeAndLastsItsWholeFrame)
+{
+    struct Referee : Component {
+        void OnUpdate() override
+        {
+            if (Time::Now() >= 1 && !sawAtTheEnd)
+                sawAtTheEnd = static_cast<bool>(hero);
+        }
+        Ref<Node> hero;
+        std::optional<bool> sawAtTheEnd;
+    };
+    const Ref<Node> hero = Node::Create("hero", Node::Create("camp"));
+    const Ref<Referee> referee = Node::Create("referee")->Add<Referee>();
+    referee->hero = hero;
+    std::optional<bool> waiterSaw;
+    RunTask([&]() -> Task {
+        co_await WaitSeconds(1);
+        waiterSaw = static_cast<bool>(hero);
+    });
+    hero->Parent()->DestroyAfter(1);
+    Time::SetScale(2);
+
+    Step(29, 1.0f / 60);
+    EXPECT_TRUE(hero);
+    EXPECT_FALSE(referee->sawAtTheEnd.has_value());
+    Step(1, 1.0f / 60);
+    EXPECT_EQ(referee->sawAtTheEnd, true);
+    EXPECT_EQ(waiterSaw, true);
+    EXPECT_FALSE(hero);
+    EXPECT_TRUE(hero.WasSet());
 }
 
 TEST_F(WorldTest, ANewParentKeepsTheWorldOrTheLocalPlacement)

@@ -178,6 +178,73 @@ TEST_F(TweenTest, PunchesShakesAndJumpsLeaveTheirLineAndEndOnIt)
     EXPECT_EQ(node->Position(), Vector3(5, 2, 3));
 }
 
+// Under a parent that is moved and scaled, so that world and local paths differ.
+TEST_F(TweenTest, EachKindMovesItsOwnPartHalfwayAndThenAllTheWay)
+{
+    struct Case {
+        const char* kind;
+        std::function<Tween(Ref<Node>)> start;
+        std::function<Vector3(const Node&)> read;
+        /// None for those that only swing out and back.
+        std::optional<Vector3> halfway;
+        Vector3 end;
+    };
+    const auto position = [](const Node& each) { return each.Position(); };
+    const auto local = [](const Node& each) { return each.LocalPosition(); };
+    const auto scale = [](const Node& each) { return each.LocalScale(); };
+    const auto euler = [](const Node& each) { return each.LocalEuler(); };
+    const Case cases[] = {
+        {"Move", [](auto n) { return Tweens::Move(n, {20, 4, 0}, 1); }, position, Vector3(16, 3, 0), {20, 4, 0}},
+        {"MoveY", [](auto n) { return Tweens::MoveY(n, 6, 1); }, position, Vector3(12, 4, 0), {12, 6, 0}},
+        {"LocalMove", [](auto n) { return Tweens::LocalMove(n, {3, 3, 2}, 1); }, local, Vector3(2, 2, 1), {3, 3, 2}},
+        {"LocalMoveX", [](auto n) { return Tweens::LocalMoveX(n, -1, 1); }, local, Vector3(0, 1, 0), {-1, 1, 0}},
+        {"LocalMoveY", [](auto n) { return Tweens::LocalMoveY(n, 5, 1); }, local, Vector3(1, 3, 0), {1, 5, 0}},
+        {"Scale", [](auto n) { return Tweens::Scale(n, 3, 1); }, scale, Vector3(2, 2, 2), {3, 3, 3}},
+        {"ScaleY", [](auto n) { return Tweens::ScaleY(n, 0, 1); }, scale, Vector3(1, 0.5f, 1), {1, 0, 1}},
+        {"Rotate", [](auto n) { return Tweens::Rotate(n, {0, 0, 90}, 1); }, euler, Vector3(0, 0, 45), {0, 0, 90}},
+        {"LocalRotate",
+         [](auto n) { return Tweens::LocalRotate(n, {0, 0, 270}, 1); },
+         euler,
+         Vector3(0, 0, 315),
+         {0, 0, 270}},
+        {"LocalRotateBy",
+         [](auto n) { return Tweens::LocalRotateBy(n, {0, 0, 540}, 1); },
+         euler,
+         Vector3(0, 0, 270),
+         {0, 0, 180}},
+        {"PunchRotation", [](auto n) { return Tweens::PunchRotation(n, {0, 0, 30}, 1, 2); }, euler, {}, {}},
+        {"ShakeRotation", [](auto n) { return Tweens::ShakeRotation(n, {0, 0, 30}, 1); }, euler, {}, {}},
+    };
+    for (const auto& [kind, start, read, halfway, end] : cases) {
+        SCOPED_TRACE(kind);
+        const Ref<Node> parent = Node::Create("parent");
+        parent->SetLocalPosition({10, 0, 0});
+        parent->SetLocalScale(2);
+        node = Node::Create("mover", parent);
+        node->SetLocalPosition({1, 1, 0});
+        const Tween tween = start(node).SetEase(Ease::Linear);
+        float farthest = 0;
+        for (int step = 0; step < 8; ++step) {
+            Pass(1.0f / 16);
+            // Angles count the short way round.
+            Vector3 away = read(*node) - end;
+            for (int axis = 0; axis < 3; ++axis)
+                away[axis] = std::remainder(away[axis], 360.0f);
+            farthest = std::max(farthest, glm::length(away));
+        }
+        const Vector3 atHalf = read(*node);
+        if (halfway)
+            EXPECT_LT(glm::distance(atHalf, *halfway), 1e-3f) << atHalf.x << " " << atHalf.y << " " << atHalf.z;
+        else
+            EXPECT_GT(farthest, 1) << "it swung out";
+        Pass(0.5f);
+        const Vector3 atEnd = read(*node);
+        EXPECT_LT(glm::distance(atEnd, end), 1e-3f) << atEnd.x << " " << atEnd.y << " " << atEnd.z;
+        EXPECT_FALSE(tween.IsPlaying());
+        parent->DestroyNow();
+    }
+}
+
 TEST_F(TweenTest, AnAwaiterGoesOnHoweverTheTweenEnds)
 {
     const auto await = [](Tween tween) { return RunTask([tween]() -> Task { co_await tween; }); };

@@ -190,6 +190,7 @@ std::optional<std::filesystem::path> ContentIndex::Locate(std::string_view path)
 std::vector<std::pair<std::string, std::filesystem::path>> ContentIndex::AllFiles() const
 {
     std::vector<std::pair<std::string, std::filesystem::path>> all;
+    all.reserve(themeFiles.size() + files.size());
     for (const File& file : themeFiles)
         all.emplace_back(file.name, file.location);
     for (const auto& [key, file] : files)

@@ -1,0 +1,152 @@
+#include "framework/pools/SelfGrowthPrefab.h"
+
+#include "engine/core/TypeName.h"
+#include "framework/random/OtherToolPicks.h"
+
+#include <fmt/format.h>
+
+namespace ringpath::framework {
+
+SelfGrowthPrefab<>::SelfGrowthPrefab(Ref<Node> sourcePrefab, bool addPrefabInList)
+    : SelfGrowthPrefab(nullptr, sourcePrefab, addPrefabInList)
+{}
+
+SelfGrowthPrefab<>::SelfGrowthPrefab(const Visit& addAction, Ref<Node> sourcePrefab, bool addPrefabInList)
+    : sourcePrefab(sourcePrefab)
+{
+    if (addPrefabInList) {
+        units.push_back(sourcePrefab);
+        Queue(sourcePrefab);
+    } else {
+        sourcePrefab->SetActive(false);
+    }
+    if (addAction)
+        addAction(sourcePrefab);
+}
+
+SelfGrowthPrefab<>::SelfGrowthPrefab(const std::vector<Ref<Node>>& sourcePrefab)
+    : SelfGrowthPrefab(nullptr, sourcePrefab)
+{}
+
+SelfGrowthPrefab<>::SelfGrowthPrefab(const Visit& addAction, const std::vector<Ref<Node>>& sourcePrefab)
+{
+    Require(!sourcePrefab.empty(), "a pool needs a template");
+    this->sourcePrefab = sourcePrefab.front();
+    for (const Ref<Node>& unit : sourcePrefab) {
+        units.push_back(unit);
+        if (addAction)
+            addAction(unit);
+    }
+    for (const Ref<Node>& unit : sourcePrefab)
+        Queue(unit);
+}
+
+Ref<Node> SelfGrowthPrefab<>::GetNext()
+{
+    if (gc.empty())
+        return GetUnit(Count());
+    const Ref<Node> unit = gc.front();
+    gc.pop_front();
+    return GetUnit(IndexOf(unit));
+}
+
+Ref<Node> SelfGrowthPrefab<>::GetUnit(int index)
+{
+    if (index < -1)
+        throw Error(fmt::format("a pool has no unit at position {}", index));
+    index = std::max(index, 0);
+    while (Count() <= index)
+        MakeCopy();
+    return units[index];
+}
+
+Ref<Node> SelfGrowthPrefab<>::MakeCopy()
+{
+    const Ref<Node> copy = Instantiate(sourcePrefab, sourcePrefab->Parent(), Keep::Local);
+    units.push_back(copy);
+    mOnNewInstance(copy);
+    copy->SetLocalScale(sourcePrefab->LocalScale());
+    copy->SetActive(false);
+    return copy;
+}
+
+void SelfGrowthPrefab<>::DestroyOnGC(Ref<Node> unit)
+{
+    if (!IsInGC(unit))
+        Queue(unit);
+}
+
+void SelfGrowthPrefab<>::DestroyOnGC(int index)
+{
+    if (index < 0 || index >= Count())
+        throw Error(fmt::format("a pool of {} units has none at position {}", Count(), index));
+    DestroyOnGC(units[index]);
+}
+
+void SelfGrowthPrefab<>::DestroyOnGC(const std::vector<Ref<Node>>& recycled)
+{
+    for (const Ref<Node>& unit : recycled)
+        if (IndexOf(unit) >= 0)
+            DestroyOnGC(unit);
+}
+
+void SelfGrowthPrefab<>::DestroyAllGC()
+{
+    // Units that were still waiting go back into their places, so that a list that shrank and grows again is drawn
+    // in the order of its entries.
+    for (const Ref<Node>& unit : units)
+        if (!IsInGC(unit))
+            unit->SetActive(false);
+    gc.assign(units.begin(), units.end());
+}
+
+bool SelfGrowthPrefab<>::IsInGC(Ref<Node> unit) const
+{
+    return std::ranges::find(gc, unit) != gc.end();
+}
+
+int SelfGrowthPrefab<>::IndexOf(Ref<Node> unit) const
+{
+    const auto found = std::ranges::find(units, unit);
+    return found == units.end() ? -1 : static_cast<int>(found - units.begin());
+}
+
+void SelfGrowthPrefab<>::SetActiveAll(bool isActive)
+{
+    for (const Ref<Node>& unit : units)
+        unit->SetActive(isActive);
+}
+
+void SelfGrowthPrefab<>::Foreach(const Visit& action) const
+{
+    Require(static_cast<bool>(action), "a walk over a pool needs an action");
+    const std::size_t count = units.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        action(units[i]);
+        if (units.size() != count)
+            detail::ThrowChangedDuringWalk();
+    }
+}
+
+Ref<Node> SelfGrowthPrefab<>::RandomPick() const
+{
+    return OtherTool::RandomPick(units);
+}
+
+void SelfGrowthPrefab<>::Queue(Ref<Node> unit)
+{
+    gc.push_back(unit);
+    unit->SetActive(false);
+}
+
+void detail::ThrowChangedDuringWalk()
+{
+    throw Error("units were added to a pool while it was being walked");
+}
+
+void detail::ThrowUnitWithout(const Node& unit, const std::type_info& type)
+{
+    throw Error(fmt::format("the unit {} of a pool has no {}", unit.Path(), TypeName(type)));
+}
+
+} // namespace ringpath::framework

@@ -1,0 +1,208 @@
+#include "engine/core/Parse.h"
+#include "engine/core/Text.h"
+#include "engine/render/Picture.h"
+#include "engine/storage/Files.h"
+#include "support/Process.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <bit>
+#include <fstream>
+#include <thread>
+
+namespace ringpath {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::MatchesRegex;
+
+constexpr Color32 barColor{0x0B, 0x12, 0x14};
+
+bool IsOnPath(const std::string& program)
+{
+    for (const std::string& folder : Text::Split(getenv("PATH") ? getenv("PATH") : "", ":"))
+        if (access((folder + "/" + program).c_str(), X_OK) == 0)
+            return true;
+    return false;
+}
+
+/// A display of its own, on a number that no other is using.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+        : number(FreeNumber()), server({"Xvfb", Name(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp"})
+    {
+        for (int patience = 500; patience > 0 && !std::filesystem::exists(Socket()); --patience)
+            std::this_thread::sleep_for(10ms);
+    }
+
+    std::string Name() const { return fmt::format(":{}", number); }
+    bool IsUp() const { return std::filesystem::exists(Socket()); }
+
+    /// A tool's output, run on this display.
+    std::string Run(std::vector<std::string> command) const
+    {
+        command.insert(command.begin(), "DISPLAY=" + Name());
+        return Text::Trim(Process::Run(command).output);
+    }
+
+private:
+    static int FreeNumber()
+    {
+        for (int number = 300 + getpid() % 200;; ++number)
+            if (!std::filesystem::exists(fmt::format("/tmp/.X{}-lock", number)))
+                return number;
+    }
+    std::filesystem::path Socket() const { return fmt::format("/tmp/.X11-unix/X{}", number); }
+
+    int number;
+    Process server;
+};
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* tool : {"Xvfb", "xdotool", "xwd"})
+            if (!IsOnPath(tool))
+                GTEST_SKIP() << tool << " is absent; scripts/setup --dev installs it.";
+        display = std::make_unique<VirtualDisplay>();
+        ASSERT_TRUE(display->IsUp()) << "Xvfb did not start";
+    }
+
+    /// The game's command, which begins with these settings of the environment.
+    std::vector<std::string> Game(std::vector<std::string> arguments = {},
+                                  std::vector<std::string> environment = {}) const
+    {
+        if (environment.empty())
+            environment.push_back("DISPLAY=" + display->Name());
+        std::vector<std::string> command = environment;
+        // D-Bus and the GL driver, which is unloaded before a leak report, keep memory to the end. The engine's own
+        // leaks are found by the tests that run it within their process.
+        command.insert(command.end(), {"LSAN_OPTIONS=detect_leaks=0", "XDG_STATE_HOME=" + scratch.Path().string(),
+                                       Process::Built("ringpath"), "--data-dir", (scratch.Path() / "data").string()});
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return command;
+    }
+
+    /// What the window shows, as xwd dumps it: a header of big-endian words, a colour map, then 32-bit pixels.
+    Picture Look(const std::string& window) const
+    {
+        std::this_thread::sleep_for(500ms);
+        const std::filesystem::path file = scratch.Path() / "look.xwd";
+        display->Run({"timeout", "10", "xwd", "-silent", "-id", window, "-out", file.string()});
+        const std::string bytes = Files::Read(file);
+        const auto word = [&](std::size_t at, bool isBigEndian) {
+            std::uint32_t value = 0;
+            for (int i = 0; i < 4; ++i)
+                value |= std::uint32_t(std::uint8_t(bytes.at(at + i))) << (isBigEndian ? 24 - 8 * i : 8 * i);
+            return value;
+        };
+        const auto field = [&](int index) { return word(4 * index, true); };
+        if (bytes.size() < 100 || field(11) != 32)
+            return {};
+        const Vector2Int size(field(4), field(5));
+        const std::size_t start = field(0) + 12 * field(19);
+        const auto channel = [](std::uint32_t pixel, std::uint32_t mask) {
+            return std::uint8_t((pixel & mask) >> std::countr_zero(mask));
+        };
+        Picture picture(size);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) {
+                const std::uint32_t pixel = word(start + y * field(12) + 4 * x, field(7) == 1);
+                picture.At(x, y) = {channel(pixel, field(14)), channel(pixel, field(15)), channel(pixel, field(16)),
+                                    255};
+            }
+        return picture;
+    }
+
+    /// The processor time that it has taken, in clock ticks.
+    static long Ticks(const std::string& processId)
+    {
+        std::ifstream stat("/proc/" + processId + "/stat");
+        std::string word;
+        long ticks = 0;
+        for (int field = 1; field <= 15 && stat >> word; ++field)
+            if (field >= 14)
+                ticks += ParseLong(word).value_or(0);
+        return ticks;
+    }
+
+    ScratchFolder scratch;
+    std::unique_ptr<VirtualDisplay> display;
+};
+
+TEST_F(WindowTest, TheGameKeepsItsShapeThroughClicksAndResizesAndIdlesWhenHidden)
+{
+    Process game(Game());
+    // The first of the windows so named is the one that the game draws in.
+    const std::string window =
+        Text::Split(display->Run({"timeout", "20", "xdotool", "search", "--sync", "--name", "Ringpath"}), "\n").front();
+    ASSERT_FALSE(window.empty()) << game.Output();
+    const std::string processId = display->Run({"xdotool", "getwindowpid", window});
+
+    display->Run({"xdotool", "mousemove", "--window", window, "300", "500", "click", "1", "click", "3"});
+    display->Run({"xdotool", "windowsize", window, "1000", "600"});
+    const Picture landscape = Look(window);
+    ASSERT_EQ(landscape.Size(), Vector2Int(1000, 600));
+    // A portrait area 600 * 1080 / 1920 = 337.5 wide in the middle, with bars at the sides.
+    int barWidth = 0;
+    while (barWidth < landscape.Width() && landscape.At(barWidth, 20) == barColor)
+        ++barWidth;
+    EXPECT_NEAR(barWidth, (1000 - 337.5) / 2, 2);
+    EXPECT_EQ(landscape.At(1000 - barWidth / 2, 300), barColor);
+    // The title is drawn in gold inside it.
+    const auto isGold = [](Color32 pixel) { return pixel.r > 200 && pixel.g > 140 && pixel.b < 140; };
+    EXPECT_TRUE(std::ranges::any_of(landscape.Pixels(), isGold));
+
+    display->Run({"xdotool", "windowsize", window, "1", "1"});
+    std::this_thread::sleep_for(300ms);
+    display->Run({"xdotool", "windowsize", window, "540", "960"});
+    const Picture portrait = Look(window);
+    ASSERT_EQ(portrait.Size(), Vector2Int(540, 960));
+    EXPECT_NE(portrait.At(1, 480), barColor);
+    EXPECT_TRUE(std::ranges::any_of(portrait.Pixels(), isGold));
+    ASSERT_TRUE(game.IsRunning()) << game.Output();
+
+    display->Run({"xdotool", "windowunmap", window});
+    std::this_thread::sleep_for(500ms);
+    const long before = Ticks(processId);
+    std::this_thread::sleep_for(1500ms);
+    // A hidden window wakes a few times a second and draws nothing.
+    EXPECT_LE(Ticks(processId) - before, sysconf(_SC_CLK_TCK) / 20);
+
+    game.Signal(SIGTERM);
+    const auto [status, output] = game.Wait();
+    EXPECT_EQ(status, 0) << output;
+}
+
+TEST_F(WindowTest, WhatTheGameCannotStartWithoutIsOnePlainSentence)
+{
+    scratch.Write("fontless/fonts.conf",
+                  fmt::format("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>{}</cachedir></fontconfig>\n",
+                              (scratch.Path() / "fontless").string()));
+    const std::string onDisplay = "DISPLAY=" + display->Name();
+    struct Case {
+        std::vector<std::string> environment;
+        std::vector<std::string> arguments;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {{"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"}, {}, "Ringpath needs a display.*"},
+        {{onDisplay},
+         {"--content-dir", (scratch.Path() / "nowhere").string()},
+         "The content folder .* does not exist."},
+        {{onDisplay, "FONTCONFIG_FILE=" + (scratch.Path() / "fontless/fonts.conf").string()},
+         {},
+         "Ringpath needs the font .*"},
+    };
+    for (const Case& each : cases) {
+        const auto [status, output] = Process::Run(Game(each.arguments, each.environment));
+        EXPECT_EQ(status, 1) << output;
+        EXPECT_THAT(output, MatchesRegex(std::string(each.sentence) + "\n")) << each.sentence;
+    }
+}
+
+} // namespace
+} // namespace ringpath

@@ -1,0 +1,135 @@
+#include "engine/core/Text.h"
+#include "framework/random/BlockRandom.h"
+#include "framework/random/DiscontinuesRandom.h"
+#include "framework/random/IgnoreRandom.h"
+#include "framework/random/OtherToolPicks.h"
+#include "framework/random/OtherToolSeeds.h"
+#include "framework/random/SecureInt.h"
+#include "support/EngineTest.h"
+
+namespace ringpath {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+class RandomCyclesTest : public EngineTest {
+protected:
+    template <class Draw>
+    static std::vector<int> Take(int count, Draw draw)
+    {
+        std::vector<int> taken;
+        for (int i = 0; i < count; ++i)
+            taken.push_back(draw());
+        return taken;
+    }
+};
+
+TEST_F(RandomCyclesTest, ACycleHandsOutEveryIndexOnceBeforeItReshuffles)
+{
+    for (int seed = 0; seed < 10; ++seed) {
+        OtherTool::DiscontinuesRandom cycle(4, seed);
+        Random twin(seed);
+        const std::vector<int> first = OtherTool::RandomSequence(std::vector<int>{0, 1, 2, 3}, twin);
+        EXPECT_EQ(Take(4, [&] { return cycle.GetNextIndex(); }), first);
+        EXPECT_EQ(Take(4, [&] { return cycle.GetNextIndex(); }), OtherTool::RandomSequence(first, twin));
+    }
+    OtherTool::DiscontinuesRandom single(1, 3);
+    EXPECT_EQ(Take(3, [&] { return single.GetNextIndex(); }), std::vector<int>({0, 0, 0}));
+    EXPECT_THROW(OtherTool::DiscontinuesRandom(0, 1), Error);
+}
+
+TEST_F(RandomCyclesTest, ArraysOfOneLengthShareACycle)
+{
+    OrderedMap<int, OtherTool::DiscontinuesRandom> cycles;
+    const std::vector<std::string> letters{"a", "b", "c"};
+    const std::vector<std::string> digits{"1", "2", "3"};
+    std::vector<std::string> picked;
+    for (int i = 0; i < 3; ++i) {
+        picked.push_back(OtherTool::DiscontinuesRandomPick(letters, cycles, 9));
+        picked.push_back(OtherTool::DiscontinuesRandomPick(digits, cycles, 9));
+    }
+    EXPECT_EQ(cycles.size(), 1);
+    std::vector<std::string> positions;
+    for (const std::string& each : picked)
+        positions.push_back(each == "a" || each == "1" ? "0" : each == "b" || each == "2" ? "1" : "2");
+    EXPECT_THAT(std::vector(positions.begin(), positions.begin() + 3), UnorderedElementsAre("0", "1", "2"));
+}
+
+TEST_F(RandomCyclesTest, ABlockIsShuffledByTheCallersGeneratorOnTheFirstDraw)
+{
+    BlockRandom block(3);
+    Random random(4);
+    Random twin(4);
+    const std::vector<int> first = OtherTool::RandomSequence(std::vector<int>{0, 1, 2}, twin);
+    EXPECT_EQ(Take(3, [&] { return block.Next(random); }), first);
+    const std::vector<int> second = OtherTool::RandomSequence(first, twin);
+    EXPECT_EQ(block.Next([](int index) { return index * 10; }, random), second[0] * 10);
+    EXPECT_THROW(BlockRandom(0), Error);
+}
+
+TEST_F(RandomCyclesTest, SkippedValuesNeverComeAndMoveOnWithEachDraw)
+{
+    for (int draw = 0; draw < 200; ++draw) {
+        const int value = IgnoreRandom::Next(3, 2, 7);
+        EXPECT_GE(value, 2);
+        EXPECT_LT((value - 2) % 5, 3) << value;
+    }
+
+    std::vector<int> residues;
+    for (int draw = 0; draw < 300; ++draw) {
+        const int offset = IgnoreRandom::ConfigLib().at("test").offset;
+        const int residue = IgnoreRandom::Next("test") % 3;
+        EXPECT_NE(residue, (offset + 2) % 3);
+        residues.push_back(residue);
+    }
+    for (std::size_t i = 2; i < residues.size(); ++i)
+        EXPECT_FALSE(residues[i] == residues[i - 1] && residues[i] == residues[i - 2]) << i;
+
+    EXPECT_THROW(IgnoreRandom::Next("none"), Error);
+    EXPECT_THROW(IgnoreRandom::Next(0, 3, 0), Error);
+}
+
+TEST_F(RandomCyclesTest, TheSkippingTestLogsEveryFrameUntilCancelled)
+{
+    const Task test = IgnoreRandom::Test();
+    Step(4);
+    EXPECT_TRUE(WasLogged("sum["));
+    EXPECT_TRUE(WasLogged("sameCount : "));
+    test.Cancel();
+    EXPECT_TRUE(test.WasCancelled());
+}
+
+TEST_F(RandomCyclesTest, DailyAndWeeklySeedsHashTheKeyWithTheDate)
+{
+    const DateTime friday = DateTime::FromLocal(2025, 3, 7, 9);
+    EXPECT_EQ(OtherTool::GetDailyRandomSeed(friday, "shop"), Text::StableHash("shop_2025_3_7"));
+    EXPECT_EQ(OtherTool::GetDailyRandomSeed(DateTime::FromLocal(2025, 3, 7, 23, 59), "shop"),
+              OtherTool::GetDailyRandomSeed(friday, "shop"));
+    EXPECT_NE(OtherTool::GetDailyRandomSeed(DateTime::FromLocal(2025, 3, 8), "shop"),
+              OtherTool::GetDailyRandomSeed(friday, "shop"));
+
+    EXPECT_EQ(OtherTool::GetWeeklyRandomSeed(friday, "shop"), Text::StableHash("shop_2025_10"));
+    EXPECT_EQ(OtherTool::GetWeeklyRandomSeed(DateTime::FromLocal(2025, 3, 3), "shop"),
+              OtherTool::GetWeeklyRandomSeed(DateTime::FromLocal(2025, 3, 9, 22), "shop"));
+    EXPECT_EQ(OtherTool::GetWeeklyRandomSeed(DateTime::FromLocal(2027, 1, 1), "shop"),
+              Text::StableHash("shop_2027_53"));
+
+    Random twin(Text::StableHash("shop_2025_3_7"));
+    EXPECT_EQ(OtherTool::GetDailyRandomSeed(friday, "shop", 1, 6), twin.Next(1, 7));
+    Random weekly(Text::StableHash("shop_2025_10"));
+    EXPECT_EQ(OtherTool::GetWeeklyRandom(friday, "shop", -3, 3), weekly.Next(-3, 4));
+    EXPECT_EQ(OtherTool::GetWeeklyRandom(friday, "shop", 5, 5), 5);
+}
+
+TEST_F(RandomCyclesTest, AMaskedNumberReadsBackWhatWasWritten)
+{
+    SecureInt coins(120);
+    EXPECT_EQ(coins.IntValue(), 120);
+    for (const int value : {0, -1, std::numeric_limits<int>::min(), 99}) {
+        coins.SetIntValue(value);
+        EXPECT_EQ(coins.IntValue(), value);
+    }
+}
+
+} // namespace
+} // namespace ringpath
