@@ -1,8 +1,11 @@
 #include "engine/core/TypeName.h"
 #include "engine/render/DrawMesh.h"
 #include "engine/ui/CanvasFixture.h"
+#include "engine/ui/RectTransform.h"
 #include "game/presentation/widgets/AntiSlicedImage.h"
 #include "game/presentation/widgets/BorderedFilledImage.h"
+#include "game/presentation/widgets/HighLightFilledImage.h"
+#include "game/presentation/widgets/HorizontalFilledImageFollower.h"
 #include "game/presentation/widgets/SlicedFilledImage.h"
 
 namespace ringpath::game {
@@ -121,6 +124,36 @@ TEST_F(FilledImageTest, OtherTypesAndRadialFillsDrawAsAnOrdinaryImage)
         EXPECT_EQ(node->Get<Image>()->GetMesh().VertexCount(), same->Get<SlicedFilledImage>()->GetMesh().VertexCount())
             << fields;
     }
+}
+
+TEST_F(FilledImageTest, AGlowSitsAtTheEndOfTheFillOrOfTheSecondFillWhileTheFirstIsFull)
+{
+    const Ref<Node> bar = Add(R"(
+RectTransform: {size: [200, 40]}
+SlicedFilledImage: {sprite: /frame, type: Filled, fillAmount: 1, opFillAmount: 0.4}
+HighLightFilledImage: {width: 20, image: .}
+)");
+    Step();
+    const Ref<RectTransform> glow = bar->Get<HighLightFilledImage>()->HighLightChild();
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->GetNode()->Name(), "HighLightChild");
+    EXPECT_EQ(glow->AnchorMin(), Vector2(1, 0));
+    EXPECT_FLOAT_EQ(glow->AnchoredPosition().x, -10 - 0.6f * 200);
+    EXPECT_TRUE(glow->GetNode()->IsActiveSelf());
+    bar->Get<SlicedFilledImage>()->opFillAmount = 1;
+    Step();
+    EXPECT_FALSE(glow->GetNode()->IsActiveSelf()) << "both full: no end to show";
+
+    const Ref<Node> plain = Add(R"(
+RectTransform: {size: [200, 40]}
+Image: {type: Filled, fillAmount: 0.5}
+HorizontalFilledImageFollower: {width: 20, image: ., offsetSize: 40}
+children: [{name: HorizontalFilledImageFollowerChild, RectTransform: {anchor: right-stretch}}]
+)");
+    Step();
+    const Ref<RectTransform> marker = plain->Get<HorizontalFilledImageFollower>()->HighLightChild();
+    EXPECT_EQ(marker->GetNode(), plain->Find("HorizontalFilledImageFollowerChild")) << "an existing child is used";
+    EXPECT_FLOAT_EQ(marker->AnchoredPosition().x, -10 - 0.5f * 160);
 }
 
 } // namespace
