@@ -15,18 +15,16 @@ void AntiSlicedImage::OnPopulateMesh(DrawMesh& toFill)
         return;
     }
     const Sprite& sprite = *GetSprite();
-    const Rect rect = LocalRect();
-    const Vector4 padding = sprite.Padding() / PixelsPerUnit();
-    NineGrid grid(sprite);
+    NineGrid grid(*this);
     for (int axis = 0; axis < 2; ++axis) {
         std::array<float, 4>& lines = axis == 0 ? grid.x : grid.y;
-        const float size = rect.Size()[axis];
+        const float size = grid.rect.Size()[axis];
         // In sprite pixels: the centre keeps the sprite's own size less its low border.
         const float centerStart = size * 0.5f - (sprite.Size()[axis] - sprite.Border()[axis]) * 0.5f;
-        lines = {padding[axis], centerStart, size - centerStart, size - padding[axis + 2]};
+        lines = {grid.padding[axis], centerStart, size - centerStart, size - grid.padding[axis + 2]};
     }
     toFill.Clear();
-    grid.Emit(toFill, rect.Min(), FillsCenter(), GetColor());
+    grid.Emit(toFill, grid.rect.Min(), FillsCenter(), GetColor());
 }
 
 } // namespace ringpath::game

@@ -2,15 +2,27 @@
 
 #include "engine/render/DrawMesh.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace ringpath::game {
 
-NineGrid::NineGrid(const Sprite& sprite)
+NineGrid::NineGrid(const Image& image)
+    : rect(image.GetRectTransform()->LocalRect()),
+      border(GetAdjustedBorders(image.GetSprite()->Border() / image.PixelsPerUnit(), rect, rect)),
+      padding(image.GetSprite()->Padding() / image.PixelsPerUnit()),
+      filledAxis(image.GetFillMethod() == FillMethod::Horizontal ? 0 : 1)
 {
+    const Sprite& sprite = *image.GetSprite();
     const Vector4 outer = sprite.OuterUV();
     const Vector4 inner = sprite.InnerUV();
     u = {outer.x, inner.x, inner.z, outer.z};
     v = {outer.y, inner.y, inner.w, outer.w};
+}
+
+bool NineGrid::FillsStraight(const Image& image)
+{
+    return image.GetSprite() && image.GetType() == ImageType::Filled && image.GetFillMethod() != FillMethod::Radial;
 }
 
 Vector4 NineGrid::GetAdjustedBorders(Vector4 border, const Rect& adjustedRect, const Rect& plainRect)

@@ -17,8 +17,11 @@ namespace ringpath::game {
 /// quads, each showing its cell of the sprite. The bar widgets move the lines to fill, cap or invert a slice.
 class NineGrid {
 public:
-    /// The standard texture lines of the sprite, and position lines still to be set.
-    explicit NineGrid(const Sprite& sprite);
+    /// The standard texture lines of the image's sprite, which it must have, and position lines still to be set.
+    explicit NineGrid(const Image& image);
+
+    /// Whether the image is a bar that fills from the left or the bottom, with a sprite to slice.
+    static bool FillsStraight(const Image& image);
 
     /// The sprite's borders in the rectangle's units, shrunk together on an axis too short for both: left, bottom,
     /// right, top.
@@ -28,6 +31,13 @@ public:
 
     /// Adds the nine quads, or eight without the centre, each offset by `origin`.
     void Emit(DrawMesh& mesh, Vector2 origin, bool center, Color color) const;
+
+    /// The image's rectangle, and its sprite's borders and padding in the rectangle's units.
+    Rect rect;
+    Vector4 border;
+    Vector4 padding;
+    /// 0 for a horizontal fill, 1 for a vertical one.
+    int filledAxis = 0;
 
     std::array<float, 4> x{};
     std::array<float, 4> y{};

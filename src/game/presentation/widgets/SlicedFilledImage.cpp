@@ -10,7 +10,7 @@ RINGPATH_REGISTER(SlicedFilledImage)
 
 void SlicedFilledImage::OnPopulateMesh(DrawMesh& toFill)
 {
-    if (!GetSprite() || GetType() != ImageType::Filled || GetFillMethod() == FillMethod::Radial) {
+    if (!NineGrid::FillsStraight(*this)) {
         Image::OnPopulateMesh(toFill);
         return;
     }
@@ -23,24 +23,18 @@ void SlicedFilledImage::OnPopulateMesh(DrawMesh& toFill)
 
 void SlicedFilledImage::CreateNineMesh(float fillAmount, DrawMesh& toFill, Color color)
 {
-    const Sprite& sprite = *GetSprite();
-    const Rect rect = LocalRect();
-    const float perUnit = PixelsPerUnit();
-    const Vector4 border = NineGrid::GetAdjustedBorders(sprite.Border() / perUnit, rect, rect);
-    const Vector4 padding = sprite.Padding() / perUnit;
-    const int filled = GetFillMethod() == FillMethod::Horizontal ? 0 : 1;
-
-    NineGrid grid(sprite);
+    NineGrid grid(*this);
+    const Rect& rect = grid.rect;
     for (int axis = 0; axis < 2; ++axis) {
         std::array<float, 4>& lines = axis == 0 ? grid.x : grid.y;
         std::array<float, 4>& uv = axis == 0 ? grid.u : grid.v;
-        const float low = border[axis];
-        const float high = border[axis + 2];
+        const float low = grid.border[axis];
+        const float high = grid.border[axis + 2];
         const float size = rect.Size()[axis];
         // The high line of the centre cell when all is filled.
         const float centerEnd = low + (size - high - low);
-        lines[0] = padding[axis];
-        if (axis != filled) {
+        lines[0] = grid.padding[axis];
+        if (axis != grid.filledAxis) {
             lines = {lines[0], low, centerEnd, centerEnd + high};
             continue;
         }
