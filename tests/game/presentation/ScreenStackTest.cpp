@@ -2,6 +2,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerDispatcher.h"
+#include "game/presentation/juice/JuicyButton.h"
 
 namespace ringpath::game {
 namespace {
@@ -69,6 +70,8 @@ TEST_F(ScreenStackTest, APopupOpenedTwiceWarnsAndPlaysItsOpeningAgain)
     EXPECT_THAT(Manager()->PopupPanels(), ElementsAre(popup));
     EXPECT_FLOAT_EQ(RootScale(popup), 0);
     EXPECT_FALSE(TakesInput(popup)) << "nothing on it can be tapped while it animates";
+    EXPECT_EQ(popup->GetNode()->Find("root/Frame/Close")->GetAll<JuicyButton>().size(), 1u)
+        << "its buttons got press feedback once, at its first opening";
     StepSeconds(0.3f);
     EXPECT_TRUE(TakesInput(popup));
 }
@@ -167,6 +170,16 @@ TEST_F(ScreenStackTest, AScreenWithoutATemplateIsLoggedAndLeavesTheStackAsItWas)
     EXPECT_FALSE(called);
     EXPECT_THAT(Manager()->FullPanels(), ElementsAre(panel));
     EXPECT_THAT(Manager()->PopupPanels(), IsEmpty());
+}
+
+TEST_F(ScreenStackTest, ScreensAskForNoPageSoundInTheFirstThreeSeconds)
+{
+    Manager();
+    EXPECT_FALSE(CanvasManager::UiHasSound());
+    StepSeconds(2.9f);
+    EXPECT_FALSE(CanvasManager::UiHasSound());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(CanvasManager::UiHasSound());
 }
 
 TEST_F(ScreenStackTest, ClosingAPopupOverTheMainScreenTellsThatThePlayerIsBack)

@@ -90,6 +90,8 @@ void BaseCanvas::OpenAnim(Action callback)
         JuicyUIManager::ApplyToAllButtons(GetNode(), true);
     const float startScale = canvasType == CanvasType::FullPanel ? fullPanelFarScale : 0;
     UICanvasTool::OpenAnimJuicy_Scale(*this, std::move(callback), startScale, 1, openSeconds, Ease::OutQuart);
+    // TODO(#6): when 开启或关闭时播放页面音效 and UiHasSound(), the page sound default_ui_小屏打开 for a popup and
+    // default_ui_全屏打开 otherwise, once the sound manager is in.
 }
 
 void BaseCanvas::CloseAnim(Action callback)
@@ -103,6 +105,7 @@ void BaseCanvas::CloseAnim(Action callback)
     }
     const float endScale = canvasType == CanvasType::FullPanel ? fullPanelFarScale : 0;
     UICanvasTool::CloseAnimJuicy_Scale(*this, std::move(callback), 1, endScale, closeSeconds, Ease::InQuart);
+    // TODO(#6): likewise default_ui_小屏关闭 or default_ui_全屏关闭.
 }
 
 void BaseCanvas::LoadCopy(std::string path, bool setParentIsManager, Callback<void(Ref<Node>)> onLoaded)
