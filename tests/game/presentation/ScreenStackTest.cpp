@@ -202,7 +202,7 @@ TEST_F(ScreenStackTest, TapsFasterThanTheAnimationsLeaveNoScreenThatBlocksTheGam
         [] { ScreenOpeners::Open<FixturePanel>(CanvasType::FullPanel); },
         [] { ScreenOpeners::Open<FixtureMainPanel>(CanvasType::FullPanel); },
         [] { ScreenOpeners::Open<FixturePopup>(CanvasType::PopUpPanel); },
-        [] { ScreenOpeners().CloseTop(); },
+        [] { ScreenOpeners::CloseTopScreen(); },
         [this] { PressEscape(); },
     };
     for (int round = 0; round < 40; ++round) {
