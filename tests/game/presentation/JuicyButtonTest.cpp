@@ -78,12 +78,28 @@ children:
     EXPECT_TRUE(JuicyUIManager::IsExcludedByName("Background"));
 }
 
-TEST_F(JuicyButtonTest, ACardBouncesBackToScaleOneAndAWiggleRestartsAndStopsUpright)
+TEST_F(JuicyButtonTest, CardsPopInAndBounceBackTilesSinkAndAWiggleRestartsAndStopsUpright)
 {
     const Ref<Node> card = Add("{RectTransform: {size: 100}, scale: 0.7}");
     JuicyEffects::ClickBounce(card, 0.95f, 0.2f);
     StepSeconds(0.3f);
     EXPECT_NEAR(card->LocalScale().x, 1, 0.001f);
+
+    const Ref<Node> created = Add("{RectTransform: {size: 100}, scale: 0.8}");
+    JuicyEffects::CardCreate(created, 0.4f);
+    EXPECT_EQ(created->LocalScale().x, 0);
+    StepSeconds(0.2f);
+    EXPECT_GT(created->LocalScale().x, 0.8f) << "it overshoots";
+    StepSeconds(0.3f);
+    EXPECT_NEAR(created->LocalScale().x, 0.8f, 0.001f);
+    EXPECT_NEAR(created->LocalEuler().z, 0, 0.01f);
+
+    const Ref<Node> tile = Spawn("{position: [1, 0, 2]}");
+    JuicyEffects::TileSink(tile, 0.05f, 0.15f);
+    StepSeconds(0.03f);
+    EXPECT_LT(tile->Position().y, 0);
+    StepSeconds(0.2f);
+    EXPECT_NEAR(tile->Position().y, 0, 0.0001f);
 
     const Ref<Button> button = Add("{RectTransform: {size: 100}, Image: {}, Button: {}}")->Get<Button>();
     ButtonShakeEffect::UpdateShakeState(button, true);
