@@ -3,6 +3,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Grid.h"
 #include "engine/ui/layout/Layouts.h"
 
@@ -38,11 +39,12 @@ void clone_cell(benchmark::State& state)
 {
     CellPage page;
     const Ref<Node> parent = Node::Create("Parent", page.canvas);
-    // Whole copies, each under the parent, with every graphic of the original.
+    // Whole copies, each under the parent, with every graphic and the button of the original.
     const auto areWhole = [&](int count) {
         const std::vector<Ref<Node>> copies = parent->Children();
         return static_cast<int>(copies.size()) == count && std::ranges::all_of(copies, [](const Ref<Node>& copy) {
-                   return copy->GetAllInChildren<Graphic>().size() == 8 && copy->Find("Stats/Coin");
+                   return copy->GetAllInChildren<Graphic>().size() == 8 && copy->Find("Stats/Coin") &&
+                          copy->Find("Buy")->Get<Button>();
                });
     };
     constexpr int batch = 1000;

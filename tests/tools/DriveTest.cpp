@@ -9,20 +9,26 @@ using testing::HasSubstr;
 using testing::Not;
 
 /// A page in the layout's units: a control at the left, one under a clear cover and one in a locked group at the
-/// right, and some that cannot be seen.
+/// right, one switched off under a picture of its own, and some that cannot be seen.
 constexpr std::string_view probeScene = R"(
 children:
   - name: Canvas
     use: widgets/canvas
     children:
-      - {name: Back, RectTransform: {anchor: fill, margin: [40, 60, 540, 60]}, Image: {}}
+      - {name: Back, RectTransform: {anchor: fill, margin: [40, 60, 540, 60]}, Image: {}, Button: {}}
       - {name: Sign, RectTransform: {anchor: fill, margin: [40, 1700, 540, 60]}, Label: {text: 告示, pointerTarget: false}}
-      - {name: Under, RectTransform: {anchor: fill, margin: [600, 100, 100, 1620]}, Image: {}}
+      - {name: Under, RectTransform: {anchor: fill, margin: [600, 100, 100, 1620]}, Image: {}, Button: {}}
       - {name: Cover, RectTransform: {anchor: fill, margin: [600, 100, 100, 1620]}, Image: {color: "#00000000"}}
       - name: Locked
         RectTransform: {anchor: fill, margin: [600, 400, 100, 1320]}
         Group: {interactable: false}
         Image: {}
+        Button: {}
+      - name: Off
+        RectTransform: {anchor: fill, margin: [600, 700, 100, 1020]}
+        Image: {}
+        Button: {interactable: false}
+        children: [{name: Face, RectTransform: {anchor: fill, margin: 20}, Image: {}}]
       - {name: Hidden, active: false, RectTransform: {anchor: fill, margin: 300}, Image: {}}
       - {name: Faded, RectTransform: {anchor: fill, margin: 300}, Group: {alpha: 0}, Image: {}}
 )";
@@ -55,6 +61,7 @@ TEST_F(DriveTest, TheTreeListsWhatCanBeSeenInTheLayoutFromTheTopLeft)
     EXPECT_THAT(output, HasSubstr("Canvas/Back  [40,60 500x1800]  control\n"));
     EXPECT_THAT(output, HasSubstr("Canvas/Sign  [40,1700 500x160]  \"告示\"\n"));
     EXPECT_THAT(output, HasSubstr("Canvas/Locked  [600,400 380x200]  control, disabled\n"));
+    EXPECT_THAT(output, HasSubstr("Canvas/Off  [600,700 380x200]  control, disabled\n"));
     EXPECT_THAT(output, Not(HasSubstr("Hidden")));
     EXPECT_THAT(output, Not(HasSubstr("Faded")));
 }
@@ -84,6 +91,7 @@ TEST_F(DriveTest, AFailedCommandNamesItsLine)
     const Case cases[] = {
         {"tap Under", "stdin:3: Under is covered by Canvas/Cover at 790,200."},
         {"expect Back\ntap Locked", "stdin:4: Locked is disabled."},
+        {"tap Off/Face", "stdin:3: Off/Face is disabled."},
         {"tap Hidden", "stdin:3: nothing visible answers to Hidden."},
         {"expect Faded", "stdin:3: nothing visible answers to Faded."},
         {"expect \"告\"", "stdin:3: nothing visible answers to \"告\"."},

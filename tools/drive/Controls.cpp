@@ -1,23 +1,35 @@
 #include "drive/Controls.h"
 
-#include "engine/ui/Group.h"
+#include "engine/ui/controls/Selectable.h"
 
 namespace ringpath::drive {
+namespace {
+
+const Selectable* SelectableOf(const Node& node)
+{
+    const Selectable* selectable = node.GetPointer<Selectable>();
+    return selectable && selectable->IsEnabled() ? selectable : nullptr;
+}
+
+} // namespace
 
 Ref<Node> Controls::Of(const Graphic& hit)
 {
+    for (Node* each = hit.GetNode(); each; each = each->ParentPointer())
+        if (SelectableOf(*each))
+            return each;
     return hit.GetNode();
 }
 
 bool Controls::IsControl(const Node& node)
 {
-    const Graphic* graphic = node.GetPointer<Graphic>();
-    return graphic && graphic->IsEnabled() && graphic->IsPointerTarget();
+    return SelectableOf(node) != nullptr;
 }
 
 bool Controls::IsInteractable(const Node& node)
 {
-    return node.IsActive() && IsControl(node) && Group::IsInteractableAt(node);
+    const Selectable* selectable = SelectableOf(node);
+    return selectable && selectable->IsActive() && selectable->IsInteractable();
 }
 
 } // namespace ringpath::drive

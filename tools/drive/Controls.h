@@ -7,11 +7,10 @@ namespace ringpath::drive {
 /// What the driver takes for a control of the interface, and whether the player could work it now. Every such question
 /// of the driver is asked here.
 ///
-/// The interface has no common base for its controls yet, so a control is a graphic that catches the pointer, and it
-/// is interactable while the groups around it allow it.
+/// A control is a node with a switched-on `Selectable`; a graphic that it holds, or that lies below it, works it.
 class Controls {
 public:
-    /// The node of the control that the pointer works when it hits this graphic, or else the graphic's own.
+    /// The nearest control among the graphic's node and its parents, or else the graphic's own node.
     static Ref<Node> Of(const Graphic& hit);
     static bool IsControl(const Node& node);
     /// Also false for a node that is no control.

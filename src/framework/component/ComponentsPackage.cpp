@@ -19,12 +19,12 @@ std::unique_ptr<ComponentsPackage> ComponentsPackage::CreateComponentsPackage(Re
     return std::unique_ptr<ComponentsPackage>(new ComponentsPackage(target));
 }
 
-Ref<ComponentsPackage> ComponentsPackage::Parent()
+Ref<ComponentsPackage> ComponentsPackage::parent()
 {
-    if (!parent)
+    if (!parentPackage)
         if (const Ref<Node> above = GetNode()->Parent())
-            parent = CreateComponentsPackage(above);
-    return parent.get();
+            parentPackage = CreateComponentsPackage(above);
+    return parentPackage.get();
 }
 
 Ref<ConstantForce2D> ComponentsPackage::mConstantForce2D()

@@ -61,7 +61,7 @@ public:
     static std::unique_ptr<ComponentsPackage> CreateComponentsPackage(Ref<Node> target);
 
     /// None while the node has no parent. It is this package's own, and stays that of the first parent found.
-    Ref<ComponentsPackage> Parent();
+    Ref<ComponentsPackage> parent();
     ComponentsPackageChild child{*this};
 
     Ref<Node> mTransform() const { return GetNode(); }
@@ -125,7 +125,7 @@ public:
 private:
     explicit ComponentsPackage(Ref<Node> target) : ComponentCache(target) {}
 
-    std::unique_ptr<ComponentsPackage> parent;
+    std::unique_ptr<ComponentsPackage> parentPackage;
 };
 
 /// Another name for the maker of packages.

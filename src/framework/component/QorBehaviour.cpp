@@ -9,11 +9,11 @@ RINGPATH_REGISTER(QorBehaviour)
 QorBehaviour::QorBehaviour() = default;
 QorBehaviour::~QorBehaviour() = default;
 
-Ref<ComponentsPackage> QorBehaviour::Components() const
+Ref<ComponentsPackage> QorBehaviour::components() const
 {
-    if (!components)
-        components = ComponentsPackage::CreateComponentsPackage(GetNode());
-    return components.get();
+    if (!package)
+        package = ComponentsPackage::CreateComponentsPackage(GetNode());
+    return package.get();
 }
 
 } // namespace ringpath::framework

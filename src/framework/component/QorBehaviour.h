@@ -13,10 +13,10 @@ public:
     ~QorBehaviour() override;
 
     /// Made on first use and kept for this component's life. A copy of the component starts without one.
-    Ref<ComponentsPackage> Components() const;
+    Ref<ComponentsPackage> components() const;
 
 private:
-    mutable std::unique_ptr<ComponentsPackage> components;
+    mutable std::unique_ptr<ComponentsPackage> package;
 
     RINGPATH_FIELDS(QorBehaviour, Component)
 };

@@ -6,7 +6,7 @@ RINGPATH_REGISTER(SimpleQorBehaviour)
 
 Ref<ComponentsPackage> SimpleQorBehaviourEx::Components(Ref<Node> node)
 {
-    return node->GetOrAdd<SimpleQorBehaviour>()->Components();
+    return node->GetOrAdd<SimpleQorBehaviour>()->components();
 }
 
 Ref<ComponentsPackage> SimpleQorBehaviourEx::Components(Ref<Component> component)

@@ -142,11 +142,11 @@ public:
         return values[index];
     }
 
-    /// A missing key is first added with `make()`.
-    V Get(const K& key, const Maker& make)
+    /// A missing key is first added with `instanceFunc()`.
+    V Get(const K& key, const Maker& instanceFunc)
     {
         if (!ContainsKey(key))
-            Add(key, make());
+            Add(key, instanceFunc());
         return ValueAt(IndexOf(key));
     }
 

@@ -6,7 +6,7 @@ namespace ringpath::framework {
 
 RINGPATH_REGISTER(CustomRect)
 
-Rect CustomRect::WorldRect() const
+Rect CustomRect::worldRect() const
 {
     const Vector3 corner = GetNode()->PointToWorld({localRect.x, localRect.y, 0});
     const Vector3 size = GetNode()->VectorToWorld({localRect.width, localRect.height, 0});

@@ -8,7 +8,7 @@ namespace ringpath::framework {
 class CustomRect final : public Component {
 public:
     /// Its corner is the world point of the local corner; its size is the local size turned and scaled by the node.
-    Rect WorldRect() const;
+    Rect worldRect() const;
 
     Rect localRect{0, 0, 1, 1};
 

@@ -35,7 +35,7 @@ IntVector2 IntVector2::Parse(std::string_view source)
     return {ReadPart(parts, 0, source), ReadPart(parts, 1, source)};
 }
 
-float IntVector2::Magnitude() const
+float IntVector2::magnitude() const
 {
     return std::sqrt(static_cast<float>(WrappingAdd(WrappingMultiply(x, x), WrappingMultiply(y, y))));
 }

@@ -24,7 +24,7 @@ struct IntVector2 {
 
     Vector2 ToVector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
     /// The squares are summed as ints.
-    float Magnitude() const;
+    float magnitude() const;
     int GetHashCode() const { return WrappingSubtract(x, y); }
 
     /// Counts on as a two-level counter: y runs up to `height` - 1, then x moves on and y starts again. The caller

@@ -35,15 +35,15 @@ int& Vector4Int::operator[](int index)
     }
 }
 
-int Vector4Int::SqrMagnitude() const
+int Vector4Int::sqrMagnitude() const
 {
     const Vector4Int squares = Scale(*this, *this);
     return WrappingAdd(WrappingAdd(squares.x, squares.y), WrappingAdd(squares.z, squares.w));
 }
 
-float Vector4Int::Magnitude() const
+float Vector4Int::magnitude() const
 {
-    return std::sqrt(static_cast<float>(SqrMagnitude()));
+    return std::sqrt(static_cast<float>(sqrMagnitude()));
 }
 
 Vector4Int Vector4Int::Min(Vector4Int a, Vector4Int b)

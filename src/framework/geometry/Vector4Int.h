@@ -22,8 +22,8 @@ struct Vector4Int {
     int& operator[](int index);
     int operator[](int index) const { return const_cast<Vector4Int&>(*this)[index]; }
 
-    int SqrMagnitude() const;
-    float Magnitude() const;
+    int sqrMagnitude() const;
+    float magnitude() const;
 
     static Vector4Int Min(Vector4Int a, Vector4Int b);
     static Vector4Int Max(Vector4Int a, Vector4Int b);

@@ -23,7 +23,7 @@ const std::array<Vector2, 8>& VectorTool::EightDir()
     return table;
 }
 
-const std::array<Vector2, 12>& VectorTool::TwelveDir()
+const std::array<Vector2, 12>& VectorTool::twelveDir()
 {
     static const std::array<Vector2, 12> table = [] {
         std::array<Vector2, 12> directions;
@@ -95,7 +95,7 @@ Vector2 VectorTool::ToEightDirForAI(Vector2 dir)
 
 Vector2 VectorTool::ToTwelveDir(Vector2 dir)
 {
-    return TwelveDir()[Sector(ClockwiseAngle({0, 1}, dir), 15, 30, 12)];
+    return twelveDir()[Sector(ClockwiseAngle({0, 1}, dir), 15, 30, 12)];
 }
 
 void VectorTool::LockAt2D(Node& source, Vector2 direction)

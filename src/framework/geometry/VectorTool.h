@@ -20,7 +20,7 @@ public:
     /// Unit vectors clockwise from up, 45° apart.
     static const std::array<Vector2, 8>& EightDir();
     /// Unit vectors clockwise from up, 30° apart.
-    static const std::array<Vector2, 12>& TwelveDir();
+    static const std::array<Vector2, 12>& twelveDir();
 
     static Vector2 ToVector2(Vector3 sender) { return {sender.x, sender.y}; }
     static Vector2 ToVector2XZ(Vector3 sender) { return {sender.x, sender.z}; }

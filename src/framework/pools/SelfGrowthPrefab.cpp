@@ -15,7 +15,7 @@ SelfGrowthPrefab<>::SelfGrowthPrefab(const Visit& addAction, Ref<Node> sourcePre
     : sourcePrefab(sourcePrefab)
 {
     if (addPrefabInList) {
-        units.push_back(sourcePrefab);
+        unitList.push_back(sourcePrefab);
         Queue(sourcePrefab);
     } else {
         sourcePrefab->SetActive(false);
@@ -33,7 +33,7 @@ SelfGrowthPrefab<>::SelfGrowthPrefab(const Visit& addAction, const std::vector<R
     Require(!sourcePrefab.empty(), "a pool needs a template");
     this->sourcePrefab = sourcePrefab.front();
     for (const Ref<Node>& unit : sourcePrefab) {
-        units.push_back(unit);
+        unitList.push_back(unit);
         if (addAction)
             addAction(unit);
     }
@@ -57,13 +57,13 @@ Ref<Node> SelfGrowthPrefab<>::GetUnit(int index)
     index = std::max(index, 0);
     while (Count() <= index)
         MakeCopy();
-    return units[index];
+    return unitList[index];
 }
 
 Ref<Node> SelfGrowthPrefab<>::MakeCopy()
 {
     const Ref<Node> copy = Instantiate(sourcePrefab, sourcePrefab->Parent(), Keep::Local);
-    units.push_back(copy);
+    unitList.push_back(copy);
     mOnNewInstance(copy);
     copy->SetLocalScale(sourcePrefab->LocalScale());
     copy->SetActive(false);
@@ -80,7 +80,7 @@ void SelfGrowthPrefab<>::DestroyOnGC(int index)
 {
     if (index < 0 || index >= Count())
         throw Error(fmt::format("a pool of {} units has none at position {}", Count(), index));
-    DestroyOnGC(units[index]);
+    DestroyOnGC(unitList[index]);
 }
 
 void SelfGrowthPrefab<>::DestroyOnGC(const std::vector<Ref<Node>>& recycled)
@@ -94,10 +94,10 @@ void SelfGrowthPrefab<>::DestroyAllGC()
 {
     // Units that were still waiting go back into their places, so that a list that shrank and grows again is drawn
     // in the order of its entries.
-    for (const Ref<Node>& unit : units)
+    for (const Ref<Node>& unit : unitList)
         if (!IsInGC(unit))
             unit->SetActive(false);
-    gc.assign(units.begin(), units.end());
+    gc.assign(unitList.begin(), unitList.end());
 }
 
 bool SelfGrowthPrefab<>::IsInGC(Ref<Node> unit) const
@@ -107,30 +107,30 @@ bool SelfGrowthPrefab<>::IsInGC(Ref<Node> unit) const
 
 int SelfGrowthPrefab<>::IndexOf(Ref<Node> unit) const
 {
-    const auto found = std::ranges::find(units, unit);
-    return found == units.end() ? -1 : static_cast<int>(found - units.begin());
+    const auto found = std::ranges::find(unitList, unit);
+    return found == unitList.end() ? -1 : static_cast<int>(found - unitList.begin());
 }
 
 void SelfGrowthPrefab<>::SetActiveAll(bool isActive)
 {
-    for (const Ref<Node>& unit : units)
+    for (const Ref<Node>& unit : unitList)
         unit->SetActive(isActive);
 }
 
 void SelfGrowthPrefab<>::Foreach(const Visit& action) const
 {
     Require(static_cast<bool>(action), "a walk over a pool needs an action");
-    const std::size_t count = units.size();
+    const std::size_t count = unitList.size();
     for (std::size_t i = 0; i < count; ++i) {
-        action(units[i]);
-        if (units.size() != count)
+        action(unitList[i]);
+        if (unitList.size() != count)
             detail::ThrowChangedDuringWalk();
     }
 }
 
 Ref<Node> SelfGrowthPrefab<>::RandomPick() const
 {
-    return OtherTool::RandomPick(units);
+    return OtherTool::RandomPick(unitList);
 }
 
 void SelfGrowthPrefab<>::Queue(Ref<Node> unit)

@@ -59,11 +59,11 @@ public:
     /// Any unit, waiting ones too, from the rules' chance; none when there is no unit.
     Ref<Node> RandomPick() const;
 
-    int Count() const { return static_cast<int>(units.size()); }
-    int GcCount() const { return static_cast<int>(gc.size()); }
-    int ShowCount() const { return Count() - GcCount(); }
+    int Count() const { return static_cast<int>(unitList.size()); }
+    int gcCount() const { return static_cast<int>(gc.size()); }
+    int ShowCount() const { return Count() - gcCount(); }
     /// In the order they were made: the templates that are units first.
-    const std::vector<Ref<Node>>& Units() const { return units; }
+    const std::vector<Ref<Node>>& units() const { return unitList; }
     Ref<Node> SourcePrefab() const { return sourcePrefab; }
 
     /// Hears every new copy, once it is a unit and before it is switched off.
@@ -74,7 +74,7 @@ private:
     Ref<Node> MakeCopy();
 
     Ref<Node> sourcePrefab;
-    std::vector<Ref<Node>> units;
+    std::vector<Ref<Node>> unitList;
     std::deque<Ref<Node>> gc;
 };
 
@@ -125,7 +125,7 @@ public:
     int ShowCount() const { return pool.ShowCount(); }
     int IndexOf(Ref<T> unit) const { return pool.IndexOf(NodeOf(unit)); }
 
-    /// Each `T` whose node is switched on, in the order of `Units()`; so neither waiting units nor a template that
+    /// Each `T` whose node is switched on, in the order of `units()`; so neither waiting units nor a template that
     /// is no unit. The action must not add units.
     template <std::invocable<T&> Action>
     void Foreach(Action&& action) const
@@ -159,7 +159,7 @@ public:
     }
 
     /// The template's first, whether it is a unit or not, then each copy's.
-    const std::vector<Ref<T>>& Units() const { return behaviours; }
+    const std::vector<Ref<T>>& units() const { return behaviours; }
 
 private:
     static Ref<T> Of(Ref<Node> node)

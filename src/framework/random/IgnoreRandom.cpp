@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Store.h"
+#include "framework/timing/UpdateEx.h"
 
 #include <fmt/format.h>
 
 #include <array>
+#include <limits>
 
 namespace ringpath::framework {
 
@@ -14,19 +16,19 @@ struct IgnoreRandom::State {
     OrderedMap<std::string, Config> configLib{{"test", {.normal = 2, .ignore = 1, .offset = 0, .offsetAcc = 1}}};
 };
 
-Random& IgnoreRandom::SystemRandom()
+Random& IgnoreRandom::systemRandom()
 {
     return Store::Get<State>().systemRandom;
 }
 
-OrderedMap<std::string, IgnoreRandom::Config>& IgnoreRandom::ConfigLib()
+OrderedMap<std::string, IgnoreRandom::Config>& IgnoreRandom::configLib()
 {
     return Store::Get<State>().configLib;
 }
 
 int IgnoreRandom::Next(std::string_view configId)
 {
-    Config* config = Find(ConfigLib(), configId);
+    Config* config = Find(configLib(), configId);
     if (!config)
         throw Error(fmt::format("[IgnoreRandom] there is no configuration \"{}\"", configId));
     const int draw = Next(config->normal, config->ignore, config->offset);
@@ -41,29 +43,29 @@ int IgnoreRandom::Next(int normal, int ignore, int offset)
     Require(normal > 0 && period > 0, "a draw that skips values needs some values to draw");
     const std::int64_t start = offset % period;
     const std::int64_t cycles = (std::int64_t{std::numeric_limits<int>::max()} - start) / period + 1;
-    const std::int64_t k = SystemRandom().Next() % cycles;
+    const std::int64_t k = systemRandom().Next() % cycles;
     return static_cast<int>(start + k + k / normal * ignore);
 }
 
-Task IgnoreRandom::Test()
+void IgnoreRandom::Test()
 {
-    std::array<int, 3> sum{};
-    int sameCount = 0;
-    int last = -1;
-    while (true) {
-        co_await NextFrame();
-        int value = Next("test");
-        Log::Info("{}", value);
-        value = (value % 3 + 3) % 3;
-        Log::Info("{}", value);
-        ++sum[value];
-        Log::Info("sum[{}]: {}", value, sum[value]);
-        sameCount = value == last ? sameCount + 1 : 0;
-        Log::Info("sameCount : {}", sameCount);
-        if (sameCount > 1)
-            Log::Error("---------- sameCount >= 2  ----------");
-        last = value;
-    }
+    UpdateEx::Node node;
+    node.timeLength = std::numeric_limits<float>::max();
+    node.updateAction =
+        Callback<void(float)>::Unowned([sum = std::array<int, 3>{}, sameCount = 0, last = -1](float) mutable {
+            int value = Next("test");
+            Log::Info("{}", value);
+            value = (value % 3 + 3) % 3;
+            Log::Info("{}", value);
+            ++sum[value];
+            Log::Info("sum[{}]: {}", value, sum[value]);
+            sameCount = value == last ? sameCount + 1 : 0;
+            Log::Info("sameCount : {}", sameCount);
+            if (sameCount > 1)
+                Log::Error("---------- sameCount >= 2  ----------");
+            last = value;
+        });
+    UpdateEx::Add(node);
 }
 
 } // namespace ringpath::framework

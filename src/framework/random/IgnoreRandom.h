@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/async/Task.h"
 #include "engine/core/Ordered.h"
 #include "engine/core/Random.h"
 
@@ -24,18 +23,18 @@ public:
     };
 
     /// Unseeded, and made on first use.
-    static Random& SystemRandom();
+    static Random& systemRandom();
     /// Holds "test" at first: normal 2, ignore 1, offset 0, offsetAcc 1.
-    static OrderedMap<std::string, Config>& ConfigLib();
+    static OrderedMap<std::string, Config>& configLib();
 
     /// A configuration that is not there is an `Error`.
     static int Next(std::string_view configId);
     /// At or above the offset. `normal` and normal + ignore must be above 0.
     static int Next(int normal, int ignore, int offset);
 
-    /// Logs a draw of "test" and the counts of its residues modulo 3 on every frame, with an error when one comes
-    /// three times in a row, until it is cancelled or its scene ends.
-    static Task Test();
+    /// Schedules a check that logs a draw of "test" and the counts of its residues modulo 3 at every pass of the
+    /// scene's scheduler, with an error when one comes three times in a row, until its scene ends.
+    static void Test();
 
 private:
     struct State;

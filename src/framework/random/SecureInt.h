@@ -10,7 +10,7 @@ class SecureInt {
 public:
     explicit SecureInt(int value = 0);
 
-    int IntValue() const { return masked ^ key; }
+    int intValue() const { return masked ^ key; }
     void SetIntValue(int value) { masked = value ^ key; }
 
 private:

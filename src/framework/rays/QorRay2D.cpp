@@ -18,7 +18,7 @@ int QorRay2D::Raycast(Vector2 start, Vector2 end, LayerMask layerMask)
     return distance > 0 ? Physics2D::RaycastAll(start, direction, Store::Get<Hits>().hitout, distance, layerMask) : 0;
 }
 
-std::span<const RaycastHit2D> QorRay2D::Hitout()
+std::span<const RaycastHit2D> QorRay2D::hitout()
 {
     return Store::Get<Hits>().hitout;
 }

@@ -8,12 +8,12 @@
 namespace ringpath::framework {
 
 /// Rays in the plane between two points, which allocate nothing: the nearest three hits of the last query stay in
-/// `Hitout()` until the next.
+/// `hitout()` until the next.
 class QorRay2D {
 public:
     /// The number of hits, at most three. A ray of no length meets nothing.
     static int Raycast(Vector2 start, Vector2 end, LayerMask layerMask = LayerMask::Default());
-    static std::span<const RaycastHit2D> Hitout();
+    static std::span<const RaycastHit2D> hitout();
 };
 
 } // namespace ringpath::framework

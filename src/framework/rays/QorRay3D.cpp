@@ -36,7 +36,7 @@ int QorRay3D::Raycast(Vector3 start, Vector3 end, LayerMask layerMask)
     return distance > 0 ? Physics::RaycastAll({start, direction}, Store::Get<State>().hitout, distance, layerMask) : 0;
 }
 
-std::span<const RaycastHit> QorRay3D::Hitout()
+std::span<const RaycastHit> QorRay3D::hitout()
 {
     return Store::Get<State>().hitout;
 }

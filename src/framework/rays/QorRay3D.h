@@ -12,12 +12,12 @@ class Sprite;
 namespace ringpath::framework {
 
 /// Rays in space between two points, which allocate nothing: the nearest three hits of the last query stay in
-/// `Hitout()` until the next. Also box overlaps of a collider, and meshes made from sprites.
+/// `hitout()` until the next. Also box overlaps of a collider, and meshes made from sprites.
 class QorRay3D {
 public:
     /// The number of hits, at most three. A ray of no length meets nothing.
     static int Raycast(Vector3 start, Vector3 end, LayerMask layerMask = LayerMask::Default());
-    static std::span<const RaycastHit> Hitout();
+    static std::span<const RaycastHit> hitout();
 
     /// What overlaps the box of the collider as it stands in the world: moved, turned and scaled with its node.
     static std::vector<Ref<Collider>> OverlapBoxWithColllider(const BoxCollider& sender, LayerMask mask,

@@ -176,7 +176,8 @@ Ref<UpdateEx> UpdateEx::Instance(InstanceType type, bool* made)
     if (isKept)
         node->KeepAcrossScenes();
     instance = node->Add<UpdateEx>();
-    instance->isKeptAcrossScenes = isKept;
+    if (isKept)
+        instance->onDestroy = [] { Shared().isApplicationQuit = true; };
     if (made)
         *made = true;
     return instance;
@@ -218,8 +219,9 @@ void UpdateEx::OnFixedUpdate()
 
 void UpdateEx::OnDestroy()
 {
-    if (Schedulers* shared = Store::Find<Schedulers>(); shared && isKeptAcrossScenes)
-        shared->isApplicationQuit = true;
+    // At shutdown the shared state may already be gone.
+    if (Store::Find<Schedulers>())
+        onDestroy();
 }
 
 void UpdateEx::OnQuit()

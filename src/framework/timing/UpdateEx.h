@@ -97,7 +97,8 @@ private:
     static void Walk(List& list);
 
     std::array<List, 3> updateNodeList;
-    bool isKeptAcrossScenes = false;
+    /// Set only on the instance kept across scenes, whose end means that the application is quitting.
+    Action onDestroy;
 
     RINGPATH_FIELDS(UpdateEx, Component)
 };

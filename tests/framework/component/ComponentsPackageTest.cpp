@@ -30,7 +30,7 @@ protected:
         EngineTest::SetUp();
         node = Node::Create("Wolf");
         torch = node->Add<Torch>();
-        package = torch->Components();
+        package = torch->components();
     }
 
     Ref<Node> node;
@@ -50,7 +50,7 @@ TEST_F(ComponentsPackageTest, LooksUntilItFindsAndThenKeepsEvenWhatIsDestroyed)
     first->DestroyComponentNow();
     Step();
     node->Add<CapsuleCollider>();
-    EXPECT_EQ(torch->Components()->mCapsuleCollider(), first);
+    EXPECT_EQ(torch->components()->mCapsuleCollider(), first);
 }
 
 TEST_F(ComponentsPackageTest, AComponentFoundBelowIsNotTheNodesOwn)
@@ -86,19 +86,19 @@ TEST_F(ComponentsPackageTest, SetsUpOnlyTheBodyThatItAdds)
 
 TEST_F(ComponentsPackageTest, KeepsTheRelativesThatItFirstFound)
 {
-    EXPECT_FALSE(package->Parent());
+    EXPECT_FALSE(package->parent());
     EXPECT_FALSE(package->child["view/head"]);
     EXPECT_THROW(package->child["view"]->mTransform(), MissingReference);
 
     const Ref<Node> pack = Node::Create("Pack");
     node->SetParent(pack);
     const Ref<Node> head = Node::Create("head", Node::Create("view", node));
-    EXPECT_EQ(package->Parent()->mTransform(), pack);
+    EXPECT_EQ(package->parent()->mTransform(), pack);
     EXPECT_EQ(package->child["view/head"]->mTransform(), head);
 
     node->SetParent(nullptr);
     head->SetParent(pack);
-    EXPECT_EQ(package->Parent()->mTransform(), pack);
+    EXPECT_EQ(package->parent()->mTransform(), pack);
     EXPECT_EQ(package->child["view/head"]->mTransform(), head);
 }
 
@@ -106,12 +106,12 @@ TEST_F(ComponentsPackageTest, ACopyHasItsOwnPackageAndAPinKeepsOneReadable)
 {
     node->Add<CapsuleCollider>()->height = 5;
     const Ref<Torch> copy = Instantiate(torch);
-    EXPECT_EQ(copy->Components()->mTransform(), copy->GetNode());
+    EXPECT_EQ(copy->components()->mTransform(), copy->GetNode());
 
     const Pin<Torch> fallen = torch;
     node->Destroy();
     Step(2);
-    EXPECT_EQ(fallen->Components()->mCapsuleCollider()->height, 5);
+    EXPECT_EQ(fallen->components()->mCapsuleCollider()->height, 5);
 }
 
 TEST_F(ComponentsPackageTest, AnyNodeHasOneSharedPackage)

@@ -76,10 +76,10 @@ TEST_F(GeometryNodesTest, ARectangleInANodesSpaceIsCarriedIntoTheWorld)
     node->SetLocalScale(2);
     const Ref<CustomRect> area = node->Add<CustomRect>();
     area->localRect = {1, 1, 3, 4};
-    EXPECT_EQ(area->WorldRect(), Rect(12, 22, 6, 8));
+    EXPECT_EQ(area->worldRect(), Rect(12, 22, 6, 8));
 
     node->SetLocalEuler({0, 0, 90});
-    const Rect turned = area->WorldRect();
+    const Rect turned = area->worldRect();
     EXPECT_NEAR(turned.x, 8, 1e-4f);
     EXPECT_NEAR(turned.width, -8, 1e-4f);
     EXPECT_NEAR(turned.height, 6, 1e-4f);

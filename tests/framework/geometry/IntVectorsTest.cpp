@@ -44,7 +44,7 @@ TEST(IntVectorsTest, DivisionTruncatesAndAZeroDivisorGivesZero)
     EXPECT_EQ(IntVector2(least, 4) / -1, IntVector2(least, -4));
     EXPECT_EQ(IntVector2(std::numeric_limits<int>::max(), 0) + 1, IntVector2(least, 1));
     EXPECT_EQ(IntVector2(2, 3) * 1.5f, Vector2(3, 4.5f));
-    EXPECT_EQ(IntVector2(3, 4).Magnitude(), 5);
+    EXPECT_EQ(IntVector2(3, 4).magnitude(), 5);
     EXPECT_EQ(IntVector2(3, 4).GetHashCode(), -1);
 
     EXPECT_EQ(Vector4Int(9, -9, 4, 0) / 2, Vector4Int(4, -4, 2, 0));
@@ -69,7 +69,7 @@ TEST(IntVectorsTest, FourComponentsHaveTheirIndexTextAndHash)
     EXPECT_EQ(four.ToString(), "(1, 2, 3, 4)");
     EXPECT_EQ(four.ToString("D2"), "(01, 02, 03, 04)");
     EXPECT_EQ(four.GetHashCode(), 62884804);
-    EXPECT_EQ(std::tuple(four.SqrMagnitude(), four[2]), std::tuple(30, 3));
+    EXPECT_EQ(std::tuple(four.sqrMagnitude(), four[2]), std::tuple(30, 3));
     four[3] = 8;
     EXPECT_EQ(four.w, 8);
     try {

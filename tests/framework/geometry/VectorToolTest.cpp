@@ -75,7 +75,7 @@ TEST(VectorToolTest, SnapsDirectionsToTheTables)
         ExpectNear(VectorTool::ToTwelveDir(direction), twelve, what);
     }
     for (int i = 0; i < 12; ++i)
-        ExpectNear(VectorTool::TwelveDir()[i], Clockwise(30.0f * static_cast<float>(i)), std::to_string(i));
+        ExpectNear(VectorTool::twelveDir()[i], Clockwise(30.0f * static_cast<float>(i)), std::to_string(i));
 }
 
 TEST(VectorToolTest, TurnsTowardsATargetByAtMostTheLimit)

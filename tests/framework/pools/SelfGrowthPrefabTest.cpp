@@ -49,7 +49,7 @@ TEST_F(SelfGrowthPrefabTest, ATemplateThatIsNoUnitOnlyServesAsTheSourceOfCopies)
     EXPECT_NE(first, row);
     EXPECT_TRUE(first->GetNode()->IsActiveSelf());
     EXPECT_FALSE(row->GetNode()->IsActiveSelf());
-    EXPECT_THAT(pool.Units(), ElementsAre(row, first));
+    EXPECT_THAT(pool.units(), ElementsAre(row, first));
     EXPECT_EQ(first->GetNode()->Parent(), list);
     EXPECT_EQ(first->GetNode()->SiblingIndex(), 2);
     EXPECT_EQ(first->GetNode()->LocalScale(), Vector3(2, 2, 1));
@@ -62,7 +62,7 @@ TEST_F(SelfGrowthPrefabTest, ATemplateThatIsNoUnitOnlyServesAsTheSourceOfCopies)
 TEST_F(SelfGrowthPrefabTest, ATemplateThatIsAUnitIsHandedOutFirst)
 {
     SelfGrowthPrefab<> pool(row->GetNode(), true);
-    EXPECT_EQ(std::tuple(pool.Count(), pool.GcCount(), pool.ShowCount()), std::tuple(1, 1, 0));
+    EXPECT_EQ(std::tuple(pool.Count(), pool.gcCount(), pool.ShowCount()), std::tuple(1, 1, 0));
     EXPECT_EQ(pool.GetNext(), row->GetNode());
     const Ref<Node> copy = pool.GetNext();
     EXPECT_NE(copy, row->GetNode());
@@ -102,7 +102,7 @@ TEST_F(SelfGrowthPrefabTest, UnitsBeyondTheEndAreMadeSwitchedOffAndNotWaiting)
     SelfGrowthPrefab<> pool(row->GetNode(), false);
     int heard = 0;
     pool.mOnNewInstance.Add(Callback<void(Ref<Node>)>::Unowned([&](Ref<Node> copy) {
-        EXPECT_EQ(copy, pool.Units().back());
+        EXPECT_EQ(copy, pool.units().back());
         ++heard;
     }));
     const Ref<Node> sixth = pool.GetUnit(5);
@@ -143,7 +143,7 @@ TEST_F(SelfGrowthPrefabTest, SeveralTemplatesAreAllUnitsAndTheFirstIsCopied)
     EXPECT_EQ(pool.GetNext(false), other);
     const Ref<Row> third = pool.GetNext(false);
     EXPECT_EQ(third->GetNode()->Name(), "Row");
-    EXPECT_THAT(pool.Units(), ElementsAre(row, other, third));
+    EXPECT_THAT(pool.units(), ElementsAre(row, other, third));
 }
 
 TEST_F(SelfGrowthPrefabTest, WalksVisitWhatIsShownAndRefuseToGrowThePool)
@@ -194,7 +194,7 @@ TEST_F(SelfGrowthPrefabTest, NodesThemselvesCanBeTheTypedUnits)
     const Ref<Node> first = toasts.GetNext(false);
     EXPECT_EQ(first, row->GetNode());
     EXPECT_TRUE(first->IsActiveSelf());
-    EXPECT_THAT(toasts.Units(), ElementsAre(first));
+    EXPECT_THAT(toasts.units(), ElementsAre(first));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "framework/random/OtherToolPicks.h"
 #include "framework/random/OtherToolSeeds.h"
 #include "framework/random/SecureInt.h"
+#include "framework/timing/UpdateEx.h"
 #include "support/EngineTest.h"
 
 namespace ringpath {
@@ -77,7 +78,7 @@ TEST_F(RandomCyclesTest, SkippedValuesNeverComeAndMoveOnWithEachDraw)
 
     std::vector<int> residues;
     for (int draw = 0; draw < 300; ++draw) {
-        const int offset = IgnoreRandom::ConfigLib().at("test").offset;
+        const int offset = IgnoreRandom::configLib().at("test").offset;
         const int residue = IgnoreRandom::Next("test") % 3;
         EXPECT_NE(residue, (offset + 2) % 3);
         residues.push_back(residue);
@@ -89,14 +90,19 @@ TEST_F(RandomCyclesTest, SkippedValuesNeverComeAndMoveOnWithEachDraw)
     EXPECT_THROW(IgnoreRandom::Next(0, 3, 0), Error);
 }
 
-TEST_F(RandomCyclesTest, TheSkippingTestLogsEveryFrameUntilCancelled)
+TEST_F(RandomCyclesTest, TheSkippingTestLogsAtEveryPassOfTheSceneSchedulerUntilItIsRemoved)
 {
-    const Task test = IgnoreRandom::Test();
+    IgnoreRandom::Test();
+    const int offset = IgnoreRandom::configLib().at("test").offset;
     Step(4);
     EXPECT_TRUE(WasLogged("sum["));
     EXPECT_TRUE(WasLogged("sameCount : "));
-    test.Cancel();
-    EXPECT_TRUE(test.WasCancelled());
+    // One draw through the configuration for each pass.
+    EXPECT_EQ(IgnoreRandom::configLib().at("test").offset, (offset + 4) % 3);
+
+    UpdateEx::RemoveTeamNodes("", false, false);
+    Step(2);
+    EXPECT_EQ(IgnoreRandom::configLib().at("test").offset, (offset + 4) % 3);
 }
 
 TEST_F(RandomCyclesTest, DailyAndWeeklySeedsHashTheKeyWithTheDate)
@@ -124,10 +130,10 @@ TEST_F(RandomCyclesTest, DailyAndWeeklySeedsHashTheKeyWithTheDate)
 TEST_F(RandomCyclesTest, AMaskedNumberReadsBackWhatWasWritten)
 {
     SecureInt coins(120);
-    EXPECT_EQ(coins.IntValue(), 120);
+    EXPECT_EQ(coins.intValue(), 120);
     for (const int value : {0, -1, std::numeric_limits<int>::min(), 99}) {
         coins.SetIntValue(value);
-        EXPECT_EQ(coins.IntValue(), value);
+        EXPECT_EQ(coins.intValue(), value);
     }
 }
 

@@ -29,14 +29,14 @@ TEST_F(RaysTest, ARayKeepsOnlyTheNearestThreeHits)
     for (int i = 5; i >= 1; --i)
         boxes.push_back(BoxAt<BoxCollider>("Box" + std::to_string(i), {2.0f * static_cast<float>(i), 0, 0}));
     EXPECT_EQ(QorRay3D::Raycast({0, 0, 0}, {20, 0, 0}), 3);
-    EXPECT_THAT(OtherTool::GetRaycastHitsTransform(QorRay3D::Hitout()),
+    EXPECT_THAT(OtherTool::GetRaycastHitsTransform(QorRay3D::hitout()),
                 ElementsAre(boxes[4]->GetNode(), boxes[3]->GetNode(), boxes[2]->GetNode()));
     EXPECT_EQ(QorRay3D::Raycast({0, 0, 0}, {5, 0, 0}), 2);
     EXPECT_EQ(QorRay3D::Raycast({3, 0, 0}, {3, 0, 0}), 0);
 
     boxes[4]->GetNode()->SetLayer(Layer::Body);
     EXPECT_EQ(QorRay3D::Raycast({0, 0, 0}, {5, 0, 0}, LayerMask(Layer::Body)), 1);
-    EXPECT_EQ(QorRay3D::Hitout()[0].collider, boxes[4]);
+    EXPECT_EQ(QorRay3D::hitout()[0].collider, boxes[4]);
 }
 
 TEST_F(RaysTest, AFlatRayKeepsOnlyTheNearestThreeHits)
@@ -44,7 +44,7 @@ TEST_F(RaysTest, AFlatRayKeepsOnlyTheNearestThreeHits)
     for (int i = 1; i <= 5; ++i)
         BoxAt<BoxCollider2D>("Tile", {2.0f * static_cast<float>(i), 0, 0});
     EXPECT_EQ(QorRay2D::Raycast({0, 0}, {20, 0}), 3);
-    EXPECT_NEAR(QorRay2D::Hitout()[0].point.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(QorRay2D::hitout()[0].point.x, 1.5f, 1e-4f);
     EXPECT_EQ(QorRay2D::Raycast({0, 1}, {20, 1}), 0);
     EXPECT_EQ(QorRay2D::Raycast({0, 0}, {0, 0}), 0);
 }

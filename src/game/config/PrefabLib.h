@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Asset.h"
+
+namespace ringpath::engine {
+class Node;
+class Sprite;
+} // namespace ringpath::engine
+
+namespace ringpath::game {
+
+/// Named lists of templates, such as "PrefabLibrary/GraphicEffect", whose users find an entry by its name.
+class PrefabLib : public Asset {
+public:
+    struct PrefabObject {
+        Ref<Node> prefab;
+        std::string name;
+
+        RINGPATH_RECORD(PrefabObject, prefab, name)
+    };
+
+    struct SpriteObject {
+        std::vector<Ref<Sprite>> sprites;
+        std::vector<std::string> names;
+
+        RINGPATH_RECORD(SpriteObject, sprites, names)
+    };
+
+    /// The template of that name, or none.
+    Ref<Node> Find(std::string_view name) const;
+
+    /// Where its templates were gathered from, for whoever edits it.
+    std::string prefabFolderPath;
+    std::vector<PrefabObject> prefabs;
+    std::vector<SpriteObject> sprites;
+    std::vector<Ref<PrefabLib>> childPrefabLibs;
+
+    RINGPATH_FIELDS(PrefabLib, Asset, prefabFolderPath, prefabs, sprites, childPrefabLibs)
+};
+
+} // namespace ringpath::game

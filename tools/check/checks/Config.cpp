@@ -1,0 +1,218 @@
+#include "check/Check.h"
+#include "engine/core/Parse.h"
+#include "engine/core/Regex.h"
+#include "engine/core/Text.h"
+#include "engine/render/Sprite.h"
+#include "game/config/BlueprintQuality.h"
+#include "game/config/DataManager.h"
+#include "game/config/GameSettings.h"
+#include "game/config/LocalN.h"
+#include "game/config/LocalizationManager.h"
+#include "game/config/MapDescriptions.h"
+#include "game/config/MythicEffectManager.h"
+#include "game/config/PrefabManager.h"
+#include "game/config/PropertyType.h"
+#include "game/config/RecipeIngredient.h"
+
+#include <set>
+
+namespace ringpath::check {
+
+namespace {
+
+using namespace game;
+
+// The buffs' names, which the screens look up as "buff_" and the name.
+constexpr std::array buffNames{"中毒", "食物增益", "鹿灵轻盈", "点燃", "减速", "加速", "虚弱", "亡灵刺骨",
+                               "超重", "护甲穿透", "防御加成", "流血", "冰冻", "眩晕", "破甲", "雷电"};
+// Buildings that stand from the start, and so have no first-level row.
+constexpr std::array foundingBuildings{"传送门", "建筑台"};
+
+void Fault(std::string_view place, std::string_view complaint)
+{
+    Log::Error("{}: {}", place, complaint);
+}
+
+void ExpectTexts(std::string_view table, std::string_view key, std::string_view owner)
+{
+    for (const Language language : EnumValues<Language>()) {
+        const std::string text = LocalizationManager::Get(key, table, language);
+        if (text.starts_with("<缺少") || text.empty())
+            Fault(owner, fmt::format("LocalizationCSV/{} has no {} text for {}", table, language, key));
+    }
+}
+
+/// A material list of the form "3木材+2石头", each item once and known, with time tokens where `timeAllowed`.
+void ExpectMaterials(std::string_view place, std::string_view raw, bool timeAllowed)
+{
+    static const Regex timeToken(R"(^\{\d+秒\}$)");
+    std::set<std::string> seen;
+    for (const std::string& part : Text::SplitTrimmed(raw, "+")) {
+        if (timeToken.IsMatch(part)) {
+            if (!timeAllowed)
+                Fault(place, fmt::format("a time \"{}\" has no place here", part));
+            continue;
+        }
+        const std::vector<RecipeIngredient> read = RecipeIngredient::ParseList(part);
+        if (read.size() != 1 || !std::isdigit(static_cast<unsigned char>(part.front())))
+            Fault(place, fmt::format("\"{}\" is not an amount followed by an item", part));
+        else if (!PrefabManager::GetItemData(read.front().ItemName))
+            Fault(place, fmt::format("\"{}\" is no item", read.front().ItemName));
+        else if (!seen.insert(read.front().ItemName).second)
+            Fault(place, fmt::format("\"{}\" is listed twice", read.front().ItemName));
+    }
+}
+
+bool IsBuilding(std::string_view name)
+{
+    return std::ranges::count(foundingBuildings, name) || DataManager::BuildFormulaConfigData().contains(name);
+}
+
+/// Conditions joined by "+": "材料:item", "建筑:building[_level]", "图纸:blueprint" or "完成任务:quest".
+void ExpectConditions(std::string_view place, std::string_view raw)
+{
+    if (raw.starts_with("图纸:")) {
+        if (!BlueprintQualityHelper::IsBlueprint(raw.substr(std::string_view("图纸:").size())))
+            Fault(place, fmt::format("\"{}\" names no blueprint", raw));
+        return;
+    }
+    for (const std::string& condition : Text::SplitTrimmed(raw, "+")) {
+        const std::vector<std::string> parts = Text::Split(condition, ":");
+        const bool known = parts.size() == 2 && ((parts[0] == "材料" && PrefabManager::GetItemData(parts[1])) ||
+                                                 (parts[0] == "建筑" && IsBuilding(parts[1])) ||
+                                                 (parts[0] == "完成任务" && !parts[1].empty()));
+        if (!known)
+            Fault(place, fmt::format("\"{}\" is no condition that can be met", condition));
+    }
+}
+
+void LoadAll()
+{
+    LocalizationManager::Init();
+    DataManager::Init();
+    MythicEffectManager::Init();
+    (void)PrefabManager::LoadPrefabs();
+}
+
+} // namespace
+
+/// Every table parses, and every name in a table is an item, a building or a blueprint.
+RINGPATH_CHECK(EveryTableParses)
+{
+    LoadAll();
+    if (!MythicEffectManager::GetRandomEffect(0))
+        Fault("configData/MythicEffectConfig", "there are no mythic effects");
+    if (!MapDescriptions::GetRandomDescription("云杉原野"))
+        Fault("configData/MapDescriptionConfig", "the first map has no description");
+    if (!GameSettings::Instance())
+        Fault("ScriptableObjects/GameSettings", "there are no game settings");
+
+    for (const auto& [id, building] : DataManager::BuildFormulaConfigData()) {
+        const std::string place = "configData/BuildFormulaConfig " + id;
+        ExpectMaterials(place, building->costRaw, false);
+        ExpectConditions(place, building->unlockResource);
+        const std::size_t cut = id.rfind('_');
+        const std::optional<int> level = cut == std::string::npos ? std::nullopt : ParseInt(id.substr(cut + 1));
+        const std::string name = id.substr(0, cut);
+        if (level && !IsBuilding(*level > 2 ? fmt::format("{}_{}", name, *level - 1) : name))
+            Fault(place, "the level below it has no row");
+    }
+    const auto checkRecipe = [](std::string_view table, const CraftFormulaConfig& recipe) {
+        const std::string place = fmt::format("configData/{} {}", table, recipe.ID);
+        if (!PrefabManager::GetItemData(recipe.ID))
+            Fault(place, "it makes no item");
+        if (recipe.resultCount < 1)
+            Fault(place, "it makes fewer than one");
+        if (!IsBuilding(Text::Split(recipe.requiredBench, "_").front()))
+            Fault(place, fmt::format("\"{}\" is no bench", recipe.requiredBench));
+        ExpectMaterials(place, recipe.materialsRaw, true);
+        ExpectConditions(place, recipe.unlockResource);
+    };
+    for (const auto& [id, recipe] : DataManager::CraftFormulaConfigData())
+        checkRecipe("CraftFormulaConfig", *recipe);
+    for (const auto& [id, recipe] : DataManager::WeaponFormulaConfigData()) {
+        checkRecipe("WeaponFormulaConfig", *recipe);
+        for (const std::string* extra :
+             {&recipe->quality_2, &recipe->quality_3, &recipe->quality_4, &recipe->quality_5, &recipe->quality_6})
+            ExpectMaterials("configData/WeaponFormulaConfig " + id, *extra, false);
+    }
+    const auto checkDrop = [](std::string_view table, const DropConfig& drop) {
+        const std::string place = fmt::format("configData/{} {}", table, drop.ID);
+        if (!PrefabManager::GetItemData(drop.ID) || drop.name_key != drop.ID)
+            Fault(place, "its first two columns must both name the dropped item");
+        if (Text::Contains(drop.mapName, "_"))
+            Fault(place, "a map name has no \"_\"");
+        if (drop.startLevel > drop.endLevel)
+            Fault(place, "it ends before it starts");
+    };
+    for (const auto& [id, drop] : DataManager::ItemDropConfigData())
+        checkDrop("ItemDropConfig", *drop);
+    for (const auto& [id, drop] : DataManager::WeaponDropConfigData())
+        checkDrop("WeaponDropConfig", *drop);
+}
+
+/// Every item has its definition, row, icon and texts in both languages, and the other way round.
+RINGPATH_CHECK(EveryItemIsComplete)
+{
+    LoadAll();
+    for (const auto& [type, items] : PrefabManager::itemSOPrefabs())
+        for (const auto& [name, item] : items) {
+            const std::string place = item->DebugName();
+            const ItemConfig* row = DataManager::Find(DataManager::ItemConfigData(), name);
+            if (!row)
+                Fault(place, "configData/ItemConfig has no row for it");
+            else if (row->category != type || EnumName(item->itemType) != type)
+                Fault(place, fmt::format("its folder, its type and its row's category must all be {}", type));
+            else if (item->itemType == ItemType::装备 && row->unlockResource != EnumName(item->equipSlot))
+                Fault(place, "its row names another equipment slot");
+            if (!item->icon)
+                Fault(place, "it has no icon");
+            if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) ||
+                name.find_first_of("+_|:&,") != std::string::npos)
+                Fault(place, "an item name neither begins with a digit nor holds any of + _ | : & ,");
+            if (!item->stackable && item->maxStack != 1)
+                Fault(place, "what does not stack has a stack of one");
+            for (const std::string_view suffix : LocalN::Item::suffixes)
+                ExpectTexts(LocalN::Item::TABLE, name + std::string(suffix), place);
+        }
+    for (const auto& [id, row] : DataManager::ItemConfigData())
+        if (!PrefabManager::GetItemData(id))
+            Fault("configData/ItemConfig " + id, "there is no item definition of that name");
+    if (ItemLibrary::Items().size() != PrefabManager::itemSOCacheFromName().size())
+        Fault("ScriptableObjects/ItemSO", "every item definition lies in the folder of its type");
+    std::map<const Object*, std::string> icons;
+    for (const auto& [name, item] : PrefabManager::itemSOCacheFromName())
+        if (item->icon)
+            if (const auto [entry, added] = icons.emplace(item->icon.Get(), name); !added)
+                Fault(item->DebugName(), fmt::format("it shares its icon with {}", entry->second));
+}
+
+/// Every key that the screens ask for is in the interface table, in both languages.
+RINGPATH_CHECK(EveryTextIsTranslated)
+{
+    LocalizationManager::Init();
+    std::vector<std::string> keys(LocalN::UI::keys.begin(), LocalN::UI::keys.end());
+    for (const PropertyType property : EnumValues<PropertyType>())
+        keys.push_back(fmt::format("prop_{}", property));
+    for (const HeroSlotType slot : EnumValues<HeroSlotType>())
+        keys.push_back(fmt::format("slot_{}", slot));
+    for (const char* buff : buffNames)
+        keys.push_back(fmt::format("buff_{}", buff));
+    for (const std::string& key : keys)
+        ExpectTexts(LocalN::UI::TABLE, key, "LocalizationCSV/UI");
+    for (const auto& [table, texts] : LocalizationManager::allTables())
+        for (const auto& [key, byLanguage] : texts)
+            ExpectTexts(table, key, "LocalizationCSV/" + table);
+}
+
+/// Each quality has a frame of its own, and an empty slot one more.
+RINGPATH_CHECK(EveryQualityHasAFrame)
+{
+    for (const BlueprintQuality quality : EnumValues<BlueprintQuality>())
+        if (!BlueprintQualityHelper::GetQualityFrameSprite(quality))
+            Fault("Sprites/等级框", fmt::format("there is no frame for {}", quality));
+    if (!BlueprintQualityHelper::GetEmptyFrameSprite())
+        Fault("Sprites/等级框", "there is no frame for an empty slot");
+}
+
+} // namespace ringpath::check
