@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace ringpath::game {
+
+/// Short messages over everything: toast lines that slide up into place and fade away, and texts that drift up from a
+/// point of the screen. The panel belongs to the scene; its template is loaded once and kept.
+class PopMsgPanel : public Component {
+public:
+    /// The distance in canvas units from below which a toast line slides into place.
+    static constexpr float LineHeight = 60;
+
+    /// Made from the template at the top of the scene when there is none.
+    static Ref<PopMsgPanel> Singleton();
+    /// Loads the template if it is not loaded yet; none, with an error, when it is missing.
+    static Ref<PopMsgPanel> Load();
+
+    /// A toast for `duration` seconds. Toasts make no sound, whatever `playSound` says.
+    static void ShowMsg(const std::string& text, float duration, bool playSound = false);
+    /// A text at a screen position in pixels that drifts up by `upSpeed` times a twelfth of the screen.
+    static void PopMsg(const std::string& text, Vector3 rectTransformPosition, float duration = 2, float upSpeed = 1,
+                       bool showTop = true);
+
+    // The patterns of a toast line, of a floating text, and of one on the top layer.
+    Ref<Node> line;
+    Ref<Node> pop;
+    Ref<Node> pop_uiTop;
+
+private:
+    /// Copies of a pattern, the pattern itself the first, kept for reuse.
+    class Pool {
+    public:
+        explicit Pool(Ref<Node> pattern);
+        /// Switched on, and the last of its siblings.
+        Ref<Node> Take();
+        void Return(Ref<Node> unit);
+
+    private:
+        Ref<Node> pattern;
+        std::vector<Ref<Node>> free;
+    };
+
+    void Init();
+    void Show(const std::string& text, float duration);
+    void Pop(const std::string& text, Vector3 position, float duration, float upSpeed, bool showTop);
+    static float ClampToScreen(float x, float halfWidth);
+
+    std::vector<Pool> pools;
+    bool isInit = false;
+
+    RINGPATH_FIELDS(PopMsgPanel, Component, line, pop, pop_uiTop)
+};
+
+} // namespace ringpath::game

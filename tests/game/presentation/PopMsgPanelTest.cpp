@@ -1,0 +1,105 @@
+#include "game/presentation/screens/PopMsgPanel.h"
+
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Label.h"
+#include "support/EngineTest.h"
+
+namespace ringpath::game {
+namespace {
+
+class PopMsgPanelTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Screen::SetSize({1080, 1920});
+    }
+
+    static Ref<Node> Lines() { return PopMsgPanel::Singleton()->GetNode()->Find("Lines"); }
+    static std::vector<Ref<Node>> ShownLines()
+    {
+        std::vector<Ref<Node>> shown;
+        for (const Ref<Node>& line : Lines()->Children())
+            if (line->IsActiveSelf())
+                shown.push_back(line);
+        return shown;
+    }
+};
+
+TEST_F(PopMsgPanelTest, AToastSlidesInFadesInStaysAndFadesOutOverItsTime)
+{
+    PopMsgPanel::ShowMsg("背包已满", 2);
+    ASSERT_EQ(ShownLines().size(), 1u);
+    const Ref<Node> line = ShownLines().front();
+    const Ref<Group> group = line->Get<Group>();
+    const Ref<Node> box = line->Child(0);
+    EXPECT_EQ(box->GetInChildren<Label>()->GetText(), "背包已满");
+    EXPECT_FLOAT_EQ(box->LocalPosition().y, -PopMsgPanel::LineHeight);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0);
+
+    StepSeconds(0.1f);
+    EXPECT_GT(group->Alpha(), 0);
+    EXPECT_LT(group->Alpha(), 1);
+    StepSeconds(0.15f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    EXPECT_FLOAT_EQ(box->LocalPosition().y, 0);
+    StepSeconds(1.4f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1) << "at 1.65 s it has not begun to fade";
+    StepSeconds(0.2f);
+    EXPECT_LT(group->Alpha(), 1);
+    EXPECT_TRUE(line->IsActiveSelf());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(line->IsActiveSelf()) << "back in the pool at 2 s";
+
+    PopMsgPanel::ShowMsg("又满了", 2);
+    EXPECT_EQ(ShownLines().front(), line) << "the line is used again";
+}
+
+TEST_F(PopMsgPanelTest, SeveralToastsShowAtOnceTheNewestLast)
+{
+    for (const char* text : {"一", "二", "三"})
+        PopMsgPanel::ShowMsg(text, 3);
+    const std::vector<Ref<Node>> shown = ShownLines();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown.back()->GetInChildren<Label>()->GetText(), "三");
+    StepSeconds(3.1f);
+    EXPECT_TRUE(ShownLines().empty());
+}
+
+TEST_F(PopMsgPanelTest, AFloatingTextStaysOnTheScreenAndDriftsUp)
+{
+    struct Case {
+        float x;
+        bool fromLeft;
+    };
+    for (const Case& each : {Case{10, true}, {1075, false}}) {
+        PopMsgPanel::PopMsg("木头 +3 木头 +3", {each.x, 900, 0});
+        const Ref<Node> pops = PopMsgPanel::Singleton()->GetNode()->Find("TopPops");
+        const Ref<Node> unit = pops->Child(pops->ChildCount() - 1);
+        const float half = unit->Get<Label>()->PreferredWidth() / 2 + 20;
+        EXPECT_NEAR(unit->Position().x, each.fromLeft ? half : 1080 - half, 0.01f) << each.x;
+        StepSeconds(1);
+        EXPECT_GT(unit->Position().y, 900);
+        StepSeconds(1.05f);
+        EXPECT_NEAR(unit->Position().y, 900 + 1920 * 0.08f, 0.5f);
+        EXPECT_FALSE(unit->IsActiveSelf());
+    }
+}
+
+TEST_F(PopMsgPanelTest, EachSceneGetsAPanelOfItsOwn)
+{
+    AddContent("Scenes/Other.yaml", "children: []");
+    PopMsgPanel::ShowMsg("一", 2);
+    const Ref<PopMsgPanel> first = PopMsgPanel::Singleton();
+    Scenes::Load("Other");
+    Step(2);
+    EXPECT_FALSE(first);
+    PopMsgPanel::ShowMsg("二", 2);
+    EXPECT_TRUE(PopMsgPanel::Singleton());
+    EXPECT_EQ(ShownLines().size(), 1u);
+}
+
+} // namespace
+} // namespace ringpath::game
