@@ -1,6 +1,7 @@
 #include "app/GameOptions.h"
 
 #include "game/combat/GameSpeedController.h"
+#include "game/presentation/screens/CanvasManager.h"
 
 namespace ringpath::app {
 namespace {
@@ -19,7 +20,7 @@ std::filesystem::path FindContentFolder()
 EngineOptions GameOptions()
 {
     return {.contentFolders = {FindContentFolder()},
-            .startupHooks = {&game::GameSpeedController::AutoCreate},
+            .startupHooks = {&game::CanvasManager::AutoInit, &game::GameSpeedController::AutoCreate},
             .firstScene = "First"};
 }
 

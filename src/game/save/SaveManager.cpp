@@ -6,7 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/UserFolders.h"
-#include "game/presentation/PopMsgPanel.h"
+#include "game/presentation/screens/PopMsgPanel.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "engine/core/Regex.h"
 #include "engine/core/Text.h"
 #include "engine/render/Sprite.h"
+#include "game/combat/stats/PropertyType.h"
 #include "game/config/BlueprintQuality.h"
 #include "game/config/DataManager.h"
 #include "game/config/GameSettings.h"
@@ -11,7 +12,6 @@
 #include "game/config/MapDescriptions.h"
 #include "game/config/MythicEffectManager.h"
 #include "game/config/PrefabManager.h"
-#include "game/combat/stats/PropertyType.h"
 #include "game/config/RecipeIngredient.h"
 
 #include <set>

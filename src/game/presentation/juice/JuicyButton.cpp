@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
+#include "game/presentation/audio/SoundManager.h"
 
 namespace ringpath::game {
 
@@ -35,7 +36,7 @@ void JuicyButton::OnPointerDown(const PointerEvent&)
 {
     _isPressed = true;
     ScaleTo(_originalScale * pressScale, pressDuration, pressEase);
-    // TODO(#6): the click sound "fbx_click" at volume 0.6 once the sound manager is in.
+    SoundManager::PlayUISound(SoundName::fbx_click, 0.6f, 1);
 }
 
 void JuicyButton::OnPointerUp(const PointerEvent&)

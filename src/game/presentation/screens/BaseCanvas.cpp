@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
+#include "game/presentation/audio/SoundManager.h"
 #include "game/presentation/juice/JuicyUIManager.h"
 #include "game/presentation/screens/UICanvasTool.h"
 
@@ -84,14 +85,19 @@ void BaseCanvas::RefreshOrder()
         canvas->SetSortingOrder(GetNode()->SiblingIndex());
 }
 
+void BaseCanvas::RequestPageSound(SoundName popupSound, SoundName panelSound) const
+{
+    if (开启或关闭时播放页面音效 && CanvasManager::UiHasSound())
+        SoundManager::PlaySound(canvasType == CanvasType::PopUpPanel ? popupSound : panelSound, nullptr, 1, 1);
+}
+
 void BaseCanvas::OpenAnim(Action callback)
 {
     if (!std::exchange(_juicyApplied, true))
         JuicyUIManager::ApplyToAllButtons(GetNode(), true);
     const float startScale = canvasType == CanvasType::FullPanel ? fullPanelFarScale : 0;
     UICanvasTool::OpenAnimJuicy_Scale(*this, std::move(callback), startScale, 1, openSeconds, Ease::OutQuart);
-    // TODO(#6): when 开启或关闭时播放页面音效 and UiHasSound(), the page sound default_ui_小屏打开 for a popup and
-    // default_ui_全屏打开 otherwise, once the sound manager is in.
+    RequestPageSound(SoundName::default_ui_小屏打开, SoundName::default_ui_全屏打开);
 }
 
 void BaseCanvas::CloseAnim(Action callback)
@@ -105,7 +111,7 @@ void BaseCanvas::CloseAnim(Action callback)
     }
     const float endScale = canvasType == CanvasType::FullPanel ? fullPanelFarScale : 0;
     UICanvasTool::CloseAnimJuicy_Scale(*this, std::move(callback), 1, endScale, closeSeconds, Ease::InQuart);
-    // TODO(#6): likewise default_ui_小屏关闭 or default_ui_全屏关闭.
+    RequestPageSound(SoundName::default_ui_小屏关闭, SoundName::default_ui_全屏关闭);
 }
 
 void BaseCanvas::LoadCopy(std::string path, bool setParentIsManager, Callback<void(Ref<Node>)> onLoaded)

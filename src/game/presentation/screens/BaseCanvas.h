@@ -21,6 +21,8 @@ class Group;
 
 namespace ringpath::game {
 
+enum class SoundName;
+
 /// The base of every screen of the stack: it opens and closes through the manager, draws in the order it was opened,
 /// and scales its "root" in and out. A screen class gets its one loaded copy through `GetSingleton`.
 class BaseCanvas : public Component {
@@ -127,6 +129,8 @@ private:
 
     /// Calls back on the next frame with a switched-off copy, or with none after logging that the template is missing.
     static void LoadCopy(std::string path, bool setParentIsManager, Callback<void(Ref<Node>)> onLoaded);
+    /// The page sound of opening or closing, by the kind of screen, when this screen and the interface want one.
+    void RequestPageSound(SoundName popupSound, SoundName panelSound) const;
 
     Ref<Canvas> canvas;
     Ref<Node> root;
