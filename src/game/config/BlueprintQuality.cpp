@@ -18,6 +18,8 @@ namespace {
 
 struct QualityLook {
     const char* name;
+    /// A middle dot and the name, which item and blueprint names end with.
+    const char* suffix;
     Color color;
     const char* hex;
     const char* frame;
@@ -25,14 +27,14 @@ struct QualityLook {
 
 // By quality number; `Normal`'s row also serves every number outside the table.
 const std::array<QualityLook, 8> looks{{
-    {"普通", {1, 1, 1}, "#FFFFFF", "Sprites/等级框/白"},
-    {"优秀", {0.2f, 0.8f, 0.2f}, "#33CC33", "Sprites/等级框/绿"},
-    {"精良", {0.2f, 0.5f, 1.0f}, "#3388FF", "Sprites/等级框/蓝"},
-    {"稀有", {0.6f, 0.2f, 0.8f}, "#9933CC", "Sprites/等级框/紫"},
-    {"史诗", {1.0f, 0.4f, 0.7f}, "#FF66B3", "Sprites/等级框/粉"},
-    {"卓越", {1.0f, 0.85f, 0.0f}, "#FFD900", "Sprites/等级框/金"},
-    {"传说", {1.0f, 0.6f, 0.0f}, "#FF9900", "Sprites/等级框/橙"},
-    {"神话", {0.737f, 0.071f, 0.055f}, "#BC120E", "Sprites/等级框/红"},
+    {"普通", "", {1, 1, 1}, "#FFFFFF", "Sprites/等级框/白"},
+    {"优秀", "·优秀", {0.2f, 0.8f, 0.2f}, "#33CC33", "Sprites/等级框/绿"},
+    {"精良", "·精良", {0.2f, 0.5f, 1.0f}, "#3388FF", "Sprites/等级框/蓝"},
+    {"稀有", "·稀有", {0.6f, 0.2f, 0.8f}, "#9933CC", "Sprites/等级框/紫"},
+    {"史诗", "·史诗", {1.0f, 0.4f, 0.7f}, "#FF66B3", "Sprites/等级框/粉"},
+    {"卓越", "·卓越", {1.0f, 0.85f, 0.0f}, "#FFD900", "Sprites/等级框/金"},
+    {"传说", "·传说", {1.0f, 0.6f, 0.0f}, "#FF9900", "Sprites/等级框/橙"},
+    {"神话", "·神话", {0.737f, 0.071f, 0.055f}, "#BC120E", "Sprites/等级框/红"},
 }};
 
 constexpr int mythic = static_cast<int>(BlueprintQuality::Mythic);
@@ -49,8 +51,8 @@ const QualityLook& Look(BlueprintQuality quality)
 }
 
 struct FrameSprites {
-    std::optional<std::array<Ref<Sprite>, 8>> qualityFrames;
-    std::optional<Ref<Sprite>> emptyFrame;
+    std::optional<std::array<Ref<Sprite>, 8>> qualityFrameSprites;
+    std::optional<Ref<Sprite>> emptyFrameSprite;
 };
 
 } // namespace
@@ -62,7 +64,7 @@ std::string BlueprintQualityHelper::GetQualityName(BlueprintQuality quality)
 
 std::string BlueprintQualityHelper::GetQualitySuffix(BlueprintQuality quality)
 {
-    return Index(quality) == 0 ? "" : std::string("·") + Look(quality).name;
+    return Look(quality).suffix;
 }
 
 Color BlueprintQualityHelper::GetQualityColor(BlueprintQuality quality)
@@ -88,7 +90,8 @@ std::optional<BlueprintQuality> BlueprintQualityHelper::GetNextQuality(Blueprint
 
 BlueprintQuality BlueprintQualityHelper::GetMaxCraftableQuality(int benchLevel)
 {
-    return static_cast<BlueprintQuality>(std::clamp(benchLevel - 2, 0, mythic));
+    // Clamped before the subtraction, which would overflow for the lowest levels.
+    return static_cast<BlueprintQuality>(std::clamp(benchLevel, 2, mythic + 2) - 2);
 }
 
 int BlueprintQualityHelper::GetRequiredBossChapter(BlueprintQuality quality)
@@ -112,6 +115,16 @@ std::string BlueprintQualityHelper::GetBaseBlueprintName(std::string_view name)
             return std::string(name.substr(0, name.size() - suffix.size()));
     }
     return std::string(name);
+}
+
+BlueprintQuality BlueprintQualityHelper::ParseQualityFromItemName(std::string_view name)
+{
+    return ParseQualityFromName(name);
+}
+
+std::string BlueprintQualityHelper::GetBaseItemName(std::string_view name)
+{
+    return GetBaseBlueprintName(name);
 }
 
 std::string BlueprintQualityHelper::GetQualifiedBlueprintName(std::string_view baseName, BlueprintQuality quality)
@@ -147,7 +160,7 @@ BlueprintQuality BlueprintQualityHelper::DetermineDropQuality(std::optional<Blue
 
 Ref<Sprite> BlueprintQualityHelper::GetEmptyFrameSprite()
 {
-    std::optional<Ref<Sprite>>& frame = Store::Get<FrameSprites>().emptyFrame;
+    std::optional<Ref<Sprite>>& frame = Store::Get<FrameSprites>().emptyFrameSprite;
     if (!frame)
         frame = Resources::Load<Sprite>("Sprites/等级框/无物品色");
     return *frame;
@@ -155,7 +168,7 @@ Ref<Sprite> BlueprintQualityHelper::GetEmptyFrameSprite()
 
 Ref<Sprite> BlueprintQualityHelper::GetQualityFrameSprite(BlueprintQuality quality)
 {
-    auto& frames = Store::Get<FrameSprites>().qualityFrames;
+    auto& frames = Store::Get<FrameSprites>().qualityFrameSprites;
     if (!frames) {
         frames.emplace();
         for (std::size_t index = 0; index < looks.size(); ++index)

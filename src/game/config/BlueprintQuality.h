@@ -43,10 +43,15 @@ public:
     /// Cuts off one quality suffix.
     static std::string GetBaseBlueprintName(std::string_view name);
     static std::string GetQualifiedBlueprintName(std::string_view baseName, BlueprintQuality quality);
+    /// Item names carry the same suffixes as blueprint names.
+    static BlueprintQuality ParseQualityFromItemName(std::string_view name);
+    static std::string GetBaseItemName(std::string_view name);
     static bool IsBlueprint(std::string_view itemName);
     /// False without a definition.
     static bool IsBlueprint(Ref<ItemData> itemData);
 
+    // TODO(#12): DetermineDropQuality(blueprintBaseName, bossChapter) looks the researched quality up in the
+    // `BlueprintResearchSystem` and passes it here; without that system every drop is `Normal`.
     /// A dropped blueprint's quality: one above the quality at which it was researched (none for one not researched)
     /// where the map's chapter allows, and otherwise the best that the chapter allows.
     static BlueprintQuality DetermineDropQuality(std::optional<BlueprintQuality> researched, int bossChapter);
@@ -55,6 +60,8 @@ public:
     /// The white frame for any number outside the eight.
     static Ref<Sprite> GetQualityFrameSprite(BlueprintQuality quality);
     static void SetQualityFrame(Ref<Image> frameImage, BlueprintQuality quality);
+    // TODO(#9): SetItemFrame(frameImage, item, hideWhenEmpty) shows an `ItemInstance`'s quality frame; without an item
+    // it hides the frame or shows the empty one.
 };
 
 } // namespace ringpath::game

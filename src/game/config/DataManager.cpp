@@ -2,7 +2,6 @@
 #include "game/config/DataManager.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Log.h"
 #include "engine/core/Store.h"
 #include "engine/scene/Resources.h"
 
@@ -39,10 +38,8 @@ void DataManager::Read(const std::string& tableName)
 {
     const std::string resource = fmt::format(fmt::runtime(path), tableName);
     const std::optional<std::string> text = Resources::LoadText(resource);
-    if (!text) {
-        Log::Warning("[DataManager] 找不到配置表 {}", resource);
-        return;
-    }
+    if (!text)
+        throw Error(fmt::format("{}: the table is missing", resource));
     Table<Record>& into = Get().*table;
     ConfigRow::ForEachRow(resource, *text, [&](const ConfigRow& row) {
         auto record = std::make_shared<const Record>(row);

@@ -8,8 +8,8 @@
 namespace ringpath::game {
 
 /// The six ampersand-separated configuration tables, read once at start-up into dictionaries keyed by each row's first
-/// column, in the order of the rows. Everything else only reads them. A table that is missing is a warning and stays
-/// empty; a faulty row ends `Init` with a `FormatError` naming its table, line and column, after the rows before it.
+/// column, in the order of the rows. Everything else only reads them. A missing table ends `Init` with an `Error`, and
+/// a faulty row with a `FormatError` naming its table, line and column; the rows and tables read before it stay.
 class DataManager {
 public:
     template <class Record>

@@ -199,6 +199,7 @@ public:
     BoxLootPool itemBoxPool{"ItemBox", {}};
     BoxLootPool resourceBoxPool{"ResourceBox", {}};
     BoxLootPool weaponBoxPool{"WeaponBox", {}};
+    // TODO(#11): tuningConfig, the map's own tuning record of the map preview generator (none means the global one).
 
     bool isBossMap = false;
     Vector2Int bossCoord{2, 2};

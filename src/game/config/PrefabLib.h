@@ -19,6 +19,13 @@ public:
         RINGPATH_RECORD(PrefabObject, prefab, name)
     };
 
+    struct ScriptableObjectAsset {
+        Ref<Asset> so;
+        std::string name;
+
+        RINGPATH_RECORD(ScriptableObjectAsset, so, name)
+    };
+
     struct SpriteObject {
         std::vector<Ref<Sprite>> sprites;
         std::vector<std::string> names;
@@ -32,10 +39,16 @@ public:
     /// Where its templates were gathered from, for whoever edits it.
     std::string prefabFolderPath;
     std::vector<PrefabObject> prefabs;
+    // Only `prefabs` is read by the game; the rest is kept for whoever edits the library.
+    std::vector<ScriptableObjectAsset> sos;
     std::vector<SpriteObject> sprites;
     std::vector<Ref<PrefabLib>> childPrefabLibs;
+    bool LoadPreafabs = true;
+    bool LoadSos = true;
+    bool LoadSprites = true;
 
-    RINGPATH_FIELDS(PrefabLib, Asset, prefabFolderPath, prefabs, sprites, childPrefabLibs)
+    RINGPATH_FIELDS(PrefabLib, Asset, prefabFolderPath, prefabs, sos, sprites, childPrefabLibs, LoadPreafabs, LoadSos,
+                    LoadSprites)
 };
 
 } // namespace ringpath::game

@@ -4,6 +4,7 @@
 #include "engine/async/Wait.h"
 #include "engine/core/Log.h"
 #include "engine/core/Store.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Resources.h"
 
@@ -82,6 +83,11 @@ void ItemLibrary::Refresh()
 {
     Store::Get<Loaded>() = {};
     Items();
+}
+
+Ref<Sprite> ItemLibrary::GetIcon(Ref<ItemData> item)
+{
+    return item && item->icon ? Ref<Sprite>(item->icon) : nullptr;
 }
 
 const std::vector<std::string>& MonsterLibrary::Names()

@@ -6,7 +6,8 @@
 
 namespace ringpath::engine {
 class Node;
-}
+class Sprite;
+} // namespace ringpath::engine
 
 namespace ringpath::game {
 
@@ -49,6 +50,8 @@ class ItemLibrary {
 public:
     static const std::vector<Ref<ItemData>>& Items();
     static void Refresh();
+    /// None for a missing item or icon.
+    static Ref<Sprite> GetIcon(Ref<ItemData> item);
 
 private:
     struct Loaded {

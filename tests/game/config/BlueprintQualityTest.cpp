@@ -4,6 +4,8 @@
 #include "game/config/ItemData.h"
 #include "support/EngineTest.h"
 
+#include <limits>
+
 namespace ringpath::game {
 namespace {
 
@@ -41,8 +43,15 @@ TEST(BlueprintQualityTest, BenchesAndNextQualities)
         int level;
         BlueprintQuality best;
     };
-    for (const Case each :
-         {Case{0, Normal}, {2, Normal}, {3, Excellent}, {5, Rare}, {8, Legendary}, {9, Mythic}, {100, Mythic}})
+    for (const Case each : {Case{std::numeric_limits<int>::min(), Normal},
+                            {-1, Normal},
+                            {0, Normal},
+                            {2, Normal},
+                            {3, Excellent},
+                            {5, Rare},
+                            {8, Legendary},
+                            {9, Mythic},
+                            {100, Mythic}})
         EXPECT_EQ(Helper::GetMaxCraftableQuality(each.level), each.best) << each.level;
     EXPECT_EQ(Helper::GetNextQuality(Legendary), Mythic);
     EXPECT_EQ(Helper::GetNextQuality(Normal), Excellent);

@@ -146,11 +146,17 @@ TEST_F(DataManagerTest, AFaultyRowNamesItsTableLineAndColumn)
     }
 }
 
-TEST_F(DataManagerTest, AMissingTableIsAWarningAndStaysEmpty)
+TEST_F(DataManagerTest, AMissingTableEndsTheLoadAfterTheTablesBeforeIt)
 {
-    Tables({});
-    DataManager::listFunction()[2]("NoSuchTable");
-    EXPECT_TRUE(WasLogged("configData/NoSuchTable"));
+    Tables({{"BuildFormulaConfig", Build("信箱")}});
+    DataManager::listFunction()[0]("BuildFormulaConfig");
+    try {
+        DataManager::listFunction()[2]("NoSuchTable");
+        ADD_FAILURE() << "a missing table loaded";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("configData/NoSuchTable"));
+    }
+    EXPECT_TRUE(DataManager::BuildFormulaConfigData().contains("信箱"));
     EXPECT_TRUE(DataManager::ItemConfigData().empty());
 }
 
