@@ -67,6 +67,7 @@ RINGPATH_CHECK(EveryKeyPressIsThere)
             Fault(fmt::format("{}{:03}", TypewriterSFX::CLIP_PATH, index + 1), "there is no such key press");
 }
 
+/// A piece plays again after every pause, so it runs for a minute at least.
 RINGPATH_CHECK(EveryPieceOfMusicIsThere)
 {
     for (const char* name : musicNames) {
@@ -75,7 +76,7 @@ RINGPATH_CHECK(EveryPieceOfMusicIsThere)
         if (!clip)
             Fault(path, "there is no such music");
         else if (clip->Length() < shortestMusic)
-            Fault(path, fmt::format("it lasts {:.0f} s, and music plays for at least {:.0f} s", clip->Length(),
+            Fault(path, fmt::format("it lasts {:.0f} s, and a piece of music at least {:.0f} s", clip->Length(),
                                     shortestMusic));
     }
 }
