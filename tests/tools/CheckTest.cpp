@@ -1,4 +1,6 @@
+#include "engine/core/Enum.h"
 #include "engine/render/Picture.h"
+#include "game/presentation/effects/GraphicEffectManager.h"
 #include "support/Process.h"
 
 #include <gmock/gmock.h>
@@ -9,11 +11,20 @@ namespace {
 using testing::ContainsRegex;
 using testing::HasSubstr;
 
+const std::filesystem::path content = std::filesystem::path(RINGPATH_SOURCE_DIR) / "content";
+
 class CheckTest : public testing::Test {
 protected:
     Process::Result Check() const
     {
         return Process::Run({Process::Built("ringpath-check"), "--overlay", overlay.Path()});
+    }
+
+    /// A clip that plays, laid over the content under another name.
+    void CopyClip(std::string_view from, std::string_view to) const
+    {
+        std::filesystem::create_directories((overlay.Path() / to).parent_path());
+        std::filesystem::copy_file(content / from, overlay.Path() / to);
     }
 
     ScratchFolder overlay;
@@ -53,6 +64,54 @@ TEST_F(CheckTest, EveryFaultIsListedOnceWithItsPlace)
     for (const Case& each : cases)
         EXPECT_THAT(output, ContainsRegex(each.report));
     EXPECT_THAT(output, HasSubstr(fmt::format("Faults: {}.", std::size(cases))));
+}
+
+TEST_F(CheckTest, EverySoundMixerAndEffectFaultIsListedOnceWithItsPlace)
+{
+    CopyClip("SFX/fbx_jump_0.ogg", "SFX/fbx_jump_3.ogg");
+    CopyClip("SFX/fbx_click_0.ogg", "SFX/BGM/Default.ogg");
+    overlay.Write("AudioMixer/SFXMixer.yaml", "asset: AudioMixer\noutput: {mixer: AudioMixer/SFXMuteMixer}\n"
+                                              "groups: {SFX: ~}\nsnapshots: {Default: {}, Lowpass: {}, Bill: {}}");
+    overlay.Write("AudioMixer/SFXMuteMixer.yaml", "asset: AudioMixer");
+    overlay.Write("AudioMixer/BGMMuteMixer.yaml",
+                  "asset: AudioMixer\ngroups: {Music: ~}\nparameters: {volume: Master}\n"
+                  "snapshots: {Default: {}, Lowpass: {}}");
+    overlay.Write("PrefabLibrary/GraphicEffect/hit_火球.yaml", "use: PrefabLibrary/GraphicEffect/hit\nwith: {pool: 0}");
+    std::string library = "asset: PrefabLib\nprefabs:\n";
+    for (const game::GraphicEffectName name : EnumValues<game::GraphicEffectName>())
+        if (name != game::GraphicEffectName::hit_铁壁)
+            library += fmt::format("  - {{name: {0}, prefab: /PrefabLibrary/GraphicEffect/{0}}}\n", name);
+    overlay.Write("PrefabLibrary/GraphicEffect.yaml", library);
+
+    const char* const reports[] = {
+        "SFX/fbx_jump_3: it is never played",
+        "SFX/BGM/Default: it lasts 0 s",
+        "AudioMixer/SFXMixer 没有分组 UISFX",
+        "AudioMixer/SFXMuteMixer has no parameter \"volume\"",
+        "AudioMixer/BGMMuteMixer has no snapshot \"Bill\"",
+        "PrefabLibrary/GraphicEffect hit_火球: its poolMaxSize is 0",
+        "缺少 hit_铁壁",
+    };
+    const auto [status, output] = Check();
+    EXPECT_EQ(status, 1);
+    for (const char* report : reports)
+        EXPECT_THAT(output, HasSubstr(report));
+    EXPECT_THAT(output, HasSubstr(fmt::format("Faults: {}.", std::size(reports)))) << output;
+}
+
+TEST_F(CheckTest, EveryMissingSoundIsAFault)
+{
+    const ScratchFolder copy;
+    std::filesystem::copy(content, copy.Path(), std::filesystem::copy_options::recursive);
+    const char* const missing[] = {"SFX/BGM/Building", "SFX/Single Keys/keypress-007", "SFX/default_ui_抽出_0"};
+    for (const char* path : missing)
+        std::filesystem::remove(copy.Path() / (std::string(path) + ".ogg"));
+
+    const auto [status, output] = Process::Run({Process::Built("ringpath-check"), "--content-dir", copy.Path()});
+    EXPECT_EQ(status, 1);
+    for (const char* path : missing)
+        EXPECT_THAT(output, HasSubstr(fmt::format("{}: there is no such", path)));
+    EXPECT_THAT(output, HasSubstr(fmt::format("Faults: {}.", std::size(missing)))) << output;
 }
 
 TEST_F(CheckTest, APictureThatIsCutShortIsAFault)
