@@ -80,7 +80,7 @@ void SaveManager::SetCurrentSlot(int index)
 Path SaveManager::BasePath() const
 {
     if (cachedBasePath.empty()) {
-        cachedBasePath = UserFolders::Data() / "Saves" / "";
+        cachedBasePath = UserFolders::Data().string() + "/Saves/";
         Log::Info("[SaveManager] 存档路径: {}", cachedBasePath.string());
     }
     return cachedBasePath;
