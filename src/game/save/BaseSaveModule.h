@@ -41,7 +41,7 @@ public:
     SavedRecord CaptureData() final
     {
         SavedRecord record = CaptureQuietly();
-        Log::Info("[SaveModule:{}] 📦 捕获存档数据：\n{}", ModuleID(), record.ToIndentedJson());
+        Log::Info(record.ToIndentedJson(fmt::format("[SaveModule:{}] 📦 捕获存档数据：\n", ModuleID())));
         return record;
     }
 
@@ -52,7 +52,7 @@ public:
             Log::Warning("[SaveModule:{}] ❌ 存档数据类型错误: {}", ModuleID(), data.Type());
             return;
         }
-        Log::Info("[SaveModule:{}] ✅ 外部调用恢复数据：\n{}", ModuleID(), data.ToIndentedJson());
+        Log::Info(data.ToIndentedJson(fmt::format("[SaveModule:{}] ✅ 外部调用恢复数据：\n", ModuleID())));
         OnApplyData(*record);
         hasRestored = true;
         isSettled = true;

@@ -47,11 +47,11 @@ public:
     void Save() const
     {
         if (!mayOverwrite)
-            throw FileError(fmt::format("{} could not be read, so it is kept as it is", path.string()));
+            throw FileError(fmt::format("{} 无法读取，保留原样", filePath.string()));
         DataWrapper wrapper;
         for (const auto& [key, value] : values)
             wrapper.entries.push_back({key, TextOf(value)});
-        Files::Write(path, ToJson(wrapper, JsonStyle::Indented));
+        Files::Write(filePath, ToJson(wrapper, JsonStyle::Indented));
     }
 
 private:
@@ -59,8 +59,9 @@ private:
     {
         std::optional<std::string> text;
         try {
-            text = Files::ReadIfExists(path);
+            text = Files::ReadIfExists(filePath);
         } catch (const FileError& error) {
+            // The file may well be whole; it is read again by the next process.
             mayOverwrite = false;
             Log::Warning("[CrossSavePrefs] 加载失败: {}", error.what());
             return;
@@ -70,25 +71,26 @@ private:
         try {
             for (DataEntry& entry : FromJson<DataWrapper>(*text).entries)
                 values.insert_or_assign(std::move(entry.key), std::move(entry.value));
-            Log::Info("[CrossSavePrefs] 加载数据: {}, {} 条记录", path.string(), values.size());
+            Log::Info("[CrossSavePrefs] 加载数据: {}, {} 条记录", filePath.string(), values.size());
         } catch (const FormatError& error) {
+            Log::Warning("[CrossSavePrefs] 加载失败: {}", error.what());
             values.clear();
-            SetAside(error.what());
+            SetAside();
         }
     }
 
-    void SetAside(std::string_view reason)
+    /// So that the next `Save` does not overwrite what may still be recovered.
+    void SetAside()
     {
         try {
-            Log::Warning("[CrossSavePrefs] 加载失败: {}; it is kept as {}", reason,
-                         Files::SetAside(path).filename().string());
+            Log::Warning("[CrossSavePrefs] 已将无法读取的文件另存为: {}", Files::SetAside(filePath).string());
         } catch (const FileError& error) {
             mayOverwrite = false;
-            Log::Warning("[CrossSavePrefs] 加载失败: {}; {}", reason, error.what());
+            Log::Warning("[CrossSavePrefs] 无法读取的文件未能移开，本次不会覆盖它: {}", error.what());
         }
     }
 
-    Path path = UserFolders::Data() / CrossSavePrefs::FILE_NAME;
+    Path filePath = UserFolders::Data() / CrossSavePrefs::FILE_NAME;
     bool mayOverwrite = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Store.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -58,10 +59,10 @@ void SaveManager::OnCreate()
     Ref<SaveManager>& manager = Store::Get<TheSaveManager>().manager;
     if (manager && manager.Get() != this) {
         GetNode()->Destroy();
-        return;
+    } else {
+        manager = Ref<SaveManager>(this);
+        GetNode()->KeepAcrossScenes();
     }
-    manager = Ref<SaveManager>(this);
-    GetNode()->KeepAcrossScenes();
     Files::CreateFolder(BasePath());
 }
 
@@ -78,7 +79,11 @@ void SaveManager::SetCurrentSlot(int index)
 
 Path SaveManager::BasePath() const
 {
-    return UserFolders::Data() / "Saves";
+    if (cachedBasePath.empty()) {
+        cachedBasePath = UserFolders::Data().string() + "/Saves/";
+        Log::Info("[SaveManager] 存档路径: {}", cachedBasePath.string());
+    }
+    return cachedBasePath;
 }
 
 Path SaveManager::GetCurrentSlotPath() const
@@ -169,12 +174,24 @@ KeyValueFile SaveManager::CaptureSnapshot()
 void SaveManager::WriteSnapshot()
 {
     const KeyValueFile file = CaptureSnapshot();
-    const Path slotPath = GetCurrentSlotPath();
+    Path slotPath;
+    try {
+        slotPath = GetCurrentSlotPath();
+    } catch (const FileError& error) {
+        Log::Error("[SaveManager] 存档失败：{}", error.what());
+        throw;
+    }
     const Path fullPath = slotPath / ("snapshot_" + WallClock::Now().ToString("yyyyMMdd_HHmmss") + ".es3");
-    if (!file.Keys().empty()) {
-        for (const std::string& id : file.Keys())
+    if (const std::vector<std::string> ids = file.Keys(); !ids.empty()) {
+        for (const std::string& id : ids)
             Log::Info("正在保存模块：{}", id);
-        file.Save(fullPath);
+        // The entries go to disk together, so when one of them is not stored, none is.
+        try {
+            file.Save(fullPath);
+        } catch (const FileError& error) {
+            Log::Error("存储模块失败：{}\n{}", Text::Join(ids, "、"), error.what());
+            throw;
+        }
         CleanupOldSnapshots(slotPath);
     }
     Log::Info("✅ 存档完成：{}", fullPath.string());
@@ -196,7 +213,7 @@ Task SaveManager::LoadSnapshotAsync(std::string fileName, std::function<void()> 
 {
     const CompletionSource<> done;
     try {
-        const Records entries = ReadSnapshot(GetCurrentSlotPath() / fileName);
+        const Records entries = ReadSnapshot(GetCurrentSlotPath() / fileName, "跳过无法加载的存档模块：");
         for (const auto& [id, record] : entries)
             pendingData.insert_or_assign(id, record);
         for (const auto& [id, record] : entries) {
@@ -211,7 +228,8 @@ Task SaveManager::LoadSnapshotAsync(std::string fileName, std::function<void()> 
             Log::Info("加载存档数据：{}", id);
         }
         Log::Info("✅ 存档加载完成：{}", fileName);
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        Log::Warning(error.what());
         done.SetError(std::current_exception());
         return done.GetTask();
     }
@@ -221,7 +239,7 @@ Task SaveManager::LoadSnapshotAsync(std::string fileName, std::function<void()> 
     return done.GetTask();
 }
 
-SaveManager::Records SaveManager::ReadSnapshot(const Path& file) const
+SaveManager::Records SaveManager::ReadSnapshot(const Path& file, std::string_view skipped) const
 {
     const std::optional<std::string> text = Files::ReadIfExists(file);
     if (!text)
@@ -241,7 +259,7 @@ SaveManager::Records SaveManager::ReadSnapshot(const Path& file) const
         } catch (const FormatError& error) {
             if (IsModuleKey(key))
                 throw FormatError(fmt::format("存档 {} 中的模块 {} 无法读取：{}", file.string(), key, error.what()));
-            Log::Warning("跳过无法加载的存档模块：{}，原因：{}", key, error.what());
+            Log::Warning("{}{}，原因：{}", skipped, key, error.what());
             continue;
         }
         const auto module = modules.find(key);
@@ -261,10 +279,12 @@ void SaveManager::EnsurePendingDataLoaded()
     try {
         for (const Snapshot& snapshot : GetSnapshots(currentSlotIndex)) {
             try {
-                pendingData = ReadSnapshot(GetCurrentSlotPath() / snapshot.fileName);
+                pendingData =
+                    ReadSnapshot(GetCurrentSlotPath() / snapshot.fileName, "[SaveManager] 跳过无法加载的模块：");
                 Log::Info("[SaveManager] 从最新快照加载了待还原数据：{}", snapshot.fileName);
                 return;
-            } catch (const FormatError& error) {
+            } catch (const Error& error) {
+                // An older whole snapshot loses less than a blank game would.
                 Log::Error("[SaveManager] 自动加载待还原数据失败：{}", error.what());
             }
         }

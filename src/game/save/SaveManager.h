@@ -96,7 +96,8 @@ private:
     Path SlotFolder(int index) const;
     void WriteSnapshot();
     /// The entries of a snapshot, all of them, or an error that says why they cannot be taken.
-    Records ReadSnapshot(const Path& file) const;
+    /// An entry of no module that does not read is skipped, with `skipped` heading the warning.
+    Records ReadSnapshot(const Path& file, std::string_view skipped) const;
     void EnsurePendingDataLoaded();
     void CleanupOldSnapshots(const Path& slotPath) const;
     void ReportMissing(std::string_view moduleId, std::string_view reason = {}) const;
@@ -104,6 +105,7 @@ private:
     OrderedMap<std::string, Ref<ISaveableModule>> modules;
     Records pendingData;
     int currentSlotIndex = 0;
+    mutable Path cachedBasePath;
 
     RINGPATH_FIELDS(SaveManager, Component, maxSnapshotsPerSlot, maxSlotCount)
 };

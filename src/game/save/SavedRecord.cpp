@@ -57,9 +57,10 @@ void SavedRecord::CheckReadable() const
         known->second(*this);
 }
 
-std::string SavedRecord::ToIndentedJson() const
+std::string SavedRecord::ToIndentedJson(std::string_view heading) const
 {
-    return stored ? WriteJson(*stored->fields, JsonStyle::Indented) : "null";
+    std::string line = stored ? WriteJson(*stored->fields, JsonStyle::Indented) : "null";
+    return line.insert(0, heading);
 }
 
 } // namespace ringpath::game

@@ -59,8 +59,9 @@ public:
     /// Throws `FormatError` when the type is known and the fields do not read as it.
     void CheckReadable() const;
 
-    /// For the log: readable, not for reading back.
-    std::string ToIndentedJson() const;
+    /// For the log, after a heading: readable, not for reading back. A record of many items makes a long line, which
+    /// is built without a second copy.
+    std::string ToIndentedJson(std::string_view heading = {}) const;
 
 private:
     static bool KnowType(std::string type, void (*read)(const SavedRecord&));

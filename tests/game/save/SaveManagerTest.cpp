@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/FileFaults.h"
 #include "game/save/SaveTest.h"
@@ -32,6 +33,7 @@ TEST_F(SaveManagerTest, ASnapshotHoldsTheLiveModulesAndThePendingRecordsOfTheRes
     EXPECT_EQ(SnapshotNames(),
               std::vector<std::string>{"snapshot_" + WallClock::Now().ToString("yyyyMMdd_HHmmss") + ".es3"});
     EXPECT_TRUE(WasLogged("✅ 存档完成："));
+    EXPECT_TRUE(WasLogged("[SaveManager] 存档路径: " + (options.dataFolder / "Saves" / "").string()));
 
     Relaunch();
     const Ref<ProgressModule> newHero = Make("Hero");
@@ -173,6 +175,8 @@ TEST_F(SaveManagerTest, ALoadThatCannotTakeTheWholeFileChangesNothing)
         bool completed = false;
         EXPECT_FALSE(Load("bad.es3", [&] { completed = true; }));
         EXPECT_FALSE(completed);
+        if (!contents)
+            EXPECT_TRUE(WasLogged("找不到存档文件: " + (SlotFolder() / "bad.es3").string()));
         EXPECT_EQ(hero->state.level, 1);
         EXPECT_EQ(Pending("Hero").value().level, 2);
     }
@@ -228,6 +232,22 @@ TEST_F(SaveManagerTest, EmptyPendingDataIsFilledFromTheNewestSnapshotThatIsWhole
     EXPECT_EQ(Pending("Hero").value().level, 1);
     ExpectError(newest);
     EXPECT_EQ(SnapshotNames().size(), 2u) << "nothing is deleted";
+
+    // A newest snapshot that the disk will not give up is passed over in the same way.
+    Relaunch();
+    WallClock::Advance(1);
+    KeyValueFile file;
+    file.Set("Hero", Progress{.level = 3});
+    file.SetTagged("Extra", KeyValueFile::TagOf<Progress>(), ParseJson(R"({"loot": 5})"));
+    file.Save(SlotFolder() / newest);
+    {
+        const FileFaults faults({.only = FileOperation::Read});
+        EXPECT_EQ(Pending("Hero").value().level, 1);
+    }
+    ExpectError(newest);
+    Manager()->FlushPendingData();
+    EXPECT_EQ(Pending("Hero").value().level, 3);
+    EXPECT_TRUE(WasLogged("[SaveManager] 跳过无法加载的模块：Extra，原因："));
 }
 
 TEST_F(SaveManagerTest, OnTheFirstScreenNothingIsFilledAutomatically)
@@ -259,6 +279,7 @@ TEST_F(SaveManagerTest, AFailedSaveWritesNothingPrunesNothingAndSaysSo)
         const FileFaults faults({.only = FileOperation::Rename});
         EXPECT_FALSE(Save([&] { ++completions; }));
     }
+    ExpectError("存储模块失败：Hero\n");
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(SnapshotNames(), before);
     EXPECT_EQ(Files::List(SlotFolder()).size(), 1u) << "no partial file is left";
@@ -267,13 +288,20 @@ TEST_F(SaveManagerTest, AFailedSaveWritesNothingPrunesNothingAndSaysSo)
         const FileFaults faults({.only = FileOperation::Rename});
         Manager()->SaveSnapshotAsync();
     }
-    ExpectError(SlotFolder().string());
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(errors.size(), 2u) << "the save's own line, and the dropped task's";
+    EXPECT_TRUE(std::ranges::all_of(
+        errors, [&](const std::string& error) { return Text::Contains(error, SlotFolder().string()); }));
 
     // A slot folder that cannot be made fails the save, and the caller still moves on.
-    Files::Write(options.dataFolder / "Saves" / "Slot5", "not a folder");
     Manager()->SetCurrentSlot(4);
-    EXPECT_FALSE(Save([&] { ++completions; }));
+    {
+        const FileFaults faults({.only = FileOperation::CreateFolder});
+        EXPECT_FALSE(Save([&] { ++completions; }));
+    }
     EXPECT_EQ(completions, 2);
+    ExpectError("[SaveManager] 存档失败：");
+    EXPECT_EQ(Pending("Hero").value().level, 2);
 }
 
 TEST_F(SaveManagerTest, AFailedPruneIsOnlyAWarning)

@@ -61,6 +61,8 @@ TEST_F(SaveModuleTest, OnlyTheRegisteredModuleHandsOverItsState)
     hero->state.level = 7;
     const Ref<ProgressModule> twin = Make("Hero");
     Step();
+    Manager()->UnregisterModule(*twin);
+    EXPECT_TRUE(Manager()->IsRegistered(*hero)) << "a refused twin cannot unregister the real module";
     twin->GetNode()->DestroyNow();
     ASSERT_TRUE(Save());
     EXPECT_EQ(Pending("Hero").value().level, 7) << "the twin's blank state is not saved";
