@@ -44,8 +44,6 @@ public:
     virtual void CloseAnim(Action callback);
     /// A screen that must be answered says so, and Escape then leaves it alone.
     virtual bool IgnoresEscape() const { return false; }
-    /// The inventory screen, to which the manager tells when the player is back.
-    virtual bool IsMainCanvas() const { return false; }
 
     void OrderInTop();
 

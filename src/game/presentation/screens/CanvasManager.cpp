@@ -3,6 +3,7 @@
 #include "engine/core/Store.h"
 #include "engine/input/Input.h"
 #include "framework/timing/UpdateEx.h"
+#include "game/items/screens/InventoryCanvas.h"
 #include "game/presentation/screens/BaseCanvas.h"
 
 namespace ringpath::game {
@@ -146,7 +147,7 @@ void CanvasManager::CloseFullPanel(Ref<BaseCanvas> canvas)
 
 bool CanvasManager::OnlyMainCanvasShow() const
 {
-    return popupPanels.empty() && !fullPanels.empty() && fullPanels.back() && fullPanels.back()->IsMainCanvas();
+    return popupPanels.empty() && !fullPanels.empty() && dynamic_cast<InventoryCanvas*>(fullPanels.back().Get());
 }
 
 void CanvasManager::WarnNotFound()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "game/presentation/screens/CanvasType.h"
 
+#include <stack>
 #include <vector>
 
 namespace ringpath::game {
@@ -27,7 +29,7 @@ public:
     void Close(Ref<BaseCanvas> closeCanvas, bool isManagerCommand);
 
     bool HasAnyPanelOpen() const { return !popupPanels.empty() || !fullPanels.empty(); }
-    /// No popup, and the top full panel is the main inventory screen.
+    /// No popup, and the top full panel is the inventory screen or one of its kind.
     bool OnlyMainCanvasShow() const;
 
     /// Appends the target after taking it out, or warns when it is not there.
@@ -41,6 +43,15 @@ public:
         }
         list.erase(found);
         list.push_back(target);
+    }
+
+    /// Writes a stack to the log from its top down, one element a line, and an empty line after them.
+    template <class T>
+    static void PrintStack(std::stack<T> stack)
+    {
+        for (; !stack.empty(); stack.pop())
+            Log::Info("{}", stack.top());
+        Log::Info("");
     }
 
     void CloseAllUI();

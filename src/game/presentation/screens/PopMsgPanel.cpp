@@ -25,8 +25,6 @@ constexpr float slideSeconds = 0.2f;
 constexpr float edgeRoom = 20;
 constexpr float riseShareOfScreen = 0.08f;
 
-enum PoolIndex { lines, pops, popsUiTop };
-
 Ref<Label> FirstText(const Ref<Node>& node)
 {
     return node->GetInChildren<Label>(Search::IncludeInactive);
@@ -35,33 +33,6 @@ Ref<Label> FirstText(const Ref<Node>& node)
 } // namespace
 
 RINGPATH_REGISTER(PopMsgPanel)
-
-PopMsgPanel::Pool::Pool(Ref<Node> pattern) : pattern(pattern), free{pattern}
-{
-    pattern->SetActive(false);
-}
-
-Ref<Node> PopMsgPanel::Pool::Take()
-{
-    Ref<Node> unit;
-    while (!unit && !free.empty()) {
-        unit = free.back();
-        free.pop_back();
-    }
-    if (!unit)
-        unit = Instantiate(pattern, pattern->Parent());
-    unit->SetActive(true);
-    unit->MoveToLastSibling();
-    return unit;
-}
-
-void PopMsgPanel::Pool::Return(Ref<Node> unit)
-{
-    if (!unit)
-        return;
-    unit->SetActive(false);
-    free.push_back(unit);
-}
 
 Ref<PopMsgPanel> PopMsgPanel::Load()
 {
@@ -101,13 +72,15 @@ void PopMsgPanel::Init()
 {
     if (std::exchange(isInit, true))
         return;
-    pools = {Pool(line), Pool(pop), Pool(pop_uiTop)};
+    lines.emplace(line, true);
+    pops.emplace(pop, true);
+    pops_uiTop.emplace(pop_uiTop, true);
 }
 
 void PopMsgPanel::Show(const std::string& text, float duration)
 {
     Init();
-    const Ref<Node> unit = pools[lines].Take();
+    const Ref<Node> unit = lines->GetNext(true);
     const Ref<Node> moving = unit->ChildCount() > 0 ? unit->Child(0) : unit;
     if (const Ref<Label> label = FirstText(moving))
         label->SetText(text);
@@ -126,15 +99,15 @@ void PopMsgPanel::Show(const std::string& text, float duration)
     Tweens::DelayedCall(this, duration, [this, unit, moving] {
         if (moving)
             moving->SetLocalPosition({});
-        pools[lines].Return(unit);
+        lines->DestroyOnGC(unit);
     }).Unscaled();
 }
 
 void PopMsgPanel::Pop(const std::string& text, Vector3 position, float duration, float upSpeed, bool showTop)
 {
     Init();
-    const PoolIndex from = showTop ? popsUiTop : pops;
-    const Ref<Node> unit = pools[from].Take();
+    Pool& from = showTop ? *pops_uiTop : *pops;
+    const Ref<Node> unit = from.GetNext(true);
     float textWidth = 0;
     if (const Ref<Label> label = FirstText(unit)) {
         label->SetText(text);
@@ -145,7 +118,7 @@ void PopMsgPanel::Pop(const std::string& text, Vector3 position, float duration,
     unit->SetPosition(position);
     const float rise = static_cast<float>(Screen::Height()) * riseShareOfScreen * upSpeed;
     Tweens::Move(unit, position + Vector3(0, rise, 0), duration).Unscaled();
-    Tweens::DelayedCall(this, duration, [this, unit, from] { pools[from].Return(unit); }).Unscaled();
+    Tweens::DelayedCall(this, duration, [unit, &from] { from.DestroyOnGC(unit); }).Unscaled();
 }
 
 float PopMsgPanel::ClampToScreen(float x, float halfWidth)

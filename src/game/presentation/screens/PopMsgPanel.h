@@ -2,9 +2,10 @@
 
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
+#include "framework/pools/SelfGrowthPrefab.h"
 
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace ringpath::game {
 
@@ -32,25 +33,17 @@ public:
     Ref<Node> pop_uiTop;
 
 private:
-    /// Copies of a pattern, the pattern itself the first, kept for reuse.
-    class Pool {
-    public:
-        explicit Pool(Ref<Node> pattern);
-        /// Switched on, and the last of its siblings.
-        Ref<Node> Take();
-        void Return(Ref<Node> unit);
-
-    private:
-        Ref<Node> pattern;
-        std::vector<Ref<Node>> free;
-    };
+    using Pool = framework::SelfGrowthPrefab<Node>;
 
     void Init();
     void Show(const std::string& text, float duration);
     void Pop(const std::string& text, Vector3 position, float duration, float upSpeed, bool showTop);
     static float ClampToScreen(float x, float halfWidth);
 
-    std::vector<Pool> pools;
+    // Made from the patterns above, each pattern the first unit of its pool.
+    std::optional<Pool> lines;
+    std::optional<Pool> pops;
+    std::optional<Pool> pops_uiTop;
     bool isInit = false;
 
     RINGPATH_FIELDS(PopMsgPanel, Component, line, pop, pop_uiTop)

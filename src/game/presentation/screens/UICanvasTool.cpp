@@ -3,8 +3,21 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Group.h"
 #include "game/presentation/screens/BaseCanvas.h"
+#include "game/story/TutorialSystem.h"
+#include "game/story/screens/DialogueCanvas.h"
 
 namespace ringpath::game {
+namespace {
+
+/// While a tutorial runs it gives input to the screens it points at; only the dialogue screen, which draws the
+/// tutorial, takes it at once.
+bool WaitsForTutorial(BaseCanvas& screen)
+{
+    const TutorialSystem* tutorial = TutorialSystem::Instance();
+    return tutorial && tutorial->IsInTutorial() && !dynamic_cast<DialogueCanvas*>(&screen);
+}
+
+} // namespace
 
 void UICanvasTool::OpenAnimJuicy_Scale(BaseCanvas& baseCanvas, Action callback, float startScale, float endScale,
                                        float duration, Ease ease)
@@ -23,9 +36,10 @@ void UICanvasTool::OpenAnimJuicy_Scale(BaseCanvas& baseCanvas, Action callback, 
     Tweens::Kill(root);
     const Ref<BaseCanvas> screen(&baseCanvas);
     Tweens::Scale(root, endScale, duration).SetEase(ease).Unscaled().OnComplete(screen, [screen, callback] {
-        if (const Ref<Group> opened = screen->GetGroup())
-            opened->SetBlocksPointer(true);
-        else
+        if (const Ref<Group> opened = screen->GetGroup()) {
+            if (!WaitsForTutorial(*screen))
+                opened->SetBlocksPointer(true);
+        } else
             Log::Warning("{} No Group", screen->GetNode()->Name());
         callback();
     });

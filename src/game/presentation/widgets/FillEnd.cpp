@@ -11,7 +11,7 @@ void FillEnd::Follow(Node& owner, State& state, std::string_view childName, floa
     if (amount == state.lastAmount)
         return;
     BuiltChild(owner, state, childName, width);
-    const Ref<RectTransform> child = state.child;
+    const Ref<RectTransform> child = state.highLightChild;
     child->GetNode()->SetActive(HasEnd(amount));
     child->SetSizeDelta({width, 0});
     child->SetAnchoredPosition({-width * 0.5f - (1 - amount) * coveredWidth, 0});
@@ -20,12 +20,12 @@ void FillEnd::Follow(Node& owner, State& state, std::string_view childName, floa
 
 void FillEnd::BuiltChild(Node& owner, State& state, std::string_view childName, float width)
 {
-    if (state.child)
+    if (state.highLightChild)
         return;
     for (const Ref<Node>& child : owner.Children())
         if (child->Name() == childName)
             if (const Ref<RectTransform> rect = child->Get<RectTransform>()) {
-                state.child = rect;
+                state.highLightChild = rect;
                 return;
             }
     const Ref<Node> made = Node::Create(std::string(childName), &owner);
@@ -35,7 +35,7 @@ void FillEnd::BuiltChild(Node& owner, State& state, std::string_view childName, 
     rect->SetAnchors({1, 0}, {1, 1});
     rect->SetSizeDelta({width, 0});
     rect->SetAnchoredPosition({-width * 0.5f, 0});
-    state.child = rect;
+    state.highLightChild = rect;
 }
 
 } // namespace ringpath::game

@@ -16,7 +16,7 @@ class FillEnd {
 public:
     /// What a follower keeps between frames.
     struct State {
-        OptionalRef<RectTransform> child;
+        OptionalRef<RectTransform> highLightChild;
         float lastAmount = -1;
     };
 

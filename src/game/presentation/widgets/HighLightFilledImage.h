@@ -14,7 +14,7 @@ public:
     OptionalRef<SlicedFilledImage> image;
 
     void BuiltHighLightChild();
-    Ref<RectTransform> HighLightChild() const { return state.child; }
+    Ref<RectTransform> HighLightChild() const { return state.highLightChild; }
 
 private:
     void OnUpdate() override;

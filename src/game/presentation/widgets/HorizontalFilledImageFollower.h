@@ -18,7 +18,7 @@ public:
     float offsetSize = 0;
 
     void BuiltHighLightChild();
-    Ref<RectTransform> HighLightChild() const { return state.child; }
+    Ref<RectTransform> HighLightChild() const { return state.highLightChild; }
 
 private:
     void OnUpdate() override;
