@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/config/PrefabManager.h"
+#include "game/items/ItemInstance.h"
+#include "support/EngineTest.h"
+
+namespace ringpath::game {
+
+/// A few item definitions of our own laid over the content: wood and arrows stack, the sword and the helmet wear.
+class ItemFixture : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Define("资源", "FixWood", "stackable: true, maxStack: 10, weight: 0.5");
+        Define("材料", "FixArrow", "stackable: true, maxStack: 10, weight: 0.1");
+        Define("材料", "FixOre", "stackable: true, maxStack: 0, weight: 1");
+        Define("装备", "FixSword", "maxStack: 1, maxDurability: 10, equipSlot: LeftHand, weight: 2");
+        Define("装备", "FixHelmet", "maxStack: 1, maxDurability: 20, equipSlot: Head, weight: 1");
+        Define("消耗品", "FixPotion", "maxStack: 1, weight: 0.2");
+        Task loading = PrefabManager::LoadPrefabs();
+        Step();
+    }
+
+    void Define(std::string_view type, std::string_view name, std::string_view fields)
+    {
+        AddContent(fmt::format("ScriptableObjects/ItemSO/{}/{}.yaml", type, name),
+                   fmt::format("{{asset: ItemData, itemName: {}, itemType: {}, {}}}", name, type, fields));
+    }
+
+    static Ref<ItemData> Def(std::string_view name) { return PrefabManager::GetItemData(name); }
+
+    static std::shared_ptr<ItemInstance> Make(std::string_view name, int quantity = 1,
+                                              BlueprintQuality quality = BlueprintQuality::Normal)
+    {
+        return std::make_shared<ItemInstance>(Def(name), quantity, false, quality);
+    }
+};
+
+} // namespace ringpath::game
