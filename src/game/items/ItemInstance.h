@@ -80,6 +80,8 @@ public:
     void ResolveReferences();
     /// Before saving: the name is what identifies the definition.
     void PrepareForSerialization();
+    /// The name that identifies the definition in a save.
+    const std::string& SavedName() const { return itemName; }
 
 private:
     static bool IsHighQuality(BlueprintQuality quality);
