@@ -6,7 +6,7 @@
 
 namespace ringpath::game {
 
-/// A few item definitions of our own laid over the content: wood and arrows stack, the sword and the helmet wear.
+/// Item definitions of our own laid over the content: wood, arrows and ore stack; equipment for each kind of slot.
 class ItemFixture : public EngineTest {
 protected:
     void SetUp() override
@@ -18,6 +18,13 @@ protected:
         Define("装备", "FixSword", "maxStack: 1, maxDurability: 10, equipSlot: LeftHand, weight: 2");
         Define("装备", "FixHelmet", "maxStack: 1, maxDurability: 20, equipSlot: Head, weight: 1");
         Define("消耗品", "FixPotion", "maxStack: 1, weight: 0.2");
+        Define("装备", "FixBlade", "maxStack: 1, maxDurability: 10, equipSlot: RightHand");
+        Define("装备", "FixBow", "maxStack: 1, maxDurability: 10, equipSlot: RightHand, itemTags: [弓]");
+        Define("装备", "FixRing", "maxStack: 1, equipSlot: Ring");
+        Define("装备", "FixOtherRing", "maxStack: 1, equipSlot: Ring");
+        Define("装备", "FixRune", "maxStack: 1, equipSlot: Rune2");
+        Define("装备", "FixPack", "maxStack: 1, maxDurability: 10, equipSlot: Backpack");
+        Define("装备", "FixPick", "maxStack: 1, maxDurability: 10, equipSlot: LeftHand");
         Task loading = PrefabManager::LoadPrefabs();
         Step();
     }
