@@ -14,6 +14,7 @@ protected:
         EngineTest::SetUp();
         Define("资源", "FixWood", "stackable: true, maxStack: 10, weight: 0.5");
         Define("材料", "FixArrow", "stackable: true, maxStack: 10, weight: 0.1");
+        Define("资源", "FixLog", "stackable: true, maxStack: 10, itemTags: [燃料]");
         Define("材料", "FixOre", "stackable: true, maxStack: 0, weight: 1");
         Define("装备", "FixSword", "maxStack: 1, maxDurability: 10, equipSlot: LeftHand, weight: 2");
         Define("装备", "FixHelmet", "maxStack: 1, maxDurability: 20, equipSlot: Head, weight: 1");
