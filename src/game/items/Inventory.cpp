@@ -213,8 +213,7 @@ int Inventory::TakeGatheringBonus(const ItemPtr& sourceItem, const Inventory& ta
         bonusPending, [&](const std::weak_ptr<ItemInstance>& each) { return each.lock() == sourceItem; });
     if (!pending)
         return 0;
-    // TODO(#10): the hero's gathering bonus for the item and the wear of its gathering tool; without a hero there is
-    // none.
+    // TODO(#10): the hero's gathering bonus for the item's name; without a hero there is none.
     return 0;
 }
 
@@ -248,8 +247,12 @@ bool Inventory::TransferItemTo(const ItemPtr& sourceItem, const std::shared_ptr<
     const int delivered = wanted - left;
     if (delivered == 0)
         return false;
-    // The bonus is given once: a remainder left behind already holds it.
+    // The bonus is given once, and only for a move that delivered: a remainder left behind already holds it.
     std::erase_if(bonusPending, [&](const std::weak_ptr<ItemInstance>& each) { return each.lock() == sourceItem; });
+    if (bonus > 0) {
+        Log::Info("⛏️ 采集加成：{} +{}", NameOf(sourceItem), bonus);
+        // TODO(#10): the hero's gathering tool wears (`DurabilitySystem::ConsumeGatheringToolDurability`).
+    }
     if (left > 0) {
         sourceItem->quantity = left;
         OnItemChanged(sourceItem);
