@@ -19,6 +19,7 @@ protected:
         Define("装备", "FixSword", "maxStack: 1, maxDurability: 10, equipSlot: LeftHand, weight: 2");
         Define("装备", "FixHelmet",
                "maxStack: 1, maxDurability: 20, durabilityLossRate: 0, equipSlot: Head, weight: 1");
+        Define("装备", "FixFrail", "maxStack: 1, maxDurability: 0.5, equipSlot: Gloves");
         Define("消耗品", "FixPotion", "maxStack: 1, weight: 0.2");
         Define("装备", "FixBlade", "maxStack: 1, maxDurability: 10, equipSlot: RightHand");
         Define("装备", "FixBow", "maxStack: 1, maxDurability: 10, equipSlot: RightHand, itemTags: [弓]");
