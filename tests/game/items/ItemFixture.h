@@ -33,6 +33,8 @@ protected:
             {"装备", "FixWornBlade", "maxStack: 1, maxDurability: 10, durabilityLossRate: 2, equipSlot: LeftHand"},
             {"装备", "FixShield",
              "maxStack: 1, maxDurability: 10, durabilityLossRate: 0, equipSlot: RightHand, itemTags: [盾牌]"},
+            {"资源", "钱币", "stackable: true, maxStack: 0"},
+            {"资源", "银币", "stackable: true, maxStack: 0"},
             {"装备", "FixPick", "maxStack: 1, maxDurability: 10, equipSlot: LeftHand"},
         };
         for (const Definition& item : definitions)
