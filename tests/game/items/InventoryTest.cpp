@@ -1,6 +1,7 @@
 #include "game/items/Inventory.h"
 
 #include "ItemFixture.h"
+#include "engine/core/Json.h"
 #include "game/hub/GameContent.h"
 #include "game/hub/ItemContent.h"
 
@@ -152,6 +153,34 @@ TEST_F(InventoryTest, AnImportDropsUnknownItemsWithAWarningAndKeepsTheRestInOrde
     restored->Import(nullptr);
     EXPECT_TRUE(WasLogged("📦 还原失败，InventoryData 为 null"));
     EXPECT_EQ(restored->UsedSlots(), 3);
+}
+
+TEST_F(InventoryTest, ASavedInventoryComesBackByItemNameWithEverythingThatBelongsToTheStack)
+{
+    auto box = Filled(10, {{"FixWood", 7}});
+    ItemPtr sword = Make("FixSword", 1, BlueprintQuality::Legendary);
+    sword->enchantment->slots[2] = {EnchantPropertyType::Burn, 2, 2};
+    sword->enchantment->totalEnchantCount = 2;
+    sword->currentDurability = 4.5f;
+    sword->isFragile = sword->hasBeenObtained = sword->需要搜刮 = true;
+    box->items.push_back(sword);
+
+    const std::string saved = ToJson(box->Export());
+    EXPECT_EQ(saved.find("FixSword\"") != std::string::npos, true) << "stored by name";
+    auto loaded = std::make_shared<Inventory>("", 0, 0);
+    const InventoryData data = FromJson<InventoryData>(saved);
+    loaded->Import(&data);
+    ASSERT_EQ(loaded->UsedSlots(), 2);
+    const ItemInstance& copy = *loaded->items[1];
+    EXPECT_EQ(copy.data, Def("FixSword"));
+    EXPECT_EQ(copy.quality, BlueprintQuality::Legendary);
+    EXPECT_EQ(copy.itemSeed, sword->itemSeed);
+    EXPECT_EQ(copy.currentDurability, 4.5f);
+    EXPECT_TRUE(copy.isFragile && copy.hasBeenObtained && copy.需要搜刮);
+    ASSERT_TRUE(copy.enchantment);
+    EXPECT_EQ(copy.enchantment->slots[2].propertyType, EnchantPropertyType::Burn);
+    EXPECT_EQ(copy.enchantment->totalEnchantCount, 2);
+    EXPECT_EQ(loaded->items[0]->quantity, 7);
 }
 
 } // namespace
