@@ -125,7 +125,7 @@ void ItemController::OnPlayerObtainItem(GameContext& context, Ref<ItemData> item
 {
     GameContent::Run(GameContent::itemContent().OnItemObtained, item, quantity);
     // TODO(#6): the floating "获得 {0} x{1}" at 15 % of the screen's width and height, for 2 seconds, rising.
-    // TODO(#10): the building-unlock system checks the item when the scene has one.
+    // TODO(#12): the building-unlock system checks the item when the scene has one.
     (void)context;
 }
 
