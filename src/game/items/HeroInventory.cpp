@@ -466,7 +466,7 @@ void HeroInventory::Import(const InventoryData* data)
     ReapplyAllModifiers();
 }
 
-bool HeroInventory::TransferItemTo(const ItemPtr& sourceItem, const std::shared_ptr<Inventory>& target)
+bool HeroInventory::TransferItemTo(ItemPtr sourceItem, const std::shared_ptr<Inventory>& target)
 {
     if (!sourceItem || !target)
         return false;

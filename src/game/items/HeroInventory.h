@@ -63,7 +63,7 @@ public:
 
     InventoryData Export();
     void Import(const InventoryData* data);
-    bool TransferItemTo(const ItemPtr& sourceItem, const std::shared_ptr<Inventory>& target) override;
+    bool TransferItemTo(ItemPtr sourceItem, const std::shared_ptr<Inventory>& target) override;
     void Clear() override;
 
     /// 1, halved below a fifth of full durability, 0 when broken.

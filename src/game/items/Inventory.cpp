@@ -183,7 +183,7 @@ void Inventory::RestackItem(Ref<ItemData> data)
     }
 }
 
-bool Inventory::RemoveItemInstance(const ItemPtr& item, int quantity)
+bool Inventory::RemoveItemInstance(ItemPtr item, int quantity)
 {
     if (!item || !Contains(item.get()))
         return false;
@@ -217,7 +217,7 @@ int Inventory::TakeGatheringBonus(const ItemPtr& sourceItem, const Inventory& ta
     return 0;
 }
 
-bool Inventory::TransferItemTo(const ItemPtr& sourceItem, const std::shared_ptr<Inventory>& target)
+bool Inventory::TransferItemTo(ItemPtr sourceItem, const std::shared_ptr<Inventory>& target)
 {
     if (!sourceItem || !target || !Contains(sourceItem.get()))
         return false;

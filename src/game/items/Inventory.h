@@ -60,10 +60,11 @@ public:
     /// is gone.
     bool RemoveItem(Ref<ItemData> data, int quantity);
     /// Asking for more than the entry holds removes it.
-    bool RemoveItemInstance(const ItemPtr& item, int quantity);
+    bool RemoveItemInstance(ItemPtr item, int quantity);
     int CountItem(Ref<ItemData> data) const;
-    /// Moves an entry, or as much of it as fits, into the target.
-    virtual bool TransferItemTo(const ItemPtr& sourceItem, const std::shared_ptr<Inventory>& target);
+    /// Moves an entry, or as much of it as fits, into the target. The entry is held by value: callers may pass one
+    /// straight from `items`.
+    virtual bool TransferItemTo(ItemPtr sourceItem, const std::shared_ptr<Inventory>& target);
     virtual void Clear();
     /// Merges stacks and orders by type, name and quantity. Raises nothing: views refresh themselves.
     void Sort();
