@@ -1,0 +1,83 @@
+#include "game/items/EnchantmentData.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+
+namespace ringpath::game {
+namespace {
+
+enum class Shown { Integer, Percent, Plain, Stacks, OneDecimal, OneDecimalPercent };
+
+struct PropertyRow {
+    const char* name;
+    float step;
+    Shown shown;
+};
+
+constexpr std::array<PropertyRow, EnchantPropertyCount> properties{{
+    {"攻击", 1, Shown::Integer},      {"暴击率", 1, Shown::Percent},
+    {"穿甲", 2, Shown::Percent},      {"雷伤", 2, Shown::Plain},
+    {"生命", 3, Shown::Integer},      {"回血", 0.5f, Shown::OneDecimal},
+    {"吸血", 1, Shown::Percent},      {"中毒", 1, Shown::Stacks},
+    {"闪避", 1, Shown::Percent},      {"攻速", 0.5f, Shown::OneDecimal},
+    {"格挡", 2, Shown::Percent},      {"冰冻", 1, Shown::Stacks},
+    {"暴击伤害", 10, Shown::Percent}, {"反伤", 1, Shown::Integer},
+    {"溅射", 1, Shown::Percent},      {"点燃", 1, Shown::Plain},
+    {"防御", 1, Shown::Integer},      {"护盾", 2, Shown::Integer},
+    {"连击", 1, Shown::Percent},      {"减伤", 0.5f, Shown::OneDecimalPercent},
+}};
+
+const PropertyRow* Row(EnchantPropertyType property)
+{
+    const int index = static_cast<int>(property);
+    return index >= 0 && index < EnchantPropertyCount ? &properties[index] : nullptr;
+}
+
+} // namespace
+
+std::string EnchantSlot::GetDisplayName() const
+{
+    return EnchantPropertyHelper::GetPropertyName(propertyType);
+}
+
+std::string EnchantSlot::GetValueDisplay() const
+{
+    return enchantCount == 0 ? "-" : EnchantPropertyHelper::FormatValue(propertyType, totalValue);
+}
+
+int EnchantmentData::GetNextEnchantCost() const
+{
+    return static_cast<int>(static_cast<unsigned>(BaseCost) << (static_cast<unsigned>(totalEnchantCount) % 32));
+}
+
+std::string EnchantPropertyHelper::GetPropertyName(EnchantPropertyType property)
+{
+    const PropertyRow* row = Row(property);
+    return row ? row->name : "未知";
+}
+
+float EnchantPropertyHelper::GetEnchantValue(EnchantPropertyType property)
+{
+    const PropertyRow* row = Row(property);
+    return row ? row->step : 1;
+}
+
+std::string EnchantPropertyHelper::FormatValue(EnchantPropertyType property, float value)
+{
+    const PropertyRow* row = Row(property);
+    switch (row ? row->shown : Shown::Integer) {
+    case Shown::Integer:
+        // Halves go to the even neighbour.
+        return fmt::format("+{}", static_cast<long long>(std::nearbyint(static_cast<double>(value))));
+    case Shown::Percent: return fmt::format("+{:.0f}%", value);
+    case Shown::Plain: return fmt::format("+{:.0f}", value);
+    case Shown::Stacks: return fmt::format("+{:.0f}层", value);
+    case Shown::OneDecimal: return fmt::format("+{:.1f}", value);
+    case Shown::OneDecimalPercent: return fmt::format("+{:.1f}%", value);
+    }
+    return {};
+}
+
+} // namespace ringpath::game

@@ -1,0 +1,80 @@
+#include "game/items/InventoryHelper.h"
+
+#include "game/hub/GameContent.h"
+#include "game/items/Inventory.h"
+
+namespace ringpath::game {
+namespace {
+
+std::vector<ItemRequirement> Known(const std::vector<ItemRequirement>& requirements)
+{
+    std::vector<ItemRequirement> known;
+    std::ranges::copy_if(requirements, std::back_inserter(known),
+                         [](const ItemRequirement& each) { return static_cast<bool>(each.data); });
+    return known;
+}
+
+} // namespace
+
+std::shared_ptr<Inventory> InventoryHelper::GetBackpack()
+{
+    // TODO(#10): the backpack of the hero that the scene's player controller holds.
+    return nullptr;
+}
+
+std::shared_ptr<Inventory> InventoryHelper::GetWarehouse()
+{
+    const GameContext& context = GameContent::Context();
+    return context.buildCtrl ? context.warehouseStorage : nullptr;
+}
+
+int InventoryHelper::CountItem(Ref<ItemData> item)
+{
+    if (!item)
+        return 0;
+    const auto backpack = GetBackpack();
+    const auto warehouse = GetWarehouse();
+    return (backpack ? backpack->CountItem(item) : 0) + (warehouse ? warehouse->CountItem(item) : 0);
+}
+
+bool InventoryHelper::HasEnough(Ref<ItemData> item, int amount)
+{
+    return CountItem(item) >= amount;
+}
+
+bool InventoryHelper::HasAllMaterials(const Requirements& requirements)
+{
+    if (!requirements)
+        return true;
+    const auto materials = FormulaCostExtensions::MergeMaterials({}, Known(*requirements));
+    return std::ranges::all_of(materials,
+                               [](const ItemRequirement& each) { return HasEnough(each.data, each.quantity); });
+}
+
+bool InventoryHelper::ConsumeItem(Ref<ItemData> item, int amount)
+{
+    if (amount <= 0 || !item)
+        return true;
+    if (!HasEnough(item, amount))
+        return false;
+    const auto backpack = GetBackpack();
+    const int fromBackpack = backpack ? std::min(backpack->CountItem(item), amount) : 0;
+    if (fromBackpack > 0)
+        backpack->RemoveItem(item, fromBackpack);
+    if (amount > fromBackpack)
+        GetWarehouse()->RemoveItem(item, amount - fromBackpack);
+    return true;
+}
+
+bool InventoryHelper::ConsumeAllMaterials(const Requirements& requirements)
+{
+    if (!requirements)
+        return true;
+    if (!HasAllMaterials(requirements))
+        return false;
+    for (const ItemRequirement& requirement : Known(*requirements))
+        ConsumeItem(requirement.data, requirement.quantity);
+    return true;
+}
+
+} // namespace ringpath::game
