@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/config/PropertyType.h"
+#include "game/combat/stats/PropertyType.h"
 #include "game/items/Inventory.h"
 
 #include <map>
