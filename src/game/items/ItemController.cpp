@@ -1,13 +1,16 @@
 #include "game/items/ItemController.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SubtractiveRandom.h"
 #include "engine/core/Text.h"
+#include "engine/render/Screen.h"
 #include "game/config/DataManager.h"
 #include "game/config/PrefabManager.h"
 #include "game/hub/GameContent.h"
 #include "game/items/Inventory.h"
+#include "game/presentation/screens/PopMsgPanel.h"
 
 #include <cmath>
 #include <numbers>
@@ -124,7 +127,9 @@ void ItemController::TryRecordObtain(GameContext& context, std::shared_ptr<Inven
 void ItemController::OnPlayerObtainItem(GameContext& context, Ref<ItemData> item, int quantity)
 {
     GameContent::Run(GameContent::itemContent().OnItemObtained, item, quantity);
-    // TODO(#6): the floating "获得 {0} x{1}" at 15 % of the screen's width and height, for 2 seconds, rising.
+    const Vector2 at = Vector2(Screen::Size()) * 0.15f;
+    PopMsgPanel::PopMsg(Format("获得 {0} x{1}", item ? item->itemName : std::string(), quantity), Vector3(at, 0), 2, 1,
+                        true);
     // TODO(#12): the building-unlock system checks the item when the scene has one.
     (void)context;
 }
