@@ -69,6 +69,16 @@ TEST_F(LoadingTest, TheLaterOfTwoChangesWinsWithItsAction)
     EXPECT_FALSE(Loading::isLoading());
 }
 
+TEST_F(LoadingTest, ATargetThatCannotBeReadLeavesTheLoadingScreenUp)
+{
+    Loading::LoadScene("Nowhere", Note("nowhere"));
+    Step(10);
+    ExpectError("There is no scene Nowhere");
+    EXPECT_EQ(Scenes::ActiveName(), Loading::sceneName);
+    EXPECT_EQ(Shown()->loadingText->GetText(), "0%") << "the bar does not pretend to finish";
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(LoadingTest, TryingTheActiveSceneRunsTheActionAtOnceAndLoadsNothing)
 {
     Loading::LoadScene("Base");
