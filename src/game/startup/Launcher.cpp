@@ -83,6 +83,9 @@ void Launcher::OnCreate()
 
 void Launcher::OnStart()
 {
+    // A twin removing itself must not keep its node.
+    if (Instance() != this)
+        return;
     Application::SetTargetFrameRate(frameRate);
     GetNode()->KeepAcrossScenes();
 }
