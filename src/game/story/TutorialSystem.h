@@ -2,10 +2,14 @@
 
 namespace ringpath::game {
 
-/// The tutorial that guides the player through the first steps, with highlights over the screens.
+/// The tutorial's steps and how far the player has come, with highlights over the screens. It lives for the whole
+/// process. A save module of the slot.
+/// TODO(#13): the system itself; until then it is absent, and creating it makes nothing.
 class TutorialSystem {
 public:
-    /// The process's tutorial system, or none when it does not exist. TODO(#13): the system; until then there is none.
+    /// Makes the system on a node of its own, named after it and kept across scenes, unless it exists.
+    static void AutoCreate() {}
+    /// The process's tutorial system, or none while it does not exist.
     static TutorialSystem* Instance() { return nullptr; }
 
     /// While a tutorial runs, screens that finish opening wait for it to give them input.

@@ -1,0 +1,101 @@
+#include "game/startup/Loading.h"
+
+#include "engine/async/Wait.h"
+#include "engine/core/Log.h"
+#include "engine/core/Store.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+#include <cmath>
+
+namespace ringpath::game {
+namespace {
+
+// What survives the "Loading" scene: the change asked for, and what to run when it is done.
+struct Pending {
+    bool isLoading = false;
+    std::string nextSceneName = "Main";
+    Action onLoadEnd;
+};
+
+Pending& State()
+{
+    return Store::Get<Pending>();
+}
+
+} // namespace
+
+RINGPATH_REGISTER(Loading)
+
+bool Loading::isLoading()
+{
+    return State().isLoading;
+}
+
+const std::string& Loading::nextSceneName()
+{
+    return State().nextSceneName;
+}
+
+void Loading::LoadScene(std::string nextSceneName, Action action)
+{
+    Pending& state = State();
+    state.isLoading = true;
+    // The caller's action runs first, so that it still sees the change as under way.
+    state.onLoadEnd = Action::Unowned([action = std::move(action)] {
+        action();
+        State().isLoading = false;
+    });
+    Log::Info("场景加载：{}", nextSceneName);
+    state.nextSceneName = std::move(nextSceneName);
+    Scenes::Load(sceneName);
+}
+
+void Loading::TryLoadScene(std::string nextSceneName, Action action)
+{
+    if (Scenes::ActiveName() == nextSceneName) {
+        action();
+        return;
+    }
+    LoadScene(std::move(nextSceneName), std::move(action));
+}
+
+void Loading::OnStart()
+{
+    StartRoutine(LoadingScene(State().nextSceneName));
+}
+
+Routine Loading::LoadingScene(std::string sceneName)
+{
+    const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(sceneName);
+    // This component ends with the "Loading" scene, before the handler runs.
+    load->onComplete.Add(Action::Unowned([sceneName] {
+        Log::Info("场景 {} 加载完成", sceneName);
+        Pending& state = State();
+        const Action onLoadEnd = std::exchange(state.onLoadEnd, Action());
+        onLoadEnd();
+    }));
+    while (load->progress < SceneLoad::ready) {
+        // A scene that cannot be read is logged by the engine; the bar then stays where it is.
+        if (load->isDone)
+            co_return;
+        targetProgress = static_cast<int>(load->progress * 100);
+        co_await LoadProgress();
+        co_await NextFrame();
+    }
+    targetProgress = 100;
+    co_await LoadProgress();
+}
+
+Routine Loading::LoadProgress()
+{
+    while (currentProgress < targetProgress) {
+        ++currentProgress;
+        loadingText->SetText(std::to_string(currentProgress) + "%");
+        loadingImage->SetFillAmount(static_cast<float>(currentProgress) / 100);
+        co_await EndOfFrame();
+    }
+}
+
+} // namespace ringpath::game
