@@ -28,6 +28,17 @@ std::optional<AccountFile> ReadAccount()
     return text ? std::optional(FromJson<AccountFile>(*text)) : std::nullopt;
 }
 
+/// A damaged file is set aside, not overwritten, and the login makes a new account.
+AccountFile ReadAccountForLogin()
+{
+    try {
+        return ReadAccount().value_or(AccountFile{});
+    } catch (const FormatError&) {
+        Files::SetAside(AccountPath());
+        return {};
+    }
+}
+
 void WriteAccount(const AccountFile& file)
 {
     Files::Write(AccountPath(), ToJson(file, JsonStyle::Indented));
@@ -87,7 +98,7 @@ TaskOf<std::optional<StoreAccount>> DesktopStore::LoginWithScopes(std::vector<st
     FailIfAsked("login");
     if (ServiceSettings::Int("store.desktop.cancel_login", 0) != 0)
         co_return std::nullopt;
-    AccountFile file = ReadAccount().value_or(AccountFile{});
+    AccountFile file = ReadAccountForLogin();
     if (file.account.openId.empty()) {
         const std::string id = Rng::UniqueId();
         file.account = {.openId = "local-" + id, .unionId = "local-union-" + id, .name = "本机玩家" + id.substr(0, 4)};

@@ -62,6 +62,18 @@ TEST_F(TapTapSDKManagerTest, TheFirstLoginMakesALocalAccountThatTheNextLaunchFin
     EXPECT_FALSE(WasLogged("Rb7QmXk2WdTe9LgNc4HsFv8PjYa3UoKz6BtEn1Gw"));
 }
 
+TEST_F(TapTapSDKManagerTest, ADamagedAccountFileIsKeptAsideAndTheLoginMakesANewAccount)
+{
+    const Path file = UserFolders::Data() / "store_account.json";
+    Files::Write(file, "{\"account\": [");
+    EXPECT_FALSE(Made().TrySilentLogin().Result());
+    EXPECT_TRUE(WasLogged("[TapTapSDKManager] 静默登录失败: "));
+    ASSERT_TRUE(LogIn());
+    EXPECT_EQ(Files::Read(file.string() + ".bad"), "{\"account\": [");
+    Relaunch();
+    EXPECT_TRUE(Made().TrySilentLogin().Result());
+}
+
 TEST_F(TapTapSDKManagerTest, EachComplianceCodeHasItsOwnEffect)
 {
     struct Case {
