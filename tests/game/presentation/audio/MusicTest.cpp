@@ -84,6 +84,15 @@ TEST_F(MusicTest, AVolumeRaisedDuringAFadeInIsWhereTheFadeEnds)
     EXPECT_FLOAT_EQ(Volume(), 0.6f);
     SetMusicVolume(0.5f);
     EXPECT_FLOAT_EQ(Volume(), 0.3f) << "without a fade a change applies at once";
+
+    // Raised in the second half of a cross-fade that switched at volume 0, it is where that fade ends too.
+    SetMusicVolume(0);
+    music->PlayBGM("Building");
+    StepSeconds(1);
+    SetMusicVolume(1);
+    StepSeconds(1);
+    EXPECT_EQ(music->currentBGM(), "Building");
+    EXPECT_FLOAT_EQ(Volume(), 0.6f);
 }
 
 TEST_F(MusicTest, AnEndedPieceWaitsItsIntervalOfRealTimeAndPlaysAgain)
@@ -99,6 +108,23 @@ TEST_F(MusicTest, AnEndedPieceWaitsItsIntervalOfRealTimeAndPlaysAgain)
     StepSeconds(1.4f);
     EXPECT_FALSE(music->audioSource->IsPlaying());
     StepSeconds(0.5f);
+    EXPECT_TRUE(music->audioSource->IsPlaying());
+}
+
+TEST_F(MusicTest, APieceAskedForAgainDuringItsFadeOutStillPlaysAgainAfterItsInterval)
+{
+    AddContent("SFX/BGM/Short.ogg", Files::Read(RINGPATH_SOURCE_DIR "/content/SFX/fbx_hurt_0.ogg"));
+    music->SetLoopInterval(1);
+    music->fadeDuration = 0.1f;
+    music->PlayBGM("Short");
+    StepSeconds(0.05f);
+    music->StopBGM();
+    StepSeconds(0.03f);
+    music->PlayBGM("Short");
+    StepSeconds(0.4f);
+    EXPECT_FALSE(music->audioSource->IsPlaying()) << "the piece has ended";
+    EXPECT_EQ(music->currentBGM(), "Short");
+    StepSeconds(0.8f);
     EXPECT_TRUE(music->audioSource->IsPlaying());
 }
 
