@@ -1,16 +1,42 @@
 #include "game/combat/Body.h"
 
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "framework/timing/UpdateEx.h"
 #include "game/combat/Battle.h"
 #include "game/combat/Character.h"
+#include "game/combat/GameSpeedController.h"
+#include "game/hero/Hero.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace ringpath::game {
 
 RINGPATH_REGISTER(Body)
 
+namespace {
+
+/// The enemy whose death ends the village chapter with its own scene in place of the hit-stop.
+constexpr std::string_view VillageChief = "石溪村长";
+constexpr float FlyDistance = 3;
+constexpr float FlyArc = 1.5f;
+
+} // namespace
+
+Body::Body() = default;
+Body::~Body() = default;
+
 Ref<Character> Body::character() const
 {
-    return GetNode()->Get<Character>();
+    if (!keptCharacter)
+        keptCharacter = GetNode()->Get<Character>();
+    return keptCharacter;
 }
 
 Ref<Battle> Body::battle() const
@@ -21,6 +47,207 @@ Ref<Battle> Body::battle() const
 const std::string& Body::BodyName() const
 {
     return GetNode()->Name();
+}
+
+int Body::Camp() const
+{
+    return character()->Camp;
+}
+
+float Body::MaxHealth() const
+{
+    return character()->data.MaxHealth();
+}
+
+float Body::CurrentHealth() const
+{
+    return character()->Health();
+}
+
+float Body::HealthRatio() const
+{
+    return character()->HealthRatio();
+}
+
+float Body::CurrentShield() const
+{
+    return character()->Shield.Value();
+}
+
+Vector3 Body::footPosition() const
+{
+    return GetNode()->Position();
+}
+
+Vector3 Body::gravityCenterPosition() const
+{
+    const Ref<CapsuleCollider> capsule = GetNode()->Get<CapsuleCollider>();
+    return footPosition() + Vector3(0, capsule ? capsule->center.y : 0, 0);
+}
+
+Vector3 Body::headPosition() const
+{
+    const Ref<CapsuleCollider> capsule = GetNode()->Get<CapsuleCollider>();
+    const float height = capsule ? capsule->height * std::abs(GetNode()->Scale().y) : 0;
+    return gravityCenterPosition() + Vector3(0, height / 2, 0);
+}
+
+void Body::Init(int camp, CharacterData characterData)
+{
+    healOnBattleEndPercent = 0;
+    isBoss = false;
+    character()->Init(camp, std::move(characterData));
+    ApplySceneScale();
+}
+
+void Body::ApplySceneScale()
+{
+    GetNode()->SetLocalScale(isBoss ? SceneScaleBoss : SceneScaleNormal);
+}
+
+void Body::ApplyBattleScale()
+{
+    GetNode()->SetLocalScale(BattleScale);
+}
+
+void Body::SetFaceRight(bool faceRight)
+{
+    isFaceRight = faceRight;
+    MOnSetFaceRight(faceRight);
+}
+
+void Body::OnBattleEnd()
+{
+    if (!IsActiveLife() || healOnBattleEndPercent <= 0)
+        return;
+    const float health = CurrentHealth();
+    const float healed = std::min(MaxHealth(), health + MaxHealth() * healOnBattleEndPercent / 100);
+    if (healed - health <= 0)
+        return;
+    character()->data.SetHealth(healed);
+    Log::Info("💚 {} 战斗结束恢复：{:.0f} 生命（{}%最大生命）", BodyName(), healed - health, healOnBattleEndPercent);
+}
+
+std::shared_ptr<AttackDamageMessage> Body::GetAttack(Ref<SkillRelease> sender, GraphicEffect graphicEffect,
+                                                     SoundEffect soundEffect)
+{
+    if (!OnGetAttack)
+        return nullptr;
+    return OnGetAttack(sender, std::move(graphicEffect), std::move(soundEffect));
+}
+
+void Body::StateChange(HeroState last, HeroState target)
+{
+    OnStateChange(last, target);
+}
+
+void Body::CallSkillRelease(Ref<Skill> skill, const std::string& animName, float skillAnimLifeTime, float trackTime)
+{
+    OnSkillRelease(this, skill, animName, skillAnimLifeTime, trackTime);
+}
+
+void Body::Death()
+{
+    if (IsDead()) {
+        Log::Warning("Already dead");
+        return;
+    }
+    if (death.TryRevive(this)) {
+        Log::Info("复活");
+        return;
+    }
+    if (const Ref<Battle> own = battle())
+        own->special.clear();
+    uOnDeath(this);
+    death.MarkDead();
+    if (Camp() != Character::PlayerCamp) {
+        if (BodyName() == VillageChief) {
+            // TODO(#13): the village chief's ending; the dialogue system is absent, so it is skipped as when missing.
+        } else if (const Ref<GameSpeedController> speed = GameSpeedController::Instance()) {
+            speed->TriggerKillHitStop(isBoss);
+        }
+    }
+    mOnDeath(this);
+    mOnDeathCallMakeKill(this);
+    DestroySelf(false);
+}
+
+void Body::DestroySelf(bool)
+{
+    // TODO(#8): hide and release the health bar, once bodies have one.
+    if (Camp() != Character::PlayerCamp) {
+        StartFlyAway();
+    } else {
+        GetNode()->SetActive(false);
+        framework::UpdateEx::DelayRun(PlayerSideDestroyDelay, {this, [this] { GetNode()->Destroy(); }});
+    }
+    OnDestroySelf();
+}
+
+void Body::Revive()
+{
+    if (const Ref<Battle> own = battle())
+        own->ChangeState(HeroState::Idle);
+}
+
+void Body::FreezeAnimation()
+{
+    if (const Ref<SkeletonAnimation> skeleton = GetNode()->GetInChildren<SkeletonAnimation>(Search::IncludeInactive))
+        skeleton->timeScale = 0;
+}
+
+void Body::StartFlyAway()
+{
+    FreezeAnimation();
+    const Ref<Node> node = GetNode();
+    flight = {node->Position(), Vector3(0, 1, 0), node->LocalScale(), node->LocalRotation(), 0};
+    if (const Ref<Hero> hero = World::Find<Hero>()) {
+        Vector3 away = flight.start - hero->GetNode()->Position();
+        away.y = 0;
+        if (glm::dot(away, away) > 0.01f)
+            flight.direction = glm::normalize(glm::normalize(away) + Vector3(0, 1.5f, 0));
+    }
+    Random& random = Rng::Cosmetic();
+    flight.spin = random.Range(720.0f, 1080.0f);
+    if (random.Value() <= 0.5f)
+        flight.spin = -flight.spin;
+
+    framework::UpdateEx::Node request;
+    request.timeLength = FlyAwayTime;
+    request.updateAction = {this, &Body::StepFlyAway};
+    request.afterAction = {this, [this] {
+                               GetNode()->SetActive(false);
+                               framework::UpdateEx::DelayRun(HiddenBeforeDestroy,
+                                                             {this, [this] { GetNode()->Destroy(); }});
+                           }};
+    framework::UpdateEx::Add(request);
+}
+
+void Body::StepFlyAway(float t)
+{
+    const float eased = 1 - std::pow(1 - t, 3.0f);
+    const Ref<Node> node = GetNode();
+    node->SetPosition(flight.start + flight.direction * (FlyDistance * eased) +
+                      Vector3(0, FlyArc * std::sin(std::numbers::pi_v<float> * t), 0));
+    node->SetLocalRotation(flight.rotation * FromEuler(Vector3(0, 0, t * flight.spin)));
+    const float shrink = std::clamp((t - 0.3f) / 0.7f, 0.0f, 1.0f);
+    node->SetLocalScale(flight.scale * (1 - std::min(shrink * shrink, 1.0f)));
+}
+
+void Body::RegisterTempEffect(const std::string& key, const std::string& description, int remainingRounds)
+{
+    tempEffects[key] = {key, description, remainingRounds};
+}
+
+void Body::UpdateTempEffectRounds(const std::string& key, int remainingRounds)
+{
+    if (const auto found = tempEffects.find(key); found != tempEffects.end())
+        found->second.remainingRounds = remainingRounds;
+}
+
+void Body::UnregisterTempEffect(const std::string& key)
+{
+    tempEffects.erase(key);
 }
 
 } // namespace ringpath::game

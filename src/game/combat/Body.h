@@ -1,38 +1,131 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Event.h"
+#include "engine/core/Vector.h"
 #include "framework/component/QorBehaviour.h"
 #include "framework/values/MultiBool.h"
 #include "game/combat/Death.h"
+#include "game/combat/HeroState.h"
+#include "game/combat/messages/AttackDamageMessage.h"
+#include "game/combat/stats/CharacterData.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace ringpath::game {
 
 class Battle;
 class Character;
+class Skill;
+class SkillRelease;
 
 /// The actor of every combatant, on the map and in battle: the one object through which the rest of the game
-/// addresses it. It sits beside its `Character` and `Battle`.
+/// addresses it. It sits beside its `Character` and `Battle`, keeps the body's events and flags, and runs its death.
 class Body : public framework::QorBehaviour {
 public:
-    /// The sibling components, looked up when needed.
+    static constexpr float SceneScaleNormal = 1.3f;
+    static constexpr float SceneScaleBoss = 1.5f;
+    static constexpr float BattleScale = 1.0f;
+    static constexpr float FlyAwayTime = 0.8f;
+    static constexpr float HiddenBeforeDestroy = 0.5f;
+    static constexpr float PlayerSideDestroyDelay = 1.0f;
+
+    /// What a skill or an effect shows in the health bar; its owner counts the rounds.
+    struct TempEffectDisplay {
+        std::string key;
+        std::string description;
+        int remainingRounds = 0;
+    };
+
+    Body();
+    ~Body() override;
+
+    /// The sibling components: the character is kept once found, the battle component looked up again once gone.
     Ref<Character> character() const;
     Ref<Battle> battle() const;
 
     /// The node's name, which the body controller sets to the template's.
     const std::string& BodyName() const;
-    bool IsDead() const { return death.died && !death.reviving; }
-    bool IsActiveLife() const { return !death.died && !death.reviving; }
+    int Camp() const;
+    float MaxHealth() const;
+    float CurrentHealth() const;
+    float HealthRatio() const;
+    float CurrentShield() const;
+    bool isFullHealth() const { return MaxHealth() - CurrentHealth() < 0.001f; }
+    bool IsDead() const { return death.IsDead(); }
+    bool IsActiveLife() const { return death.IsActiveLife(); }
 
+    Vector3 footPosition() const;
+    /// Raised by the capsule's centre, unscaled.
+    Vector3 gravityCenterPosition() const;
+    /// Raised again by half the capsule's height in the world.
+    Vector3 headPosition() const;
+
+    /// Prepares a body just made from a template: clears what the template carried, gives it the data and camp,
+    /// and the map's scale.
+    virtual void Init(int camp, CharacterData characterData);
+    void ApplySceneScale();
+    void ApplyBattleScale();
+    virtual void SetFaceRight(bool faceRight);
+    bool IsFaceRight() const { return isFaceRight; }
+    /// Heals a share of the maximum health after a won battle, quietly.
+    void OnBattleEnd();
+    using GraphicEffect = Callback<void(Ref<Body>, Ref<SkillRelease>)>;
+    using SoundEffect = Callback<void(Ref<Body>)>;
+    /// The entry of a hit through the battle component; null while it has none.
+    std::shared_ptr<AttackDamageMessage> GetAttack(Ref<SkillRelease> sender, GraphicEffect graphicEffect,
+                                                   SoundEffect soundEffect);
+    void StateChange(HeroState last, HeroState target);
+    virtual void CallSkillRelease(Ref<Skill> skill, const std::string& animName, float skillAnimLifeTime,
+                                  float trackTime);
+
+    /// Catches the death with a revive source, or announces it, reports the kill and takes the body away.
+    virtual void Death();
+    /// Enemies fly away from the hero; bodies of the hero's side vanish at once.
+    void DestroySelf(bool destroyMySaveComponent = false);
+    virtual void Revive();
+    void FreezeAnimation();
+
+    /// The entries that the health bar lists, in key order.
+    void RegisterTempEffect(const std::string& key, const std::string& description, int remainingRounds);
+    void UpdateTempEffectRounds(const std::string& key, int remainingRounds);
+    void UnregisterTempEffect(const std::string& key);
+    const std::map<std::string, TempEffectDisplay>& GetTempEffects() const { return tempEffects; }
+
+    /// The size factor of the releases this body makes.
+    int GetBodyScale = 1;
     framework::MultiBool IsInvincible{framework::MultiBool::LogicMode::OR};
-    Death death;
+    framework::MultiBool 无法被锁定{framework::MultiBool::LogicMode::OR};
+    float healOnBattleEndPercent = 0;
+    float AnimSpeedMultiplier = 1;
+    bool isBoss = false;
+    game::Death death{this};
+
+    Event<Ref<Body>> uOnDeath, mOnDeath;
     /// Assigned, not added, by the hit that kills; the body's death runs it with the body.
     Callback<void(Ref<Body>)> mOnDeathCallMakeKill;
-
-    // TODO(#8): the rest of the body.
+    Callback<void(HeroState, HeroState)> OnStateChange;
+    Callback<void(bool)> MOnSetFaceRight;
+    /// The one provider of hits: the battle component's pipeline.
+    Callback<std::shared_ptr<AttackDamageMessage>(Ref<SkillRelease>, GraphicEffect, SoundEffect)> OnGetAttack;
+    Event<Ref<Body>, Ref<Skill>, const std::string&, float, float> OnSkillRelease;
+    Event<> OnDestroySelf;
 
 private:
+    void StartFlyAway();
+    void StepFlyAway(float progress);
+
+    mutable Ref<Character> keptCharacter;
+    bool isFaceRight = false;
+    std::map<std::string, TempEffectDisplay> tempEffects;
+    struct Flight {
+        Vector3 start, direction, scale;
+        Quaternion rotation;
+        float spin = 0;
+    } flight;
+
     RINGPATH_FIELDS(Body, QorBehaviour)
 };
 
