@@ -10,6 +10,10 @@
 #include "game/combat/Battle.h"
 #include "game/combat/Character.h"
 #include "game/combat/GameSpeedController.h"
+#include "game/combat/buffs/Buff.h"
+#include "game/combat/buffs/FoodBuff.h"
+#include "game/combat/skills/Skill.h"
+#include "game/config/PrefabManager.h"
 #include "game/hero/Hero.h"
 
 #include <algorithm>
@@ -94,9 +98,13 @@ Vector3 Body::headPosition() const
 
 void Body::Init(int camp, CharacterData characterData)
 {
+    foodBuffs.clear();
+    buffList.clear();
     healOnBattleEndPercent = 0;
     isBoss = false;
     character()->Init(camp, std::move(characterData));
+    for (int index = 0; index < static_cast<int>(defaultSkillList.size()); ++index)
+        AddSkill(defaultSkillList[index], index);
     ApplySceneScale();
 }
 
@@ -232,6 +240,191 @@ void Body::StepFlyAway(float t)
     node->SetLocalRotation(flight.rotation * FromEuler(Vector3(0, 0, t * flight.spin)));
     const float shrink = std::clamp((t - 0.3f) / 0.7f, 0.0f, 1.0f);
     node->SetLocalScale(flight.scale * (1 - std::min(shrink * shrink, 1.0f)));
+}
+
+Ref<Buff> Body::AddBuff(Ref<Body> bodyFrom, BuffID buffID, int level, float lifeTime, float damage,
+                        BuffAction OnSetTimeBefore, bool showMsg, bool showUIIcon, int maxLevel,
+                        BuffAction onCreateBuff)
+{
+    if (!IsActiveLife())
+        return nullptr;
+    uOnAddBuff(buffID);
+    if (bodyFrom)
+        bodyFrom->uOnMakeBuff(buffID, this);
+
+    const bool firstAdd = !buffList.contains(buffID);
+    if (firstAdd) {
+        if (const Ref<Buff> made = BuffEx::CreateBuff(this, buffID, lifeTime, damage)) {
+            buffList[buffID] = made;
+            onCreateBuff(made);
+            mOnCreateBuff(made);
+        }
+    }
+    const auto stored = buffList.find(buffID);
+    if (stored == buffList.end())
+        return nullptr;
+    const Ref<Buff> buff = stored->second;
+    if (!buff) {
+        buffList.erase(stored);
+        return nullptr;
+    }
+    if (firstAdd) {
+        buff->OnAdd();
+        buff->showUI = showUIIcon;
+    }
+    if (maxLevel > 0)
+        buff->maxLevel = maxLevel;
+    if (!buffList.contains(buffID)) {
+        Log::Error("没有Buff： " + EnumName(buffID));
+        return buff;
+    }
+    if (!buff)
+        return nullptr;
+    OnSetTimeBefore(buff);
+    buff->ReFlush(bodyFrom, level, lifeTime, damage);
+    mOnAddBuff(buffID, buff);
+    if (!buffList.contains(buffID))
+        return nullptr;
+    if (bodyFrom)
+        bodyFrom->mOnMakeBuff(buffID, buff, this);
+    if (!buffList.contains(buffID))
+        return nullptr;
+    buff->showUI = showUIIcon;
+    // TODO(#8): the floating "buff added" text when showMsg is set, once the buff texts exist.
+    static_cast<void>(showMsg);
+    return GetBuff(buffID);
+}
+
+void Body::RemoveBuff(BuffID buffID)
+{
+    const auto stored = buffList.find(buffID);
+    if (stored == buffList.end())
+        return;
+    // TODO(#8): the floating "buff removed" text, once the buff texts exist.
+    const Ref<Buff> buff = stored->second;
+    if (buff) {
+        buff->OnRemove();
+        buff->DestroySelf();
+    }
+    buffList.erase(buffID);
+    mOnRemoveBuff(buffID, buff);
+}
+
+Ref<Buff> Body::GetBuff(BuffID buffID) const
+{
+    const auto stored = buffList.find(buffID);
+    return stored == buffList.end() ? nullptr : stored->second;
+}
+
+bool Body::TryGetBuff(BuffID buffID, Ref<Buff>& buff) const
+{
+    buff = GetBuff(buffID);
+    return buffList.contains(buffID);
+}
+
+void Body::RegisterFoodBuff(Ref<FoodBuff> buff)
+{
+    if (std::ranges::find(foodBuffs, buff) == foodBuffs.end())
+        foodBuffs.push_back(buff);
+}
+
+void Body::UnregisterFoodBuff(Ref<FoodBuff> buff)
+{
+    std::erase(foodBuffs, buff);
+}
+
+int Body::MeatFoodBuffCount() const
+{
+    return static_cast<int>(
+        std::ranges::count_if(foodBuffs, [](const Ref<FoodBuff>& each) { return each && each->isMeat; }));
+}
+
+void Body::AddSkill(const SkillData& skillData, int index)
+{
+    if (skillData.skillName.empty())
+        return;
+    const auto& templates = PrefabManager::skills();
+    const auto found = templates.find(skillData.skillName);
+    if (found == templates.end() || !found->second)
+        return;
+    const Ref<Node> copy = Instantiate(found->second, GetNode(), Keep::Local);
+    copy->SetName(skillData.skillName);
+    const Ref<Skill> skill = copy->Get<Skill>();
+    skills[index] = skill;
+    skill->OnInit(skillData);
+    skill->OnAdd(index, this);
+    copy->SetLocalPosition(Vector3(0));
+    OnAddSkill(skill, index);
+}
+
+void Body::RemoveSkill(int index)
+{
+    const auto stored = skills.find(index);
+    if (stored == skills.end())
+        return;
+    const Ref<Skill> skill = stored->second;
+    if (skill)
+        skill->OnRemove();
+    skills.erase(index);
+    OnRemoveSkill(skill, index);
+    if (skill)
+        skill->GetNode()->Destroy();
+}
+
+int Body::SkillIndex(Ref<Skill> skill) const
+{
+    int position = 0;
+    for (const auto& [index, each] : skills) {
+        if (each == skill)
+            return position;
+        ++position;
+    }
+    return -1;
+}
+
+bool Body::SkillDown(int index, const std::vector<Ref<Body>>& target, float& skillHoldTime)
+{
+    skillHoldTime = 0;
+    const Ref<Skill> skill = skills.at(index);
+    if (skill->isSkillDown)
+        return false;
+    skill->isSkillDown = true;
+    if (skill->OnSkillDown(target, skillHoldTime))
+        return true;
+    skill->isSkillDown = false;
+    return false;
+}
+
+void Body::SkillHold(int index, const std::vector<Ref<Body>>& target)
+{
+    const Ref<Skill> skill = skills.at(index);
+    if (!skill->isSkillDown) {
+        skill->isSkillDown = true;
+        float ignored = 0;
+        skill->OnSkillDown(target, ignored);
+    }
+    skill->OnSkillHold(target);
+    OnSkillHold(index, skill, target);
+}
+
+void Body::SkillUp(int index)
+{
+    const Ref<Skill> skill = skills.at(index);
+    if (!skill->isSkillDown)
+        return;
+    skill->isSkillDown = false;
+    skill->OnSkillUp();
+    OnSkillUp(skill);
+}
+
+void Body::AllSkillUp()
+{
+    for (const auto& [index, skill] : skills) {
+        if (skill && skill->isSkillDown) {
+            skill->isSkillDown = false;
+            skill->OnSkillUp();
+        }
+    }
 }
 
 void Body::RegisterTempEffect(const std::string& key, const std::string& description, int remainingRounds)

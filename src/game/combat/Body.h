@@ -2,12 +2,15 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ordered.h"
 #include "engine/core/Vector.h"
 #include "framework/component/QorBehaviour.h"
 #include "framework/values/MultiBool.h"
 #include "game/combat/Death.h"
 #include "game/combat/HeroState.h"
+#include "game/combat/buffs/BuffID.h"
 #include "game/combat/messages/AttackDamageMessage.h"
+#include "game/combat/skills/SkillData.h"
 #include "game/combat/stats/CharacterData.h"
 
 #include <map>
@@ -17,6 +20,8 @@
 namespace ringpath::game {
 
 class Battle;
+class Buff;
+class FoodBuff;
 class Character;
 class Skill;
 class SkillRelease;
@@ -88,6 +93,40 @@ public:
     virtual void Revive();
     void FreezeAnimation();
 
+    using BuffAction = Callback<void(Ref<Buff>)>;
+    /// Makes the buff of that kind or refreshes the one there with this giver, level, duration and damage. Null when
+    /// the body is dead or reviving, when no buff of the kind exists, or when a listener took it off meanwhile.
+    Ref<Buff> AddBuff(Ref<Body> bodyFrom, BuffID buffID, int level, float lifeTime, float damage,
+                      BuffAction OnSetTimeBefore = nullptr, bool showMsg = true, bool showUIIcon = true,
+                      int maxLevel = 0, BuffAction onCreateBuff = nullptr);
+    void RemoveBuff(BuffID buffID);
+    /// For buffs that changed outside `AddBuff`, so that the health bar follows.
+    void InvokeAddBuff(BuffID buffID, Ref<Buff> buff) { mOnAddBuff(buffID, buff); }
+    void InvokeRemoveBuff(BuffID buffID, Ref<Buff> buff) { mOnRemoveBuff(buffID, buff); }
+    Ref<Buff> GetBuff(BuffID buffID) const;
+    Ref<Buff> HasBuff(BuffID buffID) const { return GetBuff(buffID); }
+    bool TryGetBuff(BuffID buffID, Ref<Buff>& buff) const;
+
+    void RegisterFoodBuff(Ref<FoodBuff> buff);
+    void UnregisterFoodBuff(Ref<FoodBuff> buff);
+    const std::vector<Ref<FoodBuff>>& GetFoodBuffs() const { return foodBuffs; }
+    int FoodBuffCount() const { return static_cast<int>(foodBuffs.size()); }
+    int MeatFoodBuffCount() const;
+
+    /// Makes the skill from its template under the body; a name without a template adds nothing.
+    virtual void AddSkill(const SkillData& skillData, int index);
+    void RemoveSkill(int index);
+    void RemoveSkill(Ref<Skill> skill) { RemoveSkill(SkillIndex(skill)); }
+    /// Its place among the skills in the order they were added; -1 when absent.
+    int SkillIndex(Ref<Skill> skill) const;
+    /// False when the skill is already down or refuses the press.
+    bool SkillDown(int index, const std::vector<Ref<Body>>& target, float& skillHoldTime);
+    /// Presses a skill that is up first, whatever the press says.
+    void SkillHold(int index, const std::vector<Ref<Body>>& target);
+    void SkillUp(int index);
+    void AllSkillUp();
+    const OrderedMap<int, Ref<Skill>>& AllSkills() const { return skills; }
+
     /// The entries that the health bar lists, in key order.
     void RegisterTempEffect(const std::string& key, const std::string& description, int remainingRounds);
     void UpdateTempEffectRounds(const std::string& key, int remainingRounds);
@@ -112,6 +151,19 @@ public:
     Callback<std::shared_ptr<AttackDamageMessage>(Ref<SkillRelease>, GraphicEffect, SoundEffect)> OnGetAttack;
     Event<Ref<Body>, Ref<Skill>, const std::string&, float, float> OnSkillRelease;
     Event<> OnDestroySelf;
+    Event<BuffID> uOnAddBuff;
+    Event<Ref<Buff>> mOnCreateBuff;
+    Event<BuffID, Ref<Buff>> mOnAddBuff, mOnRemoveBuff;
+    /// On the giver, with the body that receives.
+    Event<BuffID, Ref<Body>> uOnMakeBuff;
+    Event<BuffID, Ref<Buff>, Ref<Body>> mOnMakeBuff;
+    Event<Ref<Skill>, int> OnAddSkill, OnRemoveSkill;
+    Event<Ref<Skill>> OnSkillUp;
+    Event<int, Ref<Skill>, const std::vector<Ref<Body>>&> OnSkillHold;
+
+    /// The skills given at `Init`, in index order.
+    std::vector<SkillData> defaultSkillList;
+    std::map<BuffID, Ref<Buff>> buffList;
 
 private:
     void StartFlyAway();
@@ -120,13 +172,15 @@ private:
     mutable Ref<Character> keptCharacter;
     bool isFaceRight = false;
     std::map<std::string, TempEffectDisplay> tempEffects;
+    std::vector<Ref<FoodBuff>> foodBuffs;
+    OrderedMap<int, Ref<Skill>> skills;
     struct Flight {
         Vector3 start, direction, scale;
         Quaternion rotation;
         float spin = 0;
     } flight;
 
-    RINGPATH_FIELDS(Body, QorBehaviour)
+    RINGPATH_FIELDS(Body, QorBehaviour, defaultSkillList)
 };
 
 } // namespace ringpath::game
