@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "framework/timing/UpdateEx.h"
 #include "game/combat/Battle.h"
@@ -152,6 +154,39 @@ void Body::StateChange(HeroState last, HeroState target)
 void Body::CallSkillRelease(Ref<Skill> skill, const std::string& animName, float skillAnimLifeTime, float trackTime)
 {
     OnSkillRelease(this, skill, animName, skillAnimLifeTime, trackTime);
+}
+
+Vector3 Body::EllipticalClamp(Vector3 v)
+{
+    return {v.x * std::sqrt(1 - v.z * v.z / 2), 0, v.z * std::sqrt(1 - v.x * v.x / 2)};
+}
+
+Vector3 Body::GetForceForSpeed(Vector3 speed, const Rigidbody& rigidBody)
+{
+    return speed / ((1 / rigidBody.drag - Time::fixedStep) / rigidBody.mass);
+}
+
+void Body::OnMoveHold(Vector3 dir)
+{
+    mOnMoveHold(dir);
+    const Vector3 clamped = EllipticalClamp(dir);
+    const float easing = glm::dot(clamped, smoothedMoveDir) >= 0 ? moveEasingTime : turnAroundEasingTime;
+    const float t = std::clamp(Time::fixedStep / easing, 0.0f, 1.0f);
+    smoothedMoveDir += (clamped - smoothedMoveDir) * t;
+    const Ref<Rigidbody> rigidBody = GetNode()->Get<Rigidbody>();
+    if (const Ref<ConstantForce> force = GetNode()->Get<ConstantForce>(); rigidBody && force)
+        force->force = GetForceForSpeed(smoothedMoveDir * MoveSpeed, *rigidBody);
+    if (std::abs(clamped.x) > 0.001f && (clamped.x > 0) != isFaceRight)
+        SetFaceRight(clamped.x > 0);
+}
+
+void Body::OnMoveUp()
+{
+    mOnMoveUp();
+    if (const Ref<Rigidbody> rigidBody = GetNode()->Get<Rigidbody>())
+        rigidBody->velocity = Vector3(0);
+    if (const Ref<ConstantForce> force = GetNode()->Get<ConstantForce>())
+        force->force = Vector3(0);
 }
 
 void Body::Death()

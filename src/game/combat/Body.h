@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ordered.h"
 #include "engine/core/Vector.h"
+#include "engine/physics/Rigidbody.h"
 #include "framework/component/QorBehaviour.h"
 #include "framework/values/MultiBool.h"
 #include "game/combat/Death.h"
@@ -20,6 +21,7 @@
 namespace ringpath::game {
 
 class Battle;
+
 class Buff;
 class FoodBuff;
 class Character;
@@ -33,6 +35,9 @@ public:
     static constexpr float SceneScaleNormal = 1.3f;
     static constexpr float SceneScaleBoss = 1.5f;
     static constexpr float BattleScale = 1.0f;
+    static constexpr float moveEasingTime = 0.03f;
+    static constexpr float turnAroundEasingTime = 0.06f;
+    static constexpr float MoveSpeed = 2;
     static constexpr float FlyAwayTime = 0.8f;
     static constexpr float HiddenBeforeDestroy = 0.5f;
     static constexpr float PlayerSideDestroyDelay = 1.0f;
@@ -86,6 +91,15 @@ public:
     virtual void CallSkillRelease(Ref<Skill> skill, const std::string& animName, float skillAnimLifeTime,
                                   float trackTime);
 
+    /// For a body steered by input: the input eased towards, the force that keeps the speed, and the facing.
+    void OnMoveDown(Vector3 dir) { mOnMoveDown(dir); }
+    void OnMoveHold(Vector3 dir);
+    void OnMoveUp();
+    /// Maps the square of the input onto the disc.
+    static Vector3 EllipticalClamp(Vector3 v);
+    /// The constant force that holds a rigid body at this speed against its drag.
+    static Vector3 GetForceForSpeed(Vector3 speed, const Rigidbody& rigidBody);
+
     /// Catches the death with a revive source, or announces it, reports the kill and takes the body away.
     virtual void Death();
     /// Enemies fly away from the hero; bodies of the hero's side vanish at once.
@@ -135,6 +149,7 @@ public:
 
     /// The size factor of the releases this body makes.
     int GetBodyScale = 1;
+    Vector3 smoothedMoveDir{0};
     framework::MultiBool IsInvincible{framework::MultiBool::LogicMode::OR};
     framework::MultiBool 无法被锁定{framework::MultiBool::LogicMode::OR};
     float healOnBattleEndPercent = 0;
@@ -151,6 +166,8 @@ public:
     Callback<std::shared_ptr<AttackDamageMessage>(Ref<SkillRelease>, GraphicEffect, SoundEffect)> OnGetAttack;
     Event<Ref<Body>, Ref<Skill>, const std::string&, float, float> OnSkillRelease;
     Event<> OnDestroySelf;
+    Event<Vector3> mOnMoveDown, mOnMoveHold;
+    Event<> mOnMoveUp;
     Event<BuffID> uOnAddBuff;
     Event<Ref<Buff>> mOnCreateBuff;
     Event<BuffID, Ref<Buff>> mOnAddBuff, mOnRemoveBuff;

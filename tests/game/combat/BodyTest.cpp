@@ -1,8 +1,10 @@
 #include "game/combat/Body.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "game/combat/Battle.h"
 #include "game/combat/Character.h"
+#include "game/combat/GameSpeedController.h"
 #include "support/EngineTest.h"
 
 namespace ringpath::game {
@@ -72,6 +74,29 @@ TEST_F(BodyTest, FacingIsAnnouncedEvenWhenItStaysTheSame)
     EXPECT_FALSE(body->IsFaceRight());
 }
 
+TEST_F(BodyTest, SteeringEasesTowardsTheInputAndTurnsTheBodyToIt)
+{
+    EXPECT_EQ(Body::EllipticalClamp(Vector3(1, 5, 1)), Vector3(std::sqrt(0.5f), 0, std::sqrt(0.5f)));
+    EXPECT_EQ(Body::EllipticalClamp(Vector3(1, 0, 0)), Vector3(1, 0, 0));
+
+    const Ref<Body> body = Make("岩牙", Character::PlayerCamp);
+    const Ref<Rigidbody> rigidBody = body->GetNode()->Add<Rigidbody>();
+    rigidBody->drag = 5;
+    rigidBody->mass = 2;
+    const Ref<ConstantForce> force = body->GetNode()->Add<ConstantForce>();
+    std::vector<bool> facing;
+    body->MOnSetFaceRight = {body, [&](bool right) { facing.push_back(right); }};
+
+    body->OnMoveHold(Vector3(1, 0, 0));
+    EXPECT_NEAR(body->smoothedMoveDir.x, 2.0f / 3, 1e-5f) << "a fixed step of the 0.03 s easing";
+    EXPECT_NEAR(force->force.x, body->smoothedMoveDir.x * 2 / ((1 / 5.0f - 0.02f) / 2), 1e-4f);
+    body->OnMoveHold(Vector3(-1, 0, 0));
+    EXPECT_NEAR(body->smoothedMoveDir.x, 2.0f / 3 - (5.0f / 3) / 3, 1e-5f) << "turning round eases over 0.06 s";
+    EXPECT_THAT(facing, ElementsAre(true, false));
+    body->OnMoveUp();
+    EXPECT_EQ(force->force, Vector3(0));
+}
+
 TEST_F(BodyTest, AHitNeedsTheBattleComponentsPipeline)
 {
     const Ref<Body> body = Make("狼", Character::EnemyCamp);
@@ -125,6 +150,31 @@ TEST_F(BodyTest, TheDeathIsAnnouncedBeforeAndAfterItIsRecordedThenTheKillIsRepor
     body->Death();
     EXPECT_TRUE(WasLogged("Already dead"));
     EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(BodyTest, AnEnemysDeathHoldsTheGameBrieflyButNotTheChiefsOrTheHeros)
+{
+    GameSpeedController::AutoCreate();
+    Step();
+    const Ref<GameSpeedController> speeds = GameSpeedController::Instance();
+    struct Case {
+        std::string name;
+        int camp;
+        bool isBoss;
+        bool stopping, stillAfterAnOrdinaryStop;
+    };
+    for (const Case& each : {Case{"野山羊", Character::EnemyCamp, false, true, false},
+                             Case{"疯猪", Character::EnemyCamp, true, true, true},
+                             Case{"石溪村长", Character::EnemyCamp, true, false, false},
+                             Case{"岩牙", Character::PlayerCamp, false, false, false}}) {
+        speeds->ForceResumeSpeed();
+        const Ref<Body> body = Make(each.name, each.camp);
+        body->isBoss = each.isBoss;
+        body->Death();
+        EXPECT_EQ(speeds->IsHitStopping(), each.stopping) << each.name;
+        StepSeconds(GameSpeedController::NORMAL_KILL_HITSTOP + 0.05f);
+        EXPECT_EQ(speeds->IsHitStopping(), each.stillAfterAnOrdinaryStop) << each.name;
+    }
 }
 
 TEST_F(BodyTest, AnEnemyFliesAwayForAMomentAndStaysReadableAfterItIsGone)
