@@ -98,6 +98,11 @@ Vector3 Body::headPosition() const
     return gravityCenterPosition() + Vector3(0, height / 2, 0);
 }
 
+Ref<Node> Body::view() const
+{
+    return GetNode()->Find("view");
+}
+
 void Body::Init(int camp, CharacterData characterData)
 {
     foodBuffs.clear();
@@ -154,6 +159,16 @@ void Body::StateChange(HeroState last, HeroState target)
 void Body::CallSkillRelease(Ref<Skill> skill, const std::string& animName, float skillAnimLifeTime, float trackTime)
 {
     OnSkillRelease(this, skill, animName, skillAnimLifeTime, trackTime);
+}
+
+void Body::AddStiff(IStiffFrom* stiff)
+{
+    const Ref<Battle> own = battle();
+    if (own && own->CurrentState() == HeroState::Special && IsActiveLife()) {
+        own->ChangeState(HeroState::Idle);
+        own->special.clear();
+    }
+    OnAddStiff(stiff);
 }
 
 Vector3 Body::EllipticalClamp(Vector3 v)

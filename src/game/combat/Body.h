@@ -21,6 +21,7 @@
 namespace ringpath::game {
 
 class Battle;
+class IStiffFrom;
 
 class Buff;
 class FoodBuff;
@@ -72,6 +73,8 @@ public:
     Vector3 gravityCenterPosition() const;
     /// Raised again by half the capsule's height in the world.
     Vector3 headPosition() const;
+    /// The child "view", when the template has one.
+    Ref<Node> view() const;
 
     /// Prepares a body just made from a template: clears what the template carried, gives it the data and camp,
     /// and the map's scale.
@@ -99,6 +102,10 @@ public:
     static Vector3 EllipticalClamp(Vector3 v);
     /// The constant force that holds a rigid body at this speed against its drag.
     static Vector3 GetForceForSpeed(Vector3 speed, const Rigidbody& rigidBody);
+
+    /// A stiffness breaks off a special action of a living body.
+    virtual void AddStiff(IStiffFrom* stiff);
+    virtual void RemoveStiff(IStiffFrom* stiff) { OnRemoveStiff(stiff); }
 
     /// Catches the death with a revive source, or announces it, reports the kill and takes the body away.
     virtual void Death();
@@ -166,6 +173,7 @@ public:
     Callback<std::shared_ptr<AttackDamageMessage>(Ref<SkillRelease>, GraphicEffect, SoundEffect)> OnGetAttack;
     Event<Ref<Body>, Ref<Skill>, const std::string&, float, float> OnSkillRelease;
     Event<> OnDestroySelf;
+    Event<IStiffFrom*> OnAddStiff, OnRemoveStiff;
     Event<Vector3> mOnMoveDown, mOnMoveHold;
     Event<> mOnMoveUp;
     Event<BuffID> uOnAddBuff;

@@ -97,6 +97,23 @@ TEST_F(BodyTest, SteeringEasesTowardsTheInputAndTurnsTheBodyToIt)
     EXPECT_EQ(force->force, Vector3(0));
 }
 
+TEST_F(BodyTest, AStiffnessBreaksOffTheSpecialActionOfALivingBodyOnly)
+{
+    const Ref<Body> body = Make("野山羊", Character::EnemyCamp);
+    int told = 0;
+    body->OnAddStiff.Add(body, [&](IStiffFrom*) { ++told; });
+    for (const bool dead : {false, true}) {
+        if (dead)
+            body->death.MarkDead();
+        body->battle()->ChangeState(HeroState::Special);
+        body->battle()->special = "冲锋";
+        body->AddStiff(nullptr);
+        EXPECT_EQ(body->battle()->CurrentState(), dead ? HeroState::Special : HeroState::Idle);
+        EXPECT_EQ(body->battle()->special, dead ? "冲锋" : "");
+    }
+    EXPECT_EQ(told, 2);
+}
+
 TEST_F(BodyTest, AHitNeedsTheBattleComponentsPipeline)
 {
     const Ref<Body> body = Make("狼", Character::EnemyCamp);
