@@ -5,6 +5,7 @@
 #include "game/combat/Battle.h"
 #include "game/combat/Character.h"
 #include "game/combat/GameSpeedController.h"
+#include "game/hero/Hero.h"
 #include "support/EngineTest.h"
 
 namespace ringpath::game {
@@ -212,6 +213,18 @@ TEST_F(BodyTest, AnEnemyFliesAwayForAMomentAndStaysReadableAfterItIsGone)
     EXPECT_FALSE(node);
     EXPECT_EQ(body->BodyName(), "野山羊");
     EXPECT_TRUE(body->IsDead());
+}
+
+TEST_F(BodyTest, AnEnemyFliesAwayFromTheHero)
+{
+    const Ref<Body> hero = Make("岩牙", Character::PlayerCamp);
+    hero->GetNode()->Add<Hero>();
+    hero->GetNode()->SetPosition(Vector3(-4, 0, 0));
+    const Ref<Body> enemy = Make("野山羊", Character::EnemyCamp);
+    enemy->Death();
+    StepSeconds(0.5f);
+    EXPECT_GT(enemy->GetNode()->Position().x, 0.5f);
+    EXPECT_GT(enemy->GetNode()->Position().y, 1);
 }
 
 TEST_F(BodyTest, ABodyOfTheHerosSideVanishesAtOnceAndIsDestroyedASecondLater)
