@@ -79,7 +79,7 @@ private:
     bool TrySaveFromDeath();
     void RaiseKill(Ref<Body> killer, Ref<Body> victim);
 
-    RINGPATH_FIELDS(Character, QorBehaviour)
+    RINGPATH_FIELDS(Character, QorBehaviour, data)
 };
 
 } // namespace ringpath::game

@@ -254,7 +254,7 @@ TEST_F(CharacterTest, HealsReportTheAmountAskedForAndNeverPassTheMaximum)
     EXPECT_EQ(healed->Health(), 60);
     EXPECT_THAT(reported, ElementsAre(50, 0, 20));
 
-    healed->body()->death.died = true;
+    healed->body()->death.hasDied = true;
     healed->RecoverHealth(10, true, nullptr);
     EXPECT_EQ(healed->Health(), 60);
     EXPECT_EQ(reported.size(), 3u);

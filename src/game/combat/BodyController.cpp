@@ -1,0 +1,46 @@
+#include "game/combat/BodyController.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "game/combat/Body.h"
+#include "game/combat/Character.h"
+#include "game/config/PrefabManager.h"
+#include "game/hub/GameContent.h"
+
+namespace ringpath::game {
+
+RINGPATH_REGISTER(BodyController)
+
+void BodyController::OnCreate()
+{
+    GameContent::Context().bodyCtrl = this;
+    GameContent::bodyContent().CreateBody.Add(this, &BodyController::CreateBody);
+}
+
+void BodyController::OnDestroy()
+{
+    if (GameContent::Context().bodyCtrl == this)
+        GameContent::Context().bodyCtrl = nullptr;
+    GameContent::bodyContent().CreateBody.Remove(this, &BodyController::CreateBody);
+}
+
+Ref<Body> BodyController::CreateBody(GameContext&, CreateBodyArgs args)
+{
+    const auto& templates = PrefabManager::bodyPrefabs();
+    const auto found = templates.find(args.BodyName);
+    if (found == templates.end() || !found->second) {
+        Log::Warning("[BodyController] 未找到BodyName: " + args.BodyName);
+        return nullptr;
+    }
+    const Ref<Node> original = found->second;
+    const Ref<Node> copy = Instantiate(original, GetNode(), Keep::World);
+    copy->SetName(args.BodyName);
+    const Ref<Body> body = copy->Get<Body>();
+    body->Init(args.camp, original->Get<Character>()->data.DeepClone());
+    if (args.camp == Character::EnemyCamp) {
+        // TODO(#9): the enemy equipment rules dress the body; they are absent, so enemies go bare.
+    }
+    return body;
+}
+
+} // namespace ringpath::game

@@ -1,0 +1,7 @@
+#include "game/combat/buffs/FoodBuff.h"
+
+namespace ringpath::game {
+
+RINGPATH_REGISTER(FoodBuff)
+
+} // namespace ringpath::game

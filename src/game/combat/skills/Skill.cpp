@@ -1,0 +1,7 @@
+#include "game/combat/skills/Skill.h"
+
+namespace ringpath::game {
+
+RINGPATH_REGISTER(Skill)
+
+} // namespace ringpath::game
