@@ -62,7 +62,7 @@ std::optional<CDKRedeemSystem::CDKRedeemResponse> Parse(const std::string& body,
             return std::nullopt;
         }
         return FromData<CDKRedeemSystem::CDKRedeemResponse>(data);
-    } catch (const FormatError&) {
+    } catch (const std::exception&) {
         reason = "the answer is not well-formed JSON of the expected shape";
         return std::nullopt;
     }
@@ -193,26 +193,27 @@ Task CDKRedeemSystem::RedeemAsync(std::string code, Callback onSuccess, Callback
     const std::string url = ApiUrl();
     if (url.empty()) {
         Log::Warning("[CDKRedeemSystem] API request failed: no gift-service address is set");
-        HandleFailure({}, onFailed);
+        HandleFailure(std::nullopt, onFailed);
         co_return;
     }
     const HttpResponse response =
         co_await Http::Post({.url = url, .headers = {{"Content-Type", "application/json"}}, .body = ToJson(request)});
-    Log::Info("[CDKRedeemSystem] 响应: HTTP {}", response.status);
+    std::string reason;
+    const std::optional<CDKRedeemResponse> answer = Parse(response.body, reason);
+    Log::Info("[CDKRedeemSystem] 响应: HTTP {}, code={}", response.status,
+              answer ? std::to_string(answer->error) : std::string("none"));
     if (response.Succeeded()) {
         Log::Info("[CDKRedeemSystem] API request succeeded");
-        HandleResult(code, response.body, onSuccess, onFailed);
+        HandleResult(code, answer, reason, onSuccess, onFailed);
     } else {
         Log::Warning("[CDKRedeemSystem] API request failed: {}", response.error);
-        HandleFailure(response.body, onFailed);
+        HandleFailure(answer, onFailed);
     }
 }
 
-void CDKRedeemSystem::HandleResult(const std::string& code, const std::string& body, const Callback& onSuccess,
-                                   const Callback& onFailed)
+void CDKRedeemSystem::HandleResult(const std::string& code, const std::optional<CDKRedeemResponse>& answer,
+                                   const std::string& reason, const Callback& onSuccess, const Callback& onFailed)
 {
-    std::string reason;
-    const std::optional<CDKRedeemResponse> answer = Parse(body, reason);
     if (!answer) {
         Log::Error("[CDKRedeemSystem] 解析响应失败: {}", reason);
         Report(onFailed, "服务器响应异常");
@@ -232,10 +233,9 @@ void CDKRedeemSystem::HandleResult(const std::string& code, const std::string& b
     OnRedeemSuccess.RaiseGuarded(rewards);
 }
 
-void CDKRedeemSystem::HandleFailure(const std::string& body, const Callback& onFailed)
+void CDKRedeemSystem::HandleFailure(const std::optional<CDKRedeemResponse>& answer, const Callback& onFailed)
 {
-    std::string reason;
-    const std::optional<CDKRedeemResponse> answer = body.empty() ? std::nullopt : Parse(body, reason);
+    // An empty body parses as nothing, so it lands here too.
     if (!answer) {
         Fail(onFailed, std::string(networkFailure), std::string(networkEvent));
         return;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,9 +81,10 @@ private:
     void OnDestroy() override;
 
     Task RedeemAsync(std::string code, Callback onSuccess, Callback onFailed);
-    void HandleResult(const std::string& code, const std::string& body, const Callback& onSuccess,
-                      const Callback& onFailed);
-    void HandleFailure(const std::string& body, const Callback& onFailed);
+    /// `reason` says why the answer could not be read, when it could not.
+    void HandleResult(const std::string& code, const std::optional<CDKRedeemResponse>& answer,
+                      const std::string& reason, const Callback& onSuccess, const Callback& onFailed);
+    void HandleFailure(const std::optional<CDKRedeemResponse>& answer, const Callback& onFailed);
     void Fail(const Callback& onFailed, const std::string& text, const std::string& eventText);
     /// The reward text.
     static std::string GrantRewards(const std::vector<CDKRewardConfig>& rewards);

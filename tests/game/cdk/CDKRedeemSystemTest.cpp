@@ -360,7 +360,8 @@ TEST_F(CDKRedeemSystemTest, TheLogKeepsTheCodeTheNonceAndTheAnswerOut)
     Redeem("SECRET-CODE-2");
     ExpectError("解析响应失败");
     EXPECT_TRUE(WasLogged("[CDKRedeemSystem] 发起兑换请求"));
-    EXPECT_TRUE(WasLogged("[CDKRedeemSystem] 响应: HTTP 200"));
+    EXPECT_TRUE(WasLogged("[CDKRedeemSystem] 响应: HTTP 200, code=0"));
+    EXPECT_TRUE(WasLogged("[CDKRedeemSystem] 响应: HTTP 200, code=none"));
     for (const char* secret : {"SECRET-CODE", "SIGNATURE-XYZ", nonce, clientId})
         EXPECT_FALSE(WasLogged(secret)) << secret;
 }
