@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Regex.h"
+#include "game/combat/stats/CharacterDataEx.h"
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
 
@@ -49,9 +50,8 @@ const ItemConfig* RowOf(const ItemInstance& item)
 /// The row's modifiers at the item's quality.
 std::string ModifiersOf(const ItemInstance& item, const ItemConfig& row)
 {
-    // TODO(#8): the quality rule of the stat model scales the row's values from its default quality.
-    (void)item;
-    return row.modifiers;
+    return CharacterDataEx::ApplyQualityToModifiers(row.modifiers, item.quality,
+                                                    static_cast<BlueprintQuality>(row.defaultQuality));
 }
 
 int FirstNumber(const Regex& pattern, const std::string& text)

@@ -15,7 +15,8 @@ protected:
         ItemFixture::SetUp();
         AddContent("configData/ItemConfig.txt",
                    "FixPack&&装备&Backpack&0&BackpackSlots:+5,BackpackWeight:+2.5&0&&10&1&0&1&0\n"
-                   "FixPick&&装备&LeftHand&0&Gather:+2(+1)[FixOre]&0&&10&1&0&1&0\n");
+                   "FixPick&&装备&LeftHand&0&Gather:+2(+1)[FixOre]&0&&10&1&0&1&0\n"
+                   "FixRing&&装备&Ring&0&BackpackSlots:5(+1)&0&&0&0&1&1&0\n");
         DataManager::Init();
     }
 
@@ -137,6 +138,24 @@ TEST_F(HeroInventoryTest, BackpackModifiersIgnoreWearAndGatheringFollowsIt)
         EXPECT_EQ(given.contains("FixOre") ? given.at("FixOre") : 0, c.bonus) << c.durability;
         equipment->UnequipItem(HeroSlotType::LeftHand);
         EXPECT_TRUE(equipment->GetAppliedGatherBonus(HeroSlotType::LeftHand).empty());
+    }
+}
+
+TEST_F(HeroInventoryTest, ModifiersCountQualityStepsFromTheRowsDefaultQuality)
+{
+    Ref<Node> body = Spawn("{}");
+    equipment->BindHero(body->Add<Hero>());
+
+    struct Case {
+        BlueprintQuality quality;
+        int slots;
+    };
+    for (const Case& c :
+         {Case{BlueprintQuality::Excellent, 5}, Case{BlueprintQuality::Rare, 7}, Case{BlueprintQuality::Normal, 4}}) {
+        ASSERT_TRUE(equipment->TryEquip(Make("FixRing", 1, c.quality)));
+        EXPECT_EQ(equipment->bonusBackpackSlots(), c.slots) << static_cast<int>(c.quality);
+        equipment->UnequipItem(HeroSlotType::Ring);
+        EXPECT_EQ(equipment->bonusBackpackSlots(), 0) << static_cast<int>(c.quality);
     }
 }
 
