@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Regex.h"
+#include "game/combat/Character.h"
 #include "game/combat/stats/CharacterDataEx.h"
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
@@ -12,6 +13,7 @@
 namespace ringpath::game {
 namespace {
 
+// The slot `Body` is spelt out where the battle component of that name is also in sight.
 using enum HeroSlotType;
 
 constexpr std::array baseSlots{LeftHand, RightHand, Head, Body, Legs, Gloves, Backpack, Ring, Ammo, Rune1, Rune2};
@@ -168,7 +170,7 @@ HeroSlotType HeroInventory::FreeSlotFor(const ItemInstance& item, bool refuseWor
         if (IsSlotAvailable(RightHand))
             return RightHand;
         return !rightHand2BowOnly || item.data->HasTag(ItemTag::弓) ? FirstFree({RightHand2}) : None;
-    case Body: return FirstFree({Body, Body2});
+    case HeroSlotType::Body: return FirstFree({HeroSlotType::Body, Body2});
     case Backpack: return FirstFree({Backpack, Backpack2});
     case Ring: return refuseWornNames && WearsName({Ring, Ring2, Ring3}, name) ? None : FirstFree({Ring, Ring2, Ring3});
     case Rune1:
@@ -182,7 +184,7 @@ HeroSlotType HeroInventory::FreeSlotFor(const ItemInstance& item, bool refuseWor
 
 bool HeroInventory::HasSingleSlot(HeroSlotType equipSlot)
 {
-    constexpr std::array several{RightHand, Body, Backpack, Ring, Rune1, Rune2};
+    constexpr std::array several{RightHand, HeroSlotType::Body, Backpack, Ring, Rune1, Rune2};
     return std::ranges::find(several, equipSlot) == several.end();
 }
 
@@ -284,16 +286,31 @@ void HeroInventory::ApplyItemModifiers(HeroSlotType slot, const ItemInstance& it
 void HeroInventory::ApplyStats(HeroSlotType slot, const ItemInstance& item, const std::string& modifiers,
                                float efficiency)
 {
-    // TODO(#8): the stat model adds the values, times the efficiency, to the owner's stats under the item's name, and
-    // the stats it touched are remembered for the slot. Without an owner's stats nothing is applied.
-    (void)slot, (void)item, (void)modifiers, (void)efficiency;
+    CharacterData* stats = OwnerStats();
+    if (!stats)
+        return;
+    std::vector<PropertyType> touched = CharacterDataEx::ApplyModifiers(*stats, NameOf(item), modifiers, efficiency);
+    if (!touched.empty())
+        slotAppliedProperties[slot] = std::move(touched);
 }
 
 void HeroInventory::RemoveStats(HeroSlotType slot, const ItemInstance& item)
 {
-    // TODO(#8): the stat model removes the source named after the item.
-    (void)item;
-    slotAppliedProperties.erase(slot);
+    const auto applied = slotAppliedProperties.find(slot);
+    if (applied == slotAppliedProperties.end())
+        return;
+    if (CharacterData* stats = OwnerStats()) {
+        const std::string& name = NameOf(item);
+        CharacterDataEx::RemoveModifiers(*stats, name.empty() ? fmt::format("slot_{}", EnumName(slot)) : name,
+                                         applied->second);
+    }
+    slotAppliedProperties.erase(applied);
+}
+
+CharacterData* HeroInventory::OwnerStats() const
+{
+    Character* owner = ownerCharacter.Get();
+    return owner && owner->data.attributes.Count() > 0 ? &owner->data : nullptr;
 }
 
 void HeroInventory::RemoveItemModifiers(HeroSlotType slot, const ItemInstance& item)
@@ -364,8 +381,18 @@ void HeroInventory::RemoveInventoryModifiers(HeroSlotType slot, const std::strin
     slotAppliedGatherBonus.erase(slot);
 }
 
+void HeroInventory::BindOwner(Ref<Character> character)
+{
+    ownerCharacter = character;
+    ReapplyAllModifiers();
+}
+
 void HeroInventory::ReapplyAllModifiers()
 {
+    if (!OwnerStats()) {
+        slotAppliedProperties.clear();
+        return;
+    }
     for (const auto& [slot, properties] : std::map(slotAppliedProperties))
         if (const ItemPtr worn = GetEquippedItem(slot))
             RemoveItemModifiers(slot, *worn);

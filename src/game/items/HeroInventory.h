@@ -8,6 +8,8 @@
 
 namespace ringpath::game {
 
+class Character;
+class CharacterData;
 class Hero;
 
 /// The hero's equipment: an inventory whose entries are the worn items, with a table of typed slots that says which
@@ -28,6 +30,8 @@ public:
     /// The slot table or the disabled set changed.
     Multicast<void()> OnSlotConfigChanged;
 
+    /// Whose stats the worn items change; what is already worn is applied to it at once.
+    void BindOwner(Ref<Character> character);
     void BindHero(Ref<Hero> hero) { ownerHero = hero; }
     int bonusBackpackSlots() const { return backpackSlots; }
     float bonusBackpackWeight() const { return backpackWeight; }
@@ -90,12 +94,15 @@ private:
     /// The item's stats on the owner, under its name; what it touched is remembered for the slot.
     void ApplyStats(HeroSlotType slot, const ItemInstance& item, const std::string& modifiers, float efficiency);
     void RemoveStats(HeroSlotType slot, const ItemInstance& item);
+    /// None without a living owner, or while the owner's body has not been given its stats.
+    CharacterData* OwnerStats() const;
 
     std::vector<std::pair<HeroSlotType, int>> slotIndices;
     std::map<HeroSlotType, ItemPtr> equippedItems;
     std::map<HeroSlotType, std::vector<PropertyType>> slotAppliedProperties;
     std::map<HeroSlotType, std::map<std::string, int>> slotAppliedGatherBonus;
     std::set<HeroSlotType> disabledSlots;
+    Ref<Character> ownerCharacter;
     Ref<Hero> ownerHero;
     int backpackSlots = 0;
     float backpackWeight = 0;

@@ -2,6 +2,7 @@
 
 #include "ItemFixture.h"
 #include "engine/scene/Node.h"
+#include "game/combat/Character.h"
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
 
@@ -16,8 +17,29 @@ protected:
         AddContent("configData/ItemConfig.txt",
                    "FixPack&&装备&Backpack&0&BackpackSlots:+5,BackpackWeight:+2.5&0&&10&1&0&1&0\n"
                    "FixPick&&装备&LeftHand&0&Gather:+2(+1)[FixOre]&0&&10&1&0&1&0\n"
-                   "FixRing&&装备&Ring&0&BackpackSlots:5(+1)&0&&0&0&1&1&0\n");
+                   "FixRing&&装备&Ring&0&BackpackSlots:5(+1)&0&&0&0&1&1&0\n"
+                   "FixBlade&&装备&RightHand&0&Attack:+10(+2),Crit:5&0&&10&1&0&1&0\n"
+                   "FixShield&&装备&RightHand&0&BackpackSlots:+3,Defense:4&0&&10&0&0&1&0\n");
         DataManager::Init();
+    }
+
+    /// A body with an attack of 10, no critical chance and no defence.
+    Ref<Character> Wearer()
+    {
+        const Ref<Character> character = Spawn("{}")->Add<Character>();
+        CharacterData data;
+        for (const auto [type, value] :
+             {std::pair{PropertyType::MaxHealth, 100.0f}, {PropertyType::Attack, 10.0f}, {PropertyType::Crit, 0.0f}})
+            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
+        character->Init(Character::PlayerCamp, std::move(data));
+        return character;
+    }
+
+    static std::shared_ptr<ItemInstance> Blade(BlueprintQuality quality, float durability = 10)
+    {
+        auto blade = Make("FixBlade", 1, quality);
+        blade->currentDurability = durability;
+        return blade;
     }
 
     std::shared_ptr<HeroInventory> equipment = std::make_shared<HeroInventory>("装备栏", 1e9f, 18);
@@ -157,6 +179,102 @@ TEST_F(HeroInventoryTest, ModifiersCountQualityStepsFromTheRowsDefaultQuality)
         equipment->UnequipItem(HeroSlotType::Ring);
         EXPECT_EQ(equipment->bonusBackpackSlots(), 0) << static_cast<int>(c.quality);
     }
+}
+
+TEST_F(HeroInventoryTest, WornStatsFollowQualityAndWearAndComeOffWithTheItem)
+{
+    const Ref<Character> wolf = Wearer();
+    equipment->BindOwner(wolf);
+
+    struct Case {
+        BlueprintQuality quality;
+        float durability, attack, crit;
+    };
+    for (const Case& c : {Case{BlueprintQuality::Normal, 10, 20, 5}, Case{BlueprintQuality::Fine, 10, 24, 5},
+                          Case{BlueprintQuality::Fine, 1.5f, 17, 2.5f}, Case{BlueprintQuality::Fine, 0, 10, 0}}) {
+        ASSERT_TRUE(equipment->TryEquip(Blade(c.quality, c.durability)));
+        EXPECT_FLOAT_EQ(wolf->data.Attack(), c.attack) << c.durability;
+        EXPECT_FLOAT_EQ(wolf->data.Crit(), c.crit) << c.durability;
+        ASSERT_NE(equipment->UnequipItem(HeroSlotType::RightHand), nullptr);
+        EXPECT_FLOAT_EQ(wolf->data.Attack(), 10) << c.durability;
+        EXPECT_FALSE(wolf->data.Find(PropertyType::Crit)->Contains("FixBlade")) << c.durability;
+    }
+
+    // Crossing a wear threshold halves the stats, and a repair brings them back.
+    auto blade = Blade(BlueprintQuality::Normal);
+    ASSERT_TRUE(equipment->TryEquip(blade));
+    blade->currentDurability = 1;
+    equipment->RefreshSlotModifiers(HeroSlotType::RightHand);
+    EXPECT_FLOAT_EQ(wolf->data.Attack(), 15);
+    blade->currentDurability = 10;
+    equipment->RefreshSlotModifiers(HeroSlotType::RightHand);
+    EXPECT_FLOAT_EQ(wolf->data.Attack(), 20);
+}
+
+TEST_F(HeroInventoryTest, TwoWornItemsOfOneNameGiveOneSourceThatOutlastsEitherOfThem)
+{
+    const Ref<Character> wolf = Wearer();
+    equipment->BindOwner(wolf);
+    equipment->EnableSlot(HeroSlotType::RightHand2);
+    auto plain = Blade(BlueprintQuality::Normal);
+    auto fine = Blade(BlueprintQuality::Fine);
+    ASSERT_TRUE(equipment->TryEquip(plain));
+    ASSERT_TRUE(equipment->TryEquip(fine));
+    EXPECT_FLOAT_EQ(wolf->data.Attack(), 24) << "the second replaces the first; they do not stack";
+
+    equipment->UnequipItem(HeroSlotType::RightHand2);
+    EXPECT_FLOAT_EQ(wolf->data.Attack(), 20) << "the one still worn gives its stats again";
+    ASSERT_TRUE(equipment->EquipItem(HeroSlotType::RightHand2, fine));
+    equipment->UnequipItem(HeroSlotType::RightHand);
+    EXPECT_FLOAT_EQ(wolf->data.Attack(), 24);
+
+    // Breaking one leaves the other in force; once both are gone, nothing is left.
+    ASSERT_TRUE(equipment->EquipItem(HeroSlotType::RightHand, plain));
+    fine->currentDurability = 0;
+    equipment->RefreshSlotModifiers(HeroSlotType::RightHand2);
+    EXPECT_FLOAT_EQ(wolf->data.Attack(), 20);
+    equipment->UnequipItem(HeroSlotType::RightHand);
+    EXPECT_FLOAT_EQ(wolf->data.Attack(), 10);
+    equipment->UnequipItem(HeroSlotType::RightHand2);
+    EXPECT_FLOAT_EQ(wolf->data.Attack(), 10);
+    EXPECT_FALSE(wolf->data.Find(PropertyType::Attack)->Contains("FixBlade"));
+
+    // The other one's stats come back, but not its backpack slots a second time.
+    equipment->BindHero(Spawn("{}")->Add<Hero>());
+    ASSERT_TRUE(equipment->TryEquip(Make("FixShield")));
+    ASSERT_TRUE(equipment->TryEquip(Make("FixShield")));
+    EXPECT_EQ(equipment->bonusBackpackSlots(), 6);
+    equipment->UnequipItem(HeroSlotType::RightHand);
+    EXPECT_EQ(equipment->bonusBackpackSlots(), 3);
+    EXPECT_FLOAT_EQ(wolf->data.Defense(), 4);
+    equipment->Clear();
+    EXPECT_EQ(equipment->bonusBackpackSlots(), 0);
+    EXPECT_FLOAT_EQ(wolf->data.Defense(), 0);
+}
+
+TEST_F(HeroInventoryTest, AnOwnerBoundLaterReceivesWhatIsWornAndALoadedEquipmentAppliesItself)
+{
+    ASSERT_TRUE(equipment->TryEquip(Blade(BlueprintQuality::Fine)));
+    const Ref<Character> bare = Spawn("{}")->Add<Character>();
+    EXPECT_NO_THROW(equipment->BindOwner(bare)) << "a body without its stats yet receives nothing";
+
+    const Ref<Character> wolf = Wearer();
+    equipment->BindOwner(wolf);
+    EXPECT_FLOAT_EQ(wolf->data.Attack(), 24);
+    equipment->BindOwner(wolf);
+    EXPECT_FLOAT_EQ(wolf->data.Attack(), 24) << "binding again applies once";
+    equipment->UnequipItem(HeroSlotType::RightHand);
+    EXPECT_FLOAT_EQ(wolf->data.Attack(), 10);
+
+    ASSERT_TRUE(equipment->TryEquip(Blade(BlueprintQuality::Normal)));
+    InventoryData saved = equipment->Export();
+    const Ref<Character> other = Wearer();
+    auto loaded = std::make_shared<HeroInventory>("装备栏", 1e9f, 18);
+    loaded->BindOwner(other);
+    loaded->Import(&saved);
+    EXPECT_FLOAT_EQ(other->data.Attack(), 20);
+    loaded->UnequipItem(HeroSlotType::RightHand);
+    EXPECT_FLOAT_EQ(other->data.Attack(), 10);
 }
 
 } // namespace
