@@ -14,6 +14,7 @@
 #include "game/startup/TapTapLoginCanvas.h"
 #include "game/startup/TapTapSDKManager.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace ringpath::game {
@@ -150,7 +151,11 @@ void FirstSceneController::OnCompliancePassedFromSilentLogin()
 
 void FirstSceneController::OnComplianceRefusedFromSilentLogin(int code, const std::string&)
 {
-    if (code == TapTapSDKManager::CYCOMPLIANCE_LOGIN_SUCCESS)
+    using Manager = TapTapSDKManager;
+    constexpr int refusals[] = {Manager::CYCOMPLIANCE_EXITED, Manager::CYCOMPLIANCE_SWITCH_ACCOUNT,
+                                Manager::CYCOMPLIANCE_PERIOD_RESTRICT, Manager::CYCOMPLIANCE_DURATION_LIMIT,
+                                Manager::CYCOMPLIANCE_REAL_NAME_STOP};
+    if (std::ranges::find(refusals, code) == std::end(refusals))
         return;
     DetachSilentLogin();
     ShowLoginCanvas();
