@@ -1,0 +1,160 @@
+#include "game/startup/FirstSceneController.h"
+
+#include "engine/scene/Application.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
+#include "game/presentation/screens/ConfirmCanvas.h"
+#include "game/startup/AgreementPopupCanvas.h"
+#include "game/startup/PlayGameCanvas.h"
+#include "game/startup/TapTapLoginCanvas.h"
+#include "game/startup/TapTapSDKManager.h"
+#include "support/EngineTest.h"
+
+namespace ringpath::game {
+namespace {
+
+constexpr const char* codeVariable = "RINGPATH_STORE_DESKTOP_COMPLIANCE_CODE";
+
+/// The real first scene, driven through its popup.
+class FirstSceneControllerTest : public EngineTest {
+protected:
+    ~FirstSceneControllerTest() override { unsetenv(codeVariable); }
+
+    void Open()
+    {
+        Scenes::Load("First");
+        Step(5);
+        controller = World::Find<FirstSceneController>();
+        ASSERT_TRUE(controller);
+    }
+    void Answer(bool agree)
+    {
+        const Ref<AgreementPopupCanvas> popup = controller->agreementPopupCanvas;
+        PointerDispatcher::Click((agree ? popup->agreeButton : popup->disagreeButton)->GetNode());
+        StepSeconds(0.5f);
+    }
+    bool PopupShown() const { return controller->agreementPopupCanvas->GetNode()->IsActive(); }
+    bool LoginShown() const { return controller->tapTapLoginCanvas->GetNode()->IsActive(); }
+    bool PlayShown() const { return controller->playGameCanvas->GetNode()->IsActive(); }
+    void Tap(const Ref<Node>& node)
+    {
+        PointerDispatcher::Click(node);
+        Step(3);
+    }
+    /// Agreements settled, and an account that the store remembers for the next launch.
+    void LogInOnce()
+    {
+        TapTapSDKManager::SetAgreedUserAgreement();
+        TapTapSDKManager::SetAgreedPrivacyPolicy();
+        Open();
+        ASSERT_TRUE(LoginShown());
+        const Ref<Node> login = controller->tapTapLoginCanvas->GetNode();
+        Tap(login->Find("Card/Consent/Toggle"));
+        Tap(login->Find("Card/Login"));
+        ASSERT_TRUE(TapTapSDKManager::Instance()->IsLoggedIn());
+    }
+    void StepUntilLoaded()
+    {
+        for (int frame = 0; frame < 600 && !WasLogged("[FirstSceneController] Launcher加载"); ++frame)
+            Step();
+        Step(3);
+    }
+
+    Ref<FirstSceneController> controller;
+};
+
+TEST_F(FirstSceneControllerTest, BothAgreementsAreAskedOnceThenTheLoginScreenComes)
+{
+    Open();
+    ASSERT_TRUE(PopupShown());
+    EXPECT_EQ(controller->agreementPopupCanvas->titleText->GetText(), "用户协议");
+    Answer(true);
+    ASSERT_TRUE(PopupShown());
+    EXPECT_EQ(controller->agreementPopupCanvas->titleText->GetText(), "隐私政策");
+    Answer(true);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_TRUE(TapTapSDKManager::HasAgreedAllAgreements());
+    EXPECT_TRUE(controller->tapTapLoginCanvas->GetNode()->IsActive());
+    EXPECT_FALSE(Application::IsQuitRequested());
+}
+
+TEST_F(FirstSceneControllerTest, RefusingAnAgreementQuitsAndOnlyTheRefusedOneIsAskedAgain)
+{
+    Open();
+    Answer(true);
+    Answer(false);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_TRUE(TapTapSDKManager::HasAgreedUserAgreement());
+    EXPECT_FALSE(TapTapSDKManager::HasAgreedPrivacyPolicy());
+
+    Relaunch();
+    Open();
+    ASSERT_TRUE(PopupShown());
+    EXPECT_EQ(controller->agreementPopupCanvas->titleText->GetText(), "隐私政策");
+}
+
+TEST_F(FirstSceneControllerTest, ALaterLaunchLogsInSilentlyAndShowsThePlayScreenAfterCompliance)
+{
+    LogInOnce();
+    StepUntilLoaded();
+    EXPECT_TRUE(PlayShown()) << "after the interactive login too";
+    EXPECT_FALSE(LoginShown());
+
+    Relaunch();
+    Open();
+    EXPECT_FALSE(PopupShown());
+    StepUntilLoaded();
+    EXPECT_TRUE(WasLogged("[FirstSceneController] 静默登录防沉迷验证通过"));
+    EXPECT_FALSE(LoginShown());
+    EXPECT_TRUE(PlayShown());
+}
+
+TEST_F(FirstSceneControllerTest, ARefusedComplianceAfterASilentLoginShowsTheLoginScreen)
+{
+    LogInOnce();
+    for (const int code : {1000, 1001, 1030, 1050, 9002}) {
+        Relaunch();
+        setenv(codeVariable, std::to_string(code).c_str(), 1);
+        Open();
+        Step(30);
+        EXPECT_TRUE(WasLogged("[FirstSceneController] 静默登录成功")) << code;
+        EXPECT_TRUE(LoginShown()) << code;
+        EXPECT_FALSE(PlayShown()) << code;
+
+        // The login screen now owns the way on: a pass there reaches the play screen once.
+        setenv(codeVariable, "500", 1);
+        const Ref<Node> login = controller->tapTapLoginCanvas->GetNode();
+        if (!controller->tapTapLoginCanvas->agreementToggle->IsOn())
+            Tap(login->Find("Card/Consent/Toggle"));
+        Tap(login->Find("Card/Login"));
+        StepUntilLoaded();
+        EXPECT_TRUE(PlayShown()) << code;
+        EXPECT_FALSE(LoginShown()) << code;
+        unsetenv(codeVariable);
+    }
+}
+
+TEST_F(FirstSceneControllerTest, AFailedLoadIsShownWithTheResourceAndOffersOnlyToQuit)
+{
+    AddContent("configData/ItemConfig.txt", "钱币&too short");
+    LogInOnce();
+    StepUntilLoaded();
+    ExpectError("ItemConfig");
+    EXPECT_FALSE(PlayShown());
+    Step(10);
+    const Ref<ConfirmCanvas> failure = BaseCanvas::Loaded<ConfirmCanvas>();
+    ASSERT_TRUE(failure);
+    EXPECT_THAT(failure->contentText->GetText(), testing::HasSubstr("ItemConfig"));
+    EXPECT_FALSE(Application::IsQuitRequested());
+    failure->OnConfirmClick();
+    Step(3);
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+} // namespace
+} // namespace ringpath::game
