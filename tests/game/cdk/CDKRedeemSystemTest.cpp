@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -79,6 +80,9 @@ public:
     }
 
     std::string origin;
+    /// The game's wall clock when the request was made. The engine's clock is read on the game's thread only, so the
+    /// test hands it over here.
+    std::atomic<std::int32_t> expectedTimestamp = 0;
 
 private:
     Answer Judge(const httplib::Request& request) const
@@ -94,8 +98,7 @@ private:
         if (names != order)
             return {400, "wrong members"};
         const std::string timestamp = body.Find("timestamp")->text;
-        if (body.Find("timestamp")->kind != Data::Kind::Bare ||
-            timestamp != std::to_string(static_cast<std::int32_t>(WallClock::UnixSeconds())))
+        if (body.Find("timestamp")->kind != Data::Kind::Bare || timestamp != std::to_string(expectedTimestamp.load()))
             return {400, "wrong timestamp"};
         if (body.Find("nonce_str")->text != nonce || body.Find("client_id")->text != clientId ||
             body.Find("sign")->text != Sha1Hex(timestamp + nonce + clientId))
@@ -160,6 +163,7 @@ protected:
                 outcome->text = text;
             };
         };
+        service.expectedTimestamp = static_cast<std::int32_t>(WallClock::UnixSeconds());
         system.Redeem(code, report(true), report(false));
         for (const auto deadline = std::chrono::steady_clock::now() + 20s;
              outcome->calls == 0 && std::chrono::steady_clock::now() < deadline;) {
