@@ -61,6 +61,16 @@ public:
     void MoveToFirstSibling() { SetSiblingIndex(0); }
     void MoveToLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
+    /// A component on a new node of its own, kept across scenes: the usual home of a service that lives for the
+    /// whole process.
+    template <std::derived_from<Component> T>
+    static Ref<T> CreateKept(std::string name)
+    {
+        const Ref<Node> node = Create(std::move(name));
+        node->KeepAcrossScenes();
+        return node->Add<T>();
+    }
+
     template <std::derived_from<Component> T>
     Ref<T> Add()
     {

@@ -90,9 +90,7 @@ void CDKRedeemSystem::AutoCreate()
 {
     if (Instance())
         return;
-    const Ref<Node> node = Node::Create("CDKRedeemSystem");
-    node->KeepAcrossScenes();
-    node->Add<CDKRedeemSystem>();
+    Node::CreateKept<CDKRedeemSystem>("CDKRedeemSystem");
 }
 
 void CDKRedeemSystem::OnCreate()

@@ -49,9 +49,7 @@ void GameSpeedController::AutoCreate()
 {
     if (Instance())
         return;
-    const Ref<Node> node = Node::Create("GameSpeedController");
-    node->KeepAcrossScenes();
-    node->Add<GameSpeedController>();
+    Node::CreateKept<GameSpeedController>("GameSpeedController");
 }
 
 float GameSpeedController::CurrentSpeed()

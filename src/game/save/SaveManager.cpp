@@ -47,9 +47,7 @@ Ref<SaveManager> SaveManager::Instance()
     if (!manager)
         manager = World::Find<SaveManager>(Search::IncludeInactive);
     if (!manager) {
-        const Ref<Node> node = Node::Create("[SaveManager]");
-        node->KeepAcrossScenes();
-        manager = node->Add<SaveManager>();
+        manager = Node::CreateKept<SaveManager>("[SaveManager]");
     }
     return manager;
 }

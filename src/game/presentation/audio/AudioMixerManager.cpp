@@ -57,9 +57,7 @@ Ref<AudioMixerManager> AudioMixerManager::singleton()
 {
     Mixers& mixers = Shared();
     if (!mixers.singleton) {
-        const Ref<Node> node = Node::Create("Audio Mixer Manager");
-        node->KeepAcrossScenes();
-        mixers.singleton = node->Add<AudioMixerManager>();
+        mixers.singleton = Node::CreateKept<AudioMixerManager>("Audio Mixer Manager");
     }
     return mixers.singleton;
 }

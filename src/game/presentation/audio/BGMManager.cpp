@@ -30,9 +30,7 @@ Ref<BGMManager> BGMManager::singleton()
 {
     Ref<BGMManager>& instance = Store::Get<MusicSingleton>().instance;
     if (!instance) {
-        const Ref<Node> node = Node::Create("BGM Manager");
-        node->KeepAcrossScenes();
-        instance = node->Add<BGMManager>();
+        instance = Node::CreateKept<BGMManager>("BGM Manager");
         instance->Init();
     }
     return instance;

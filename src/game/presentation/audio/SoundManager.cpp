@@ -97,9 +97,7 @@ Ref<SoundManager> SoundManager::singleton()
     SoundTables& tables = Tables();
     if (tables.singleton)
         return tables.singleton;
-    const Ref<Node> node = Node::Create("SFX Manager");
-    node->KeepAcrossScenes();
-    tables.singleton = node->Add<SoundManager>();
+    tables.singleton = Node::CreateKept<SoundManager>("SFX Manager");
     for (PrefabsFloat* volume : {&tables.singleton->soundVolume, &tables.singleton->musicVolume})
         volume->ChangeValue(Preferences::HasKey(volume->key) ? Preferences::GetFloat(volume->key) : 1.0f);
     LoadSFX();

@@ -24,9 +24,7 @@ Ref<TypewriterSFX> TypewriterSFX::singleton()
 {
     Ref<TypewriterSFX>& instance = Store::Get<TypewriterSingleton>().instance;
     if (!instance) {
-        const Ref<Node> node = Node::Create("Typewriter SFX");
-        node->KeepAcrossScenes();
-        instance = node->Add<TypewriterSFX>();
+        instance = Node::CreateKept<TypewriterSFX>("Typewriter SFX");
         instance->Init();
     }
     return instance;

@@ -42,9 +42,7 @@ void CanvasManager::AutoInit()
 {
     if (Manager().singleton)
         return;
-    const Ref<Node> node = Node::Create("CanvasManager");
-    node->KeepAcrossScenes();
-    Manager().singleton = node->Add<CanvasManager>();
+    Manager().singleton = Node::CreateKept<CanvasManager>("CanvasManager");
 }
 
 bool CanvasManager::UiHasSound()
