@@ -20,8 +20,6 @@
 namespace ringpath::game {
 
 RINGPATH_REGISTER(FirstSceneController)
-// TODO(#7): moves to the play screen's own source.
-RINGPATH_REGISTER(PlayGameCanvas)
 
 void FirstSceneController::OnStart()
 {
