@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "game/combat/Battle.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/hub/GameContent.h"
@@ -130,7 +131,10 @@ void Buff::ListenToBattleEnd()
 
 void Buff::ListenToAttacks()
 {
-    // TODO(#8): the holder's outgoing hits, once the battle component raises them.
+    if (const Ref<Battle> battle = selfBody ? selfBody->battle() : nullptr) {
+        battle->uOnMakeAttack.Add(this, &Buff::HearAttack);
+        attackSource = battle;
+    }
 }
 
 void Buff::DetachAll()
@@ -138,6 +142,8 @@ void Buff::DetachAll()
     BattleContent& hooks = GameContent::battleContent();
     hooks.UOnActionComplete.RemoveAll(this);
     hooks.UOnEndBattle.RemoveAll(this);
+    if (const Ref<Battle> battle = std::exchange(attackSource, nullptr))
+        battle->uOnMakeAttack.RemoveAll(this);
 }
 
 void Buff::OnBattleEnd()
@@ -150,6 +156,12 @@ void Buff::HearAction(GameContext&, Ref<Body> actionBody)
 {
     if (selfBody && actionBody == selfBody)
         OnHolderAction();
+}
+
+void Buff::HearAttack(const std::shared_ptr<AttackDamageMessage>& message, Ref<SkillRelease>, Ref<Character>)
+{
+    if (message)
+        OnMakeAttack(*message);
 }
 
 void Buff::HearBattleEnd(GameContext&)

@@ -5,6 +5,7 @@
 #include "game/combat/buffs/BuffID.h"
 #include "game/combat/messages/DamageKind.h"
 
+#include <memory>
 #include <string>
 
 namespace ringpath::engine {
@@ -14,8 +15,11 @@ class Sprite;
 namespace ringpath::game {
 
 struct AttackDamageMessage;
+class Battle;
 class Body;
+class Character;
 class CharacterData;
+class SkillRelease;
 class GameContext;
 
 /// An effect that sits on one body, its holder, as a component on a child of the holder's node. A body holds at most
@@ -106,6 +110,11 @@ protected:
 private:
     void HearAction(GameContext& context, Ref<Body> actionBody);
     void HearBattleEnd(GameContext& context);
+    void HearAttack(const std::shared_ptr<AttackDamageMessage>& message, Ref<SkillRelease> release,
+                    Ref<Character> target);
+
+    /// The battle component whose hits it listens to, if any.
+    Ref<Battle> attackSource;
 
     RINGPATH_FIELDS(Buff, QorBehaviour, buffIcon, buffDescription, 负面Buff, 控制Buff, level, showUI, remainingRounds,
                     maxLevel)

@@ -45,6 +45,14 @@ protected:
             GameContent::Run(GameContent::battleContent().UOnActionComplete, body);
     }
 
+    /// The armour penetration that an outgoing hit of that body carries once its listeners have seen it.
+    static float OutgoingPenetration(const Ref<Body>& body)
+    {
+        const auto hit = std::make_shared<AttackDamageMessage>();
+        body->battle()->uOnMakeAttack(hit, nullptr, nullptr);
+        return hit->armorPenetration;
+    }
+
     static void EndBattle() { GameContent::Run(GameContent::battleContent().UOnEndBattle); }
 
     template <class T>

@@ -67,14 +67,20 @@ TEST_F(ControlBuffTest, DeerAgilityIsNotLengthenedByAnotherUse)
     EXPECT_FALSE(deer->GetBuff(BuffID::鹿灵轻盈)) << "gone after the third action";
 }
 
-TEST_F(ControlBuffTest, TheUndeadCurseDescribesItsPenetration)
+TEST_F(ControlBuffTest, TheUndeadCursePiercesArmourForItsRounds)
 {
     const Ref<Body> wolf = Make("骷狼怪");
     const Ref<UndeadCurseBuff> curse = wolf->AddBuff(wolf, BuffID::亡灵刺骨, 1, 2, 0).As<UndeadCurseBuff>();
     ASSERT_TRUE(curse);
     EXPECT_FLOAT_EQ(curse->armorPenetrationBonus, 0.2f) << "from its template";
     EXPECT_EQ(curse->BuffDescription(), "护甲穿透+20% (2回合)");
-    Act(wolf, 2);
+    EXPECT_FLOAT_EQ(OutgoingPenetration(wolf), 0.2f);
+    Act(wolf);
+    EXPECT_FLOAT_EQ(OutgoingPenetration(wolf), 0.2f) << "the hits of the action that completes its last round";
+    Act(wolf);
+    EXPECT_FALSE(wolf->GetBuff(BuffID::亡灵刺骨));
+    EXPECT_FLOAT_EQ(OutgoingPenetration(wolf), 0);
+    EndBattle();
     EXPECT_FALSE(wolf->GetBuff(BuffID::亡灵刺骨));
 }
 

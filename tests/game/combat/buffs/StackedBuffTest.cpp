@@ -97,14 +97,19 @@ TEST_F(StackedBuffTest, ArmourPenetrationStacksInFractions)
     const Ref<ArmorPenBuff> pen = hero->AddBuff(nullptr, BuffID::护甲穿透, 20, 1, 0).As<ArmorPenBuff>();
     ASSERT_TRUE(pen);
     EXPECT_FLOAT_EQ(pen->CurrentArmorPenetration(), 0.2f);
+    EXPECT_FLOAT_EQ(OutgoingPenetration(hero), 0.2f);
     EXPECT_EQ(pen->BuffDescription(), "护甲穿透20% (1回合)");
     pen->AddStack(0.15f, 4);
     EXPECT_EQ(pen->level, 35);
     EXPECT_EQ(pen->remainingRounds, 4);
     Act(hero);
     EXPECT_FLOAT_EQ(pen->CurrentArmorPenetration(), 0.15f) << "the one-round stack left after one action";
+    EXPECT_FLOAT_EQ(OutgoingPenetration(hero), 0.15f);
     pen->stacks.clear();
     EXPECT_EQ(pen->BuffDescription(), "护甲穿透0%");
+    EXPECT_FLOAT_EQ(OutgoingPenetration(hero), 0);
+    EndBattle();
+    EXPECT_EQ(hero->battle()->uOnMakeAttack.Count(), 0) << "its hit listener left with it";
     EXPECT_EQ(Get<DefenseBuff>(Make("鹿"), BuffID::防御加成), nullptr);
 }
 
