@@ -48,6 +48,18 @@ void Buff::OnAdd()
     level = 0;
     if (const TempOnce once = std::exchange(mOnAddTempOnce, nullptr))
         once(this, selfBody);
+    if (traits.harmful)
+        负面Buff = *traits.harmful;
+    if (traits.control)
+        控制Buff = true;
+    if (traits.damageKind)
+        真实伤害类型 = *traits.damageKind;
+    if (traits.watchesAttacks)
+        ListenToAttacks();
+    if (traits.countsRounds)
+        ListenToRounds();
+    if (traits.endsWithBattle)
+        ListenToBattleEnd();
 }
 
 void Buff::ReFlush(Ref<Body> from, int addLevel, float, float)
@@ -59,6 +71,7 @@ void Buff::ReFlush(Ref<Body> from, int addLevel, float, float)
 
 void Buff::OnRemove()
 {
+    DetachAll();
     if (const TempOnce once = std::exchange(mOnRemoveTempOnce, nullptr))
         once(this, selfBody);
 }
@@ -122,6 +135,14 @@ CharacterData* Buff::HolderData() const
 void Buff::ListenToRounds()
 {
     GameContent::battleContent().UOnActionComplete.Add(this, &Buff::HearAction);
+}
+
+void Buff::CountDownRound(bool announce)
+{
+    if (--remainingRounds <= 0)
+        RemoveFromHolder();
+    else if (announce)
+        AnnounceChange();
 }
 
 void Buff::ListenToBattleEnd()

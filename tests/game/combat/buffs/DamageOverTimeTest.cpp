@@ -37,22 +37,37 @@ TEST_F(DamageOverTimeTest, PoisonDealsItsStacksAndHalvesThem)
     EXPECT_EQ(credited, 3) << "the damage is the giver's";
 }
 
-TEST_F(DamageOverTimeTest, PoisonApplicationsAddStacks)
+TEST_F(DamageOverTimeTest, ApplicationsAddUpByEachKindsRule)
 {
-    const Ref<Body> hero = Make("岩牙");
-    hero->AddBuff(nullptr, BuffID::中毒, 0, 0, 3);
-    EXPECT_EQ(hero->GetBuff(BuffID::中毒)->BuffDescription(), "中毒 3层");
-    hero->AddBuff(nullptr, BuffID::中毒, 0, 0, 3);
-    EXPECT_EQ(hero->GetBuff(BuffID::中毒)->BuffDescription(), "中毒 6层");
-    hero->AddBuff(nullptr, BuffID::中毒, 0, 0, 0.2f);
-    EXPECT_EQ(Get<PoisonBuff>(hero, BuffID::中毒)->poisonStacks, 7) << "never less than one stack";
+    struct Application {
+        float lifeTime, damage;
+    };
+    struct Case {
+        BuffID id;
+        std::vector<Application> applications;
+        const char* description;
+    };
+    for (const auto& [id, applications, description] : {
+             Case{BuffID::中毒, {{0, 3}}, "中毒 3层"},
+             {BuffID::中毒, {{0, 3}, {0, 3}}, "中毒 6层"},
+             {BuffID::中毒, {{0, 3}, {0, 3}, {0, 0.2f}}, "中毒 7层"},
+             {BuffID::点燃, {{3, 4}}, "点燃 4点/回合 (3回合)"},
+             {BuffID::点燃, {{3, 4}, {3, 4}}, "点燃 8点/回合 (6回合)"},
+             {BuffID::流血, {{4, 20}}, "流血 6/回合 (4回合)"},
+             {BuffID::流血, {{4, 20}, {2, 2}}, "流血 6/回合 (2回合)"},
+             {BuffID::雷电, {{0, 5}, {0, 5}, {0, 5}}, "雷电(15)"},
+         }) {
+        const Ref<Body> body = Make("野山羊");
+        for (const auto [lifeTime, damage] : applications)
+            body->AddBuff(nullptr, id, 0, lifeTime, damage);
+        EXPECT_EQ(body->GetBuff(id)->BuffDescription(), description);
+    }
 }
 
 TEST_F(DamageOverTimeTest, BurnAddsRoundsAndDamage)
 {
     const Ref<Body> hero = Make("岩牙");
     hero->AddBuff(nullptr, BuffID::点燃, 0, 3, 4);
-    EXPECT_EQ(hero->GetBuff(BuffID::点燃)->BuffDescription(), "点燃 4点/回合 (3回合)") << "a first burn counts once";
     EXPECT_THAT(Ticks(hero, 1), ElementsAre(4));
     hero->AddBuff(nullptr, BuffID::点燃, 0, 3, 4);
     EXPECT_EQ(hero->GetBuff(BuffID::点燃)->BuffDescription(), "点燃 8点/回合 (5回合)");
@@ -68,9 +83,7 @@ TEST_F(DamageOverTimeTest, BleedKeepsTheLargerDamageAndTheLatestRounds)
 {
     const Ref<Body> hero = Make("岩牙");
     hero->AddBuff(nullptr, BuffID::流血, 0, 4, 20);
-    EXPECT_EQ(hero->GetBuff(BuffID::流血)->BuffDescription(), "流血 6/回合 (4回合)");
     hero->AddBuff(nullptr, BuffID::流血, 0, 2, 2);
-    EXPECT_EQ(hero->GetBuff(BuffID::流血)->BuffDescription(), "流血 6/回合 (2回合)");
     EndBattle();
     EXPECT_THAT(Ticks(hero, 3), ElementsAre(6, 6, 0)) << "it outlives the battle";
 
@@ -87,7 +100,7 @@ TEST_F(DamageOverTimeTest, TheLightningMarkAddsUpUntilTheBattleEnds)
     const Ref<LightningDebuff> mark = Get<LightningDebuff>(hero, BuffID::雷电);
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->GetNode()->Name(), "LightningDebuff");
-    EXPECT_EQ(mark->BuffDescription(), "雷电(15)");
+    EXPECT_EQ(mark->LightningValue(), 15);
     EXPECT_THAT(Ticks(hero, 1), ElementsAre(0));
     EndBattle();
     hero->AddBuff(nullptr, BuffID::雷电, 0, 0, 5);
