@@ -13,7 +13,9 @@
 #include "game/combat/Character.h"
 #include "game/combat/GameSpeedController.h"
 #include "game/combat/buffs/Buff.h"
+#include "game/combat/buffs/BuffEx.h"
 #include "game/combat/buffs/FoodBuff.h"
+#include "game/combat/screens/BuffTextManager.h"
 #include "game/combat/skills/Skill.h"
 #include "game/config/PrefabManager.h"
 #include "game/hero/Hero.h"
@@ -164,9 +166,9 @@ void Body::CallSkillRelease(Ref<Skill> skill, const std::string& animName, float
 void Body::AddStiff(IStiffFrom* stiff)
 {
     const Ref<Battle> own = battle();
-    if (own && own->CurrentState() == HeroState::Special && IsActiveLife()) {
-        own->ChangeState(HeroState::Idle);
-        own->special.clear();
+    if (own && own->currentState() == HeroState::Special && IsActiveLife()) {
+        own->ForcedSwitchState(HeroState::Idle);
+        own->SetCurrentStateSpecialFlag("");
     }
     OnAddStiff(stiff);
 }
@@ -215,7 +217,7 @@ void Body::Death()
         return;
     }
     if (const Ref<Battle> own = battle())
-        own->special.clear();
+        own->SetCurrentStateSpecialFlag("");
     uOnDeath(this);
     death.MarkDead();
     if (Camp() != Character::PlayerCamp) {
@@ -245,7 +247,7 @@ void Body::DestroySelf(bool)
 void Body::Revive()
 {
     if (const Ref<Battle> own = battle())
-        own->ChangeState(HeroState::Idle);
+        own->ForcedSwitchState(HeroState::Idle);
 }
 
 void Body::FreezeAnimation()
@@ -340,8 +342,8 @@ Ref<Buff> Body::AddBuff(Ref<Body> bodyFrom, BuffID buffID, int level, float life
     if (!buffList.contains(buffID))
         return nullptr;
     buff->showUI = showUIIcon;
-    // TODO(#8): the floating "buff added" text when showMsg is set, once the buff texts exist.
-    static_cast<void>(showMsg);
+    if (const Ref<BuffTextManager> texts = BuffTextManager::Instance(); texts && showMsg)
+        texts->ShowBuffAdded(this, buffID, level);
     return GetBuff(buffID);
 }
 
@@ -350,7 +352,8 @@ void Body::RemoveBuff(BuffID buffID)
     const auto stored = buffList.find(buffID);
     if (stored == buffList.end())
         return;
-    // TODO(#8): the floating "buff removed" text, once the buff texts exist.
+    if (const Ref<BuffTextManager> texts = BuffTextManager::Instance())
+        texts->ShowBuffRemoved(this, buffID);
     const Ref<Buff> buff = stored->second;
     if (buff) {
         buff->OnRemove();
