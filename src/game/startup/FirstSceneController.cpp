@@ -7,8 +7,8 @@
 #include "engine/scene/Resources.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/TakuAdManager.h"
-#include "game/presentation/screens/ConfirmCanvas.h"
 #include "game/startup/AgreementPopupCanvas.h"
+#include "game/startup/FailureNotice.h"
 #include "game/startup/Launcher.h"
 #include "game/startup/PlayGameCanvas.h"
 #include "game/startup/TapTapLoginCanvas.h"
@@ -182,15 +182,13 @@ Task FirstSceneController::LoadLauncherAndShowGame()
 
 void FirstSceneController::ShowLoadFailure(std::string reason)
 {
-    ConfirmCanvas::GetSingleton(Callback<void(Ref<ConfirmCanvas>)>::Unowned([reason](Ref<ConfirmCanvas> canvas) {
-        canvas->Open(CanvasType::PopUpPanel, false);
-        canvas->Show(ConfirmCanvasData{.title = "游戏加载失败",
-                                       .content = reason,
-                                       .confirmText = "退出游戏",
-                                       .cancelText = "退出",
-                                       .OnConfirm = Action::Unowned([] { Application::Quit(); }),
-                                       .OnCancel = Action::Unowned([] { Application::Quit(); })});
-    }));
+    const Action quit = Action::Unowned([] { Application::Quit(); });
+    FailureNotice::Show({.title = "游戏加载失败",
+                         .content = std::move(reason),
+                         .confirmText = "退出游戏",
+                         .cancelText = "退出",
+                         .OnConfirm = quit,
+                         .OnCancel = quit});
 }
 
 void FirstSceneController::ShowPlayGameCanvas()
