@@ -55,6 +55,12 @@ Task FirstSceneController::StartFlow()
     TakuAdManager::AutoCreate();
     AdManager::Initialize();
     manager->CheckForceUpdate();
+    if (!manager->IsInitialized()) {
+        // No compliance answer can come from a store that did not start, and the way on would wait for it for ever.
+        Log::Error("[FirstSceneController] TapTapSDKManager未初始化，无法登录");
+        ShowFailure("登录服务不可用", "商店服务未能启动，无法登录和验证。\n请退出后重新启动游戏。");
+        co_return;
+    }
 
     if (co_await manager->TrySilentLogin()) {
         Log::Info("[FirstSceneController] 静默登录成功，启动防沉迷验证...");
@@ -173,17 +179,17 @@ Task FirstSceneController::LoadLauncherAndShowGame()
     }
     if (!failure.empty()) {
         Log::Error("[FirstSceneController] Launcher加载失败: {}", failure);
-        ShowLoadFailure(std::move(failure));
+        ShowFailure("游戏加载失败", std::move(failure));
         co_return;
     }
     Log::Info("[FirstSceneController] Launcher加载完成");
     ShowPlayGameCanvas();
 }
 
-void FirstSceneController::ShowLoadFailure(std::string reason)
+void FirstSceneController::ShowFailure(std::string title, std::string reason)
 {
     const Action quit = Action::Unowned([] { Application::Quit(); });
-    FailureNotice::Show({.title = "游戏加载失败",
+    FailureNotice::Show({.title = std::move(title),
                          .content = std::move(reason),
                          .confirmText = "退出游戏",
                          .cancelText = "退出",

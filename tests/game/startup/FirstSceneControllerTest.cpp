@@ -18,12 +18,20 @@
 namespace ringpath::game {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 constexpr const char* codeVariable = "RINGPATH_STORE_DESKTOP_COMPLIANCE_CODE";
+constexpr const char* failureVariable = "RINGPATH_STORE_DESKTOP_FAILURE";
 
 /// The real first scene, driven through its popup.
 class FirstSceneControllerTest : public EngineTest {
 protected:
-    ~FirstSceneControllerTest() override { unsetenv(codeVariable); }
+    ~FirstSceneControllerTest() override
+    {
+        unsetenv(codeVariable);
+        unsetenv(failureVariable);
+    }
 
     void Open()
     {
@@ -154,6 +162,44 @@ TEST_F(FirstSceneControllerTest, AFailedLoadIsShownWithTheResourceAndOffersOnlyT
     failure->OnConfirmClick();
     Step(3);
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(FirstSceneControllerTest, AStoreThatDidNotStartIsShownAndOffersOnlyToQuitOnEveryLaunch)
+{
+    const auto expectOnlyTheFailure = [this](const char* launch) {
+        Step(30);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SDK初始化失败"), HasSubstr("TapTapSDKManager未初始化")))
+            << launch;
+        EXPECT_FALSE(LoginShown()) << launch;
+        EXPECT_FALSE(PlayShown()) << launch;
+        EXPECT_FALSE(WasLogged("[FirstSceneController] 静默登录成功")) << launch;
+
+        const Ref<ConfirmCanvas> failure = BaseCanvas::Loaded<ConfirmCanvas>();
+        ASSERT_TRUE(failure) << launch;
+        EXPECT_TRUE(failure->GetNode()->IsActive()) << launch;
+        EXPECT_EQ(failure->titleText->GetText(), "登录服务不可用") << launch;
+        EXPECT_FALSE(Application::IsQuitRequested()) << launch;
+        failure->OnCancelClick();
+        Step(3);
+        EXPECT_TRUE(Application::IsQuitRequested()) << launch;
+    };
+
+    // The first launch, after the agreements.
+    setenv(failureVariable, "init", 1);
+    Open();
+    Answer(true);
+    Answer(true);
+    expectOnlyTheFailure("first");
+
+    // A later launch whose account the store remembers: a silent login would wait for the check for ever.
+    Relaunch();
+    unsetenv(failureVariable);
+    LogInOnce();
+    StepUntilLoaded();
+    Relaunch();
+    setenv(failureVariable, "init", 1);
+    Open();
+    expectOnlyTheFailure("later");
 }
 
 } // namespace
