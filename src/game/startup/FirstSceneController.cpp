@@ -66,8 +66,11 @@ Task FirstSceneController::StartFlow()
         Log::Info("[FirstSceneController] 静默登录成功，启动防沉迷验证...");
         manager->OnCompliancePassed.Add(this, &FirstSceneController::OnCompliancePassedFromSilentLogin);
         manager->OnComplianceCallback.Add(this, &FirstSceneController::OnComplianceRefusedFromSilentLogin);
-        manager->StartCompliance();
-        co_return;
+        if (manager->StartCompliance())
+            co_return;
+        // No answer will come: the login screen offers the check again.
+        DetachSilentLogin();
+        TapTapLoginCanvas::TellComplianceNotStarted();
     }
     ShowLoginCanvas();
 }

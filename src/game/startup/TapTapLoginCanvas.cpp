@@ -7,10 +7,16 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
+#include "game/presentation/screens/PopMsgPanel.h"
 #include "game/startup/AgreementPopupCanvas.h"
 #include "game/startup/TapTapSDKManager.h"
 
 namespace ringpath::game {
+namespace {
+
+constexpr float complianceToastSeconds = 3;
+
+} // namespace
 
 RINGPATH_REGISTER(TapTapLoginCanvas)
 
@@ -122,7 +128,13 @@ Task TapTapLoginCanvas::DoLogin()
     }
     Log::Info("[TapTapLoginCanvas] 登录成功: " + account->name + "，启动防沉迷验证...");
     RefreshUI();
-    manager->StartCompliance();
+    if (!manager->StartCompliance())
+        TellComplianceNotStarted();
+}
+
+void TapTapLoginCanvas::TellComplianceNotStarted()
+{
+    PopMsgPanel::ShowMsg("防沉迷验证未能启动，请重新登录", complianceToastSeconds);
 }
 
 void TapTapLoginCanvas::OnCompliancePassed()

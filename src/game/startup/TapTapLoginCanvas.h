@@ -40,6 +40,8 @@ public:
     void RefreshUI();
     void UpdateLoginButtonState();
     static void QuitGame();
+    /// A toast for a compliance check that could not start, so that the player knows to log in again.
+    static void TellComplianceNotStarted();
     Task DoLogin();
 
     OptionalRef<Toggle> agreementToggle;

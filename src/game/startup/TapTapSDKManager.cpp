@@ -95,11 +95,11 @@ TaskOf<std::optional<TapTapAccount>> TapTapSDKManager::Login()
     co_return account;
 }
 
-void TapTapSDKManager::StartCompliance()
+bool TapTapSDKManager::StartCompliance()
 {
     if (!currentAccount) {
         Log::Error("[TapTapSDKManager] 请先登录后再启动防沉迷验证");
-        return;
+        return false;
     }
     isCompliancePassed = false;
     const std::string userId = currentAccount->unionId;
@@ -107,9 +107,10 @@ void TapTapSDKManager::StartCompliance()
         store->StartCompliance(userId);
     } catch (const std::exception& error) {
         Log::Error("[TapTapSDKManager] 启动防沉迷验证失败: {}", error.what());
-        return;
+        return false;
     }
     Log::Info("[TapTapSDKManager] 启动防沉迷验证: userId={}", userId);
+    return true;
 }
 
 void TapTapSDKManager::HandleCompliance(int code, const std::string& message)

@@ -40,7 +40,8 @@ public:
     TaskOf<bool> TrySilentLogin();
     /// None when the player gave up or the store failed; then the current account stays as it was.
     TaskOf<std::optional<TapTapAccount>> Login();
-    void StartCompliance();
+    /// False when no check could start (no account, or the store failed): then no answer will come.
+    bool StartCompliance();
     void ExitCompliance();
     void Logout();
     void CheckForceUpdate();

@@ -147,6 +147,40 @@ TEST_F(FirstSceneControllerTest, ARefusedComplianceAfterASilentLoginShowsTheLogi
     }
 }
 
+TEST_F(FirstSceneControllerTest, ACheckThatCannotStartIsToldAndTheLoginScreenOffersItAgain)
+{
+    constexpr const char* toast = "[PopMsgPanel] ShowMsg: 防沉迷验证未能启动，请重新登录";
+    LogInOnce();
+    StepUntilLoaded();
+    TapTapSDKManager::Instance()->Logout();
+
+    // On the login screen.
+    Relaunch();
+    Open();
+    ASSERT_TRUE(LoginShown());
+    setenv(failureVariable, "compliance", 1);
+    const Ref<Node> login = controller->tapTapLoginCanvas->GetNode();
+    Tap(login->Find("Card/Login"));
+    ExpectError("启动防沉迷验证失败");
+    EXPECT_TRUE(WasLogged(toast));
+    EXPECT_TRUE(LoginShown());
+    unsetenv(failureVariable);
+    Tap(login->Find("Card/Login"));
+    StepUntilLoaded();
+    EXPECT_TRUE(PlayShown());
+
+    // After a silent login, which would otherwise wait for ever with nothing on screen.
+    Relaunch();
+    setenv(failureVariable, "compliance", 1);
+    Open();
+    Step(30);
+    ExpectError("启动防沉迷验证失败");
+    EXPECT_TRUE(WasLogged("[FirstSceneController] 静默登录成功"));
+    EXPECT_TRUE(WasLogged(toast));
+    EXPECT_TRUE(LoginShown());
+    EXPECT_FALSE(PlayShown());
+}
+
 TEST_F(FirstSceneControllerTest, AFailedLoadIsShownWithTheResourceAndOffersOnlyToQuit)
 {
     AddContent("configData/ItemConfig.txt", "钱币&too short");
