@@ -14,7 +14,6 @@
 #include "game/startup/TapTapLoginCanvas.h"
 #include "game/startup/TapTapSDKManager.h"
 
-#include <algorithm>
 #include <exception>
 
 namespace ringpath::game {
@@ -70,7 +69,7 @@ Task FirstSceneController::StartFlow()
             co_return;
         // No answer will come: the login screen offers the check again.
         DetachSilentLogin();
-        TapTapLoginCanvas::TellComplianceNotStarted();
+        TapTapLoginCanvas::TellWhyNoPass(std::string(TapTapLoginCanvas::complianceNotStarted));
     }
     ShowLoginCanvas();
 }
@@ -156,16 +155,14 @@ void FirstSceneController::OnCompliancePassedFromSilentLogin()
     LoadLauncherAndShowGame();
 }
 
-void FirstSceneController::OnComplianceRefusedFromSilentLogin(int code, const std::string&)
+void FirstSceneController::OnComplianceRefusedFromSilentLogin(int code, const std::string& message)
 {
-    using Manager = TapTapSDKManager;
-    constexpr int refusals[] = {Manager::CYCOMPLIANCE_EXITED, Manager::CYCOMPLIANCE_SWITCH_ACCOUNT,
-                                Manager::CYCOMPLIANCE_PERIOD_RESTRICT, Manager::CYCOMPLIANCE_DURATION_LIMIT,
-                                Manager::CYCOMPLIANCE_REAL_NAME_STOP};
-    if (std::ranges::find(refusals, code) == std::end(refusals))
+    if (!TapTapSDKManager::IsRefusal(code))
         return;
     DetachSilentLogin();
     ShowLoginCanvas();
+    // The login screen starts listening only now, so the refusal that brought it is told here.
+    TapTapLoginCanvas::TellWhyNoPass(message);
 }
 
 Task FirstSceneController::LoadLauncherAndShowGame()

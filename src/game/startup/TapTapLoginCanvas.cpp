@@ -15,6 +15,7 @@ namespace ringpath::game {
 namespace {
 
 constexpr float complianceToastSeconds = 3;
+constexpr std::string_view complianceRefused = "防沉迷验证未通过";
 
 } // namespace
 
@@ -39,6 +40,7 @@ void TapTapLoginCanvas::OnEnable()
     if (TapTapSDKManager* manager = TapTapSDKManager::Instance()) {
         manager->OnCompliancePassed.Add(this, &TapTapLoginCanvas::OnCompliancePassed);
         manager->OnSwitchAccount.Add(this, &TapTapLoginCanvas::OnSwitchAccount);
+        manager->OnComplianceCallback.Add(this, &TapTapLoginCanvas::OnComplianceResult);
     }
     RefreshUI();
 }
@@ -48,6 +50,7 @@ void TapTapLoginCanvas::OnDisable()
     if (TapTapSDKManager* manager = TapTapSDKManager::Instance()) {
         manager->OnCompliancePassed.Remove(this, &TapTapLoginCanvas::OnCompliancePassed);
         manager->OnSwitchAccount.Remove(this, &TapTapLoginCanvas::OnSwitchAccount);
+        manager->OnComplianceCallback.Remove(this, &TapTapLoginCanvas::OnComplianceResult);
     }
 }
 
@@ -129,12 +132,18 @@ Task TapTapLoginCanvas::DoLogin()
     Log::Info("[TapTapLoginCanvas] 登录成功: " + account->name + "，启动防沉迷验证...");
     RefreshUI();
     if (!manager->StartCompliance())
-        TellComplianceNotStarted();
+        TellWhyNoPass(std::string(complianceNotStarted));
 }
 
-void TapTapLoginCanvas::TellComplianceNotStarted()
+void TapTapLoginCanvas::OnComplianceResult(int code, const std::string& message)
 {
-    PopMsgPanel::ShowMsg("防沉迷验证未能启动，请重新登录", complianceToastSeconds);
+    if (TapTapSDKManager::IsRefusal(code))
+        TellWhyNoPass(message);
+}
+
+void TapTapLoginCanvas::TellWhyNoPass(const std::string& reason)
+{
+    PopMsgPanel::ShowMsg(reason.empty() ? std::string(complianceRefused) : reason, complianceToastSeconds);
 }
 
 void TapTapLoginCanvas::OnCompliancePassed()

@@ -125,7 +125,13 @@ TEST_F(FirstSceneControllerTest, ALaterLaunchLogsInSilentlyAndShowsThePlayScreen
 TEST_F(FirstSceneControllerTest, ARefusedComplianceAfterASilentLoginShowsTheLoginScreen)
 {
     LogInOnce();
-    for (const int code : {1000, 1001, 1030, 1050, 9002}) {
+    // Each with the desktop store's word for it, which the player is told.
+    const std::pair<int, std::string> refusals[] = {{1000, "已退出防沉迷流程"},
+                                                    {1001, "请求切换账号"},
+                                                    {1030, "当前为宵禁时段"},
+                                                    {1050, "今日游戏时长已用完"},
+                                                    {9002, "实名认证未完成"}};
+    for (const auto& [code, reason] : refusals) {
         Relaunch();
         setenv(codeVariable, std::to_string(code).c_str(), 1);
         Open();
@@ -133,6 +139,7 @@ TEST_F(FirstSceneControllerTest, ARefusedComplianceAfterASilentLoginShowsTheLogi
         EXPECT_TRUE(WasLogged("[FirstSceneController] 静默登录成功")) << code;
         EXPECT_TRUE(LoginShown()) << code;
         EXPECT_FALSE(PlayShown()) << code;
+        EXPECT_TRUE(WasLogged("[PopMsgPanel] ShowMsg: " + reason)) << code;
 
         // The login screen now owns the way on: a pass there reaches the play screen once.
         setenv(codeVariable, "500", 1);
