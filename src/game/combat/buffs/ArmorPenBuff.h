@@ -10,7 +10,6 @@ public:
     float CurrentArmorPenetration() const { return TotalValue(); }
 
     void OnAdd() override;
-    void OnRemove() override;
     std::string EffectUnit() const override { return "%"; }
     std::string EffectName() const override { return "护甲穿透"; }
 

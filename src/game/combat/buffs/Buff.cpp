@@ -1,5 +1,6 @@
 #include "game/combat/buffs/Buff.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "game/combat/Body.h"
@@ -101,6 +102,12 @@ void Buff::AnnounceChange()
 {
     if (selfBody)
         selfBody->InvokeAddBuff(selfBuffID, this);
+}
+
+void Buff::DealTickDamage(float damage)
+{
+    selfBody->character()->GetTrueDamage(fromBody, selfBuffID, damage, 真实伤害类型);
+    Log::Info("[{}] {} 受到 {} 点伤害", selfBuffID, selfBody->BodyName(), damage);
 }
 
 CharacterData* Buff::HolderData() const

@@ -78,6 +78,8 @@ protected:
     void RemoveFromHolder();
     /// Raises the holder's change event, so that its health bar follows.
     void AnnounceChange();
+    /// True damage to the holder from the latest giver, as this kind's damage.
+    void DealTickDamage(float damage);
     /// The stat data of the holder, or none when it has no character.
     CharacterData* HolderData() const;
 

@@ -38,6 +38,9 @@ protected:
     void RecountRounds();
     /// Hook for kinds whose effect is rebuilt from what is left.
     virtual void OnStacksChanged() {}
+
+private:
+    RINGPATH_FIELDS(StackableEffectBuff, Buff)
 };
 
 } // namespace ringpath::game

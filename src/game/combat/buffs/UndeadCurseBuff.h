@@ -9,7 +9,6 @@ namespace ringpath::game {
 class UndeadCurseBuff : public Buff {
 public:
     std::string BuffDescription() const override;
-    void OnInit(Ref<Body> body, BuffID buffID, float lifetime, float damage) override;
     void OnAdd() override;
     void OnRemove() override;
 
