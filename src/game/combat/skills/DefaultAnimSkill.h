@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "game/combat/animation/AnimEventData.h"
 #include "game/combat/skills/Skill.h"
+#include "game/combat/skills/SkillReleasePrefabName.h"
 #include "game/presentation/effects/GraphicEffectManager.h"
 
 #include <memory>
@@ -14,11 +16,8 @@ struct AnimationEvent;
 
 namespace ringpath::game {
 
-class AnimEventData;
-class UpdateEventAction;
 class SkillRelease;
 struct CustomSkillReleaseData;
-enum class SkillReleasePrefabName;
 
 /// Where a hit effect shows.
 enum class HitEffect释放位置 { 对方中心 = 0, 对方脚下 = 1, Release位置 = 2, 自身中心 = 3, 自身脚下 = 4 };
@@ -35,7 +34,7 @@ public:
     void OnSkillHold(const BodyList&) override {}
     void CreateSkillRelease(float damage, Vector3 worldPos) override;
 
-    virtual std::shared_ptr<AnimEventData> CreateEventData(std::vector<std::shared_ptr<UpdateEventAction>> acts);
+    virtual std::shared_ptr<AnimEventData> CreateEventData(std::vector<UpdateEventAction> acts);
     /// One hit's damage; the holder's attack by default.
     virtual float GetDamage() const;
     virtual void OnAttackEvent(const engine::TrackEntry& trackEntry, const engine::AnimationEvent& e);
@@ -54,7 +53,7 @@ public:
     std::string animName = "act";
     bool playAnimLoop = false;
     float playAnimTimeScale = 1;
-    SkillReleasePrefabName skillReleasePrefabName;
+    SkillReleasePrefabName skillReleasePrefabName = SkillReleasePrefabName::targetSkillRelease;
     /// Seconds of game time.
     float lifeTime = 0.1f;
     HitEffect释放位置 hitEffectReleasePosition = HitEffect释放位置::对方中心;
@@ -64,15 +63,13 @@ public:
     BodyList Targets;
 
     Callback<void(const std::string&, float, std::shared_ptr<engine::TrackEntry>, Vector3)> OnCallSelfSkillRelease;
-    Callback<void(std::vector<std::shared_ptr<UpdateEventAction>>&)> addOtherEvents;
+    Callback<void(std::vector<UpdateEventAction>&)> addOtherEvents;
     ReleaseAction OnCreateOneSkillRelease;
     /// Cleared after its one call.
     ReleaseAction OnCreateOneSkillReleaseOnce;
     /// Where the first target stood when the cast began.
     Vector3 targetPos{0};
     std::shared_ptr<engine::TrackEntry> currentTrackEntry;
-
-    DefaultAnimSkill();
 
 protected:
     /// The default record of a hit on the first target: camp, attacker, damage, template, life, scale and the hit
@@ -87,9 +84,10 @@ protected:
     /// Launches an arrow on an arc at the first target from the holder's centre.
     Ref<SkillRelease> ReleaseArrow(CustomSkillReleaseData data, float flightDuration, float arcHeight);
     void RunCreationCallbacks(Ref<SkillRelease> release);
-    /// Forces `Idle` and clears the flag when this skill still holds the living holder in `Special`.
-    void EndCast();
+    /// The end of the cast when its animation completes.
     void OnAnimComplete(int loopCount);
+    /// Detaches the strike from the current entry and forgets it.
+    void DropTrackEntry();
 
 private:
     RINGPATH_FIELDS(DefaultAnimSkill, Skill, animName, playAnimLoop, playAnimTimeScale, skillReleasePrefabName,

@@ -6,10 +6,18 @@
 #include "game/combat/skills/SkillData.h"
 #include "game/combat/skills/SkillInfo.h"
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
+
+namespace ringpath::engine {
+class TrackEntry;
+}
 
 namespace ringpath::game {
 
+class AnimEventData;
 class Body;
 
 /// The base of every skill: a component on a node of its own under its body, made from a skill template. The battle's
@@ -46,8 +54,22 @@ public:
     SkillData skillData{UninitialisedName};
 
 protected:
-    /// Detaches every battle hook and body event that the skill attached.
+    /// Detaches every battle hook that the skill attached.
     void OnDestroy() override;
+
+    /// The holder's attack now; 0 without a holder.
+    float HolderAttack() const;
+    /// Checks and restarts the cooldown, then puts the holder in `Special` under this skill's name. False when the
+    /// cooldown runs or the holder's battle component refuses.
+    bool BeginSpecial();
+    /// While this cast still holds the living holder in `Special` under its name.
+    bool HoldsSpecial() const;
+    /// Back to `Idle`, with the flag cleared, when `HoldsSpecial`.
+    void EndSpecial();
+    /// Plays a cast's animation once through the holder's animator, replayed even when running; the length comes
+    /// back in `length`. None without an animator.
+    std::shared_ptr<engine::TrackEntry> PlayCastAnim(const std::string& name, bool loop, float timeScale,
+                                                     std::shared_ptr<AnimEventData> events, float& length);
 
 private:
     RINGPATH_FIELDS(Skill, framework::QorBehaviour, skillInfo)

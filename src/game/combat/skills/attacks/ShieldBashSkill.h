@@ -7,8 +7,6 @@ namespace ringpath::game {
 /// A shield bash that weakens a body that survives it.
 class ShieldBashSkill : public DefaultAnimSkill {
 public:
-    void CreateSkillRelease(float damage, Vector3 worldPos) override;
-
     /// Rounds of the weakness.
     int stunDuration = 1;
 

@@ -7,7 +7,7 @@
 namespace ringpath::game {
 
 class Character;
-struct DamageMessage;
+struct AttackDamageMessage;
 
 /// A passive that never acts: after each hit taken, it raises the holder's attack while the hit left it below half
 /// health, and takes the bonus back once a hit finds it at half or more.
@@ -26,7 +26,7 @@ public:
     bool _isBuffActive = false;
 
 private:
-    void OnGetDamage(Ref<Character> from, Ref<Character> target, const std::shared_ptr<DamageMessage>& message);
+    void OnGetDamage(Ref<Character> from, Ref<Character> target, const std::shared_ptr<AttackDamageMessage>& message);
     void RemoveBonus();
 
     RINGPATH_FIELDS(InnocentSheepPassive, Skill, attackBonus)

@@ -27,7 +27,7 @@ protected:
     virtual void OnCastComplete() = 0;
 
 private:
-    bool HoldsCast() const;
+    void OnAnimComplete(int loopCount);
     void Complete();
 
     framework::Countdown holdTime{0};
