@@ -1,24 +1,13 @@
 #include "game/combat/screens/HealthCanvas.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Store.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Resources.h"
 #include "game/combat/Body.h"
+#include "game/combat/screens/BarOverlay.h"
 #include "game/combat/screens/HealthUI.h"
 
 namespace ringpath::game {
 namespace {
 
-struct HealthCanvasSlot {
-    Ref<HealthCanvas> loaded;
-    Ref<HealthCanvas> live;
-};
-
-HealthCanvasSlot& Overlay()
-{
-    return Store::Get<HealthCanvasSlot>();
-}
+using Overlay = BarOverlay<HealthCanvas>;
 
 } // namespace
 
@@ -26,43 +15,29 @@ RINGPATH_REGISTER(HealthCanvas)
 
 Task HealthCanvas::Load()
 {
-    Resources::LoadAsync<HealthCanvas>("UI/HealthCanvas", [](Ref<HealthCanvas> loaded) {
-        Overlay().loaded = loaded;
-        if (loaded)
-            Log::Info("UI加载完成：HealthCanvas");
-        else
-            Log::Error("界面无法加载：UI/HealthCanvas");
-    });
+    Overlay::StartLoad("HealthCanvas");
     return Task::Completed();
 }
 
 Ref<HealthCanvas> HealthCanvas::singleton()
 {
-    HealthCanvasSlot& slot = Overlay();
-    if (!slot.live && slot.loaded)
-        slot.live = Instantiate(slot.loaded);
-    return slot.live;
+    return Overlay::Get();
 }
 
 Ref<HealthCanvas> HealthCanvas::Existing()
 {
-    return Overlay().live;
+    return Overlay::Live();
 }
 
 void HealthCanvas::OnCreate()
 {
-    if (GetNode()->IsTemplate())
-        return;
-    if (!Overlay().live)
-        Overlay().live = this;
-    if (healthUIPrefab)
+    if (Overlay::Created(*this) && healthUIPrefab)
         healthUIs = std::make_unique<framework::SelfGrowthPrefab<HealthUI>>(healthUIPrefab, true);
 }
 
 void HealthCanvas::OnDestroy()
 {
-    if (Overlay().live == this)
-        Overlay().live = nullptr;
+    Overlay::Destroyed(*this);
 }
 
 Ref<HealthUI> HealthCanvas::GetHealthUI(Ref<Body> body)

@@ -1,10 +1,8 @@
 #include "game/combat/screens/HealthUI.h"
 
 #include "engine/core/Format.h"
-#include "engine/render/world/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/combat/Body.h"
@@ -16,8 +14,8 @@
 #include "game/combat/screens/BuffRowClick.h"
 #include "game/combat/screens/BuffTooltip.h"
 #include "game/combat/screens/HealthCanvas.h"
+#include "game/combat/screens/OverheadPlacement.h"
 #include "game/hub/GameContent.h"
-#include "game/presentation/camera/CameraManager.h"
 #include "game/presentation/widgets/SlicedFilledImage.h"
 
 namespace ringpath::game {
@@ -144,17 +142,7 @@ void HealthUI::OnDestroy()
 
 void HealthUI::Place()
 {
-    if (!selfBody)
-        return;
-    Ref<Camera> camera = Camera::Main();
-    if (const Ref<CameraManager> manager = CameraManager::singleton(); manager && manager->camera)
-        camera = manager->camera;
-    if (!camera)
-        return;
-    const Ref<Canvas> canvas = GetNode()->GetInParents<Canvas>();
-    const float scale = canvas ? canvas->ScaleFactor() : 1;
-    const Vector3 head = camera->WorldToScreen(selfBody->headPosition());
-    GetNode()->SetPosition(Vector3(head.x, head.y, 0) + Vector3(0, upOffset * scale, 0));
+    OverheadPlacement::PlaceAboveHead(GetNode(), selfBody, upOffset);
 }
 
 void HealthUI::OnLateUpdate()

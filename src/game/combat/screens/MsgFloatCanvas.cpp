@@ -6,14 +6,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Store.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/world/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Resources.h"
 #include "game/combat/Body.h"
 #include "game/combat/screens/HealthCanvas.h"
 #include "game/combat/screens/HealthUI.h"
 #include "game/combat/screens/MsgFloatUnit.h"
-#include "game/presentation/camera/CameraManager.h"
+#include "game/combat/screens/OverheadPlacement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,17 +32,6 @@ struct MsgFloatSlot {
 MsgFloatSlot& Overlay()
 {
     return Store::Get<MsgFloatSlot>();
-}
-
-Vector3 ToScreen(Vector3 world)
-{
-    Ref<Camera> camera = Camera::Main();
-    if (const Ref<CameraManager> manager = CameraManager::singleton(); manager && manager->camera)
-        camera = manager->camera;
-    if (!camera)
-        return Vector3(0);
-    const Vector3 point = camera->WorldToScreen(world);
-    return Vector3(point.x, point.y, 0);
 }
 
 /// Over 10 a whole number, and one decimal below.
@@ -141,7 +129,7 @@ Vector3 MsgFloatCanvas::NumberPosition(Ref<Body> target, std::optional<Vector3> 
     if (const Ref<HealthCanvas> bars = HealthCanvas::Existing())
         if (const Ref<HealthUI> bar = bars->GetBodyHealthUI(target))
             return bar->GetHealthBarRightPosition();
-    return ToScreen(position.value_or(target->headPosition()) + Vector3(0, 0.2f, 0));
+    return OverheadPlacement::ToScreen(position.value_or(target->headPosition()) + Vector3(0, 0.2f, 0));
 }
 
 void MsgFloatCanvas::ShowDamage(Ref<Body> target, float damage, bool isCrit, std::optional<Vector3> position)
@@ -206,7 +194,7 @@ void MsgFloatCanvas::ShowText(Ref<Body> target, const std::string& text, Color c
         return;
     MsgFloat request;
     request.message = text;
-    request.startPos = ToScreen(target->headPosition());
+    request.startPos = OverheadPlacement::ToScreen(target->headPosition());
     request.lifeTime = duration;
     request.scale = Vector3(scale);
     request.msgAnimType = animType;

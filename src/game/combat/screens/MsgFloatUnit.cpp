@@ -1,11 +1,14 @@
 #include "game/combat/screens/MsgFloatUnit.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/timing/UpdateEx.h"
 
 #include <algorithm>
@@ -20,6 +23,10 @@ constexpr float popStep = 0.1f;
 constexpr float hopSeconds = 0.5f;
 constexpr float hopHeight = 10;
 
+/// Layout units between the text and an icon before it, and kept free at the screen's sides.
+constexpr float iconGap = 4;
+constexpr float edgeRoom = 12;
+
 void ShowIcon(const Ref<Image>& image, const Ref<Sprite>& sprite)
 {
     if (!image)
@@ -27,6 +34,15 @@ void ShowIcon(const Ref<Image>& image, const Ref<Sprite>& sprite)
     image->GetNode()->SetActive(static_cast<bool>(sprite));
     if (sprite)
         image->SetSprite(sprite);
+}
+
+/// Puts a shown icon just before the centred text, whatever its length.
+void BeforeText(const Ref<Image>& image, float textWidth)
+{
+    if (!image || !image->GetNode()->IsActiveSelf())
+        return;
+    if (const Ref<RectTransform> rect = image->GetNode()->Get<RectTransform>())
+        rect->SetAnchoredPosition({-textWidth / 2 - iconGap - rect->Size().x / 2, rect->AnchoredPosition().y});
 }
 
 } // namespace
@@ -51,7 +67,7 @@ Ref<MsgFloatUnit> MsgFloatUnit::Init(const MsgFloat& request, Ref<MsgFloatCanvas
     if (group)
         group->SetAlpha(1);
     node->MoveToLastSibling();
-    node->SetPosition(request.startPos);
+    node->SetPosition(KeptOnScreen(request.startPos));
     startLocalPos = Vector3(0, 0.1f * static_cast<float>(index), 0);
     if (root)
         root->SetLocalPosition(startLocalPos);
@@ -74,6 +90,23 @@ Ref<MsgFloatUnit> MsgFloatUnit::Init(const MsgFloat& request, Ref<MsgFloatCanvas
         msg->SetDilation(request.italicSlant);
     }
     return this;
+}
+
+Vector3 MsgFloatUnit::KeptOnScreen(Vector3 position) const
+{
+    if (!msg)
+        return position;
+    const float textWidth = msg->PreferredWidth();
+    BeforeText(icon, textWidth);
+    BeforeText(trueDamageImage, textWidth);
+    // A number at the end of a bar near the screen's side would be cut: it moves in, popped to its largest.
+    const Ref<Canvas> canvas = GetNode()->GetInParents<Canvas>();
+    const float pixels = (canvas ? canvas->ScaleFactor() : 1) * msgFloat.scale.x * 1.5f;
+    const float half = (textWidth / 2 + edgeRoom) * pixels;
+    const auto width = static_cast<float>(Screen::Width());
+    if (2 * half < width)
+        position.x = std::clamp(position.x, half, width - half);
+    return position;
 }
 
 void MsgFloatUnit::StopAnimations()

@@ -1,13 +1,11 @@
 #include "game/combat/screens/SpeedUI.h"
 
-#include "engine/render/world/Camera.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/combat/Body.h"
 #include "game/combat/ISpeed.h"
-#include "game/presentation/camera/CameraManager.h"
+#include "game/combat/screens/OverheadPlacement.h"
 
 namespace ringpath::game {
 
@@ -38,17 +36,7 @@ std::string SpeedUI::GetCharacterPrefix() const
 
 void SpeedUI::Place()
 {
-    if (!selfBody)
-        return;
-    Ref<Camera> camera = Camera::Main();
-    if (const Ref<CameraManager> manager = CameraManager::singleton(); manager && manager->camera)
-        camera = manager->camera;
-    if (!camera)
-        return;
-    const Ref<Canvas> canvas = GetNode()->GetInParents<Canvas>();
-    const float scale = canvas ? canvas->ScaleFactor() : 1;
-    const Vector3 head = camera->WorldToScreen(selfBody->headPosition());
-    GetNode()->SetPosition(Vector3(head.x, head.y + upOffset * scale, 0));
+    OverheadPlacement::PlaceAboveHead(GetNode(), selfBody, upOffset);
 }
 
 void SpeedUI::UpdateSpeedName()
