@@ -2,6 +2,8 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "game/combat/releases/CombatFixture.h"
+#include "game/combat/screens/BuffRowClick.h"
+#include "game/combat/screens/BuffTooltip.h"
 #include "game/combat/screens/HealthCanvas.h"
 #include "game/combat/screens/HealthUI.h"
 #include "game/hub/GameContent.h"
@@ -108,6 +110,18 @@ TEST_F(HealthBarTest, TheShieldBarMeasuresAgainstTheLargestShieldSeenAndHasItsRo
     EXPECT_EQ(bar->buffInfos()[0].name, "护盾");
     EXPECT_EQ(bar->buffInfos()[0].description, "当前护盾值: 50");
     EXPECT_EQ(bar->buffInfos()[0].rounds, -1);
+
+    // A tap on the row opens the tooltip with its name; an index past the rows opens nothing.
+    const Ref<BuffRowClick> row = bar->buffhintParent->GetInChildren<BuffRowClick>();
+    ASSERT_TRUE(row);
+    row->OnPointerClick({});
+    const Ref<BuffTooltip> tooltip = BuffTooltip::Instance();
+    ASSERT_TRUE(tooltip);
+    EXPECT_TRUE(tooltip->GetNode()->IsActive());
+    EXPECT_EQ(tooltip->titleText->GetText(), "护盾");
+    tooltip->Hide();
+    bar->OnBuffClicked(1, nullptr);
+    EXPECT_FALSE(tooltip->GetNode()->IsActive());
 }
 
 TEST_F(HealthBarTest, RowsOwedToAnActionAreRebuiltAfterEveryListenerOfThatActionHasRun)
