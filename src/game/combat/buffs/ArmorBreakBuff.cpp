@@ -9,17 +9,11 @@ namespace ringpath::game {
 
 RINGPATH_REGISTER(ArmorBreakBuff)
 
+ArmorBreakBuff::ArmorBreakBuff() : Buff(Traits{.countsRounds = true, .endsWithBattle = true, .harmful = true}) {}
+
 std::string ArmorBreakBuff::BuffDescription() const
 {
     return Format("破甲 -{0}%防御 ({1}回合)", reducePercent, remainingRounds);
-}
-
-void ArmorBreakBuff::OnAdd()
-{
-    Buff::OnAdd();
-    负面Buff = true;
-    ListenToRounds();
-    ListenToBattleEnd();
 }
 
 void ArmorBreakBuff::ReFlush(Ref<Body> from, int addLevel, float lifeTime, float)
@@ -36,15 +30,11 @@ void ArmorBreakBuff::ReFlush(Ref<Body> from, int addLevel, float lifeTime, float
 
 void ArmorBreakBuff::OnHolderAction()
 {
-    if (--remainingRounds <= 0)
-        RemoveFromHolder();
-    else
-        AnnounceChange();
+    CountDownRound(/*announce=*/true);
 }
 
 void ArmorBreakBuff::OnRemove()
 {
-    DetachAll();
     RemoveEffect();
     Buff::OnRemove();
 }

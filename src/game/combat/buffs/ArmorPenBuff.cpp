@@ -6,12 +6,6 @@ namespace ringpath::game {
 
 RINGPATH_REGISTER(ArmorPenBuff)
 
-void ArmorPenBuff::OnAdd()
-{
-    StackableEffectBuff::OnAdd();
-    ListenToAttacks();
-}
-
 void ArmorPenBuff::OnMakeAttack(AttackDamageMessage& message)
 {
     if (!stacks.empty())

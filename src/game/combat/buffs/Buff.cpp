@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "game/combat/Battle.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/hub/GameContent.h"
@@ -47,6 +48,18 @@ void Buff::OnAdd()
     level = 0;
     if (const TempOnce once = std::exchange(mOnAddTempOnce, nullptr))
         once(this, selfBody);
+    if (traits.harmful)
+        负面Buff = *traits.harmful;
+    if (traits.control)
+        控制Buff = true;
+    if (traits.damageKind)
+        真实伤害类型 = *traits.damageKind;
+    if (traits.watchesAttacks)
+        ListenToAttacks();
+    if (traits.countsRounds)
+        ListenToRounds();
+    if (traits.endsWithBattle)
+        ListenToBattleEnd();
 }
 
 void Buff::ReFlush(Ref<Body> from, int addLevel, float, float)
@@ -58,6 +71,7 @@ void Buff::ReFlush(Ref<Body> from, int addLevel, float, float)
 
 void Buff::OnRemove()
 {
+    DetachAll();
     if (const TempOnce once = std::exchange(mOnRemoveTempOnce, nullptr))
         once(this, selfBody);
 }
@@ -123,6 +137,14 @@ void Buff::ListenToRounds()
     GameContent::battleContent().UOnActionComplete.Add(this, &Buff::HearAction);
 }
 
+void Buff::CountDownRound(bool announce)
+{
+    if (--remainingRounds <= 0)
+        RemoveFromHolder();
+    else if (announce)
+        AnnounceChange();
+}
+
 void Buff::ListenToBattleEnd()
 {
     GameContent::battleContent().UOnEndBattle.Add(this, &Buff::HearBattleEnd);
@@ -130,7 +152,10 @@ void Buff::ListenToBattleEnd()
 
 void Buff::ListenToAttacks()
 {
-    // TODO(#8): the holder's outgoing hits, once the battle component raises them.
+    if (const Ref<Battle> battle = selfBody ? selfBody->battle() : nullptr) {
+        battle->uOnMakeAttack.Add(this, &Buff::HearAttack);
+        attackSource = battle;
+    }
 }
 
 void Buff::DetachAll()
@@ -138,6 +163,8 @@ void Buff::DetachAll()
     BattleContent& hooks = GameContent::battleContent();
     hooks.UOnActionComplete.RemoveAll(this);
     hooks.UOnEndBattle.RemoveAll(this);
+    if (const Ref<Battle> battle = std::exchange(attackSource, nullptr))
+        battle->uOnMakeAttack.RemoveAll(this);
 }
 
 void Buff::OnBattleEnd()
@@ -150,6 +177,12 @@ void Buff::HearAction(GameContext&, Ref<Body> actionBody)
 {
     if (selfBody && actionBody == selfBody)
         OnHolderAction();
+}
+
+void Buff::HearAttack(const std::shared_ptr<AttackDamageMessage>& message, Ref<SkillRelease>, Ref<Character>)
+{
+    if (message)
+        OnMakeAttack(*message);
 }
 
 void Buff::HearBattleEnd(GameContext&)

@@ -1,33 +1,26 @@
 #include "game/combat/buffs/BurnBuff.h"
 
-#include "engine/core/Format.h"
-
 #include <algorithm>
 
 namespace ringpath::game {
 
 RINGPATH_REGISTER(BurnBuff)
 
-std::string BurnBuff::BuffDescription() const
-{
-    if (remainingRounds > 0)
-        return Format("点燃 {0:F0}点/回合 ({1}回合)", damagePerRound, remainingRounds);
-    return Format("点燃 {0:F0}点/回合", damagePerRound);
-}
+namespace {
+
+constexpr DamagePerRoundBuff::Kind burn{"点燃", "点", /*announcesTicks=*/true};
+
+} // namespace
+
+BurnBuff::BurnBuff()
+    : DamagePerRoundBuff(
+          burn, Traits{.countsRounds = true, .endsWithBattle = true, .harmful = true, .damageKind = 真实伤害类型::火})
+{}
 
 void BurnBuff::OnInit(Ref<Body> body, BuffID buffID, float lifetime, float damage)
 {
     Buff::OnInit(body, buffID, lifetime, damage);
     damagePerRound = std::max(damage, 1.0f);
-}
-
-void BurnBuff::OnAdd()
-{
-    Buff::OnAdd();
-    负面Buff = true;
-    真实伤害类型 = game::真实伤害类型::火;
-    ListenToRounds();
-    ListenToBattleEnd();
 }
 
 void BurnBuff::ReFlush(Ref<Body> from, int, float lifeTime, float damage)
@@ -38,23 +31,6 @@ void BurnBuff::ReFlush(Ref<Body> from, int, float lifeTime, float damage)
         return;
     remainingRounds += RoundHalfEven(lifeTime);
     damagePerRound += damage;
-}
-
-void BurnBuff::OnHolderAction()
-{
-    if (damagePerRound <= 0)
-        return;
-    DealTickDamage(damagePerRound);
-    if (--remainingRounds <= 0)
-        RemoveFromHolder();
-    else
-        AnnounceChange();
-}
-
-void BurnBuff::OnRemove()
-{
-    DetachAll();
-    Buff::OnRemove();
 }
 
 } // namespace ringpath::game

@@ -7,6 +7,8 @@ namespace ringpath::game {
 
 RINGPATH_REGISTER(DeerAgilityBuff)
 
+DeerAgilityBuff::DeerAgilityBuff() : Buff(Traits{.countsRounds = true}) {}
+
 std::string DeerAgilityBuff::BuffDescription() const
 {
     if (remainingRounds > 0)
@@ -18,18 +20,15 @@ void DeerAgilityBuff::OnAdd()
 {
     Buff::OnAdd();
     ApplyEffect();
-    ListenToRounds();
 }
 
 void DeerAgilityBuff::OnHolderAction()
 {
-    if (--remainingRounds <= 0)
-        RemoveFromHolder();
+    CountDownRound(/*announce=*/false);
 }
 
 void DeerAgilityBuff::OnRemove()
 {
-    DetachAll();
     RemoveEffect();
     Buff::OnRemove();
 }

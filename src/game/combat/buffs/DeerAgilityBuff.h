@@ -8,6 +8,8 @@ namespace ringpath::game {
 /// it. It outlives the battle.
 class DeerAgilityBuff : public Buff {
 public:
+    DeerAgilityBuff();
+
     std::string BuffDescription() const override;
     void OnAdd() override;
     void OnRemove() override;

@@ -53,7 +53,6 @@ void FoodBuff::OnHolderAction()
 
 void FoodBuff::RemoveSelf()
 {
-    DetachAll();
     OnRemove();
     if (selfBody)
         selfBody->InvokeRemoveBuff(BuffID::食物增益, this);

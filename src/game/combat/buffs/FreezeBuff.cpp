@@ -6,16 +6,11 @@ namespace ringpath::game {
 
 RINGPATH_REGISTER(FreezeBuff)
 
+FreezeBuff::FreezeBuff() : Buff(Traits{.endsWithBattle = true, .harmful = true}) {}
+
 std::string FreezeBuff::BuffDescription() const
 {
     return Format("冰冻 ({0}层)", remainingRounds);
-}
-
-void FreezeBuff::OnAdd()
-{
-    Buff::OnAdd();
-    负面Buff = true;
-    ListenToBattleEnd();
 }
 
 void FreezeBuff::ReFlush(Ref<Body> from, int addLevel, float lifeTime, float)
@@ -31,12 +26,6 @@ void FreezeBuff::ConsumeOneStack()
 {
     if (--remainingRounds <= 0)
         RemoveFromHolder();
-}
-
-void FreezeBuff::OnRemove()
-{
-    DetachAll();
-    Buff::OnRemove();
 }
 
 } // namespace ringpath::game

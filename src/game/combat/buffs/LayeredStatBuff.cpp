@@ -13,7 +13,11 @@ const LayeredStatBuff::Kind LayeredStatBuff::Slow{"减速", "减速Buff", Proper
                                                   true};
 const LayeredStatBuff::Kind LayeredStatBuff::Weaken{"虚弱", "虚弱Buff", PropertyType::Attack, "Attack:-{0}", true};
 
-LayeredStatBuff::LayeredStatBuff(const Kind& kind) : modifierKey(kind.modifierKey), kind(kind) {}
+LayeredStatBuff::LayeredStatBuff(const Kind& kind)
+    : Buff(Traits{.countsRounds = true, .endsWithBattle = true, .harmful = kind.harmful}),
+      modifierKey(kind.modifierKey),
+      kind(kind)
+{}
 
 std::string LayeredStatBuff::BuffDescription() const
 {
@@ -23,14 +27,6 @@ std::string LayeredStatBuff::BuffDescription() const
     for (const int each : layerRounds)
         rounds += (rounds.empty() ? "" : "/") + Format("{0}", each);
     return Format("{0}{1} ({2}回合)", kind.word, level, rounds);
-}
-
-void LayeredStatBuff::OnAdd()
-{
-    Buff::OnAdd();
-    负面Buff = kind.harmful;
-    ListenToRounds();
-    ListenToBattleEnd();
 }
 
 void LayeredStatBuff::ReFlush(Ref<Body> from, int addLevel, float lifeTime, float)
@@ -68,7 +64,6 @@ void LayeredStatBuff::OnBattleEnd()
 
 void LayeredStatBuff::OnRemove()
 {
-    DetachAll();
     RemoveEffect();
     Buff::OnRemove();
 }

@@ -25,7 +25,6 @@ public:
     static const Kind Haste, Slow, Weaken;
 
     std::string BuffDescription() const override;
-    void OnAdd() override;
     void ReFlush(Ref<Body> from, int addLevel, float lifeTime, float damage) override;
     void OnRemove() override;
 

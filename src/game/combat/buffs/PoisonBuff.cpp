@@ -8,6 +8,10 @@ namespace ringpath::game {
 
 RINGPATH_REGISTER(PoisonBuff)
 
+PoisonBuff::PoisonBuff()
+    : Buff(Traits{.countsRounds = true, .endsWithBattle = true, .harmful = true, .damageKind = 真实伤害类型::毒})
+{}
+
 std::string PoisonBuff::BuffDescription() const
 {
     return Format("中毒 {0}层", poisonStacks);
@@ -17,15 +21,6 @@ void PoisonBuff::OnInit(Ref<Body> body, BuffID buffID, float lifetime, float dam
 {
     Buff::OnInit(body, buffID, lifetime, damage);
     poisonStacks = std::max(RoundHalfEven(damage), 1);
-}
-
-void PoisonBuff::OnAdd()
-{
-    Buff::OnAdd();
-    负面Buff = true;
-    真实伤害类型 = game::真实伤害类型::毒;
-    ListenToRounds();
-    ListenToBattleEnd();
 }
 
 void PoisonBuff::ReFlush(Ref<Body> from, int, float, float damage)
@@ -47,12 +42,6 @@ void PoisonBuff::OnHolderAction()
         RemoveFromHolder();
     else
         AnnounceChange();
-}
-
-void PoisonBuff::OnRemove()
-{
-    DetachAll();
-    Buff::OnRemove();
 }
 
 } // namespace ringpath::game

@@ -8,6 +8,10 @@ namespace ringpath::game {
 
 RINGPATH_REGISTER(StackableEffectBuff)
 
+StackableEffectBuff::StackableEffectBuff(bool watchesAttacks)
+    : Buff(Traits{.countsRounds = true, .endsWithBattle = true, .watchesAttacks = watchesAttacks, .harmful = false})
+{}
+
 float StackableEffectBuff::TotalValue() const
 {
     float total = 0;
@@ -31,10 +35,7 @@ std::string StackableEffectBuff::BuffDescription() const
 void StackableEffectBuff::OnAdd()
 {
     Buff::OnAdd();
-    负面Buff = false;
     showUI = true;
-    ListenToRounds();
-    ListenToBattleEnd();
 }
 
 void StackableEffectBuff::ReFlush(Ref<Body> from, int addLevel, float lifeTime, float)
@@ -78,7 +79,6 @@ void StackableEffectBuff::OnHolderAction()
 
 void StackableEffectBuff::OnRemove()
 {
-    DetachAll();
     stacks.clear();
     Buff::OnRemove();
 }

@@ -6,18 +6,12 @@ namespace ringpath::game {
 
 RINGPATH_REGISTER(StunBuff)
 
+StunBuff::StunBuff() : Buff(Traits{.endsWithBattle = true, .harmful = true, .control = true}) {}
+
 void StunBuff::OnInit(Ref<Body> body, BuffID buffID, float lifetime, float damage)
 {
     Buff::OnInit(body, buffID, lifetime, damage);
     stunDuration = std::max(lifetime, MinDuration);
-}
-
-void StunBuff::OnAdd()
-{
-    Buff::OnAdd();
-    负面Buff = true;
-    控制Buff = true;
-    ListenToBattleEnd();
 }
 
 void StunBuff::ReFlush(Ref<Body> from, int addLevel, float lifeTime, float)
@@ -31,12 +25,6 @@ void StunBuff::ReFlush(Ref<Body> from, int addLevel, float lifeTime, float)
 void StunBuff::OnStunComplete()
 {
     RemoveFromHolder();
-}
-
-void StunBuff::OnRemove()
-{
-    DetachAll();
-    Buff::OnRemove();
 }
 
 } // namespace ringpath::game

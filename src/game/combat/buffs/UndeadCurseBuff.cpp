@@ -7,18 +7,13 @@ namespace ringpath::game {
 
 RINGPATH_REGISTER(UndeadCurseBuff)
 
+UndeadCurseBuff::UndeadCurseBuff() : Buff(Traits{.countsRounds = true, .watchesAttacks = true}) {}
+
 std::string UndeadCurseBuff::BuffDescription() const
 {
     if (remainingRounds > 0)
         return Format("护甲穿透+{0}% ({1}回合)", armorPenetrationBonus * 100, remainingRounds);
     return Format("护甲穿透+{0}%", armorPenetrationBonus * 100);
-}
-
-void UndeadCurseBuff::OnAdd()
-{
-    Buff::OnAdd();
-    ListenToAttacks();
-    ListenToRounds();
 }
 
 void UndeadCurseBuff::OnMakeAttack(AttackDamageMessage& message)
@@ -28,14 +23,7 @@ void UndeadCurseBuff::OnMakeAttack(AttackDamageMessage& message)
 
 void UndeadCurseBuff::OnHolderAction()
 {
-    if (--remainingRounds <= 0)
-        RemoveFromHolder();
-}
-
-void UndeadCurseBuff::OnRemove()
-{
-    DetachAll();
-    Buff::OnRemove();
+    CountDownRound(/*announce=*/false);
 }
 
 } // namespace ringpath::game

@@ -8,9 +8,9 @@ namespace ringpath::game {
 /// the battle.
 class UndeadCurseBuff : public Buff {
 public:
+    UndeadCurseBuff();
+
     std::string BuffDescription() const override;
-    void OnAdd() override;
-    void OnRemove() override;
 
     /// A fraction.
     float armorPenetrationBonus = 0.2f;
