@@ -14,7 +14,9 @@ protected:
         SkillFixture::SetUp();
         Templates({{"Fixture鹿角", "DeerChargeSkill: {skillInfo: {useType: 任意敌人即可施法}}"},
                    {"Fixture连斩", "ComboSlashSkill: {skillInfo: {useType: 任意敌人即可施法}}"},
-                   {"Fixture轻盈", "DeerAgilitySkill: {skillInfo: {useType: 冷却结束即可施法}}"}});
+                   {"Fixture轻盈", "DeerAgilitySkill: {skillInfo: {useType: 冷却结束即可施法}}"},
+                   {"Fixture骨箭", "PrecisionShotSkill: {skillInfo: {useType: 任意敌人即可施法}}"},
+                   {"Fixture火球", "FireballSkill: {skillInfo: {useType: 任意敌人即可施法}}"}});
         const Task loading = SkillReleasePool::LoadPrefabs();
         const Task buffs = BuffEx::Init();
         Step(2);
@@ -58,18 +60,14 @@ children:
         return hold;
     }
 
-    /// The depth of every hit that the body took.
-    std::vector<int> Depths(Ref<Body> body)
+    /// Every hit that the body takes from now on.
+    void Follow(Ref<Body> body)
     {
-        auto depths = std::make_shared<std::vector<int>>();
-        body->battle()->mOnGetDamage.Add(body, [depths](Ref<Character>, Ref<Character>, const Battle::Message& hit) {
-            depths->push_back(hit->depth);
-        });
-        kept.push_back(depths);
-        return {};
+        body->battle()->mOnGetDamage.Add(
+            body, [this](Ref<Character>, Ref<Character>, const Battle::Message& hit) { hits.push_back(hit); });
     }
 
-    std::vector<std::shared_ptr<std::vector<int>>> kept;
+    std::vector<Battle::Message> hits;
 };
 
 TEST_F(AnimatedSkillTest, TheActEventStrikesTheFirstTargetWithTheSkillsDamage)
@@ -80,10 +78,32 @@ TEST_F(AnimatedSkillTest, TheActEventStrikesTheFirstTargetWithTheSkillsDamage)
     EXPECT_EQ(hero->CurrentHealth(), 240);
     EXPECT_EQ(deer->battle()->GetCurrentState(), HeroState::Idle);
 
-    Depths(deer);
+    Follow(deer);
     HoldAndRelease(hero, {deer});
     EXPECT_EQ(deer->CurrentHealth(), 160) << "two slashes of 70";
-    EXPECT_THAT(*kept.back(), testing::ElementsAre(0, 1));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0]->depth, 0);
+    EXPECT_EQ(hits[1]->depth, 1);
+}
+
+TEST_F(AnimatedSkillTest, ArrowsAndFireballsLandAfterTheirFlightAndPierceTheirShareOfDefence)
+{
+    const struct {
+        const char* skill;
+        float penetration;
+    } cases[] = {{"Fixture骨箭", 0.02f}, {"Fixture火球", 0.5f}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.skill);
+        hits.clear();
+        const Ref<Body> archer = Figure("骷髅弓箭手", each.skill, Character::EnemyCamp, 20, 2);
+        const Ref<Body> hero = Figure("岩牙", "Fixture连斩", Character::PlayerCamp, 10, -2);
+        Follow(hero);
+        HoldAndRelease(archer, {hero});
+        StepSeconds(0.6f);
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_FLOAT_EQ(hits[0]->armorPenetration, each.penetration);
+        EXPECT_EQ(hero->CurrentHealth(), 280);
+    }
 }
 
 TEST_F(AnimatedSkillTest, ATargetThatFallsBeforeTheBlowIsMissed)
