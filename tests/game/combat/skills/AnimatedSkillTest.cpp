@@ -1,4 +1,5 @@
 #include "engine/async/Task.h"
+#include "game/combat/SpeedAutoAI.h"
 #include "game/combat/buffs/BuffEx.h"
 #include "game/combat/skills/SkillFixture.h"
 #include "game/combat/skills/SkillReleasePool.h"
@@ -16,7 +17,8 @@ protected:
                    {"Fixture连斩", "ComboSlashSkill: {skillInfo: {useType: 任意敌人即可施法}}"},
                    {"Fixture轻盈", "DeerAgilitySkill: {skillInfo: {useType: 冷却结束即可施法}}"},
                    {"Fixture骨箭", "PrecisionShotSkill: {skillInfo: {useType: 任意敌人即可施法}}"},
-                   {"Fixture火球", "FireballSkill: {skillInfo: {useType: 任意敌人即可施法}}"}});
+                   {"Fixture火球", "FireballSkill: {skillInfo: {useType: 任意敌人即可施法}}"},
+                   {"Fixture连击", "SuDongDongComboSkill: {skillInfo: {useType: 冷却结束即可施法}, animName: idle}"}});
         const Task loading = SkillReleasePool::LoadPrefabs();
         const Task buffs = BuffEx::Init();
         Step(2);
@@ -141,6 +143,37 @@ TEST_F(AnimatedSkillTest, TheLeapIsGivenOnceWhenTheHoldIsFullAndNotWhenItIsCutSh
     StepSeconds(hold + 0.2f);
     deer->SkillUp(0);
     EXPECT_EQ(given, 2) << "the clip ended first";
+}
+
+TEST_F(AnimatedSkillTest, WhileTheDrumBeatsEachHitOnALivingBodyChainsAnotherUpToTheLimit)
+{
+    const Ref<Body> su = Figure("苏咚咚", "Fixture连击", Character::EnemyCamp, 10, 2);
+    const Ref<Body> hero = Figure("岩牙", "Fixture连斩", Character::PlayerCamp, 10, -2);
+    const Ref<SpeedAutoAI> ai = su->GetNode()->Add<SpeedAutoAI>();
+    const Ref<Skill> punch = hero->AllSkills().at(0);
+    const auto hit = [&](Ref<Body> target) {
+        SkillReleasePool::singleton()->SimpleTargetAttack(su, punch, target, 1, 0, GraphicEffectName::hitDefault, 0);
+    };
+    hit(hero);
+    EXPECT_FALSE(ai->pendingCombo) << "not before the cast";
+
+    std::vector<Ref<Body>> self;
+    su->AllSkills().at(0)->TryFindTarget({}, self);
+    ASSERT_TRUE(Cast(su, 0, self));
+    EXPECT_EQ(su->GetTempEffects().at("SuDongDongCombo").description, "连击强化 必定连击3次");
+    hit(hero);
+    EXPECT_TRUE(ai->pendingCombo);
+    EXPECT_EQ(ai->comboSkill, punch);
+    EXPECT_EQ(ai->comboTargets, std::vector<Ref<Body>>{hero});
+
+    ai->pendingCombo = false;
+    ai->ComboDepth = 3;
+    hit(hero);
+    EXPECT_FALSE(ai->pendingCombo) << "the chain is as long as it may be";
+    ai->ComboDepth = 0;
+    hero->character()->data.SetHealth(1);
+    hit(hero);
+    EXPECT_FALSE(ai->pendingCombo) << "a hit that kills chains nothing";
 }
 
 } // namespace
