@@ -13,6 +13,7 @@
 #include "game/combat/Character.h"
 #include "game/combat/GameSpeedController.h"
 #include "game/combat/buffs/Buff.h"
+#include "game/combat/buffs/BuffEx.h"
 #include "game/combat/buffs/FoodBuff.h"
 #include "game/combat/skills/Skill.h"
 #include "game/config/PrefabManager.h"
