@@ -165,9 +165,9 @@ void Body::CallSkillRelease(Ref<Skill> skill, const std::string& animName, float
 void Body::AddStiff(IStiffFrom* stiff)
 {
     const Ref<Battle> own = battle();
-    if (own && own->CurrentState() == HeroState::Special && IsActiveLife()) {
-        own->ChangeState(HeroState::Idle);
-        own->special.clear();
+    if (own && own->currentState() == HeroState::Special && IsActiveLife()) {
+        own->ForcedSwitchState(HeroState::Idle);
+        own->SetCurrentStateSpecialFlag("");
     }
     OnAddStiff(stiff);
 }
@@ -216,7 +216,7 @@ void Body::Death()
         return;
     }
     if (const Ref<Battle> own = battle())
-        own->special.clear();
+        own->SetCurrentStateSpecialFlag("");
     uOnDeath(this);
     death.MarkDead();
     if (Camp() != Character::PlayerCamp) {
@@ -246,7 +246,7 @@ void Body::DestroySelf(bool)
 void Body::Revive()
 {
     if (const Ref<Battle> own = battle())
-        own->ChangeState(HeroState::Idle);
+        own->ForcedSwitchState(HeroState::Idle);
 }
 
 void Body::FreezeAnimation()
