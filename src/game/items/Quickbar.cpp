@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
+#include "game/combat/SpeedAutoAI.h"
 #include "game/combat/buffs/FoodBuff.h"
 #include "game/combat/stats/CharacterDataEx.h"
 #include "game/config/DataManager.h"
@@ -116,7 +117,14 @@ bool Quickbar::UseSlot(int slotIndex)
     }
     if (!CanUseConsumable(item, *body, slotIndex))
         return false;
-    // TODO(#8): in battle the use goes to the hero's auto-battle AI, which carries it out on the hero's next action.
+    // In battle the hero spends its next action on the use; the stack may be gone by then.
+    if (const Ref<SpeedAutoAI> ai = body->GetNode()->Get<SpeedAutoAI>()) {
+        ai->RequestUseItem(item, slotIndex, Callback<void(bool)>(this, [this, item, body, slotIndex](bool proceed) {
+                               if (proceed)
+                                   ExecuteConsumableEffect(item, body, slotIndex);
+                           }));
+        return true;
+    }
     ExecuteConsumableEffect(item, body, slotIndex);
     return true;
 }
@@ -212,9 +220,10 @@ bool Quickbar::ApplyConsumableEffects(const ItemPtr& item, Body& body, int slotI
             stats.pop_back();
         const float heal = healSums[rounds];
         const Ref<FoodBuff> buff = Node::Create("FoodBuff_" + name, body.GetNode())->Add<FoodBuff>();
-        buff->isMeat = IsMeat(*item);
-        body.RegisterFoodBuff(buff);
-        // TODO(#8): the buff's rounds, its stats and its heal per round, once food buffs carry them.
+        buff->OnInit(&body, BuffID::食物增益, static_cast<float>(rounds), 0);
+        buff->SetupFoodEffect(name, stats, true, IsMeat(*item));
+        if (heal > 0)
+            buff->SetHealPerRound(heal);
         Log::Info("✅ 食物Buff: {}，每回合回复{}，持续{}回合", stats, ToText(heal), rounds);
     }
     if (meatFood && body.MeatFoodBuffCount() >= MaxSatiety(body))
