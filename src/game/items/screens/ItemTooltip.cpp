@@ -171,8 +171,6 @@ void ItemTooltip::ShowInternal(std::shared_ptr<ItemInstance> item, Ref<RectTrans
     Tweens::Scale(GetNode(), 1.0f, PopSeconds).SetEase(Ease::OutBack).Unscaled();
     Layouts::Rebuild(GetNode());
     UpdatePosition(_currentSlotRect);
-    // The layout settles during the frame; place it again once it has.
-    _placePending = true;
 }
 
 void ItemTooltip::FillTexts(const ItemInstance& item)
@@ -286,7 +284,6 @@ void ItemTooltip::Hide()
     _sourceType = ItemSourceType::None;
     _isPinned = false;
     _actions.clear();
-    _placePending = false;
     if (actionButtonTemplate)
         ButtonPool().DestroyAllGC();
     if (canvasGroup)
@@ -431,7 +428,8 @@ void ItemTooltip::OnLateUpdate()
         Hide();
         return;
     }
-    if (std::exchange(_placePending, false) && _currentSlotRect)
+    // Its size settles with the layout and the pop-in, and its cell may scroll: it keeps to the cell.
+    if (_currentSlotRect)
         UpdatePosition(_currentSlotRect);
 }
 

@@ -97,7 +97,6 @@ private:
     ItemSourceType _sourceType = ItemSourceType::None;
     bool _isPinned = false;
     Ref<RectTransform> _currentSlotRect;
-    bool _placePending = false;
     std::optional<framework::SelfGrowthPrefab<Button>> _buttonPool;
     std::vector<ItemAction> _actions;
 
