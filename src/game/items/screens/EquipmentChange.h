@@ -18,6 +18,8 @@ public:
         Equipped,
         RunesShifted,
         Swapped,
+        /// Taken off into the backpack.
+        Unequipped,
         /// A rune of that name is already worn.
         DuplicateRune,
         /// The displaced item did not fit into the backpack; everything is as it was.

@@ -25,7 +25,8 @@ protected:
     void OnCreate() override;
 
 private:
-    void UnequipIntoBackpack(const std::shared_ptr<ItemInstance>& item);
+    /// The container of the paired box view, or none when the pair is the equipment or nothing.
+    std::shared_ptr<Inventory> PartnerContainer() const;
 
     RINGPATH_FIELDS(HeroBackInventoryUI, InventoryUI, storeAllButton, OnStoreAllClick)
 };

@@ -10,6 +10,7 @@
 namespace ringpath::engine {
 class Button;
 class Group;
+class RectTransform;
 } // namespace ringpath::engine
 
 namespace ringpath::game {
@@ -19,7 +20,7 @@ class ItemDragImage;
 class ItemInstance;
 class ItemTooltip;
 class UIItemSlot;
-enum class ItemSourceType;
+enum class ItemSourceType : int;
 
 /// The one screen through which every container is shown and handled: a container on the left (a loot box, a
 /// resource point, battle loot, the discard box, the warehouse), the backpack, the equipment and the quickbar. It owns
@@ -51,12 +52,15 @@ public:
     bool IsWarehouseMode() const { return _isWarehouseMode; }
     bool IsDragging() const { return DraggingItem != nullptr; }
 
-    void BeginDrag(const std::shared_ptr<ItemInstance>& item, UIItemSlot* sourceSlot, Ref<InventoryUI> sourceInventory);
+    void BeginDrag(const std::shared_ptr<ItemInstance>& item, std::shared_ptr<UIItemSlot> sourceSlot,
+                   Ref<InventoryUI> sourceInventory);
     void BeginDragQuickbar(const std::shared_ptr<ItemInstance>& item, int slotIndex,
                            const std::shared_ptr<Quickbar>& quickbar);
     void UpdateDragPosition(Vector2 position);
     /// After any drop: a drop that no view handled clears the quickbar entry or offers the item for destruction.
     void EndDrag();
+    /// After whatever view takes the drop; a screen that is closed by then drops the drag and changes nothing.
+    void EndDragNextFrame();
 
     Ref<ItemTooltip> itemTooltip();
     Ref<ItemTooltip> ActiveTooltip();
@@ -64,15 +68,15 @@ public:
     void SetOverride(Ref<ItemDragImage> drag, Ref<ItemTooltip> tooltip);
     void ClearOverride();
 
-    void ShowTooltip(const std::shared_ptr<ItemInstance>& item, Rect slotRect);
+    void ShowTooltip(const std::shared_ptr<ItemInstance>& item, Ref<RectTransform> slotRect);
     void HideTooltip();
     void ForceHideTooltip();
-    void ToggleTooltip(const std::shared_ptr<ItemInstance>& item, Rect slotRect, UIItemSlot* slot,
-                       ItemSourceType sourceType, std::string label1, Action action1, std::string label2,
-                       Action action2);
-    void ShowPinnedTooltip(const std::shared_ptr<ItemInstance>& item, Rect slotRect, UIItemSlot* slot,
-                           ItemSourceType sourceType, std::string label1, Action action1, std::string label2,
-                           Action action2);
+    void ToggleTooltip(const std::shared_ptr<ItemInstance>& item, Ref<RectTransform> slotRect,
+                       std::shared_ptr<UIItemSlot> slot, ItemSourceType sourceType, std::string label1, Action action1,
+                       std::string label2, Action action2);
+    void ShowPinnedTooltip(const std::shared_ptr<ItemInstance>& item, Ref<RectTransform> slotRect,
+                           std::shared_ptr<UIItemSlot> slot, ItemSourceType sourceType, std::string label1,
+                           Action action1, std::string label2, Action action2);
 
     void OnCharacterInfoButtonClick();
     void CloseConflictingPanels();
@@ -80,7 +84,7 @@ public:
 
     // The drag between views; empty between drags.
     std::shared_ptr<ItemInstance> DraggingItem;
-    UIItemSlot* SourceSlot = nullptr;
+    std::shared_ptr<UIItemSlot> SourceSlot;
     Ref<InventoryUI> SourceInventory;
     std::weak_ptr<Quickbar> SourceQuickbar;
     int SourceQuickbarIndex = -1;
@@ -99,6 +103,7 @@ protected:
 
 private:
     /// Asks to destroy a stack that a drag from `source` dropped on no view.
+    Routine EndDragAfterFrame();
     void OfferDestruction(std::shared_ptr<ItemInstance> item, Ref<InventoryUI> source);
 
     OptionalRef<ItemTooltip> _itemTooltip;

@@ -47,7 +47,7 @@ public:
     /// When set, a single click on a cell with an item calls it in place of the action menu.
     Callback<void(const std::shared_ptr<ItemInstance>&)> OnItemClicked;
     /// When set, hovering a cell calls these in place of the inventory screen's tooltip.
-    Callback<void(const std::shared_ptr<ItemInstance>&, Rect)> OnShowTooltip;
+    Callback<void(const std::shared_ptr<ItemInstance>&, Ref<RectTransform>)> OnShowTooltip;
     Callback<void()> OnHideTooltip;
     bool canDrag = true;
 
@@ -77,9 +77,9 @@ public:
     float GetPageScrollAmount() const;
     void ResetScrollPosition();
 
-    const std::vector<std::unique_ptr<UIItemSlot>>& Slots() const { return _slots; }
+    const std::vector<std::shared_ptr<UIItemSlot>>& Slots() const { return _slots; }
     /// The first cell showing the instance, or none.
-    UIItemSlot* FindSlot(const ItemInstance* item) const;
+    std::shared_ptr<UIItemSlot> FindSlot(const ItemInstance* item) const;
 
 protected:
     void OnCreate() override;
@@ -93,8 +93,12 @@ protected:
     void ShowInSlot(UIItemSlot& slot, const std::shared_ptr<ItemInstance>& item);
     /// The default drop: a transfer from the source view into this one. Subclasses call it for drags they do not own.
     void HandleDrop();
+    /// A drag from this view delivered its item elsewhere; the box view closes the screen once it is empty.
+    virtual void OnDeliveredByDrag() {}
+    /// This view and the other one redraw on the next frame, whatever a move did.
+    Routine RefreshBothNextFrame(Ref<InventoryUI> source);
 
-    std::vector<std::unique_ptr<UIItemSlot>> _slots;
+    std::vector<std::shared_ptr<UIItemSlot>> _slots;
 
 private:
     void Subscribe();

@@ -15,7 +15,7 @@ class UIItemSlotMono;
 
 /// What one cell of an item grid shows and does: the item it was last given, the numbers that were drawn, the view
 /// that owns it and the actions that a click runs. The cell's screen object (`UIItemSlotMono`) draws it.
-class UIItemSlot {
+class UIItemSlot : public std::enable_shared_from_this<UIItemSlot> {
 public:
     /// Search states of an item that has still to be searched.
     enum SearchState : int { SearchNone = 0, SearchWaiting = 1, Searching = 2, SearchDone = 3 };

@@ -45,7 +45,7 @@ public:
     OptionalRef<Image> 耐久度amount;
     OptionalRef<Image> max耐久度amount;
 
-    void Set(UIItemSlot& slot);
+    void Set(std::shared_ptr<UIItemSlot> slot);
     void SetEmpty();
     /// With a visibility group the cell keeps its place in the layout.
     void SetVisible(bool visible);
@@ -60,7 +60,7 @@ public:
     /// None without a slot.
     std::shared_ptr<ItemInstance> GetBoundItem() const;
     int 搜刮Progress() const;
-    UIItemSlot* Slot() const { return _slot; }
+    const std::shared_ptr<UIItemSlot>& Slot() const { return _slot; }
 
     void OnPointerClick(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
@@ -80,8 +80,7 @@ private:
     void StopMagnifier();
     bool IsWaitingOrSearching() const;
 
-    // Not owned: the view that made this cell keeps the slot as long as the cell lives.
-    UIItemSlot* _slot = nullptr;
+    std::shared_ptr<UIItemSlot> _slot;
     float _lastClickTime = 0;
     float 搜刮动画时间 = 1;
     Tween magnifierAnimation;
