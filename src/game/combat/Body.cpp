@@ -13,6 +13,7 @@
 #include "game/combat/Character.h"
 #include "game/combat/GameSpeedController.h"
 #include "game/combat/buffs/Buff.h"
+#include "game/combat/buffs/BuffEx.h"
 #include "game/combat/buffs/FoodBuff.h"
 #include "game/combat/skills/Skill.h"
 #include "game/config/PrefabManager.h"
@@ -164,9 +165,9 @@ void Body::CallSkillRelease(Ref<Skill> skill, const std::string& animName, float
 void Body::AddStiff(IStiffFrom* stiff)
 {
     const Ref<Battle> own = battle();
-    if (own && own->CurrentState() == HeroState::Special && IsActiveLife()) {
-        own->ChangeState(HeroState::Idle);
-        own->special.clear();
+    if (own && own->currentState() == HeroState::Special && IsActiveLife()) {
+        own->ForcedSwitchState(HeroState::Idle);
+        own->SetCurrentStateSpecialFlag("");
     }
     OnAddStiff(stiff);
 }
@@ -215,7 +216,7 @@ void Body::Death()
         return;
     }
     if (const Ref<Battle> own = battle())
-        own->special.clear();
+        own->SetCurrentStateSpecialFlag("");
     uOnDeath(this);
     death.MarkDead();
     if (Camp() != Character::PlayerCamp) {
@@ -245,7 +246,7 @@ void Body::DestroySelf(bool)
 void Body::Revive()
 {
     if (const Ref<Battle> own = battle())
-        own->ChangeState(HeroState::Idle);
+        own->ForcedSwitchState(HeroState::Idle);
 }
 
 void Body::FreezeAnimation()

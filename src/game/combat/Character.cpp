@@ -181,7 +181,7 @@ void Character::Die()
 {
     if (const Ref<Body> dying = body())
         if (const Ref<Battle> battle = dying->battle())
-            battle->ChangeState(HeroState::Death);
+            battle->TrySwitchState(HeroState::Death);
 }
 
 bool Character::TrySaveFromDeath()

@@ -2,8 +2,8 @@
 
 namespace ringpath::game {
 
-/// Something that stuns a body: a stiffness source that the battle component follows.
-/// TODO(#8): what the sources tell the battle component; nothing reads them yet.
+/// Something that holds a body stiff: a marker that the battle component keeps in its list while it lasts. The game
+/// has no source yet; the list and its repeat filter are there for the first one.
 class IStiffFrom {
 public:
     virtual ~IStiffFrom() = default;

@@ -85,6 +85,9 @@ TEST_F(BodyContainersTest, ABuffIsRefreshedInPlaceAndTheGiverHearsOfIt)
     EXPECT_THAT(log, ElementsAre("mOnRemoveBuff"));
     EXPECT_EQ(target->GetBuff(BuffID::中毒), nullptr);
     Step();
+    ASSERT_TRUE(poison) << "a removed buff lingers, inactive, for two seconds of game time";
+    EXPECT_FALSE(poison->GetNode()->IsActiveSelf());
+    StepSeconds(2.1f);
     EXPECT_FALSE(poison) << "a removed buff is destroyed";
 }
 

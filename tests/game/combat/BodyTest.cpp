@@ -106,11 +106,11 @@ TEST_F(BodyTest, AStiffnessBreaksOffTheSpecialActionOfALivingBodyOnly)
     for (const bool dead : {false, true}) {
         if (dead)
             body->death.MarkDead();
-        body->battle()->ChangeState(HeroState::Special);
-        body->battle()->special = "冲锋";
+        body->battle()->ForcedSwitchState(HeroState::Special);
+        body->battle()->SetCurrentStateSpecialFlag("冲锋");
         body->AddStiff(nullptr);
-        EXPECT_EQ(body->battle()->CurrentState(), dead ? HeroState::Special : HeroState::Idle);
-        EXPECT_EQ(body->battle()->special, dead ? "冲锋" : "");
+        EXPECT_EQ(body->battle()->currentState(), dead ? HeroState::Special : HeroState::Idle);
+        EXPECT_EQ(body->battle()->GetCurrentStateSpecialFlag(), dead ? "冲锋" : "");
     }
     EXPECT_EQ(told, 2);
 }
@@ -118,7 +118,8 @@ TEST_F(BodyTest, AStiffnessBreaksOffTheSpecialActionOfALivingBodyOnly)
 TEST_F(BodyTest, AHitNeedsTheBattleComponentsPipeline)
 {
     const Ref<Body> body = Make("狼", Character::EnemyCamp);
-    EXPECT_EQ(body->GetAttack(nullptr, nullptr, nullptr), nullptr);
+    body->battle()->DestroyComponentNow();
+    EXPECT_EQ(body->GetAttack(nullptr, nullptr, nullptr), nullptr) << "the battle component takes its pipeline away";
     const auto message = std::make_shared<AttackDamageMessage>();
     body->OnGetAttack = {body, [&](Ref<SkillRelease>, Body::GraphicEffect, Body::SoundEffect) { return message; }};
     EXPECT_EQ(body->GetAttack(nullptr, nullptr, nullptr), message);
@@ -160,10 +161,10 @@ TEST_F(BodyTest, TheDeathIsAnnouncedBeforeAndAfterItIsRecordedThenTheKillIsRepor
     body->mOnDeath.Add(body, [&](Ref<Body> dying) { log.push_back(dying->IsDead() ? "m dead" : "m alive"); });
     body->mOnDeathCallMakeKill = {body, [&](Ref<Body>) { log.push_back("kill"); }};
     body->OnDestroySelf.Add(body, [&] { log.push_back("gone"); });
-    body->battle()->special = "鹿灵轻盈";
+    body->battle()->SetCurrentStateSpecialFlag("鹿灵轻盈");
     body->Death();
     EXPECT_THAT(log, ElementsAre("u alive", "m dead", "kill", "gone"));
-    EXPECT_EQ(body->battle()->special, "");
+    EXPECT_EQ(body->battle()->GetCurrentStateSpecialFlag(), "");
 
     body->Death();
     EXPECT_TRUE(WasLogged("Already dead"));
@@ -261,10 +262,10 @@ TEST_F(BodyTest, ARevivalCatchesOneDeathAndTheFirstAcceptingSourceIsSpent)
     ASSERT_EQ(body->death.reviveSources.size(), 1u);
     EXPECT_EQ(body->death.reviveSources[0], refusing);
 
-    body->battle()->ChangeState(HeroState::Death);
+    body->battle()->ForcedSwitchState(HeroState::Death);
     body->death.CompleteRevive();
     EXPECT_TRUE(body->IsActiveLife());
-    EXPECT_EQ(body->battle()->CurrentState(), HeroState::Idle);
+    EXPECT_EQ(body->battle()->currentState(), HeroState::Idle);
 
     body->Death();
     EXPECT_EQ(deaths, 1);

@@ -186,18 +186,17 @@ TEST_F(CharacterTest, ALethalHitKillsAndNamesTheKillerWhenTheDeathRuns)
 
     EXPECT_EQ(target->GetDamage(Hit(50, attacker)), 20);
     EXPECT_EQ(target->Health(), 0);
-    EXPECT_EQ(target->body()->battle()->CurrentState(), HeroState::Death);
-    EXPECT_TRUE(kills.empty());
-    target->body()->mOnDeathCallMakeKill(target->body());
+    EXPECT_TRUE(target->body()->IsDead());
     EXPECT_THAT(kills, ElementsAre("make attacker target", "be attacker"));
 
     // Without the attacker at the death, nobody is named.
     kills.clear();
     const Ref<Character> second = Make("second", 20);
     second->mOnBeKill.Add(&*second, [&](Ref<Body>, Ref<Body>) { kills.push_back("be"); });
-    second->GetDamage(Hit(50, attacker));
+    const auto hit = Hit(50, attacker);
     attacker->GetNode()->DestroyNow();
-    second->body()->mOnDeathCallMakeKill(second->body());
+    second->GetDamage(hit);
+    EXPECT_TRUE(second->body()->IsDead());
     EXPECT_TRUE(kills.empty());
 }
 
@@ -220,7 +219,7 @@ TEST_F(CharacterTest, TrueDamagePassesByDefenceAndShieldAndKillsAtOnce)
     EXPECT_EQ(target->Health(), 20);
     EXPECT_EQ(target->Shield.Value(), 100);
     EXPECT_EQ(target->GetTrueDamage(source->body(), BuffID::点燃, 40, 真实伤害类型::火), 20);
-    EXPECT_EQ(target->body()->battle()->CurrentState(), HeroState::Death);
+    EXPECT_TRUE(target->body()->IsDead());
     EXPECT_THAT(seen, ElementsAre("u 中毒 毒", "make 10", "u 点燃 火", "make 42", "kill"));
 
     seen.clear();

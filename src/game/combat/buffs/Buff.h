@@ -1,35 +1,112 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "framework/component/QorBehaviour.h"
 #include "game/combat/buffs/BuffID.h"
+#include "game/combat/messages/DamageKind.h"
+
+#include <string>
+
+namespace ringpath::engine {
+class Sprite;
+} // namespace ringpath::engine
 
 namespace ringpath::game {
 
+struct AttackDamageMessage;
 class Body;
+class CharacterData;
+class GameContext;
 
-/// The base of the buffs a body holds, one of each kind.
-/// TODO(#8): the buffs themselves; until then a buff does nothing when it starts, refreshes or ends.
+/// An effect that sits on one body, its holder, as a component on a child of the holder's node. A body holds at most
+/// one buff of each kind; a further application refreshes it by the kind's own rule. Durations count rounds, a round
+/// being one completed action of the holder. The base keeps the common fields and the hooks that most kinds share:
+/// counting the holder's rounds, ending with the battle, and leaving a holder that died. Whatever a kind attaches is
+/// detached when it is removed and again when its object is destroyed.
 class Buff : public framework::QorBehaviour {
 public:
-    virtual void OnAdd() {}
-    /// Takes the giver, level, duration and damage of every add, the first included.
-    virtual void ReFlush(Ref<Body>, int, float, float) {}
-    virtual void OnRemove() {}
-    void DestroySelf();
+    using TempOnce = Callback<void(Ref<Buff>, Ref<Body>)>;
 
+    Ref<Body> GetSelf() const { return selfBody; }
+
+    /// What the tooltip shows: the configured description, or the object's name when there is none.
+    virtual std::string BuffDescription() const;
+    virtual void SetLevel(int newLevel) { level = newLevel; }
+    /// Right after the buff is made, once.
+    virtual void OnInit(Ref<Body> body, BuffID buffID, float lifetime, float damage);
+    /// Once, when the holder has just listed it.
+    virtual void OnAdd();
+    /// On every application, the first one included.
+    virtual void ReFlush(Ref<Body> from, int addLevel, float lifeTime, float damage);
+    /// When it is taken off its holder.
+    virtual void OnRemove();
+    virtual void OnActionStart() {}
+    virtual void OnActionEnd() {}
+    virtual void OnTurnStart() {}
+    virtual void OnTurnEnd() {}
+    /// Deactivates the object at once and destroys it two seconds of game time later; later calls do nothing.
+    virtual void DestroySelf();
+
+    /// Rounds of a float lifetime or damage: to nearest, halves to even.
+    static int RoundHalfEven(float value);
+
+    Ref<Body> selfBody;
+    BuffID selfBuffID = BuffID::none;
+    /// Set in the kind's template; nothing reads it.
+    Ref<Sprite> buffIcon;
+    std::string buffDescription;
+    bool 负面Buff = false;
+    bool 控制Buff = false;
+    int level = 0;
     bool showUI = true;
-    int maxLevel = 1;
+    Ref<Body> fromBody;
+    int remainingRounds = 0;
+    /// 0 for no limit; no kind enforces it.
+    int maxLevel = 0;
+    game::真实伤害类型 真实伤害类型 = game::真实伤害类型::普通伤害;
+    TempOnce mOnAddTempOnce, mOnRemoveTempOnce;
+    bool isDestroyed = false;
+
+protected:
+    /// The base per-frame step: a holder that is gone, dead or reviving loses the buff.
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    /// True when the holder exists and is still in active life.
+    bool HolderIsActive() const;
+    /// Asks the holder to take this buff off; nothing when the holder is gone.
+    void RemoveFromHolder();
+    /// Raises the holder's change event, so that its health bar follows.
+    void AnnounceChange();
+    /// The stat data of the holder, or none when it has no character.
+    CharacterData* HolderData() const;
+
+    /// Attaches `OnHolderAction` to the battle's action hook; it hears only the holder's own actions.
+    void ListenToRounds();
+    /// Attaches `OnBattleEnd` to the battle's end hook.
+    void ListenToBattleEnd();
+    /// Attaches `OnMakeAttack` to the holder's outgoing hits.
+    void ListenToAttacks();
+    /// Detaches everything that this buff attached to the battle hooks and to its holder.
+    void DetachAll();
+
+    /// One completed action of the holder.
+    virtual void OnHolderAction() {}
+    /// The default ends the buff while it and its holder exist.
+    virtual void OnBattleEnd();
+    /// An outgoing hit of the holder, before it lands.
+    virtual void OnMakeAttack(AttackDamageMessage&) {}
+
+    /// Set by `OnInit` and cleared by the first `ReFlush`: the application that made the buff is counted by
+    /// `OnInit`, so kinds that add up their applications skip it once.
+    bool isFreshlyMade = false;
 
 private:
-    RINGPATH_FIELDS(Buff, QorBehaviour)
-};
+    void HearAction(GameContext& context, Ref<Body> actionBody);
+    void HearBattleEnd(GameContext& context);
 
-/// Makes the buffs of each kind from their templates.
-class BuffEx {
-public:
-    /// Null when there is no template of that kind.
-    /// TODO(#8): the buff templates; until then there is none.
-    static Ref<Buff> CreateBuff(Ref<Body>, BuffID, float, float) { return nullptr; }
+    RINGPATH_FIELDS(Buff, QorBehaviour, buffIcon, buffDescription, 负面Buff, 控制Buff, level, showUI, remainingRounds,
+                    maxLevel)
 };
 
 } // namespace ringpath::game

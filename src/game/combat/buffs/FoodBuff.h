@@ -1,17 +1,43 @@
 #pragma once
 
-#include "framework/component/QorBehaviour.h"
+#include "game/combat/buffs/Buff.h"
+#include "game/combat/stats/PropertyType.h"
+
+#include <vector>
 
 namespace ringpath::game {
 
-/// What a body gains from a meal; several can be active at once, and they list themselves on their body.
-/// TODO(#8): the meal's effect and its rounds; until then only whether it is meat.
-class FoodBuff : public framework::QorBehaviour {
+/// One timed effect of a meal: the food's modifiers under a source key of its own, and healing on each of the
+/// holder's rounds, until its rounds run out. Food buffs bypass the one-per-kind list: the holder keeps any number of
+/// them in a list of their own, and eating the same food twice gives two.
+class FoodBuff : public Buff {
 public:
+    void OnInit(Ref<Body> body, BuffID buffID, float lifetime, float damage) override;
+    void OnRemove() override;
+    void SetupFoodEffect(const std::string& name, const std::string& modifiers, bool isIndependent, bool meat);
+    void SetHealPerRound(float amount) { healPerRound = amount; }
+    /// The tooltip's text.
+    std::string ModifiersDesc() const;
+    const std::string& SourceKey() const { return _sourceKey; }
+
+    std::string foodName;
     bool isMeat = false;
+    float healPerRound = 0;
+
+protected:
+    void OnUpdate() override;
+    void OnHolderAction() override;
 
 private:
-    RINGPATH_FIELDS(FoodBuff, QorBehaviour, isMeat)
+    void RemoveSelf();
+
+    std::string _sourceKey;
+    std::vector<PropertyType> _modifiedProperties;
+    bool hasModifiedProperties = false;
+    std::string _modifiers;
+    bool _isIndependent = false;
+
+    RINGPATH_FIELDS(FoodBuff, Buff, isMeat)
 };
 
 } // namespace ringpath::game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace ringpath::engine {
+class Canvas;
+class Group;
+class Label;
+class RectTransform;
+} // namespace ringpath::engine
+
+namespace ringpath::game {
+
+/// The panel that opens beside a tapped row of the health bar's buff list: the buff's name, description and rounds
+/// left. One lives under the scene's canvas, made from "UI/BuffTooltip" on first use; a click outside closes it.
+class BuffTooltip : public Component {
+public:
+    static constexpr std::string_view TemplatePath = "UI/BuffTooltip";
+
+    /// The live tooltip, made when there is none; none without a template or a canvas.
+    static Ref<BuffTooltip> Instance();
+    static Ref<BuffTooltip> CreateInstance();
+
+    void Show(const std::string& buffName, const std::string& description, int remainingRounds,
+              Ref<RectTransform> targetRect);
+    void Hide();
+    /// Below the target, or above it near the canvas's bottom, kept inside the canvas's sides.
+    void UpdatePosition(Ref<RectTransform> targetRect);
+
+    Ref<Label> titleText;
+    Ref<Label> descriptionText;
+    Ref<Label> durationText;
+    Ref<RectTransform> tooltipRect;
+    Ref<Group> canvasGroup;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+
+private:
+    void FindCanvas();
+    void CheckOutsideClick();
+
+    Ref<Canvas> _parentCanvas;
+    Ref<RectTransform> _canvasRect;
+
+    RINGPATH_FIELDS(BuffTooltip, Component, titleText, descriptionText, durationText, tooltipRect, canvasGroup)
+};
+
+} // namespace ringpath::game
