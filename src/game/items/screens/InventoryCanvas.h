@@ -97,6 +97,7 @@ protected:
     /// Hides the background when `visible` is false at once; shows it with a fade.
     void SetBackgroundVisible(bool visible);
     void ResetDrag();
+    static bool BattleIsRunning();
 
     bool _isWarehouseMode = false;
     bool _closeAllAtOnce = false;
@@ -110,8 +111,8 @@ private:
     OptionalRef<ItemDragImage> _overrideDragImage;
     OptionalRef<ItemTooltip> _overrideTooltip;
 
-    RINGPATH_FIELDS(InventoryCanvas, BaseCanvas, dragImage, bgCanvasGroup, characterInfoButton, backButton, OnBackClick,
-                    OnCharacterInfoButtonClick)
+    RINGPATH_FIELDS(InventoryCanvas, BaseCanvas, inventoryPanel, dragImage, bgCanvasGroup, characterInfoButton,
+                    backButton, OnBackClick, OnCharacterInfoButtonClick)
 };
 
 } // namespace ringpath::game

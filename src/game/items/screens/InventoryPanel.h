@@ -59,8 +59,7 @@ private:
     bool opened = false;
     bool isBackpackOpen = false;
 
-    RINGPATH_FIELDS(InventoryPanel, Component, leftInventory, heroBackInventory, heroEquipmentInventory, quickbarUI,
-                    heroInventoryRoot, itemDrag)
+    RINGPATH_FIELDS(InventoryPanel, Component, heroBackInventory, heroEquipmentInventory, heroInventoryRoot, itemDrag)
 };
 
 } // namespace ringpath::game

@@ -93,8 +93,6 @@ protected:
     void ShowInSlot(UIItemSlot& slot, const std::shared_ptr<ItemInstance>& item);
     /// The default drop: a transfer from the source view into this one. Subclasses call it for drags they do not own.
     void HandleDrop();
-    /// A drag from this view delivered its item elsewhere; the box view closes the screen once it is empty.
-    virtual void OnDeliveredByDrag() {}
     /// This view and the other one redraw on the next frame, whatever a move did.
     Routine RefreshBothNextFrame(Ref<InventoryUI> source);
 
