@@ -1,40 +1,19 @@
-#include "HeroFixture.h"
-#include "engine/render/Screen.h"
+#include "InventoryScreenFixture.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Label.h"
 #include "game/items/screens/HeroBackInventoryUI.h"
 #include "game/items/screens/HeroInventoryUI.h"
-#include "game/items/screens/InventoryCanvas.h"
 #include "game/items/screens/ItemSlotActions.h"
 #include "game/items/screens/QuickbarUI.h"
 #include "game/items/screens/UIItemSlot.h"
 #include "game/items/screens/UIItemSlotMono.h"
-#include "game/presentation/screens/ConfirmCanvas.h"
 
 namespace ringpath::game {
 namespace {
 
 /// The menus that the cells of the real inventory screen offer, over the fixture hero.
-class SlotActionMenuTest : public HeroFixture {
+class SlotActionMenuTest : public InventoryScreenFixture {
 protected:
-    void SetUp() override
-    {
-        HeroFixture::SetUp();
-        Screen::SetSize({1080, 1920});
-        InventoryCanvas::GetSingleton(nullptr);
-        Step();
-        canvas = BaseCanvas::Loaded<InventoryCanvas>();
-        ASSERT_TRUE(canvas);
-    }
-
-    void Show()
-    {
-        canvas->Open(CanvasType::FullPanel, false);
-        canvas->ShowInventory({.backpack = hero->backpack, .equipment = hero->equipment});
-        Step();
-        StepSeconds(0.5f);
-    }
-
     std::shared_ptr<UIItemSlot> BackpackSlot(const ItemInstance* item) const
     {
         return canvas->inventoryPanel->heroBackInventory->FindSlot(item);
@@ -48,7 +27,6 @@ protected:
         return {pair.action1 ? pair.label1 : "", pair.action2 ? pair.label2 : ""};
     }
 
-    static Ref<ConfirmCanvas> Dialog() { return BaseCanvas::Loaded<ConfirmCanvas>(); }
     void Confirm()
     {
         StepSeconds(0.5f);
@@ -58,8 +36,6 @@ protected:
     }
 
     int Coins() const { return hero->backpack->CountItem(Def("钱币")); }
-
-    Ref<InventoryCanvas> canvas;
 };
 
 TEST_F(SlotActionMenuTest, ABackpackCellSellsAndThenEquipsEatsOrDestroysByKind)
