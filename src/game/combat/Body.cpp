@@ -15,6 +15,7 @@
 #include "game/combat/buffs/Buff.h"
 #include "game/combat/buffs/BuffEx.h"
 #include "game/combat/buffs/FoodBuff.h"
+#include "game/combat/screens/BuffTextManager.h"
 #include "game/combat/skills/Skill.h"
 #include "game/config/PrefabManager.h"
 #include "game/hero/Hero.h"
@@ -341,8 +342,8 @@ Ref<Buff> Body::AddBuff(Ref<Body> bodyFrom, BuffID buffID, int level, float life
     if (!buffList.contains(buffID))
         return nullptr;
     buff->showUI = showUIIcon;
-    // TODO(#8): the floating "buff added" text when showMsg is set, once the buff texts exist.
-    static_cast<void>(showMsg);
+    if (const Ref<BuffTextManager> texts = BuffTextManager::Instance(); texts && showMsg)
+        texts->ShowBuffAdded(this, buffID, level);
     return GetBuff(buffID);
 }
 
@@ -351,7 +352,8 @@ void Body::RemoveBuff(BuffID buffID)
     const auto stored = buffList.find(buffID);
     if (stored == buffList.end())
         return;
-    // TODO(#8): the floating "buff removed" text, once the buff texts exist.
+    if (const Ref<BuffTextManager> texts = BuffTextManager::Instance())
+        texts->ShowBuffRemoved(this, buffID);
     const Ref<Buff> buff = stored->second;
     if (buff) {
         buff->OnRemove();

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "game/combat/BattleAIEx.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/combat/SpeedAutoAI.h"
@@ -118,7 +119,8 @@ bool Quickbar::UseSlot(int slotIndex)
     if (!CanUseConsumable(item, *body, slotIndex))
         return false;
     // In battle the hero spends its next action on the use; the stack may be gone by then.
-    if (const Ref<SpeedAutoAI> ai = body->GetNode()->Get<SpeedAutoAI>()) {
+    const Ref<Node> aiNode = body->GetNode()->Find(BattleAIEx::SpeedAutoAIName);
+    if (const Ref<SpeedAutoAI> ai = aiNode ? aiNode->Get<SpeedAutoAI>() : nullptr) {
         ai->RequestUseItem(item, slotIndex, Callback<void(bool)>(this, [this, item, body, slotIndex](bool proceed) {
                                if (proceed)
                                    ExecuteConsumableEffect(item, body, slotIndex);

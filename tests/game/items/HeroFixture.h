@@ -26,7 +26,8 @@ protected:
         AddContent("configData/ItemConfig.txt", "FixBread&&消耗品&&0&Health:20&0.2&&0&0&0&3&0\n"
                                                 "FixJerky&&消耗品&&0&Attack:2@3&0&&0&0&0&1&0\n"
                                                 "FixStew&&消耗品&&0&Attack:2@3,Crit:1@5&0&&0&0&0&1&0\n"
-                                                "FixTonic&&消耗品&&0&Attack:3&0&&0&0&0&1&0\n");
+                                                "FixTonic&&消耗品&&0&Attack:3&0&&0&0&0&1&0\n"
+                                                "FixSword&&装备&LeftHand&0&Attack:4&2&&10&1&0&1&0\n");
         DataManager::Init();
 
         const Ref<Node> node = Node::Create("狼");

@@ -8,8 +8,9 @@ namespace ringpath::game {
 /// application never weakens or shortens it.
 class ArmorBreakBuff : public Buff {
 public:
+    ArmorBreakBuff();
+
     std::string BuffDescription() const override;
-    void OnAdd() override;
     void ReFlush(Ref<Body> from, int addLevel, float lifeTime, float damage) override;
     void OnRemove() override;
 

@@ -7,10 +7,9 @@ namespace ringpath::game {
 /// Stacks of extra armour penetration, as fractions, added to every attack the holder makes.
 class ArmorPenBuff : public StackableEffectBuff {
 public:
-    float CurrentArmorPenetration() const { return TotalValue(); }
+    ArmorPenBuff() : StackableEffectBuff(/*watchesAttacks=*/true) {}
 
-    void OnAdd() override;
-    void OnRemove() override;
+    float CurrentArmorPenetration() const { return TotalValue(); }
     std::string EffectUnit() const override { return "%"; }
     std::string EffectName() const override { return "护甲穿透"; }
 

@@ -1,28 +1,22 @@
 #pragma once
 
-#include "game/combat/buffs/Buff.h"
+#include "game/combat/buffs/DamagePerRoundBuff.h"
 
 namespace ringpath::game {
 
 /// Bleed: a share of the causing hit as true damage on each of the holder's actions. A new application replaces the
 /// rounds and keeps the larger damage. It outlives the battle and ticks again in the next one.
-class BleedBuff : public Buff {
+class BleedBuff : public DamagePerRoundBuff {
 public:
     static constexpr float BLEED_RATIO = 0.3f;
 
-    std::string BuffDescription() const override;
+    BleedBuff();
+
     void OnInit(Ref<Body> body, BuffID buffID, float lifetime, float damage) override;
-    void OnAdd() override;
     void ReFlush(Ref<Body> from, int addLevel, float lifeTime, float damage) override;
-    void OnRemove() override;
-
-    float damagePerRound = 0;
-
-protected:
-    void OnHolderAction() override;
 
 private:
-    RINGPATH_FIELDS(BleedBuff, Buff)
+    RINGPATH_FIELDS(BleedBuff, DamagePerRoundBuff)
 };
 
 } // namespace ringpath::game

@@ -1,7 +1,9 @@
 #include "game/combat/buffs/Buff.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "game/combat/Battle.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/hub/GameContent.h"
@@ -46,6 +48,18 @@ void Buff::OnAdd()
     level = 0;
     if (const TempOnce once = std::exchange(mOnAddTempOnce, nullptr))
         once(this, selfBody);
+    if (traits.harmful)
+        负面Buff = *traits.harmful;
+    if (traits.control)
+        控制Buff = true;
+    if (traits.damageKind)
+        真实伤害类型 = *traits.damageKind;
+    if (traits.watchesAttacks)
+        ListenToAttacks();
+    if (traits.countsRounds)
+        ListenToRounds();
+    if (traits.endsWithBattle)
+        ListenToBattleEnd();
 }
 
 void Buff::ReFlush(Ref<Body> from, int addLevel, float, float)
@@ -57,6 +71,7 @@ void Buff::ReFlush(Ref<Body> from, int addLevel, float, float)
 
 void Buff::OnRemove()
 {
+    DetachAll();
     if (const TempOnce once = std::exchange(mOnRemoveTempOnce, nullptr))
         once(this, selfBody);
 }
@@ -103,6 +118,12 @@ void Buff::AnnounceChange()
         selfBody->InvokeAddBuff(selfBuffID, this);
 }
 
+void Buff::DealTickDamage(float damage)
+{
+    selfBody->character()->GetTrueDamage(fromBody, selfBuffID, damage, 真实伤害类型);
+    Log::Info("[{}] {} 受到 {} 点伤害", selfBuffID, selfBody->BodyName(), damage);
+}
+
 CharacterData* Buff::HolderData() const
 {
     if (!selfBody)
@@ -116,6 +137,14 @@ void Buff::ListenToRounds()
     GameContent::battleContent().UOnActionComplete.Add(this, &Buff::HearAction);
 }
 
+void Buff::CountDownRound(bool announce)
+{
+    if (--remainingRounds <= 0)
+        RemoveFromHolder();
+    else if (announce)
+        AnnounceChange();
+}
+
 void Buff::ListenToBattleEnd()
 {
     GameContent::battleContent().UOnEndBattle.Add(this, &Buff::HearBattleEnd);
@@ -123,7 +152,10 @@ void Buff::ListenToBattleEnd()
 
 void Buff::ListenToAttacks()
 {
-    // TODO(#8): the holder's outgoing hits, once the battle component raises them.
+    if (const Ref<Battle> battle = selfBody ? selfBody->battle() : nullptr) {
+        battle->uOnMakeAttack.Add(this, &Buff::HearAttack);
+        attackSource = battle;
+    }
 }
 
 void Buff::DetachAll()
@@ -131,6 +163,8 @@ void Buff::DetachAll()
     BattleContent& hooks = GameContent::battleContent();
     hooks.UOnActionComplete.RemoveAll(this);
     hooks.UOnEndBattle.RemoveAll(this);
+    if (const Ref<Battle> battle = std::exchange(attackSource, nullptr))
+        battle->uOnMakeAttack.RemoveAll(this);
 }
 
 void Buff::OnBattleEnd()
@@ -143,6 +177,12 @@ void Buff::HearAction(GameContext&, Ref<Body> actionBody)
 {
     if (selfBody && actionBody == selfBody)
         OnHolderAction();
+}
+
+void Buff::HearAttack(const std::shared_ptr<AttackDamageMessage>& message, Ref<SkillRelease>, Ref<Character>)
+{
+    if (message)
+        OnMakeAttack(*message);
 }
 
 void Buff::HearBattleEnd(GameContext&)

@@ -5,6 +5,8 @@
 #include "game/combat/buffs/BuffID.h"
 #include "game/combat/messages/DamageKind.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace ringpath::engine {
@@ -14,8 +16,11 @@ class Sprite;
 namespace ringpath::game {
 
 struct AttackDamageMessage;
+class Battle;
 class Body;
+class Character;
 class CharacterData;
+class SkillRelease;
 class GameContext;
 
 /// An effect that sits on one body, its holder, as a component on a child of the holder's node. A body holds at most
@@ -27,6 +32,23 @@ class Buff : public framework::QorBehaviour {
 public:
     using TempOnce = Callback<void(Ref<Buff>, Ref<Body>)>;
 
+    /// What a kind sets and attaches when it is added; its listeners are detached when it is removed.
+    struct Traits {
+        /// Hears the holder's completed actions, through `OnHolderAction`.
+        bool countsRounds = false;
+        /// Leaves at the end of every battle, through `OnBattleEnd`.
+        bool endsWithBattle = false;
+        /// Sees the holder's outgoing hits, through `OnMakeAttack`.
+        bool watchesAttacks = false;
+        /// `负面Buff` when added; the template's value when unset.
+        std::optional<bool> harmful;
+        bool control = false;
+        std::optional<game::真实伤害类型> damageKind;
+    };
+
+    Buff() = default;
+    explicit Buff(const Traits& traits) : traits(traits) {}
+
     Ref<Body> GetSelf() const { return selfBody; }
 
     /// What the tooltip shows: the configured description, or the object's name when there is none.
@@ -34,11 +56,11 @@ public:
     virtual void SetLevel(int newLevel) { level = newLevel; }
     /// Right after the buff is made, once.
     virtual void OnInit(Ref<Body> body, BuffID buffID, float lifetime, float damage);
-    /// Once, when the holder has just listed it.
+    /// Once, when the holder has just listed it: sets and attaches what the kind's traits say.
     virtual void OnAdd();
     /// On every application, the first one included.
     virtual void ReFlush(Ref<Body> from, int addLevel, float lifeTime, float damage);
-    /// When it is taken off its holder.
+    /// When it is taken off its holder; detaches its listeners.
     virtual void OnRemove();
     virtual void OnActionStart() {}
     virtual void OnActionEnd() {}
@@ -78,15 +100,15 @@ protected:
     void RemoveFromHolder();
     /// Raises the holder's change event, so that its health bar follows.
     void AnnounceChange();
+    /// True damage to the holder from the latest giver, as this kind's damage.
+    void DealTickDamage(float damage);
     /// The stat data of the holder, or none when it has no character.
     CharacterData* HolderData() const;
 
     /// Attaches `OnHolderAction` to the battle's action hook; it hears only the holder's own actions.
     void ListenToRounds();
-    /// Attaches `OnBattleEnd` to the battle's end hook.
-    void ListenToBattleEnd();
-    /// Attaches `OnMakeAttack` to the holder's outgoing hits.
-    void ListenToAttacks();
+    /// One round less; at none left the holder takes the buff off, otherwise the change is announced when asked.
+    void CountDownRound(bool announce);
     /// Detaches everything that this buff attached to the battle hooks and to its holder.
     void DetachAll();
 
@@ -102,8 +124,16 @@ protected:
     bool isFreshlyMade = false;
 
 private:
+    void ListenToBattleEnd();
+    void ListenToAttacks();
     void HearAction(GameContext& context, Ref<Body> actionBody);
     void HearBattleEnd(GameContext& context);
+    void HearAttack(const std::shared_ptr<AttackDamageMessage>& message, Ref<SkillRelease> release,
+                    Ref<Character> target);
+
+    /// The battle component whose hits it listens to, if any.
+    Ref<Battle> attackSource;
+    Traits traits;
 
     RINGPATH_FIELDS(Buff, QorBehaviour, buffIcon, buffDescription, 负面Buff, 控制Buff, level, showUI, remainingRounds,
                     maxLevel)

@@ -8,8 +8,9 @@ namespace ringpath::game {
 /// it. It outlives the battle.
 class DeerAgilityBuff : public Buff {
 public:
+    DeerAgilityBuff();
+
     std::string BuffDescription() const override;
-    void OnInit(Ref<Body> body, BuffID buffID, float lifetime, float damage) override;
     void OnAdd() override;
     void OnRemove() override;
 

@@ -14,7 +14,6 @@ public:
     void OnRemove() override;
     std::string EffectUnit() const override { return ""; }
     std::string EffectName() const override { return "防御"; }
-    void AddStack(float value, int duration) override;
 
 protected:
     void RecountLevel() override;

@@ -11,11 +11,6 @@ namespace ringpath::game {
 
 RINGPATH_REGISTER(FoodBuff)
 
-void FoodBuff::OnInit(Ref<Body> body, BuffID buffID, float lifetime, float damage)
-{
-    Buff::OnInit(body, buffID, lifetime, damage);
-}
-
 void FoodBuff::SetupFoodEffect(const std::string& name, const std::string& modifiers, bool isIndependent, bool meat)
 {
     _modifiers = modifiers;
@@ -58,7 +53,6 @@ void FoodBuff::OnHolderAction()
 
 void FoodBuff::RemoveSelf()
 {
-    DetachAll();
     OnRemove();
     if (selfBody)
         selfBody->InvokeRemoveBuff(BuffID::食物增益, this);

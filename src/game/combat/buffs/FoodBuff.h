@@ -12,7 +12,6 @@ namespace ringpath::game {
 /// them in a list of their own, and eating the same food twice gives two.
 class FoodBuff : public Buff {
 public:
-    void OnInit(Ref<Body> body, BuffID buffID, float lifetime, float damage) override;
     void OnRemove() override;
     void SetupFoodEffect(const std::string& name, const std::string& modifiers, bool isIndependent, bool meat);
     void SetHealPerRound(float amount) { healPerRound = amount; }

@@ -8,10 +8,10 @@ namespace ringpath::game {
 /// `remainingRounds` counts the layers.
 class FreezeBuff : public Buff {
 public:
+    FreezeBuff();
+
     std::string BuffDescription() const override;
-    void OnAdd() override;
     void ReFlush(Ref<Body> from, int addLevel, float lifeTime, float damage) override;
-    void OnRemove() override;
     /// Spends a layer as the holder's bar starts loading; the last one takes the buff off.
     void ConsumeOneStack();
 

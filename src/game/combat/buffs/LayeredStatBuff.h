@@ -13,18 +13,18 @@ class LayeredStatBuff : public Buff {
 public:
     /// What one kind writes.
     struct Kind {
-        BuffID id;
-        /// The description's word, and the sign of the point.
+        /// The word of its description.
         std::string_view word;
         std::string_view modifierKey;
         PropertyType stat;
-        std::string_view statName;
-        int sign;
+        /// The modifier written for n layers.
+        std::string_view modifierPattern;
         bool harmful;
     };
 
+    static const Kind Haste, Slow, Weaken;
+
     std::string BuffDescription() const override;
-    void OnAdd() override;
     void ReFlush(Ref<Body> from, int addLevel, float lifeTime, float damage) override;
     void OnRemove() override;
 

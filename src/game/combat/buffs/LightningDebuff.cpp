@@ -6,6 +6,8 @@ namespace ringpath::game {
 
 RINGPATH_REGISTER(LightningDebuff)
 
+LightningDebuff::LightningDebuff() : Buff(Traits{.endsWithBattle = true, .harmful = true}) {}
+
 std::string LightningDebuff::BuffDescription() const
 {
     return Format("雷电({0})", lightningValue);
@@ -17,25 +19,12 @@ void LightningDebuff::OnInit(Ref<Body> body, BuffID buffID, float lifetime, floa
     lightningValue = 0;
 }
 
-void LightningDebuff::OnAdd()
-{
-    Buff::OnAdd();
-    负面Buff = true;
-    ListenToBattleEnd();
-}
-
 void LightningDebuff::ReFlush(Ref<Body> from, int addLevel, float lifeTime, float damage)
 {
     Buff::ReFlush(from, addLevel, lifeTime, damage);
     lightningValue += RoundHalfEven(damage);
     level = lightningValue;
     AnnounceChange();
-}
-
-void LightningDebuff::OnRemove()
-{
-    DetachAll();
-    Buff::OnRemove();
 }
 
 } // namespace ringpath::game

@@ -8,13 +8,13 @@ namespace ringpath::game {
 /// A bare component made on its own child object; it ends with the battle.
 class LightningDebuff : public Buff {
 public:
+    LightningDebuff();
+
     int LightningValue() const { return lightningValue; }
 
     std::string BuffDescription() const override;
     void OnInit(Ref<Body> body, BuffID buffID, float lifetime, float damage) override;
-    void OnAdd() override;
     void ReFlush(Ref<Body> from, int addLevel, float lifeTime, float damage) override;
-    void OnRemove() override;
 
     int lightningValue = 0;
 

@@ -19,7 +19,6 @@ constexpr float speedLoss = -0.5f;
 void OverweightBuff::OnAdd()
 {
     Buff::OnAdd();
-    负面Buff = true;
     showUI = true;
     ApplyEffect();
 }

@@ -8,6 +8,8 @@ namespace ringpath::game {
 /// it stays on a dead hero and across battles.
 class OverweightBuff : public Buff {
 public:
+    OverweightBuff() : Buff(Traits{.harmful = true}) {}
+
     std::string BuffDescription() const override { return "超重"; }
     void OnAdd() override;
     void ReFlush(Ref<Body> from, int addLevel, float lifeTime, float damage) override;

@@ -8,11 +8,11 @@ namespace ringpath::game {
 /// tick of one stack. Applications add stacks.
 class PoisonBuff : public Buff {
 public:
+    PoisonBuff();
+
     std::string BuffDescription() const override;
     void OnInit(Ref<Body> body, BuffID buffID, float lifetime, float damage) override;
-    void OnAdd() override;
     void ReFlush(Ref<Body> from, int addLevel, float lifeTime, float damage) override;
-    void OnRemove() override;
 
     int poisonStacks = 0;
 

@@ -16,6 +16,9 @@ public:
         int rounds = 0;
     };
 
+    /// Counts rounds and ends with the battle; a kind may also watch the holder's hits.
+    explicit StackableEffectBuff(bool watchesAttacks = false);
+
     float TotalValue() const;
     std::string BuffDescription() const override;
     void OnAdd() override;
@@ -38,6 +41,9 @@ protected:
     void RecountRounds();
     /// Hook for kinds whose effect is rebuilt from what is left.
     virtual void OnStacksChanged() {}
+
+private:
+    RINGPATH_FIELDS(StackableEffectBuff, Buff)
 };
 
 } // namespace ringpath::game

@@ -8,13 +8,13 @@ namespace ringpath::game {
 /// action, then calls `OnStunComplete`.
 class StunBuff : public Buff {
 public:
+    StunBuff();
+
     static constexpr float MinDuration = 1;
 
     std::string BuffDescription() const override { return "眩晕"; }
     void OnInit(Ref<Body> body, BuffID buffID, float lifetime, float damage) override;
-    void OnAdd() override;
     void ReFlush(Ref<Body> from, int addLevel, float lifeTime, float damage) override;
-    void OnRemove() override;
     void OnStunComplete();
 
     /// Seconds.

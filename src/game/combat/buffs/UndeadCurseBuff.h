@@ -8,10 +8,9 @@ namespace ringpath::game {
 /// the battle.
 class UndeadCurseBuff : public Buff {
 public:
+    UndeadCurseBuff();
+
     std::string BuffDescription() const override;
-    void OnInit(Ref<Body> body, BuffID buffID, float lifetime, float damage) override;
-    void OnAdd() override;
-    void OnRemove() override;
 
     /// A fraction.
     float armorPenetrationBonus = 0.2f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/PointerEvent.h"
 
 #include <string>
 
@@ -15,9 +16,12 @@ namespace ringpath::game {
 
 /// The panel that opens beside a tapped row of the health bar's buff list: the buff's name, description and rounds
 /// left. One lives under the scene's canvas, made from "UI/BuffTooltip" on first use; a click outside closes it.
-class BuffTooltip : public Component {
+class BuffTooltip : public Component, public PointerClickHandler {
 public:
     static constexpr std::string_view TemplatePath = "UI/BuffTooltip";
+    /// Canvas units between the panel and its row, and kept beside it at the canvas's sides.
+    static constexpr float RowGap = 10;
+    static constexpr float SideRoom = 5;
 
     /// The live tooltip, made when there is none; none without a template or a canvas.
     static Ref<BuffTooltip> Instance();
@@ -28,6 +32,8 @@ public:
     void Hide();
     /// Below the target, or above it near the canvas's bottom, kept inside the canvas's sides.
     void UpdatePosition(Ref<RectTransform> targetRect);
+    /// A click on the panel itself closes it.
+    void OnPointerClick(const PointerEvent& event) override;
 
     Ref<Label> titleText;
     Ref<Label> descriptionText;
@@ -42,7 +48,7 @@ protected:
 
 private:
     void FindCanvas();
-    void CheckOutsideClick();
+    void HideUnlessPointerInside();
 
     Ref<Canvas> _parentCanvas;
     Ref<RectTransform> _canvasRect;

@@ -27,8 +27,8 @@ void CustomSkillRelease::Init(const CustomSkillReleaseData& data)
         node->SetLocalPosition(Vector3(0));
         node->SetLocalScale(Vector3(1));
         node->SetLocalEuler(Vector3(0));
-        node->SetPosition(data.worldPosition);
     }
+    node->SetPosition(data.worldPosition);
     startTime = Time::Now();
     lifeTime = data.lifeTime;
     repeatCheck.interval = data.triggerInterval;
