@@ -150,6 +150,40 @@ TEST_F(InventoryScreenTest, ADragEndingOnNoViewOffersToDestroyTheWholeStackAndOn
     EXPECT_FALSE(hero->backpack->Contains(wood.get()));
 }
 
+TEST_F(InventoryScreenTest, AHelmetDroppedOnTheEquipmentSwapsWithTheWornOne)
+{
+    const ItemPtr worn = Make("FixHelmet");
+    ASSERT_TRUE(hero->equipment->TryEquip(worn));
+    const ItemPtr better = Carry("FixHelmet");
+    better->quality = BlueprintQuality::Rare;
+    Show();
+    Drag(CentreOf(CellOf(*BackpackView(), better.get())), CentreOf(EquipmentView()->GetNode()));
+    EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Head), better);
+    EXPECT_TRUE(hero->backpack->Contains(worn.get()));
+    EXPECT_EQ(better->quality, BlueprintQuality::Rare);
+}
+
+TEST_F(InventoryScreenTest, AWornItemDraggedOntoNothingIsDestroyedAndTheBattleViewTakesNothingOff)
+{
+    const ItemPtr helmet = Make("FixHelmet"), ring = Make("FixRing");
+    ASSERT_TRUE(hero->equipment->TryEquip(helmet) && hero->equipment->TryEquip(ring));
+    Show();
+    Drag(CentreOf(CellOf(*EquipmentView(), helmet.get())), EmptySpace);
+    StepSeconds(0.5f);
+    BaseCanvas::Loaded<ConfirmCanvas>()->OnConfirmClick();
+    StepSeconds(0.5f);
+    EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Head), nullptr);
+    EXPECT_FALSE(hero->backpack->Contains(helmet.get())) << "a destroyed item does not go to the backpack";
+
+    // While a battle runs the screen shows the equipment alone, and a double click takes nothing off.
+    Canvas()->ShowInventory({.equipment = hero->equipment});
+    Step();
+    EXPECT_FALSE(BackpackView()->GetNode()->IsActive());
+    PointerDispatcher::Click(CellOf(*EquipmentView(), ring.get()));
+    PointerDispatcher::Click(CellOf(*EquipmentView(), ring.get()));
+    EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Ring), ring);
+}
+
 TEST_F(InventoryScreenTest, ACellShowsItsStackAndItsWearAgainstTheDefinition)
 {
     const ItemPtr sword = Carry("FixSword");
