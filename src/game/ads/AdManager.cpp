@@ -26,7 +26,7 @@ void AdManager::Initialize()
 bool AdManager::IsAdFree()
 {
     const AdUnlockSystem* system = AdUnlockSystem::Instance();
-    return system && system->HasAdFreeCard() && system->IsDailyAdFreeActive();
+    return system && system->IsAdFree();
 }
 
 bool AdManager::IsAdReady()

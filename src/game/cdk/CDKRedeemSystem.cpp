@@ -9,6 +9,7 @@
 #include "engine/core/Text.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Node.h"
+#include "game/ads/AdUnlockSystem.h"
 #include "game/save/CrossSavePrefs.h"
 #include "game/startup/TapTapSDKManager.h"
 #include "sdk/ServiceSettings.h"
@@ -278,6 +279,8 @@ void CDKRedeemSystem::GrantDailyAdCard()
     CrossSavePrefs::SetString("AdUnlock_DailyAdDate", today);
     CrossSavePrefs::SetInt("AdUnlock_DailyAdCount", adFreeDailyCount);
     CrossSavePrefs::Save();
+    if (AdUnlockSystem* system = AdUnlockSystem::Instance())
+        system->SyncFromPlayerPrefs();
     Log::Info("[CDKRedeemSystem] 已发放每日广告卡，解锁免广卡并激活当天免广！");
 }
 

@@ -3,6 +3,8 @@
 #include "engine/scene/World.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
+#include "game/hero/PlayerController.h"
+#include "game/hub/GameContent.h"
 #include "game/items/AutoSellSettings.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Quickbar.h"
@@ -19,7 +21,10 @@ Hero::~Hero() = default;
 
 Ref<Hero> Hero::SceneHero()
 {
-    // TODO(#10): through the scene's player controller, once it is there.
+    const Ref<PlayerController> player = GameContent::Context().playerCtrl;
+    if (player && player->hero)
+        return player->hero;
+    // A scene without a player controller, such as a fixture, may still hold a hero.
     return World::Find<Hero>();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
 
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 namespace ringpath::game {
 
 class Inventory;
+class InventoryUI;
 class ItemInstance;
 class UIItemSlot;
 
@@ -38,8 +40,9 @@ public:
     enum class SaleResult { Sold, Refused, Failed };
 
     static ItemSourceType GetSourceType(const UIItemSlot* slot);
-    /// Nothing when the slot holds no item.
-    static ItemActionPair GetActionForSourceType(const std::shared_ptr<UIItemSlot>& slot, ItemSourceType sourceType);
+    /// Nothing when the slot holds no item. The actions hold the cell and its view by handle, so they do nothing once
+    /// the cell shows another item.
+    static ItemActionPair GetActionForSourceType(const UIItemSlot& slot, ItemSourceType sourceType);
 
     /// The base price W, from which the box, backpack and warehouse units derive.
     static int CalculateWarehouseSellPrice(const ItemInstance* item);
@@ -49,19 +52,25 @@ public:
     static std::string SellLabel(const ItemInstance& item, int unitPrice);
 
     /// At once, at the unit price the menu showed.
-    static void TrySellFromBox(std::shared_ptr<ItemInstance> item, std::shared_ptr<UIItemSlot> slot, int unitPrice);
+    static void TrySellFromBox(std::shared_ptr<ItemInstance> item, Ref<InventoryUI> ownerView, int unitPrice);
     /// After a confirmation; the price is worked out again when confirmed.
-    static void TrySellFromBackpack(std::shared_ptr<ItemInstance> item, std::shared_ptr<UIItemSlot> slot);
-    static void TrySellFromWarehouse(std::shared_ptr<ItemInstance> item, std::shared_ptr<UIItemSlot> slot);
-    static void TryDestroy(std::shared_ptr<ItemInstance> item, std::shared_ptr<UIItemSlot> slot);
+    static void TrySellFromBackpack(std::shared_ptr<ItemInstance> item, Ref<InventoryUI> ownerView);
+    static void TrySellFromWarehouse(std::shared_ptr<ItemInstance> item, Ref<InventoryUI> ownerView);
+    static void TryDestroy(std::shared_ptr<ItemInstance> item, Ref<InventoryUI> ownerView);
     /// Into the first empty quickbar entry.
-    static void TryAddToQuickbar(std::shared_ptr<ItemInstance> item, std::shared_ptr<UIItemSlot> slot);
+    static void TryAddToQuickbar(std::shared_ptr<ItemInstance> item);
 
     /// Takes the whole stack out of `source` and pays unit times quantity into `wallet`. Refuses, moving nothing and
     /// showing "背包已满", when the wallet could not take the coins once the stack is out; `logTag` names the sale in
     /// the log.
     static SaleResult SellStack(const std::shared_ptr<ItemInstance>& item, Inventory& source, Inventory& wallet,
                                 int unitPrice, const char* logTag);
+
+private:
+    enum class SaleKind { Box, Backpack, Warehouse };
+    static void ConfirmSale(std::shared_ptr<ItemInstance> item, Ref<InventoryUI> ownerView, SaleKind kind);
+    static void Sell(const std::shared_ptr<ItemInstance>& item, Ref<InventoryUI> ownerView, int unitPrice,
+                     SaleKind kind);
 };
 
 } // namespace ringpath::game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "framework/pools/SelfGrowthPrefab.h"
 #include "game/config/ItemData.h"
@@ -16,6 +17,7 @@ namespace ringpath::engine {
 class Button;
 class Canvas;
 class Group;
+class Image;
 class Label;
 class RectTransform;
 } // namespace ringpath::engine
@@ -24,6 +26,7 @@ namespace ringpath::game {
 
 class ItemInstance;
 class UIItemSlot;
+class UIItemSlotMono;
 
 /// The panel that describes one item: its name with count, weight or wear, its quality, its two texts filled with
 /// the numbers of its modifiers, notes, its mythic effect and enchantments. A hover tooltip lets clicks through; a
@@ -36,9 +39,9 @@ public:
 
     void Show(std::shared_ptr<ItemInstance> item, Ref<RectTransform> slotRect);
     /// A pair is offered only when its label is not empty and its action is set.
-    void ShowPinned(std::shared_ptr<ItemInstance> item, Ref<RectTransform> slotRect, std::shared_ptr<UIItemSlot> slot,
+    void ShowPinned(std::shared_ptr<ItemInstance> item, Ref<RectTransform> slotRect, UIItemSlot* slot,
                     ItemSourceType sourceType, std::string label1, Action action1, std::string label2, Action action2);
-    void ShowPinned(std::shared_ptr<ItemInstance> item, Ref<RectTransform> slotRect, std::shared_ptr<UIItemSlot> slot,
+    void ShowPinned(std::shared_ptr<ItemInstance> item, Ref<RectTransform> slotRect, UIItemSlot* slot,
                     ItemSourceType sourceType, std::vector<ItemAction> actions);
     void Hide();
 
@@ -72,13 +75,15 @@ public:
     OptionalRef<Group> canvasGroup;
     OptionalRef<Button> actionButtonTemplate;
     OptionalRef<Node> actionButtonContainer;
+    /// The border, in the item's quality colour above Normal.
+    OptionalRef<Image> qualityFrame;
 
 protected:
     void OnCreate() override;
     void OnLateUpdate() override;
 
 private:
-    void ShowInternal(std::shared_ptr<ItemInstance> item, Ref<RectTransform> slotRect, std::shared_ptr<UIItemSlot> slot,
+    void ShowInternal(std::shared_ptr<ItemInstance> item, Ref<RectTransform> slotRect, UIItemSlot* slot,
                       ItemSourceType sourceType, bool pinned, std::vector<ItemAction> actions);
     void FillTexts(const ItemInstance& item);
     void FillEffectLines(const ItemInstance& item);
@@ -89,19 +94,20 @@ private:
     framework::SelfGrowthPrefab<Button>& ButtonPool();
 
     Ref<Canvas> _parentCanvas;
+    Color _frameColor;
     Ref<RectTransform> _canvasRect;
     std::shared_ptr<ItemInstance> _currentItem;
-    std::shared_ptr<UIItemSlot> _currentSlot;
+    /// The cell of a pinned tooltip; the slot itself belongs to its view.
+    Ref<UIItemSlotMono> _currentSlot;
     ItemSourceType _sourceType = ItemSourceType::None;
     bool _isPinned = false;
     Ref<RectTransform> _currentSlotRect;
-    bool _placePending = false;
     std::optional<framework::SelfGrowthPrefab<Button>> _buttonPool;
     std::vector<ItemAction> _actions;
 
     RINGPATH_FIELDS(ItemTooltip, Component, itemNameText, displayText, describeText, describe2Text, describe3Text,
                     describe4Text, describe5Text, describe6Text, tooltipRect, canvasGroup, actionButtonTemplate,
-                    actionButtonContainer)
+                    actionButtonContainer, qualityFrame)
 };
 
 } // namespace ringpath::game
