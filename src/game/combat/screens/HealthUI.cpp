@@ -149,7 +149,7 @@ void HealthUI::OnLateUpdate()
 {
     if (selfBody.WasSet() && !selfBody) {
         // The body went without giving its bar back: the bar frees itself.
-        if (const Ref<HealthCanvas> canvas = HealthCanvas::singleton())
+        if (const Ref<HealthCanvas> canvas = HealthCanvas::Existing())
             canvas->HideHealthUI(this);
         else
             Dispose();
