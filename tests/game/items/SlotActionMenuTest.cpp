@@ -1,6 +1,7 @@
 #include "InventoryScreenFixture.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Label.h"
+#include "game/items/screens/BoxInventoryUI.h"
 #include "game/items/screens/HeroBackInventoryUI.h"
 #include "game/items/screens/HeroInventoryUI.h"
 #include "game/items/screens/ItemSlotActions.h"
@@ -110,6 +111,39 @@ TEST_F(SlotActionMenuTest, SellingAndDestroyingFromTheBackpackAskFirst)
     Confirm();
     EXPECT_FALSE(hero->backpack->Contains(wood.get()));
     EXPECT_EQ(Coins(), 10) << "destroying pays nothing";
+}
+
+TEST_F(SlotActionMenuTest, ABoxCellSellsAtTheBoxPriceAndPicksUpOrInTheWarehouseTakesOut)
+{
+    const auto box = std::make_shared<Inventory>("箱子", 100, 10);
+    const auto bread = Make("FixBread", 7);
+    box->items.push_back(bread);
+    const Ref<BoxInventoryUI> view =
+        Instantiate(Resources::Load<Node>("UI/BoxInventory"), canvas->GetNode())->Get<BoxInventoryUI>();
+    ASSERT_TRUE(view);
+    view->BindInventory(box);
+    Step(3);
+    const std::shared_ptr<UIItemSlot> cell = view->FindSlot(bread.get());
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(ItemSlotActions::GetSourceType(cell.get()), ItemSourceType::BoxInventory);
+    EXPECT_EQ(Labels(cell), (std::pair<std::string, std::string>{"出售(14)", "拾取"}));
+    const Action sell = ItemSlotActions::GetActionForSourceType(*cell, ItemSourceType::BoxInventory).action1;
+
+    canvas->Open(CanvasType::FullPanel, false);
+    canvas->ShowInventory({.backpack = hero->backpack, .isWarehouse = true});
+    Step();
+    EXPECT_EQ(Labels(cell), (std::pair<std::string, std::string>{"出售(14)", "取出"}));
+
+    // A warehouse sale asks first; a box sale pays the unit of its menu at once.
+    ItemSlotActions::GetActionForSourceType(*cell, ItemSourceType::BoxInventory).action1();
+    StepSeconds(0.5f);
+    EXPECT_THAT(Dialog()->contentText->GetText(), testing::HasSubstr("单价 2，总计 14"));
+    Dialog()->OnCancelClick();
+    StepSeconds(0.5f);
+    EXPECT_EQ(box->items.size(), 1u);
+    sell();
+    EXPECT_TRUE(box->items.empty());
+    EXPECT_EQ(Coins(), 14);
 }
 
 } // namespace

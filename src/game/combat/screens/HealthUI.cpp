@@ -112,15 +112,16 @@ void HealthUI::Subscribe()
 
 void HealthUI::Unsubscribe()
 {
+    // The bar attaches nothing else to these, so it can take all of its own away.
     if (selfBody) {
         if (const Ref<Character> character = selfBody->character()) {
-            character->mOnChangeHealth.Remove(this, &HealthUI::OnChangeHealth);
-            character->Shield.mOnChangeShield.Remove(this, &HealthUI::OnChangeShield);
+            character->mOnChangeHealth.RemoveAll(this);
+            character->Shield.mOnChangeShield.RemoveAll(this);
         }
-        selfBody->mOnAddBuff.Remove(this, &HealthUI::OnBuffChanged);
-        selfBody->mOnRemoveBuff.Remove(this, &HealthUI::OnBuffChanged);
+        selfBody->mOnAddBuff.RemoveAll(this);
+        selfBody->mOnRemoveBuff.RemoveAll(this);
     }
-    GameContent::battleContent().UOnActionComplete.Remove(this, &HealthUI::OnActionComplete);
+    GameContent::battleContent().UOnActionComplete.RemoveAll(this);
 }
 
 void HealthUI::Dispose()

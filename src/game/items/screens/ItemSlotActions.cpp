@@ -9,6 +9,7 @@
 #include "game/hero/Hero.h"
 #include "game/items/Inventory.h"
 #include "game/items/Quickbar.h"
+#include "game/items/screens/BoxInventoryUI.h"
 #include "game/items/screens/HeroBackInventoryUI.h"
 #include "game/items/screens/HeroInventoryUI.h"
 #include "game/items/screens/InventoryCanvas.h"
@@ -53,11 +54,8 @@ Action DoubleClickOf(const UIItemSlot& slot)
 
 bool LeftViewShown(const Ref<InventoryCanvas>& canvas)
 {
-    if (!canvas || !canvas->inventoryPanel)
-        return false;
-    // By handle: the box view is known here only by name.
-    const Ref<Component> left = Ref<Component>::FromHandle(canvas->inventoryPanel->leftInventory.GetHandle());
-    return left && left->GetNode()->IsActiveSelf();
+    return canvas && canvas->inventoryPanel && canvas->inventoryPanel->leftInventory &&
+           canvas->inventoryPanel->leftInventory->GetNode()->IsActiveSelf();
 }
 
 void AfterSale(Ref<InventoryUI> ownerView)

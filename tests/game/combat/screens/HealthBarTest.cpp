@@ -176,6 +176,18 @@ TEST_F(HealthBarTest, ABarIsFoundByItsBodyAndReturnsToThePoolWhenTheBodyGoes)
     EXPECT_TRUE(boarBar == deerBar || boarBar == wolfBar) << "a freed bar is reused";
     Hit(boar, 10);
     EXPECT_EQ(boarBar->healthText->GetText(), "90");
+
+    // Battle after battle, the bars are reused and leave no listener behind.
+    const int listeners = GameContent::battleContent().UOnActionComplete.Count();
+    const int health = boar->character()->mOnChangeHealth.Count();
+    for (int round = 0; round < 50; ++round) {
+        boar->character()->HideHealthUI();
+        boar->character()->ShowHealthUI();
+    }
+    EXPECT_EQ(GameContent::battleContent().UOnActionComplete.Count(), listeners);
+    EXPECT_EQ(boar->character()->mOnChangeHealth.Count(), health);
+    EXPECT_EQ(HealthCanvas::singleton()->GetNode()->GetAllInChildren<HealthUI>(Search::IncludeInactive).size(), 2u)
+        << "no bar is made while a freed one waits";
 }
 
 } // namespace
