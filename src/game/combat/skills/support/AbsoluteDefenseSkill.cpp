@@ -1,0 +1,7 @@
+#include "game/combat/skills/support/AbsoluteDefenseSkill.h"
+
+namespace ringpath::game {
+
+RINGPATH_REGISTER(AbsoluteDefenseSkill)
+
+} // namespace ringpath::game

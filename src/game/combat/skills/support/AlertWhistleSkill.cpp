@@ -1,0 +1,7 @@
+#include "game/combat/skills/support/AlertWhistleSkill.h"
+
+namespace ringpath::game {
+
+RINGPATH_REGISTER(AlertWhistleSkill)
+
+} // namespace ringpath::game

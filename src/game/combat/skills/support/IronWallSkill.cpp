@@ -1,0 +1,7 @@
+#include "game/combat/skills/support/IronWallSkill.h"
+
+namespace ringpath::game {
+
+RINGPATH_REGISTER(IronWallSkill)
+
+} // namespace ringpath::game
