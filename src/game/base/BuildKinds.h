@@ -52,28 +52,37 @@ RINGPATH_SCREEN_BUILD(Mailbox, "MailboxCanvas")
 
 #undef RINGPATH_SCREEN_BUILD
 
-/// The campfire, which cooks with fuel; a tap without a hero opens nothing.
-class Campfire : public ScreenBuild {
+/// A building that burns fuel for its tasks; a tap without a hero opens nothing.
+class FuelBuild : public ScreenBuild {
 public:
-    float defaultCraftTime = 5;
+    /// Seconds for one task.
+    float defaultCraftTime = 0;
 
 protected:
-    std::string_view ScreenName() const override { return "CampfireCanvas"; }
+    explicit FuelBuild(float craftSeconds) : defaultCraftTime(craftSeconds) {}
     bool NeedsHero() const override { return true; }
 
-    RINGPATH_FIELDS(Campfire, ScreenBuild, defaultCraftTime)
+    RINGPATH_FIELDS(FuelBuild, ScreenBuild, defaultCraftTime)
 };
 
-/// The furnace, which smelts with fuel; a tap without a hero opens nothing.
-class Furnace : public ScreenBuild {
-public:
-    float defaultCraftTime = 10;
+#define RINGPATH_FUEL_BUILD(Kind, Screen, craftSeconds)                                                                \
+    class Kind : public FuelBuild {                                                                                    \
+    public:                                                                                                            \
+        Kind() : FuelBuild(craftSeconds) {}                                                                            \
+                                                                                                                       \
+    protected:                                                                                                         \
+        std::string_view ScreenName() const override                                                                   \
+        {                                                                                                              \
+            return Screen;                                                                                             \
+        }                                                                                                              \
+        RINGPATH_FIELDS(Kind, FuelBuild)                                                                               \
+    };
 
-protected:
-    std::string_view ScreenName() const override { return "FurnaceCanvas"; }
-    bool NeedsHero() const override { return true; }
+/// The campfire, which cooks.
+RINGPATH_FUEL_BUILD(Campfire, "CampfireCanvas", 5)
+/// The furnace, which smelts.
+RINGPATH_FUEL_BUILD(Furnace, "FurnaceCanvas", 10)
 
-    RINGPATH_FIELDS(Furnace, ScreenBuild, defaultCraftTime)
-};
+#undef RINGPATH_FUEL_BUILD
 
 } // namespace ringpath::game

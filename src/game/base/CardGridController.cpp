@@ -91,11 +91,7 @@ void CardGridController::RemoveCard(Ref<Build> build)
     const Ref<BuildingCard> card = GetCard(build);
     if (!card)
         return;
-    if (card->globalSlotIndex >= 0) {
-        const auto at = globalSlotToCard.find(card->globalSlotIndex);
-        if (at != globalSlotToCard.end() && at->second == card)
-            globalSlotToCard.erase(at);
-    }
+    ForgetGlobalSlot(card);
     if (card->currentSlot)
         card->currentSlot->ClearCard();
     if (draggingCard == card)
@@ -103,6 +99,13 @@ void CardGridController::RemoveCard(Ref<Build> build)
     std::erase(buildToCard, card);
     card->GetNode()->Destroy();
     OnBuildingCountChanged();
+}
+
+void CardGridController::ForgetGlobalSlot(const Ref<BuildingCard>& card)
+{
+    const auto at = globalSlotToCard.find(card->globalSlotIndex);
+    if (at != globalSlotToCard.end() && at->second == card)
+        globalSlotToCard.erase(at);
 }
 
 void CardGridController::SetPage(int page)
@@ -202,11 +205,7 @@ void CardGridController::UpdateCardGlobalSlot(Ref<BuildingCard> card, int newGlo
 {
     if (!card)
         return;
-    if (card->globalSlotIndex >= 0) {
-        const auto at = globalSlotToCard.find(card->globalSlotIndex);
-        if (at != globalSlotToCard.end() && at->second == card)
-            globalSlotToCard.erase(at);
-    }
+    ForgetGlobalSlot(card);
     if (const Ref<BuildingCard> other = GetCardAtGlobalSlot(newGlobalIndex); other && other != card) {
         Log::Warning("[CardGrid] 槽位冲突: 槽位{0}已被{1}占用，强制移除", newGlobalIndex,
                      other->building ? other->building->BuildName() : "");

@@ -81,6 +81,8 @@ protected:
 
 private:
     void CreateSlots();
+    /// Takes the card out of the index map at its index, if it is the one entered there.
+    void ForgetGlobalSlot(const Ref<BuildingCard>& card);
 
     std::vector<Ref<CardGridSlot>> slots;
     /// Every card, in creation order; each knows its building.

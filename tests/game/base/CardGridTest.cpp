@@ -68,6 +68,11 @@ TEST_F(CardGridTest, AShortPressOpensTheBuildingAndALongOnePicksTheCardUp)
     EXPECT_FALSE(portal->IsDragging());
     EXPECT_TRUE(WasLogged("传送门 被交互"));
     EXPECT_TRUE(WasLogged("[Build] 传送门 的界面 PortalCanvas 尚未开放"));
+    const Ref<BuildingCard> campfire = Grid()->GetCard(Builds()->CreateBuild("篝火", -1, 1));
+    campfire->OnWorldPointerDown(PointerAt(campfire->GetNode()->Position()));
+    campfire->OnWorldPointerUp(PointerAt(campfire->GetNode()->Position()));
+    EXPECT_TRUE(WasLogged("找不到玩家")) << "the campfire needs the hero";
+    EXPECT_FALSE(WasLogged("CampfireCanvas"));
 
     portal->OnWorldPointerDown(PointerAt(portal->GetNode()->Position()));
     StepSeconds(0.65f);
