@@ -46,8 +46,10 @@ RINGPATH_SCREEN_BUILD(TV, "TVCanvas")
 /// The vending machine and its daily stock.
 RINGPATH_SCREEN_BUILD(VendingMachine, "VendingMachineCanvas")
 /// The talent platform. Its creation marks across slots that one was built, so that new saves start with it.
+/// TODO(#10): that mark (`WolfTalentSystem.MarkEnlightenmentBuilt`) on every creation.
 RINGPATH_SCREEN_BUILD(EnlightenmentPlatform, "EnlightenmentCanvas")
 /// The mailbox, which announces itself to the letters on every creation.
+/// TODO(#13): that notice (`LetterSystem.NotifyMailboxBuilt`).
 RINGPATH_SCREEN_BUILD(Mailbox, "MailboxCanvas")
 
 #undef RINGPATH_SCREEN_BUILD
