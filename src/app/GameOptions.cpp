@@ -1,5 +1,6 @@
 #include "app/GameOptions.h"
 
+#include "game/base/BuildingAutoSaveSystem.h"
 #include "game/combat/GameSpeedController.h"
 #include "game/presentation/screens/CanvasManager.h"
 
@@ -20,7 +21,8 @@ std::filesystem::path FindContentFolder()
 EngineOptions GameOptions()
 {
     return {.contentFolders = {FindContentFolder()},
-            .startupHooks = {&game::CanvasManager::AutoInit, &game::GameSpeedController::AutoCreate},
+            .startupHooks = {&game::CanvasManager::AutoInit, &game::GameSpeedController::AutoCreate,
+                             &game::BuildingAutoSaveSystem::Initialize},
             .firstScene = "First"};
 }
 

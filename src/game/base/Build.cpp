@@ -1,0 +1,47 @@
+#include "game/base/Build.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
+#include "game/base/BuildController.h"
+
+namespace ringpath::game {
+
+RINGPATH_REGISTER(Build)
+
+std::string Build::BuildName() const
+{
+    return buildName.empty() ? GetNode()->Name() : buildName;
+}
+
+void Build::Initialize(Ref<BuildController> owner, const std::string& name, Vector2Int gridPos, bool flipped, int level)
+{
+    controller = owner;
+    if (buildName.empty())
+        buildName = name;
+    GetNode()->SetName(BuildName());
+    GridPos = gridPos;
+    IsFlipped = flipped;
+    Level = level;
+}
+
+void Build::Interact(Ref<Node> /*interactor*/)
+{
+    // TODO(#10): close the quest, hero-info and character-sheet screens once the inventory screen offers that.
+    Log::Info("{} 被交互", GetNode()->Name());
+}
+
+std::string Build::NameOf(const Node& node)
+{
+    return Text::Replace(node.Name(), "(Clone)", "");
+}
+
+void Build::OpenScreen(std::string_view screen) const
+{
+    // TODO(#11): the portal's screen. TODO(#12): the benches', the warehouse's and the shop's. TODO(#13): the
+    // mailbox's and the television's. TODO(#10): the talent platform's.
+    Log::Info("[Build] {} 的界面 {} 尚未开放", BuildName(), screen);
+}
+
+} // namespace ringpath::game

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game/base/Build.h"
+
+namespace ringpath::game {
+
+/// A building whose tap opens a screen of its own as a full panel. The kinds below differ only in that screen, and
+/// the campfire and the furnace also need the hero at the moment of the tap.
+class ScreenBuild : public Build {
+public:
+    void Interact(Ref<Node> interactor) override;
+
+protected:
+    virtual std::string_view ScreenName() const = 0;
+    virtual bool NeedsHero() const { return false; }
+
+    RINGPATH_FIELDS(ScreenBuild, Build)
+};
+
+#define RINGPATH_SCREEN_BUILD(Kind, Screen)                                                                            \
+    class Kind : public ScreenBuild {                                                                                  \
+    protected:                                                                                                         \
+        std::string_view ScreenName() const override                                                                   \
+        {                                                                                                              \
+            return Screen;                                                                                             \
+        }                                                                                                              \
+        RINGPATH_FIELDS(Kind, ScreenBuild)                                                                             \
+    };
+
+/// The bed, where the player saves by hand.
+RINGPATH_SCREEN_BUILD(BedBench, "BedBenchCanvas")
+/// The build bench, which raises new buildings.
+RINGPATH_SCREEN_BUILD(BuildBench, "BuildBenchCanvas")
+/// A workbench: "工作台" or a further one that the building table names.
+RINGPATH_SCREEN_BUILD(CraftBench, "CraftBenchCanvas")
+/// An equipment bench, which makes weapons and armour.
+RINGPATH_SCREEN_BUILD(EquipBench, "EquipBenchCanvas")
+/// The portal, the way out to the maps.
+RINGPATH_SCREEN_BUILD(Portal, "PortalCanvas")
+/// The repair bench, which mends worn equipment.
+RINGPATH_SCREEN_BUILD(RepairBench, "RepairBenchCanvas")
+/// The research bench, which studies blueprints.
+RINGPATH_SCREEN_BUILD(ResearchBench, "ResearchBenchCanvas")
+/// The television, which plays a waiting dialogue first.
+RINGPATH_SCREEN_BUILD(TV, "TVCanvas")
+/// The vending machine and its daily stock.
+RINGPATH_SCREEN_BUILD(VendingMachine, "VendingMachineCanvas")
+/// The talent platform. Its creation marks across slots that one was built, so that new saves start with it.
+/// TODO(#10): that mark (`WolfTalentSystem.MarkEnlightenmentBuilt`) on every creation.
+RINGPATH_SCREEN_BUILD(EnlightenmentPlatform, "EnlightenmentCanvas")
+/// The mailbox, which announces itself to the letters on every creation.
+/// TODO(#13): that notice (`LetterSystem.NotifyMailboxBuilt`).
+RINGPATH_SCREEN_BUILD(Mailbox, "MailboxCanvas")
+
+#undef RINGPATH_SCREEN_BUILD
+
+/// A building that burns fuel for its tasks; a tap without a hero opens nothing.
+class FuelBuild : public ScreenBuild {
+public:
+    /// Seconds for one task.
+    float defaultCraftTime = 0;
+
+protected:
+    explicit FuelBuild(float craftSeconds) : defaultCraftTime(craftSeconds) {}
+    bool NeedsHero() const override { return true; }
+
+    RINGPATH_FIELDS(FuelBuild, ScreenBuild, defaultCraftTime)
+};
+
+#define RINGPATH_FUEL_BUILD(Kind, Screen, craftSeconds)                                                                \
+    class Kind : public FuelBuild {                                                                                    \
+    public:                                                                                                            \
+        Kind() : FuelBuild(craftSeconds) {}                                                                            \
+                                                                                                                       \
+    protected:                                                                                                         \
+        std::string_view ScreenName() const override                                                                   \
+        {                                                                                                              \
+            return Screen;                                                                                             \
+        }                                                                                                              \
+        RINGPATH_FIELDS(Kind, FuelBuild)                                                                               \
+    };
+
+/// The campfire, which cooks.
+RINGPATH_FUEL_BUILD(Campfire, "CampfireCanvas", 5)
+/// The furnace, which smelts.
+RINGPATH_FUEL_BUILD(Furnace, "FurnaceCanvas", 10)
+
+#undef RINGPATH_FUEL_BUILD
+
+} // namespace ringpath::game

@@ -1,0 +1,69 @@
+#include "game/base/screens/BuildSceneCanvas.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
+#include "game/base/BaseFixture.h"
+#include "game/startup/SetupCanvas.h"
+
+namespace ringpath::game {
+namespace {
+
+class BuildSceneCanvasTest : public BaseFixture {
+protected:
+    static BuildSceneCanvas& Screen() { return *BuildSceneCanvas::Instance(); }
+    static WorldPointerEvent Down(const Ref<BuildingCard>& card)
+    {
+        const Vector3 at = card->GetNode()->Position();
+        return {.ray = {.origin = {at.x, 10, at.z}, .direction = {0, -1, 0}}};
+    }
+};
+
+TEST_F(BuildSceneCanvasTest, TheRingFillsDuringALongPressAndAQuickReleaseHidesItAtOnce)
+{
+    EnterBase();
+    const Ref<BuildingCard> portal = CardOf("传送门");
+    const Ref<Node> ring = Screen().longPressProgressRoot;
+    portal->OnWorldPointerDown(Down(portal));
+    StepSeconds(0.2f);
+    EXPECT_FALSE(ring->IsActiveSelf()) << "not before 0.3 s";
+    StepSeconds(0.25f);
+    EXPECT_TRUE(ring->IsActiveSelf());
+    // Held 0.45 s of the 0.3 s to 0.6 s span: half full.
+    EXPECT_NEAR(Screen().longPressProgressFill->FillAmount(), 0.5f, 0.06f);
+    portal->OnWorldPointerUp(Down(portal));
+    EXPECT_FALSE(ring->IsActiveSelf());
+    EXPECT_FLOAT_EQ(Screen().longPressProgressFill->FillAmount(), 0);
+}
+
+TEST_F(BuildSceneCanvasTest, PageHintsGrowFromDoubleSizeAndShrinkAwayWhenHidden)
+{
+    EnterBase();
+    const Ref<Node> hint = Screen().rightPageHintImage->GetNode();
+    Screen().ShowRightPageHint(0.5f);
+    EXPECT_TRUE(hint->IsActiveSelf());
+    EXPECT_FLOAT_EQ(hint->LocalScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(Screen().rightPageHintImage->Alpha(), 0.55f);
+    Screen().HideRightPageHint();
+    StepSeconds(0.3f);
+    EXPECT_FALSE(hint->IsActiveSelf());
+}
+
+TEST_F(BuildSceneCanvasTest, BackpackAndHeroButtonsStepAsideWhileAScreenIsOpen)
+{
+    EnterBase();
+    const Ref<Node> backpack = Screen().backpackButton->GetNode();
+    const Ref<Node> hero = Screen().heroButton->GetNode();
+    EXPECT_TRUE(backpack->IsActiveSelf());
+    EXPECT_FALSE(Screen().questButton->GetNode()->IsActiveSelf()) << "until the first building's lesson is done";
+    SetupCanvas::Show();
+    Step(3);
+    EXPECT_FALSE(backpack->IsActiveSelf());
+    EXPECT_FALSE(hero->IsActiveSelf());
+    BaseCanvas::Loaded<SetupCanvas>()->Close(false);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(backpack->IsActiveSelf());
+    EXPECT_TRUE(hero->IsActiveSelf());
+}
+
+} // namespace
+} // namespace ringpath::game
