@@ -71,8 +71,8 @@ TEST_F(CardGridTest, AShortPressOpensTheBuildingAndALongOnePicksTheCardUp)
     const Ref<BuildingCard> campfire = Grid()->GetCard(Builds()->CreateBuild("篝火", -1, 1));
     campfire->OnWorldPointerDown(PointerAt(campfire->GetNode()->Position()));
     campfire->OnWorldPointerUp(PointerAt(campfire->GetNode()->Position()));
-    EXPECT_TRUE(WasLogged("找不到玩家")) << "the campfire needs the hero";
-    EXPECT_FALSE(WasLogged("CampfireCanvas"));
+    EXPECT_FALSE(WasLogged("找不到玩家")) << "the base's player controller gives the campfire its hero";
+    EXPECT_TRUE(WasLogged("[Build] 篝火 的界面 CampfireCanvas 尚未开放"));
 
     portal->OnWorldPointerDown(PointerAt(portal->GetNode()->Position()));
     StepSeconds(0.65f);
