@@ -62,6 +62,8 @@ void InventoryPanel::Show(const InventoryPanelArgs& args)
         if (backpack)
             heroBackInventory->otherInventoryUI = Ref<InventoryUI>(heroEquipmentInventory);
     }
+    if (args.quickbar && quickbarUI)
+        quickbarUI->BindQuickbar(args.quickbar);
     if (heroBackInventory)
         heroBackInventory->UpdateStoreAllButton(args.isWarehouse);
 }
@@ -80,6 +82,8 @@ void InventoryPanel::UnbindAll()
             heroBackInventory->UnbindInventory();
         if (heroEquipmentInventory)
             heroEquipmentInventory->UnbindInventory();
+        if (quickbarUI)
+            quickbarUI->UnbindQuickbar();
     }
     opened = false;
     isBackpackOpen = false;
