@@ -192,6 +192,11 @@ TEST_F(BoxInventoryUITest, AWarehouseUnderFilteringGetsTenCellsMoreThanEntriesAn
         larger->AddItem(Make("FixHelmet"));
     EXPECT_EQ(box->Slots().size(), 28u);
     EXPECT_EQ(Shown().size(), 18u);
+
+    // Without a container the view shows nothing.
+    box->BindInventory(nullptr, true, false, false, false);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(box->GetFilteredItems().empty());
 }
 
 TEST_F(BoxInventoryUITest, SortingReordersTheContainerByTypeAndMergesStacks)
