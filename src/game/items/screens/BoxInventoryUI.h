@@ -24,7 +24,9 @@ class SelfGrowthPrefab;
 
 namespace ringpath::game {
 
+enum class AdUnlockType;
 class Hero;
+class HeroBackInventoryUI;
 class HeroInventory;
 class HeroInventoryUI;
 
@@ -155,9 +157,13 @@ private:
     void ShowFilteredInSlot(UIItemSlot& slot, const ItemPtr& item);
     /// Puts an item on when a slot is free; false leaves it in the container.
     bool TryEquipFromBox(const ItemPtr& item, const std::shared_ptr<HeroInventory>& equipment);
+    /// The partner view when it is the backpack's.
+    Ref<HeroBackInventoryUI> BackpackView() const;
     std::shared_ptr<HeroInventory> EquipmentInventory() const;
     bool ShouldCloseWhenEmpty() const;
     Routine DelayedClose();
+    /// Shown in loot mode once the feature is unlocked; false when hidden or missing.
+    bool ShowAutomationButton(Button* button, AdUnlockType unlock, void (BoxInventoryUI::*onClick)());
     /// True while a cell shows an item that is waiting for or under search.
     bool IsRevealing() const;
     void AddPendingExploreExp() const;

@@ -82,7 +82,7 @@ private:
     std::map<int, UIItemSlot*> _visibleSlots;
     std::vector<UIItemSlot*> _slotPool;
     /// Owns the cells of virtual mode. They outlive a binding hidden, and are reused by the next one.
-    std::vector<std::unique_ptr<UIItemSlot>> _allSlots;
+    std::vector<std::shared_ptr<UIItemSlot>> _allSlots;
     OptionalRef<Layout> _layoutGroup;
     Ref<RectTransform> _contentRect;
     Ref<ScrollView> _scrollView;
