@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/Layouts.h"
 #include "game/items/DurabilitySystem.h"
+#include "game/items/screens/BoxInventoryUI.h"
 #include "game/items/screens/HeroBackInventoryUI.h"
 #include "game/items/screens/HeroInventoryUI.h"
 #include "game/items/screens/InventoryCanvas.h"
@@ -34,6 +35,7 @@ protected:
 
     static Ref<InventoryCanvas> Canvas() { return BaseCanvas::Loaded<InventoryCanvas>(); }
     static Ref<InventoryPanel> Panel() { return Canvas()->inventoryPanel; }
+    static Ref<BoxInventoryUI> BoxView() { return Panel()->leftInventory; }
     static Ref<HeroBackInventoryUI> BackpackView() { return Panel()->heroBackInventory; }
     static Ref<HeroInventoryUI> EquipmentView() { return Panel()->heroEquipmentInventory; }
 
@@ -99,6 +101,74 @@ protected:
     /// A point of the upper screen where no view lies.
     static constexpr Vector2 EmptySpace{540, 1850};
 };
+
+TEST_F(InventoryScreenTest, TheFirstCloseShutsOnlyTheBoxAndTheSecondTheScreenUnlessOneCloseShutsAll)
+{
+    auto box = std::make_shared<Inventory>("箱子", 100, 6);
+    box->AddItem(Make("FixWood", 3));
+    int callbacks = 0;
+    Show(box, {.isLootMode = true});
+    Canvas()->closeOnceCallback = Action::Unowned([&] { ++callbacks; });
+    EXPECT_TRUE(BoxView()->GetNode()->IsActive());
+    EXPECT_TRUE(Canvas()->bgCanvasGroup->GetNode()->IsActive());
+
+    Canvas()->Close(false);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(Canvas()->IsOpen());
+    EXPECT_FALSE(BoxView()->GetNode()->IsActive());
+    EXPECT_TRUE(BackpackView()->GetNode()->IsActive());
+    EXPECT_FALSE(Canvas()->bgCanvasGroup->GetNode()->IsActive()) << "no background on a map without a container";
+    Canvas()->Close(false);
+    EXPECT_FALSE(Canvas()->IsOpen());
+
+    Show(box, {.isLootMode = true, .preventAutoClose = true, .closeAllAtOnce = true, .disableAutoPickup = true});
+    Canvas()->Close(false);
+    EXPECT_FALSE(Canvas()->IsOpen()) << "the discard box closes everything at once";
+}
+
+TEST_F(InventoryScreenTest, ADoubleClickMovesIntoTheBoxBesideTheBackpackOrElsePutsEquipmentOn)
+{
+    const ItemPtr sword = Carry("FixSword");
+    auto box = std::make_shared<Inventory>("箱子", 100, 6);
+    Show(box, {.isLootMode = true});
+    PointerDispatcher::Click(CellOf(*BackpackView(), sword.get()));
+    PointerDispatcher::Click(CellOf(*BackpackView(), sword.get()));
+    EXPECT_EQ(box->UsedSlots(), 1);
+    EXPECT_FALSE(hero->backpack->Contains(sword.get()));
+
+    Canvas()->Close(false);
+    const ItemPtr helmet = Carry("FixHelmet");
+    BackpackView()->RefreshFast();
+    StepSeconds(0.5f);
+    PointerDispatcher::Click(CellOf(*BackpackView(), helmet.get()));
+    PointerDispatcher::Click(CellOf(*BackpackView(), helmet.get()));
+    EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Head), helmet);
+}
+
+TEST_F(InventoryScreenTest, EmptyingTheDiscardBoxByDragKeepsTheScreenOpen)
+{
+    auto box = std::make_shared<Inventory>("丢弃箱", 100, 6);
+    const ItemPtr ore = Make("FixWood", 2);
+    box->AddItem(ore);
+    Show(box, {.isLootMode = true, .preventAutoClose = true, .closeAllAtOnce = true, .disableAutoPickup = true});
+    Drag(CentreOf(CellOf(*BoxView(), ore.get())), CentreOf(BackpackView()->GetNode()));
+    StepSeconds(0.5f);
+    EXPECT_EQ(box->UsedSlots(), 0);
+    EXPECT_EQ(hero->backpack->CountItem(Def("FixWood")), 2);
+    EXPECT_TRUE(Canvas()->IsOpen());
+}
+
+TEST_F(InventoryScreenTest, StoreAllCountsAStackThatLeftPartOfItselfBehindAsLeft)
+{
+    auto warehouse = std::make_shared<Inventory>("仓库", std::numeric_limits<float>::max(), 1);
+    warehouse->AddItem(Make("FixWood", 8));
+    Carry("FixWood", 5);
+    Carry("FixSword");
+    Show(warehouse, {.isWarehouse = true});
+    BackpackView()->OnStoreAllClick();
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"已入库 0 件，2 件因仓库已满无法入库"});
+    EXPECT_EQ(hero->backpack->CountItem(Def("FixWood")) + warehouse->CountItem(Def("FixWood")), 13);
+}
 
 TEST_F(InventoryScreenTest, DragsEquipAndTakeOffAndAFullBackpackOrBoxRefusesLosingNothing)
 {
