@@ -158,6 +158,20 @@ TEST_F(InventoryScreenTest, EmptyingTheDiscardBoxByDragKeepsTheScreenOpen)
     EXPECT_TRUE(Canvas()->IsOpen());
 }
 
+TEST_F(InventoryScreenTest, AFullBoxRefusesADraggedStackAndNothingIsLostOrOfferedForDestruction)
+{
+    auto box = std::make_shared<Inventory>("箱子", 100, 1);
+    box->AddItem(Make("FixSword"));
+    const ItemPtr wood = Carry("FixWood", 4);
+    Show(box, {.isLootMode = true});
+    Drag(CentreOf(CellOf(*BackpackView(), wood.get())), CentreOf(BoxView()->GetNode()));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(hero->backpack->Contains(wood.get()));
+    EXPECT_EQ(wood->quantity, 4);
+    EXPECT_EQ(box->UsedSlots(), 1);
+    EXPECT_FALSE(DestroyAsked());
+}
+
 TEST_F(InventoryScreenTest, StoreAllCountsAStackThatLeftPartOfItselfBehindAsLeft)
 {
     auto warehouse = std::make_shared<Inventory>("仓库", std::numeric_limits<float>::max(), 1);
