@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/RectTransform.h"
@@ -84,8 +85,12 @@ TEST_F(ItemTooltipTest, TheNameLineCarriesCountAndWeightOrWear)
         EXPECT_EQ(tooltip->itemNameText->GetText(), each.name);
         EXPECT_EQ(Text(tooltip->displayText), "") << "a Normal item shows no quality";
     }
+    const Color plain = tooltip->qualityFrame->GetColor();
     ShowItem(Make("木棍", 1, BlueprintQuality::Epic));
     EXPECT_EQ(Text(tooltip->displayText), "史诗");
+    EXPECT_EQ(tooltip->qualityFrame->GetColor(), BlueprintQualityHelper::GetQualityColor(BlueprintQuality::Epic));
+    ShowItem(Make("木棍"));
+    EXPECT_EQ(tooltip->qualityFrame->GetColor(), plain) << "a Normal item keeps the plain border";
 }
 
 TEST_F(ItemTooltipTest, TheSecondTextWarnsOfWearAndNamesHandsAndGems)

@@ -1,52 +1,35 @@
 #include "game/items/screens/QuickbarUI.h"
 
-#include "HeroFixture.h"
+#include "InventoryScreenFixture.h"
 #include "engine/input/Input.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/layout/Layouts.h"
 #include "game/items/screens/HeroBackInventoryUI.h"
-#include "game/items/screens/InventoryCanvas.h"
 #include "game/items/screens/UIItemSlot.h"
 #include "game/items/screens/UIItemSlotMono.h"
-#include "game/presentation/screens/ConfirmCanvas.h"
 
 namespace ringpath::game {
 namespace {
 
 /// The quickbar view of the real inventory screen, bound to the fixture hero's quickbar.
-class QuickbarUITest : public HeroFixture {
+class QuickbarUITest : public InventoryScreenFixture {
 protected:
     void SetUp() override
     {
-        HeroFixture::SetUp();
-        Screen::SetSize({1080, 1920});
-        InventoryCanvas::GetSingleton(nullptr);
-        Step();
-        canvas = BaseCanvas::Loaded<InventoryCanvas>();
-        ASSERT_TRUE(canvas);
+        InventoryScreenFixture::SetUp();
         const Ref<Node> bar = canvas->GetNode()->Find("root/Panel/Bottom/Bar");
         ASSERT_TRUE(bar);
         view = Instantiate(Resources::Load<Node>("UI/QuickbarSlots"), bar)->Get<QuickbarUI>();
     }
 
-    void Show()
+    void ShowBar()
     {
-        canvas->Open(CanvasType::FullPanel, false);
-        canvas->ShowInventory({.backpack = hero->backpack, .equipment = hero->equipment, .quickbar = hero->quickbar});
+        Show(true);
         View()->BindQuickbar(hero->quickbar);
         Step();
-        StepSeconds(0.5f);
     }
 
     Ref<QuickbarUI> View() const { return view; }
 
-    static Vector2 Centre(Ref<Node> node)
-    {
-        Layouts::RebuildAll();
-        return node->Get<RectTransform>()->ScreenRect().Center();
-    }
     Vector2 BarCell(int index) const { return Centre(View()->SlotObject(index)->GetNode()); }
     Vector2 BackpackCell(const ItemInstance* item) const
     {
@@ -74,13 +57,6 @@ protected:
         Step();
     }
 
-    static bool DestroyAsked()
-    {
-        const Ref<ConfirmCanvas> dialog = BaseCanvas::Loaded<ConfirmCanvas>();
-        return dialog && dialog->IsOpen();
-    }
-
-    Ref<InventoryCanvas> canvas;
     Ref<QuickbarUI> view;
 };
 
@@ -88,7 +64,7 @@ TEST_F(QuickbarUITest, CellsShowTheBarAndTheDigitKeysUseItWhileItIsShown)
 {
     const auto bread = Carry("FixBread", 3);
     ASSERT_TRUE(Bar().SetSlot(2, bread));
-    Show();
+    ShowBar();
     EXPECT_EQ(View()->SlotObject(2)->GetBoundItem(), bread);
     EXPECT_EQ(View()->SlotObject(0)->GetBoundItem(), nullptr);
 
@@ -108,7 +84,7 @@ TEST_F(QuickbarUITest, OnlyConsumablesFromTheBackpackGoOntoTheBar)
 {
     const auto sword = Carry("FixSword");
     const auto bread = Carry("FixBread", 2);
-    Show();
+    ShowBar();
     Drag(BackpackCell(sword.get()), BarCell(1));
     EXPECT_EQ(Bar().GetSlot(1), nullptr);
     EXPECT_TRUE(hero->backpack->Contains(sword.get()));
@@ -128,7 +104,7 @@ TEST_F(QuickbarUITest, DraggingAlongTheBarMovesAnEntryAndADuplicateIsRefused)
     const auto tonic = Carry("FixTonic", 2);
     ASSERT_TRUE(Bar().SetSlot(0, bread));
     ASSERT_TRUE(Bar().SetSlot(3, tonic));
-    Show();
+    ShowBar();
     Drag(BarCell(0), BarCell(3));
     EXPECT_EQ(Bar().GetSlot(0), nullptr);
     EXPECT_EQ(Bar().GetSlot(3), bread);

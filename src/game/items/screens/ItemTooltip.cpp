@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
@@ -111,6 +112,8 @@ void ItemTooltip::OnCreate()
         _canvasRect = _parentCanvas->GetNode()->Get<RectTransform>();
     if (actionButtonTemplate)
         actionButtonTemplate->GetNode()->SetActive(false);
+    if (qualityFrame)
+        _frameColor = qualityFrame->GetColor();
     GetNode()->SetActive(false);
 }
 
@@ -192,6 +195,8 @@ void ItemTooltip::FillTexts(const ItemInstance& item)
         itemNameText->SetText(name);
         itemNameText->SetColor(item.QualityColor());
     }
+    if (qualityFrame)
+        qualityFrame->SetColor(item.quality == BlueprintQuality::Normal ? _frameColor : item.QualityColor());
     if (displayText) {
         const bool shown = item.quality != BlueprintQuality::Normal;
         displayText->GetNode()->SetActive(shown);

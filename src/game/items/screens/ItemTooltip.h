@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "framework/pools/SelfGrowthPrefab.h"
 #include "game/config/ItemData.h"
@@ -16,6 +17,7 @@ namespace ringpath::engine {
 class Button;
 class Canvas;
 class Group;
+class Image;
 class Label;
 class RectTransform;
 } // namespace ringpath::engine
@@ -73,6 +75,8 @@ public:
     OptionalRef<Group> canvasGroup;
     OptionalRef<Button> actionButtonTemplate;
     OptionalRef<Node> actionButtonContainer;
+    /// The border, in the item's quality colour above Normal.
+    OptionalRef<Image> qualityFrame;
 
 protected:
     void OnCreate() override;
@@ -90,6 +94,7 @@ private:
     framework::SelfGrowthPrefab<Button>& ButtonPool();
 
     Ref<Canvas> _parentCanvas;
+    Color _frameColor;
     Ref<RectTransform> _canvasRect;
     std::shared_ptr<ItemInstance> _currentItem;
     /// The cell of a pinned tooltip; the slot itself belongs to its view.
@@ -102,7 +107,7 @@ private:
 
     RINGPATH_FIELDS(ItemTooltip, Component, itemNameText, displayText, describeText, describe2Text, describe3Text,
                     describe4Text, describe5Text, describe6Text, tooltipRect, canvasGroup, actionButtonTemplate,
-                    actionButtonContainer)
+                    actionButtonContainer, qualityFrame)
 };
 
 } // namespace ringpath::game
