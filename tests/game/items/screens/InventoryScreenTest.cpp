@@ -1,4 +1,4 @@
-#include "../HeroFixture.h"
+#include "../InventoryScreenFixture.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Group.h"
@@ -22,17 +22,8 @@ namespace {
 
 /// The inventory screen from its real template, over the hero of the fixture, driven by the pointer as a player
 /// drives it.
-class InventoryScreenTest : public HeroFixture {
+class InventoryScreenTest : public InventoryScreenFixture {
 protected:
-    void SetUp() override
-    {
-        HeroFixture::SetUp();
-        Screen::SetSize({1080, 1920});
-        InventoryCanvas::GetSingleton(nullptr);
-        Step();
-        ASSERT_TRUE(Canvas());
-    }
-
     static Ref<InventoryCanvas> Canvas() { return BaseCanvas::Loaded<InventoryCanvas>(); }
     static Ref<InventoryPanel> Panel() { return Canvas()->inventoryPanel; }
     static Ref<BoxInventoryUI> BoxView() { return Panel()->leftInventory; }
@@ -57,12 +48,6 @@ protected:
         return slot && slot->uiMono ? slot->uiMono->GetNode() : Ref<Node>();
     }
 
-    static Vector2 CentreOf(Ref<Node> node)
-    {
-        Layouts::RebuildAll();
-        return node->Get<RectTransform>()->ScreenRect().Center();
-    }
-
     void MoveTo(Vector2 point)
     {
         Input::Post(raw::PointerMove{point});
@@ -81,12 +66,6 @@ protected:
             beforeRelease();
         Input::Post(raw::ButtonChange{PointerButton::Primary, false});
         Step(3);
-    }
-
-    static bool DestroyAsked()
-    {
-        const Ref<ConfirmCanvas> dialog = BaseCanvas::Loaded<ConfirmCanvas>();
-        return dialog && dialog->IsOpen();
     }
 
     static std::vector<std::string> Toasts()
@@ -151,7 +130,7 @@ TEST_F(InventoryScreenTest, EmptyingTheDiscardBoxByDragKeepsTheScreenOpen)
     const ItemPtr ore = Make("FixWood", 2);
     box->AddItem(ore);
     Show(box, {.isLootMode = true, .preventAutoClose = true, .closeAllAtOnce = true, .disableAutoPickup = true});
-    Drag(CentreOf(CellOf(*BoxView(), ore.get())), CentreOf(BackpackView()->GetNode()));
+    Drag(Centre(CellOf(*BoxView(), ore.get())), Centre(BackpackView()->GetNode()));
     StepSeconds(0.5f);
     EXPECT_EQ(box->UsedSlots(), 0);
     EXPECT_EQ(hero->backpack->CountItem(Def("FixWood")), 2);
@@ -164,7 +143,7 @@ TEST_F(InventoryScreenTest, AFullBoxRefusesADraggedStackAndNothingIsLostOrOffere
     box->AddItem(Make("FixSword"));
     const ItemPtr wood = Carry("FixWood", 4);
     Show(box, {.isLootMode = true});
-    Drag(CentreOf(CellOf(*BackpackView(), wood.get())), CentreOf(BoxView()->GetNode()));
+    Drag(Centre(CellOf(*BackpackView(), wood.get())), Centre(BoxView()->GetNode()));
     StepSeconds(0.5f);
     EXPECT_TRUE(hero->backpack->Contains(wood.get()));
     EXPECT_EQ(wood->quantity, 4);
@@ -188,20 +167,20 @@ TEST_F(InventoryScreenTest, DragsEquipAndTakeOffAndAFullBackpackOrBoxRefusesLosi
 {
     const ItemPtr helmet = Carry("FixHelmet");
     Show();
-    Drag(CentreOf(CellOf(*BackpackView(), helmet.get())), CentreOf(EquipmentView()->GetNode()));
+    Drag(Centre(CellOf(*BackpackView(), helmet.get())), Centre(EquipmentView()->GetNode()));
     EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Head), helmet);
     EXPECT_FALSE(DestroyAsked());
 
     // Back into the backpack, and then refused by a full one.
-    Drag(CentreOf(CellOf(*EquipmentView(), helmet.get())), CentreOf(BackpackView()->GetNode()));
+    Drag(Centre(CellOf(*EquipmentView(), helmet.get())), Centre(BackpackView()->GetNode()));
     EXPECT_TRUE(hero->backpack->Contains(helmet.get()));
-    Drag(CentreOf(CellOf(*BackpackView(), helmet.get())), CentreOf(EquipmentView()->GetNode()));
+    Drag(Centre(CellOf(*BackpackView(), helmet.get())), Centre(EquipmentView()->GetNode()));
     hero->backpack->SetSlotCount(hero->backpack->UsedSlots());
     for (int i = 0; i < 3; ++i)
         Carry("FixPotion");
     hero->backpack->SetSlotCount(hero->backpack->UsedSlots());
     BackpackView()->RefreshFast();
-    Drag(CentreOf(CellOf(*EquipmentView(), helmet.get())), CentreOf(BackpackView()->GetNode()));
+    Drag(Centre(CellOf(*EquipmentView(), helmet.get())), Centre(BackpackView()->GetNode()));
     EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Head), helmet);
     EXPECT_EQ(Toasts(), std::vector<std::string>{"背包已满，无法卸下装备"});
     EXPECT_FALSE(DestroyAsked());
@@ -212,14 +191,14 @@ TEST_F(InventoryScreenTest, ADragEndingOnNoViewOffersToDestroyTheWholeStackAndOn
     const ItemPtr wood = Carry("FixWood", 5);
     Show(nullptr, {.closeAllAtOnce = true});
 
-    Drag(CentreOf(CellOf(*BackpackView(), wood.get())), EmptySpace, [] { Canvas()->Close(false); });
+    Drag(Centre(CellOf(*BackpackView(), wood.get())), EmptySpace, [] { Canvas()->Close(false); });
     Step(3);
     EXPECT_FALSE(DestroyAsked());
     EXPECT_TRUE(hero->backpack->Contains(wood.get()));
     EXPECT_EQ(wood->quantity, 5);
 
     Show(nullptr, {.closeAllAtOnce = true});
-    Drag(CentreOf(CellOf(*BackpackView(), wood.get())), EmptySpace);
+    Drag(Centre(CellOf(*BackpackView(), wood.get())), EmptySpace);
     StepSeconds(0.5f);
     ASSERT_TRUE(DestroyAsked());
     EXPECT_EQ(BaseCanvas::Loaded<ConfirmCanvas>()->contentText->GetText(), "确定要销毁 FixWood x5 吗？");
@@ -227,7 +206,7 @@ TEST_F(InventoryScreenTest, ADragEndingOnNoViewOffersToDestroyTheWholeStackAndOn
     StepSeconds(0.5f);
     EXPECT_TRUE(hero->backpack->Contains(wood.get()));
 
-    Drag(CentreOf(CellOf(*BackpackView(), wood.get())), EmptySpace);
+    Drag(Centre(CellOf(*BackpackView(), wood.get())), EmptySpace);
     StepSeconds(0.5f);
     BaseCanvas::Loaded<ConfirmCanvas>()->OnConfirmClick();
     StepSeconds(0.5f);
@@ -241,7 +220,7 @@ TEST_F(InventoryScreenTest, AHelmetDroppedOnTheEquipmentSwapsWithTheWornOne)
     const ItemPtr better = Carry("FixHelmet");
     better->quality = BlueprintQuality::Rare;
     Show();
-    Drag(CentreOf(CellOf(*BackpackView(), better.get())), CentreOf(EquipmentView()->GetNode()));
+    Drag(Centre(CellOf(*BackpackView(), better.get())), Centre(EquipmentView()->GetNode()));
     EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Head), better);
     EXPECT_TRUE(hero->backpack->Contains(worn.get()));
     EXPECT_EQ(better->quality, BlueprintQuality::Rare);
@@ -252,7 +231,7 @@ TEST_F(InventoryScreenTest, AWornItemDraggedOntoNothingIsDestroyedAndTheBattleVi
     const ItemPtr helmet = Make("FixHelmet"), ring = Make("FixRing");
     ASSERT_TRUE(hero->equipment->TryEquip(helmet) && hero->equipment->TryEquip(ring));
     Show();
-    Drag(CentreOf(CellOf(*EquipmentView(), helmet.get())), EmptySpace);
+    Drag(Centre(CellOf(*EquipmentView(), helmet.get())), EmptySpace);
     StepSeconds(0.5f);
     BaseCanvas::Loaded<ConfirmCanvas>()->OnConfirmClick();
     StepSeconds(0.5f);
