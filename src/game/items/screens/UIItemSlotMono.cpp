@@ -244,8 +244,8 @@ void UIItemSlotMono::OnPointerClick(const PointerEvent&)
 {
     if (IsWaitingOrSearching())
         return;
-    const float now = Time::UnscaledNow();
-    const bool isDouble = now - _lastClickTime < DoubleClickInterval;
+    const double now = Time::PreciseUnscaledNow();
+    const bool isDouble = now - _lastClickTime < static_cast<double>(DoubleClickInterval);
     _lastClickTime = isDouble ? 0 : now;
     const Ref<InventoryCanvas> canvas = InventoryCanvas::ActiveCanvas();
     // The slot may be replaced by what the actions do; keep this one for the call.

@@ -247,6 +247,32 @@ TEST_F(InventoryScreenTest, AWornItemDraggedOntoNothingIsDestroyedAndTheBattleVi
     EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Ring), ring);
 }
 
+TEST_F(InventoryScreenTest, TwoClicksUnderThreeTenthsOfASecondApartAreADoubleClickAndAViewMayForbidDrags)
+{
+    const ItemPtr potion = Carry("FixPotion");
+    Show();
+    const std::shared_ptr<UIItemSlot> slot = BackpackView()->FindSlot(potion.get());
+    int doubles = 0;
+    struct Case {
+        float gap;
+        int doubles;
+    };
+    for (const auto [gap, expected] : {Case{0.29f, 1}, {0.3f, 0}, {0.5f, 0}}) {
+        doubles = 0;
+        StepSeconds(1);
+        slot->doubleClick = Callback<void(UIItemSlot&)>::Unowned([&](UIItemSlot&) { ++doubles; });
+        PointerDispatcher::Click(slot->uiMono->GetNode());
+        StepSeconds(gap);
+        PointerDispatcher::Click(slot->uiMono->GetNode());
+        EXPECT_EQ(doubles, expected) << gap;
+    }
+
+    BackpackView()->canDrag = false;
+    Drag(Centre(CellOf(*BackpackView(), potion.get())), EmptySpace);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(DestroyAsked()) << "no drag started";
+}
+
 TEST_F(InventoryScreenTest, ACellShowsItsStackAndItsWearAgainstTheDefinition)
 {
     const ItemPtr sword = Carry("FixSword");
