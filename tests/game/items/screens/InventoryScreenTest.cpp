@@ -124,17 +124,30 @@ TEST_F(InventoryScreenTest, ADoubleClickMovesIntoTheBoxBesideTheBackpackOrElsePu
     EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Head), helmet);
 }
 
-TEST_F(InventoryScreenTest, EmptyingTheDiscardBoxByDragKeepsTheScreenOpen)
+TEST_F(InventoryScreenTest, EmptyingABoxByDragClosesItUnlessItIsTheDiscardBox)
 {
-    auto box = std::make_shared<Inventory>("丢弃箱", 100, 6);
-    const ItemPtr ore = Make("FixWood", 2);
-    box->AddItem(ore);
-    Show(box, {.isLootMode = true, .preventAutoClose = true, .closeAllAtOnce = true, .disableAutoPickup = true});
-    Drag(Centre(CellOf(*BoxView(), ore.get())), Centre(BackpackView()->GetNode()));
-    StepSeconds(0.5f);
-    EXPECT_EQ(box->UsedSlots(), 0);
-    EXPECT_EQ(hero->backpack->CountItem(Def("FixWood")), 2);
-    EXPECT_TRUE(Canvas()->IsOpen());
+    struct Case {
+        const char* box;
+        bool preventAutoClose;
+        bool staysOpen;
+    };
+    for (const auto [name, prevent, staysOpen] : {Case{"丢弃箱", true, true}, {"宝箱", false, false}}) {
+        auto box = std::make_shared<Inventory>(name, 100, 6);
+        const ItemPtr wood = Make("FixWood", 2);
+        box->AddItem(wood);
+        Show(box,
+             {.isLootMode = true, .preventAutoClose = prevent, .closeAllAtOnce = prevent, .disableAutoPickup = true});
+        Drag(Centre(CellOf(*BoxView(), wood.get())), Centre(BackpackView()->GetNode()));
+        StepSeconds(0.5f);
+        EXPECT_EQ(box->UsedSlots(), 0) << name;
+        // A loot box closes as the first close does: the backpack stays on screen.
+        EXPECT_TRUE(Canvas()->IsOpen()) << name;
+        EXPECT_EQ(BoxView()->GetNode()->IsActive(), staysOpen) << name;
+        Canvas()->Close(false);
+        Canvas()->Close(false);
+        StepSeconds(0.5f);
+    }
+    EXPECT_EQ(hero->backpack->CountItem(Def("FixWood")), 4);
 }
 
 TEST_F(InventoryScreenTest, AFullBoxRefusesADraggedStackAndNothingIsLostOrOfferedForDestruction)
