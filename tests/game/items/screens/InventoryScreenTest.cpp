@@ -16,6 +16,7 @@
 #include "game/items/screens/UIItemSlotMono.h"
 #include "game/presentation/screens/ConfirmCanvas.h"
 #include "game/presentation/screens/PopMsgPanel.h"
+#include "support/fixtures/FixtureScreens.h"
 
 namespace ringpath::game {
 namespace {
@@ -331,6 +332,34 @@ TEST_F(InventoryScreenTest, WearPastAThresholdIsAnnouncedUnlessTheBackpackIsOpen
     DurabilitySystem::OnEquipmentDamaged(*hero->equipment, HeroSlotType::Head, *helmet);
     Step();
     EXPECT_TRUE(Toasts().empty());
+}
+
+/// With the fixture screens laid over the content: a screen of the inventory's kind that registers itself, as the
+/// warehouse screen does.
+class ActiveInventoryScreenTest : public InventoryScreenTest {
+protected:
+    ActiveInventoryScreenTest() { options.contentFolders.push_back(RINGPATH_SOURCE_DIR "/tests/play/screens"); }
+};
+
+TEST_F(ActiveInventoryScreenTest, WhileAnotherInventoryScreenIsOpenAndRegisteredEveryViewWorksWithIt)
+{
+    BaseCanvas::GetSingleton<FixtureMainPanel>(nullptr);
+    Step();
+    const Ref<FixtureMainPanel> other = BaseCanvas::Loaded<FixtureMainPanel>();
+    ASSERT_TRUE(other);
+    other->Open(CanvasType::FullPanel, false);
+    StepSeconds(0.5f);
+    InventoryCanvas::SetActiveCanvas(other);
+    Ref<InventoryCanvas> given;
+    InventoryCanvas::GetSingleton(
+        Callback<void(Ref<InventoryCanvas>)>::Unowned([&](Ref<InventoryCanvas> screen) { given = screen; }));
+    EXPECT_EQ(given, Ref<InventoryCanvas>(other));
+    EXPECT_EQ(InventoryCanvas::ActiveCanvas(), Ref<InventoryCanvas>(other));
+
+    InventoryCanvas::ClearActiveCanvas(Canvas());
+    EXPECT_EQ(InventoryCanvas::ActiveCanvas(), Ref<InventoryCanvas>(other)) << "only the registered one unregisters";
+    InventoryCanvas::ClearActiveCanvas(other);
+    EXPECT_EQ(InventoryCanvas::ActiveCanvas(), Canvas());
 }
 
 } // namespace
