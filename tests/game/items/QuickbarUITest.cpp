@@ -3,6 +3,7 @@
 #include "InventoryScreenFixture.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Label.h"
 #include "game/items/screens/HeroBackInventoryUI.h"
 #include "game/items/screens/UIItemSlot.h"
 #include "game/items/screens/UIItemSlotMono.h"
@@ -67,6 +68,9 @@ TEST_F(QuickbarUITest, CellsShowTheBarAndTheDigitKeysUseItWhileItIsShown)
     ShowBar();
     EXPECT_EQ(View()->SlotObject(2)->GetBoundItem(), bread);
     EXPECT_EQ(View()->SlotObject(0)->GetBoundItem(), nullptr);
+    for (int index = 0; index < QuickbarUI::SLOT_COUNT; ++index)
+        EXPECT_EQ(View()->SlotObject(index)->GetNode()->Find("Key")->Get<Label>()->GetText(),
+                  std::to_string(index + 1));
 
     PressKey(Key::Digit3);
     EXPECT_EQ(bread->quantity, 2);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/items/ItemInstance.h"
 #include "game/items/Quickbar.h"
@@ -62,6 +63,9 @@ void QuickbarUI::RefreshAll()
     for (int index = 0; index < SLOT_COUNT; ++index) {
         const Ref<Node> unit = SlotPool().GetNext(true);
         slotObjects[index] = unit->Get<UIItemSlotMono>();
+        if (const Ref<Node> key = unit->Find("Key"))
+            if (const Ref<Label> label = key->Get<Label>())
+                label->SetText(std::to_string(index + 1));
         FillSlot(index, quickbar ? quickbar->GetSlot(index) : nullptr);
     }
 }
