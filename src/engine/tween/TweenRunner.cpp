@@ -45,6 +45,11 @@ std::vector<Ref<Playback>> TweenRunner::WithId(std::string_view id) const
     return Where([&](const Playback& each) { return !id.empty() && each.extras && each.extras->id == id; });
 }
 
+int TweenRunner::Count() const
+{
+    return static_cast<int>(std::ranges::count_if(running, [](const auto& each) { return each != nullptr; }));
+}
+
 void TweenRunner::Advance()
 {
     const auto scaled = static_cast<double>(Time::Delta());

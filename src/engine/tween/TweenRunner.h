@@ -15,6 +15,8 @@ public:
 
     std::vector<Ref<Playback>> WithTarget(Owner target) const;
     std::vector<Ref<Playback>> WithId(std::string_view id) const;
+    /// The tweens that are still running, those in a sequence not counted apart.
+    int Count() const;
 
 private:
     void Advance();

@@ -234,7 +234,8 @@ void Body::Death()
 
 void Body::DestroySelf(bool)
 {
-    // TODO(#8): hide and release the health bar, once bodies have one.
+    if (const Ref<Character> own = character())
+        own->HideHealthUI();
     if (Camp() != Character::PlayerCamp) {
         StartFlyAway();
     } else {

@@ -38,7 +38,7 @@ Ref<Body> BodyController::CreateBody(GameContext&, CreateBodyArgs args)
     const Ref<Body> body = copy->Get<Body>();
     body->Init(args.camp, original->Get<Character>()->data.DeepClone());
     if (args.camp == Character::EnemyCamp) {
-        // TODO(#9): the enemy equipment rules dress the body; they are absent, so enemies go bare.
+        // TODO(#14): the enemy equipment rules dress the body; they are absent, so enemies go bare.
     }
     return body;
 }

@@ -18,6 +18,10 @@ public:
     /// Null, with a warning, for a name that no template has.
     Ref<Body> CreateBody(GameContext& context, CreateBodyArgs args);
 
+protected:
+    /// Before the player controller, which asks it for the hero's body.
+    int ExecutionOrder() const override { return -50; }
+
 private:
     void OnCreate() override;
     void OnDestroy() override;

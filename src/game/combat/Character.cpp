@@ -61,7 +61,7 @@ void Character::HideHealthUI()
     if (!keptHealthUI)
         return;
     keptHealthUI->Hide();
-    if (const Ref<HealthCanvas> canvas = HealthCanvas::singleton())
+    if (const Ref<HealthCanvas> canvas = HealthCanvas::Existing())
         canvas->HideHealthUI(keptHealthUI);
     keptHealthUI = nullptr;
 }

@@ -324,10 +324,10 @@ void SpeedAutoAI::RequestUseItem(std::shared_ptr<ItemInstance> item, int slotInd
     pendingUseItem = std::move(item);
     pendingUseCallback = std::move(callback);
     pendingSlotIndex = slotIndex;
+    // A charging skill gives way to the item; a stun does not, or drinking would end it. Otherwise the item waits
+    // for the next idle.
     const SpeedState now = CurrentState();
-    if (now == SpeedState::Idle)
-        StartUseItem(useSpeed);
-    else if (now == SpeedState::SpeedLoad && !isStunned)
+    if (now == SpeedState::Idle || (now == SpeedState::SpeedLoad && !isStunned))
         StartUseItem(useSpeed);
 }
 

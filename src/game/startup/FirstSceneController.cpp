@@ -7,21 +7,18 @@
 #include "engine/scene/Resources.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/TakuAdManager.h"
-#include "game/presentation/screens/ConfirmCanvas.h"
 #include "game/startup/AgreementPopupCanvas.h"
+#include "game/startup/FailureNotice.h"
 #include "game/startup/Launcher.h"
 #include "game/startup/PlayGameCanvas.h"
 #include "game/startup/TapTapLoginCanvas.h"
 #include "game/startup/TapTapSDKManager.h"
 
-#include <algorithm>
 #include <exception>
 
 namespace ringpath::game {
 
 RINGPATH_REGISTER(FirstSceneController)
-// TODO(#7): moves to the play screen's own source.
-RINGPATH_REGISTER(PlayGameCanvas)
 
 void FirstSceneController::OnStart()
 {
@@ -57,13 +54,22 @@ Task FirstSceneController::StartFlow()
     TakuAdManager::AutoCreate();
     AdManager::Initialize();
     manager->CheckForceUpdate();
+    if (!manager->IsInitialized()) {
+        // No compliance answer can come from a store that did not start, and the way on would wait for it for ever.
+        Log::Error("[FirstSceneController] TapTapSDKManager未初始化，无法登录");
+        ShowFailure("登录服务不可用", "商店服务未能启动，无法登录和验证。\n请退出后重新启动游戏。");
+        co_return;
+    }
 
     if (co_await manager->TrySilentLogin()) {
         Log::Info("[FirstSceneController] 静默登录成功，启动防沉迷验证...");
         manager->OnCompliancePassed.Add(this, &FirstSceneController::OnCompliancePassedFromSilentLogin);
         manager->OnComplianceCallback.Add(this, &FirstSceneController::OnComplianceRefusedFromSilentLogin);
-        manager->StartCompliance();
-        co_return;
+        if (manager->StartCompliance())
+            co_return;
+        // No answer will come: the login screen offers the check again.
+        DetachSilentLogin();
+        TapTapLoginCanvas::TellWhyNoPass(std::string(TapTapLoginCanvas::complianceNotStarted));
     }
     ShowLoginCanvas();
 }
@@ -149,16 +155,14 @@ void FirstSceneController::OnCompliancePassedFromSilentLogin()
     LoadLauncherAndShowGame();
 }
 
-void FirstSceneController::OnComplianceRefusedFromSilentLogin(int code, const std::string&)
+void FirstSceneController::OnComplianceRefusedFromSilentLogin(int code, const std::string& message)
 {
-    using Manager = TapTapSDKManager;
-    constexpr int refusals[] = {Manager::CYCOMPLIANCE_EXITED, Manager::CYCOMPLIANCE_SWITCH_ACCOUNT,
-                                Manager::CYCOMPLIANCE_PERIOD_RESTRICT, Manager::CYCOMPLIANCE_DURATION_LIMIT,
-                                Manager::CYCOMPLIANCE_REAL_NAME_STOP};
-    if (std::ranges::find(refusals, code) == std::end(refusals))
+    if (!TapTapSDKManager::IsRefusal(code))
         return;
     DetachSilentLogin();
     ShowLoginCanvas();
+    // The login screen starts listening only now, so the refusal that brought it is told here.
+    TapTapLoginCanvas::TellWhyNoPass(message);
 }
 
 Task FirstSceneController::LoadLauncherAndShowGame()
@@ -175,24 +179,22 @@ Task FirstSceneController::LoadLauncherAndShowGame()
     }
     if (!failure.empty()) {
         Log::Error("[FirstSceneController] Launcher加载失败: {}", failure);
-        ShowLoadFailure(std::move(failure));
+        ShowFailure("游戏加载失败", std::move(failure));
         co_return;
     }
     Log::Info("[FirstSceneController] Launcher加载完成");
     ShowPlayGameCanvas();
 }
 
-void FirstSceneController::ShowLoadFailure(std::string reason)
+void FirstSceneController::ShowFailure(std::string title, std::string reason)
 {
-    ConfirmCanvas::GetSingleton(Callback<void(Ref<ConfirmCanvas>)>::Unowned([reason](Ref<ConfirmCanvas> canvas) {
-        canvas->Open(CanvasType::PopUpPanel, false);
-        canvas->Show(ConfirmCanvasData{.title = "游戏加载失败",
-                                       .content = reason,
-                                       .confirmText = "退出游戏",
-                                       .cancelText = "退出",
-                                       .OnConfirm = Action::Unowned([] { Application::Quit(); }),
-                                       .OnCancel = Action::Unowned([] { Application::Quit(); })});
-    }));
+    const Action quit = Action::Unowned([] { Application::Quit(); });
+    FailureNotice::Show({.title = std::move(title),
+                         .content = std::move(reason),
+                         .confirmText = "退出游戏",
+                         .cancelText = "退出",
+                         .OnConfirm = quit,
+                         .OnCancel = quit});
 }
 
 void FirstSceneController::ShowPlayGameCanvas()

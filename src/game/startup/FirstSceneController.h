@@ -45,8 +45,9 @@ private:
     /// After a silent login, a refused compliance check hands the player to the login screen.
     void OnComplianceRefusedFromSilentLogin(int code, const std::string& message);
     void DetachSilentLogin();
-    /// Tells the player which resource stopped the load, and offers only to quit.
-    static void ShowLoadFailure(std::string reason);
+    /// Tells the player what stopped the way in (a resource of the load, a store that did not start), and offers
+    /// only to quit.
+    static void ShowFailure(std::string title, std::string reason);
 
     RINGPATH_FIELDS(FirstSceneController, Component, playGameCanvas, tapTapLoginCanvas, agreementPopupCanvas,
                     privacyPromptTitle, userAgreementTitle, privacyPolicyTitle)

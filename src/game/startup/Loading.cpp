@@ -3,9 +3,11 @@
 #include "engine/async/Wait.h"
 #include "engine/core/Log.h"
 #include "engine/core/Store.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/startup/FailureNotice.h"
 
 #include <cmath>
 
@@ -77,15 +79,31 @@ Routine Loading::LoadingScene(std::string sceneName)
         onLoadEnd();
     }));
     while (load->progress < SceneLoad::ready) {
-        // A scene that cannot be read is logged by the engine; the bar then stays where it is.
-        if (load->isDone)
+        // A scene that cannot be read is logged by the engine; the bar stays where it is, and the player is told.
+        if (load->isDone) {
+            ShowUnreadable(sceneName);
             co_return;
+        }
         targetProgress = static_cast<int>(load->progress * 100);
         co_await LoadProgress();
         co_await NextFrame();
     }
     targetProgress = 100;
     co_await LoadProgress();
+}
+
+void Loading::ShowUnreadable(const std::string& sceneName)
+{
+    // The change is over: the caller's action belongs to a scene that never came.
+    Pending& state = State();
+    state.isLoading = false;
+    state.onLoadEnd = Action();
+    FailureNotice::Show({.title = "场景加载失败",
+                         .content = fmt::format("无法读取场景 {}", sceneName),
+                         .confirmText = "返回标题",
+                         .cancelText = "退出游戏",
+                         .OnConfirm = Action::Unowned([] { Scenes::Load(titleScene); }),
+                         .OnCancel = Action::Unowned([] { Application::Quit(); })});
 }
 
 Routine Loading::LoadProgress()

@@ -16,6 +16,8 @@ namespace ringpath::game {
 class Loading : public Component {
 public:
     static constexpr const char* sceneName = "Loading";
+    /// Where the player goes back to when a target scene cannot be read.
+    static constexpr const char* titleScene = "First";
 
     /// True from `LoadScene` until the target scene has loaded and the caller's action has run.
     static bool isLoading();
@@ -23,7 +25,8 @@ public:
     static const std::string& nextSceneName();
 
     /// Changes to the named scene through "Loading"; `action` runs once that scene has loaded. A later call, made
-    /// while a change is under way, replaces this one's target and action.
+    /// while a change is under way, replaces this one's target and action. A scene that cannot be read ends the change
+    /// without the action, and the player may go back to the title or quit.
     static void LoadScene(std::string nextSceneName, Action action = {});
     /// Runs `action` at once when the named scene is the active one, otherwise as `LoadScene`.
     static void TryLoadScene(std::string nextSceneName, Action action = {});
@@ -37,6 +40,8 @@ private:
     void OnStart() override;
 
     Routine LoadingScene(std::string sceneName);
+    /// Ends the change and offers the way back to the title or out of the game.
+    static void ShowUnreadable(const std::string& sceneName);
     Routine LoadProgress();
 
     RINGPATH_FIELDS(Loading, Component, loadingText, loadingImage)

@@ -7,10 +7,17 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
+#include "game/presentation/screens/PopMsgPanel.h"
 #include "game/startup/AgreementPopupCanvas.h"
 #include "game/startup/TapTapSDKManager.h"
 
 namespace ringpath::game {
+namespace {
+
+constexpr float complianceToastSeconds = 3;
+constexpr std::string_view complianceRefused = "防沉迷验证未通过";
+
+} // namespace
 
 RINGPATH_REGISTER(TapTapLoginCanvas)
 
@@ -33,6 +40,7 @@ void TapTapLoginCanvas::OnEnable()
     if (TapTapSDKManager* manager = TapTapSDKManager::Instance()) {
         manager->OnCompliancePassed.Add(this, &TapTapLoginCanvas::OnCompliancePassed);
         manager->OnSwitchAccount.Add(this, &TapTapLoginCanvas::OnSwitchAccount);
+        manager->OnComplianceCallback.Add(this, &TapTapLoginCanvas::OnComplianceResult);
     }
     RefreshUI();
 }
@@ -42,6 +50,7 @@ void TapTapLoginCanvas::OnDisable()
     if (TapTapSDKManager* manager = TapTapSDKManager::Instance()) {
         manager->OnCompliancePassed.Remove(this, &TapTapLoginCanvas::OnCompliancePassed);
         manager->OnSwitchAccount.Remove(this, &TapTapLoginCanvas::OnSwitchAccount);
+        manager->OnComplianceCallback.Remove(this, &TapTapLoginCanvas::OnComplianceResult);
     }
 }
 
@@ -122,7 +131,19 @@ Task TapTapLoginCanvas::DoLogin()
     }
     Log::Info("[TapTapLoginCanvas] 登录成功: " + account->name + "，启动防沉迷验证...");
     RefreshUI();
-    manager->StartCompliance();
+    if (!manager->StartCompliance())
+        TellWhyNoPass(std::string(complianceNotStarted));
+}
+
+void TapTapLoginCanvas::OnComplianceResult(int code, const std::string& message)
+{
+    if (TapTapSDKManager::IsRefusal(code))
+        TellWhyNoPass(message);
+}
+
+void TapTapLoginCanvas::TellWhyNoPass(const std::string& reason)
+{
+    PopMsgPanel::ShowMsg(reason.empty() ? std::string(complianceRefused) : reason, complianceToastSeconds);
 }
 
 void TapTapLoginCanvas::OnCompliancePassed()

@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view KEY_LOGIN_TOGGLE_AGREED = "TapTap_LoginToggleAgreed";
     static constexpr std::string_view healthAdvice = "抵制不良游戏 拒绝盗版游戏 注意自我保护 谨防受骗上当\n"
                                                      "适度游戏益脑 沉迷游戏伤身 合理安排时间 享受健康生活";
+    static constexpr std::string_view complianceNotStarted = "防沉迷验证未能启动，请重新登录";
 
     void SetAgreementContent(std::string userAgreementTitle, std::string userAgreementContent,
                              std::string privacyPolicyTitle, std::string privacyPolicyContent);
@@ -40,6 +41,9 @@ public:
     void RefreshUI();
     void UpdateLoginButtonState();
     static void QuitGame();
+    /// Says in a toast why no compliance pass came (a refusal, or a check that could not start), since the screen
+    /// itself stays as it is.
+    static void TellWhyNoPass(const std::string& reason);
     Task DoLogin();
 
     OptionalRef<Toggle> agreementToggle;
@@ -59,6 +63,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void ShowAgreement(const std::string& title, const std::string& content);
+    void OnComplianceResult(int code, const std::string& message);
 
     std::string userAgreementTitle;
     std::string userAgreementContent;

@@ -5,11 +5,26 @@
 #include "engine/storage/Preferences.h"
 #include "sdk/ServiceSettings.h"
 
+#include <algorithm>
+
 namespace ringpath::game {
 namespace {
 
 struct Singleton {
     std::unique_ptr<TapTapSDKManager> instance;
+};
+
+struct Refusal {
+    int code;
+    const char* line;
+};
+
+constexpr Refusal refusals[] = {
+    {TapTapSDKManager::CYCOMPLIANCE_EXITED, "[TapTapSDKManager] 用户退出防沉迷流程"},
+    {TapTapSDKManager::CYCOMPLIANCE_SWITCH_ACCOUNT, "[TapTapSDKManager] 用户请求切换账号"},
+    {TapTapSDKManager::CYCOMPLIANCE_PERIOD_RESTRICT, "[TapTapSDKManager] 宵禁时段，禁止游戏"},
+    {TapTapSDKManager::CYCOMPLIANCE_DURATION_LIMIT, "[TapTapSDKManager] 游戏时长已达上限"},
+    {TapTapSDKManager::CYCOMPLIANCE_REAL_NAME_STOP, "[TapTapSDKManager] 实名认证关闭或无法完成"},
 };
 
 bool IsAccepted(std::string_view key)
@@ -24,6 +39,11 @@ void Accept(std::string_view key)
 }
 
 } // namespace
+
+bool TapTapSDKManager::IsRefusal(int code)
+{
+    return std::ranges::find(refusals, code, &Refusal::code) != std::end(refusals);
+}
 
 TapTapSDKManager::TapTapSDKManager(std::unique_ptr<sdk::StoreService> store) : store(std::move(store)) {}
 
@@ -95,11 +115,11 @@ TaskOf<std::optional<TapTapAccount>> TapTapSDKManager::Login()
     co_return account;
 }
 
-void TapTapSDKManager::StartCompliance()
+bool TapTapSDKManager::StartCompliance()
 {
     if (!currentAccount) {
         Log::Error("[TapTapSDKManager] 请先登录后再启动防沉迷验证");
-        return;
+        return false;
     }
     isCompliancePassed = false;
     const std::string userId = currentAccount->unionId;
@@ -107,27 +127,16 @@ void TapTapSDKManager::StartCompliance()
         store->StartCompliance(userId);
     } catch (const std::exception& error) {
         Log::Error("[TapTapSDKManager] 启动防沉迷验证失败: {}", error.what());
-        return;
+        return false;
     }
     Log::Info("[TapTapSDKManager] 启动防沉迷验证: userId={}", userId);
+    return true;
 }
 
 void TapTapSDKManager::HandleCompliance(int code, const std::string& message)
 {
     Log::Info("[TapTapSDKManager] 防沉迷回调: code={0}, message={1}", code, message);
     OnComplianceCallback.RaiseGuarded(code, message);
-
-    struct Refusal {
-        int code;
-        const char* line;
-    };
-    static constexpr Refusal refusals[] = {
-        {CYCOMPLIANCE_EXITED, "[TapTapSDKManager] 用户退出防沉迷流程"},
-        {CYCOMPLIANCE_SWITCH_ACCOUNT, "[TapTapSDKManager] 用户请求切换账号"},
-        {CYCOMPLIANCE_PERIOD_RESTRICT, "[TapTapSDKManager] 宵禁时段，禁止游戏"},
-        {CYCOMPLIANCE_DURATION_LIMIT, "[TapTapSDKManager] 游戏时长已达上限"},
-        {CYCOMPLIANCE_REAL_NAME_STOP, "[TapTapSDKManager] 实名认证关闭或无法完成"},
-    };
 
     if (code == CYCOMPLIANCE_LOGIN_SUCCESS) {
         isCompliancePassed = true;

@@ -30,6 +30,8 @@ public:
     static constexpr int CYCOMPLIANCE_PERIOD_RESTRICT = 1030;
     static constexpr int CYCOMPLIANCE_DURATION_LIMIT = 1050;
     static constexpr int CYCOMPLIANCE_REAL_NAME_STOP = 9002;
+    /// One of the five codes with which the check refuses the player.
+    static bool IsRefusal(int code);
 
     /// Makes the singleton and sets up the store, once a process; later calls do nothing.
     static void AutoCreate();
@@ -40,7 +42,8 @@ public:
     TaskOf<bool> TrySilentLogin();
     /// None when the player gave up or the store failed; then the current account stays as it was.
     TaskOf<std::optional<TapTapAccount>> Login();
-    void StartCompliance();
+    /// False when no check could start (no account, or the store failed): then no answer will come.
+    bool StartCompliance();
     void ExitCompliance();
     void Logout();
     void CheckForceUpdate();

@@ -5,6 +5,7 @@
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/combat/skills/SkillRelease.h"
+#include "game/combat/skills/SkillReleasePool.h"
 #include "support/EngineTest.h"
 
 namespace ringpath::game {
@@ -18,6 +19,7 @@ protected:
     Ref<Body> Make(const std::string& name, int camp, std::vector<std::pair<PropertyType, float>> extra = {})
     {
         const Ref<Node> node = Node::Create(name);
+        node->SetLayer(Layer::Body);
         const Ref<Body> body = node->Add<Body>();
         node->Add<Battle>();
         node->Add<Character>();
@@ -171,6 +173,32 @@ TEST_F(BattleTest, TheDodgeCurveRisesTo99PercentAndOnlyOrdinaryHitsCritOrAreDodg
     EXPECT_EQ(crits, 200) << "a chance of 1 always crits";
     EXPECT_GT(dodges, 190);
     EXPECT_FALSE(Hit(target, Release(nullptr, 0))->isCrit) << "no crit without an attacker";
+}
+
+TEST_F(BattleTest, ThornsReflectAnOrdinaryHitOnceWithFullPenetrationAndNeverBack)
+{
+    const Task loading = SkillReleasePool::LoadPrefabs();
+    for (int frame = 0; frame < 60 && !loading.IsDone(); ++frame)
+        Step();
+    Spawn("{name: Pool, SkillReleasePool: {}}");
+    const Ref<Body> holder = Make("荆棘", Character::EnemyCamp, {{PropertyType::Thorns, 15}});
+    const Ref<Body> attacker =
+        Make("attacker", Character::PlayerCamp, {{PropertyType::Thorns, 40}, {PropertyType::Defense, 50}});
+    std::vector<int> depths;
+    attacker->battle()->uOnGetAttack.Add(
+        attacker, [&](const Battle::Message& message, Ref<SkillRelease>) { depths.push_back(message->depth); });
+    // A poison tick reflects too; a dodged or reaction hit would as well, but a reaction never reflects again.
+    Hit(holder, Release(attacker, 30, 真实伤害类型::毒));
+    Step(3);
+    EXPECT_EQ(attacker->CurrentHealth(), 85) << "15 through a defence of 50, ignored in full";
+    EXPECT_EQ(holder->CurrentHealth(), 70) << "the reflection is not reflected back";
+    EXPECT_EQ(depths, std::vector{1});
+    EXPECT_TRUE(WasLogged("🌵 反伤：荆棘 对 attacker 造成 15 点反伤"));
+
+    attacker->death.MarkDead();
+    Hit(holder, Release(attacker, 10));
+    Step(3);
+    EXPECT_EQ(depths.size(), 1u) << "a dead attacker takes no thorns";
 }
 
 } // namespace

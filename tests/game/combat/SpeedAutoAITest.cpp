@@ -117,6 +117,45 @@ TEST_F(SpeedAutoAITest, AStunRunsDownLikeAnyChargeAndOnlyALongerRenewalResetsIt)
     EXPECT_EQ(ai->GetSpeedProgress(), 1) << "the charge after the stun runs its full length";
 }
 
+TEST_F(SpeedAutoAITest, EachFreezeLayerDoublesOneChargeAndTheLastEndsTheFreeze)
+{
+    const Ref<SpeedAutoAI> ai = Duel("FixtureStrike");
+    ASSERT_TRUE(hero->selfBody->AddBuff(nullptr, BuffID::冰冻, 1, 2, 0));
+    EXPECT_EQ(ai->MaxSpeed(), 1) << "the charge under way stays as it is";
+    std::vector<std::pair<float, std::string>> charges;
+    int seen = Strike()->downs;
+    for (int frame = 0; frame < 600 && charges.size() < 3; ++frame) {
+        Step();
+        if (Strike()->downs != seen && ai->CurrentState() == SpeedState::SpeedLoad) {
+            seen = Strike()->downs;
+            charges.emplace_back(ai->MaxSpeed(), ai->SpeedName());
+        }
+    }
+    EXPECT_THAT(charges, ElementsAre(std::pair{2.0f, std::string("FixtureStrike(冰冻)")},
+                                     std::pair{2.0f, std::string("FixtureStrike(冰冻)")},
+                                     std::pair{1.0f, std::string("FixtureStrike")}));
+    EXPECT_FALSE(hero->selfBody->HasBuff(BuffID::冰冻));
+}
+
+TEST_F(SpeedAutoAITest, AnItemAskedForDuringAStunWaitsForItsEnd)
+{
+    const Ref<SpeedAutoAI> ai = Duel("FixtureStrike");
+    hero->selfBody->AddBuff(nullptr, BuffID::眩晕, 1, 3, 0);
+    for (int frame = 0; frame < 200 && !ai->isStunned; ++frame)
+        Step();
+    ASSERT_TRUE(ai->isStunned);
+    std::vector<bool> told;
+    ai->RequestUseItem(std::make_shared<ItemInstance>(), 1, {controller, [&](bool used) { told.push_back(used); }});
+    EXPECT_EQ(ai->SpeedName(), "眩晕");
+    EXPECT_EQ(ai->MaxSpeed(), 3) << "the stun is not cut short by the item";
+    for (int frame = 0; frame < 300 && ai->isStunned; ++frame)
+        Step();
+    EXPECT_EQ(ai->MaxSpeed(), 2) << "the item's charge follows";
+    EXPECT_TRUE(told.empty());
+    StepSeconds(2.05f);
+    EXPECT_THAT(told, ElementsAre(true));
+}
+
 TEST_F(SpeedAutoAITest, ACombosActsFollowAtOnceAndCountTheirDepth)
 {
     const Ref<SpeedAutoAI> ai = Duel("FixtureStrike");

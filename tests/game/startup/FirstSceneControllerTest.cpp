@@ -18,12 +18,20 @@
 namespace ringpath::game {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 constexpr const char* codeVariable = "RINGPATH_STORE_DESKTOP_COMPLIANCE_CODE";
+constexpr const char* failureVariable = "RINGPATH_STORE_DESKTOP_FAILURE";
 
 /// The real first scene, driven through its popup.
 class FirstSceneControllerTest : public EngineTest {
 protected:
-    ~FirstSceneControllerTest() override { unsetenv(codeVariable); }
+    ~FirstSceneControllerTest() override
+    {
+        unsetenv(codeVariable);
+        unsetenv(failureVariable);
+    }
 
     void Open()
     {
@@ -117,7 +125,13 @@ TEST_F(FirstSceneControllerTest, ALaterLaunchLogsInSilentlyAndShowsThePlayScreen
 TEST_F(FirstSceneControllerTest, ARefusedComplianceAfterASilentLoginShowsTheLoginScreen)
 {
     LogInOnce();
-    for (const int code : {1000, 1001, 1030, 1050, 9002}) {
+    // Each with the desktop store's word for it, which the player is told.
+    const std::pair<int, std::string> refusals[] = {{1000, "已退出防沉迷流程"},
+                                                    {1001, "请求切换账号"},
+                                                    {1030, "当前为宵禁时段"},
+                                                    {1050, "今日游戏时长已用完"},
+                                                    {9002, "实名认证未完成"}};
+    for (const auto& [code, reason] : refusals) {
         Relaunch();
         setenv(codeVariable, std::to_string(code).c_str(), 1);
         Open();
@@ -125,6 +139,7 @@ TEST_F(FirstSceneControllerTest, ARefusedComplianceAfterASilentLoginShowsTheLogi
         EXPECT_TRUE(WasLogged("[FirstSceneController] 静默登录成功")) << code;
         EXPECT_TRUE(LoginShown()) << code;
         EXPECT_FALSE(PlayShown()) << code;
+        EXPECT_TRUE(WasLogged("[PopMsgPanel] ShowMsg: " + reason)) << code;
 
         // The login screen now owns the way on: a pass there reaches the play screen once.
         setenv(codeVariable, "500", 1);
@@ -137,6 +152,40 @@ TEST_F(FirstSceneControllerTest, ARefusedComplianceAfterASilentLoginShowsTheLogi
         EXPECT_FALSE(LoginShown()) << code;
         unsetenv(codeVariable);
     }
+}
+
+TEST_F(FirstSceneControllerTest, ACheckThatCannotStartIsToldAndTheLoginScreenOffersItAgain)
+{
+    constexpr const char* toast = "[PopMsgPanel] ShowMsg: 防沉迷验证未能启动，请重新登录";
+    LogInOnce();
+    StepUntilLoaded();
+    TapTapSDKManager::Instance()->Logout();
+
+    // On the login screen.
+    Relaunch();
+    Open();
+    ASSERT_TRUE(LoginShown());
+    setenv(failureVariable, "compliance", 1);
+    const Ref<Node> login = controller->tapTapLoginCanvas->GetNode();
+    Tap(login->Find("Card/Login"));
+    ExpectError("启动防沉迷验证失败");
+    EXPECT_TRUE(WasLogged(toast));
+    EXPECT_TRUE(LoginShown());
+    unsetenv(failureVariable);
+    Tap(login->Find("Card/Login"));
+    StepUntilLoaded();
+    EXPECT_TRUE(PlayShown());
+
+    // After a silent login, which would otherwise wait for ever with nothing on screen.
+    Relaunch();
+    setenv(failureVariable, "compliance", 1);
+    Open();
+    Step(30);
+    ExpectError("启动防沉迷验证失败");
+    EXPECT_TRUE(WasLogged("[FirstSceneController] 静默登录成功"));
+    EXPECT_TRUE(WasLogged(toast));
+    EXPECT_TRUE(LoginShown());
+    EXPECT_FALSE(PlayShown());
 }
 
 TEST_F(FirstSceneControllerTest, AFailedLoadIsShownWithTheResourceAndOffersOnlyToQuit)
@@ -154,6 +203,44 @@ TEST_F(FirstSceneControllerTest, AFailedLoadIsShownWithTheResourceAndOffersOnlyT
     failure->OnConfirmClick();
     Step(3);
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(FirstSceneControllerTest, AStoreThatDidNotStartIsShownAndOffersOnlyToQuitOnEveryLaunch)
+{
+    const auto expectOnlyTheFailure = [this](const char* launch) {
+        Step(30);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SDK初始化失败"), HasSubstr("TapTapSDKManager未初始化")))
+            << launch;
+        EXPECT_FALSE(LoginShown()) << launch;
+        EXPECT_FALSE(PlayShown()) << launch;
+        EXPECT_FALSE(WasLogged("[FirstSceneController] 静默登录成功")) << launch;
+
+        const Ref<ConfirmCanvas> failure = BaseCanvas::Loaded<ConfirmCanvas>();
+        ASSERT_TRUE(failure) << launch;
+        EXPECT_TRUE(failure->GetNode()->IsActive()) << launch;
+        EXPECT_EQ(failure->titleText->GetText(), "登录服务不可用") << launch;
+        EXPECT_FALSE(Application::IsQuitRequested()) << launch;
+        failure->OnCancelClick();
+        Step(3);
+        EXPECT_TRUE(Application::IsQuitRequested()) << launch;
+    };
+
+    // The first launch, after the agreements.
+    setenv(failureVariable, "init", 1);
+    Open();
+    Answer(true);
+    Answer(true);
+    expectOnlyTheFailure("first");
+
+    // A later launch whose account the store remembers: a silent login would wait for the check for ever.
+    Relaunch();
+    unsetenv(failureVariable);
+    LogInOnce();
+    StepUntilLoaded();
+    Relaunch();
+    setenv(failureVariable, "init", 1);
+    Open();
+    expectOnlyTheFailure("later");
 }
 
 } // namespace

@@ -1,15 +1,18 @@
 #include "game/startup/Loading.h"
 
+#include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/presentation/screens/ConfirmCanvas.h"
 #include "support/EngineTest.h"
 
 namespace ringpath::game {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class LoadingTest : public EngineTest {
 protected:
@@ -69,14 +72,34 @@ TEST_F(LoadingTest, TheLaterOfTwoChangesWinsWithItsAction)
     EXPECT_FALSE(Loading::isLoading());
 }
 
-TEST_F(LoadingTest, ATargetThatCannotBeReadLeavesTheLoadingScreenUp)
+TEST_F(LoadingTest, ATargetThatCannotBeReadIsToldWithTheWayBackToTheTitleOrOut)
 {
-    Loading::LoadScene("Nowhere", Note("nowhere"));
-    Step(10);
-    ExpectError("There is no scene Nowhere");
-    EXPECT_EQ(Scenes::ActiveName(), Loading::sceneName);
-    EXPECT_EQ(Shown()->loadingText->GetText(), "0%") << "the bar does not pretend to finish";
-    EXPECT_TRUE(heard.empty());
+    AddContent("Scenes/First.yaml", "children: [{name: title}]");
+    for (const bool goesBack : {true, false}) {
+        heard.clear();
+        Loading::LoadScene("Nowhere", Note("nowhere"));
+        Step(10);
+        ExpectError("There is no scene Nowhere");
+        EXPECT_EQ(Scenes::ActiveName(), Loading::sceneName);
+        EXPECT_EQ(Shown()->loadingText->GetText(), "0%") << "the bar does not pretend to finish";
+        EXPECT_FALSE(Loading::isLoading()) << "the change is over";
+
+        const Ref<ConfirmCanvas> notice = BaseCanvas::Loaded<ConfirmCanvas>();
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice->GetNode()->IsActive());
+        EXPECT_THAT(notice->contentText->GetText(), HasSubstr("Nowhere"));
+        if (goesBack) {
+            notice->OnConfirmClick();
+            Step(5);
+            EXPECT_EQ(Scenes::ActiveName(), Loading::titleScene);
+            EXPECT_FALSE(Application::IsQuitRequested());
+        } else {
+            notice->OnCancelClick();
+            Step(5);
+            EXPECT_TRUE(Application::IsQuitRequested());
+        }
+        EXPECT_TRUE(heard.empty()) << "the action of a scene that never came does not run";
+    }
 }
 
 TEST_F(LoadingTest, TryingTheActiveSceneRunsTheActionAtOnceAndLoadsNothing)

@@ -89,6 +89,7 @@ TEST_F(TapTapLoginCanvasTest, ALoginShowsTheAccountAndOnlyACompliancePassHandsCo
     EXPECT_TRUE(Shows("Card/Account/Logout"));
     EXPECT_TRUE(LoginUsable());
     EXPECT_EQ(passes, 0);
+    EXPECT_TRUE(WasLogged("[PopMsgPanel] ShowMsg: 当前为宵禁时段")) << "the player is told why";
 
     // Refused: the screen stays as it is, and a new login starts a new check.
     setenv(codeVariable, "500", 1);

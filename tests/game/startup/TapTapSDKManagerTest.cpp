@@ -97,7 +97,7 @@ TEST_F(TapTapSDKManagerTest, EachComplianceCodeHasItsOwnEffect)
         manager.OnSwitchAccount.Add(
             &listener, [&] { heard.push_back(fmt::format("switch, logged in {}", manager.IsLoggedIn())); });
         ASSERT_TRUE(LogIn());
-        manager.StartCompliance();
+        EXPECT_TRUE(manager.StartCompliance());
         EXPECT_TRUE(WasLogged("[TapTapSDKManager] 启动防沉迷验证: userId=" + manager.CurrentAccount()->unionId));
         EXPECT_TRUE(heard.empty());
         Step();
@@ -169,6 +169,10 @@ TEST_F(TapTapSDKManagerTest, StoreFailuresAreLoggedAndMadeNeutral)
     ExpectError("[TapTapSDKManager] 退出登录失败: ");
     EXPECT_TRUE(manager.IsLoggedIn());
 
+    setenv(failureVariable, "compliance", 1);
+    EXPECT_FALSE(manager.StartCompliance()) << "no answer will come";
+    ExpectError("[TapTapSDKManager] 启动防沉迷验证失败: ");
+
     setenv(failureVariable, "age_range", 1);
     EXPECT_EQ(manager.GetAgeRange().Result(), -1);
     ExpectError("[TapTapSDKManager] 获取年龄段失败: ");
@@ -182,7 +186,7 @@ TEST_F(TapTapSDKManagerTest, StoreFailuresAreLoggedAndMadeNeutral)
     EXPECT_EQ(manager.CurrentAccount()->openId, account->openId);
     manager.Logout();
     EXPECT_FALSE(manager.IsLoggedIn());
-    manager.StartCompliance();
+    EXPECT_FALSE(manager.StartCompliance());
     ExpectError("[TapTapSDKManager] 请先登录后再启动防沉迷验证");
 }
 

@@ -19,6 +19,8 @@ public:
     static Task Load();
     /// The live overlay, made from the template when there is none; none before the template has loaded.
     static Ref<HealthCanvas> singleton();
+    /// The live overlay, never made here.
+    static Ref<HealthCanvas> Existing();
 
     /// A free bar, bound to the body.
     Ref<HealthUI> GetHealthUI(Ref<Body> body);

@@ -1,35 +1,336 @@
 #include "game/combat/screens/HealthUI.h"
 
+#include "engine/core/Format.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/combat/Body.h"
+#include "game/combat/Character.h"
+#include "game/combat/buffs/Buff.h"
+#include "game/combat/buffs/BuffDisplayHelper.h"
+#include "game/combat/buffs/DeerAgilityBuff.h"
+#include "game/combat/buffs/FoodBuff.h"
+#include "game/combat/screens/BuffRowClick.h"
+#include "game/combat/screens/BuffTooltip.h"
+#include "game/combat/screens/HealthCanvas.h"
+#include "game/combat/screens/OverheadPlacement.h"
+#include "game/hub/GameContent.h"
 #include "game/presentation/widgets/SlicedFilledImage.h"
 
 namespace ringpath::game {
+namespace {
+
+constexpr float trailSeconds = 0.2f;
+
+/// The temporary effect that the shield row stands for.
+constexpr std::string_view shieldDisplayKey = "ShieldDisplay";
+
+std::string FormatF0(float value)
+{
+    return fmt::format("{:.0f}", value);
+}
+
+/// Tweens a bar's trailing part to where its current value is, on real time.
+void Trail(const Ref<SlicedFilledImage>& image, float to, const std::string& id)
+{
+    Tweens::KillById(id);
+    Tweens::Value(image, image->FillAmount(), to, trailSeconds,
+                  [image](float value) {
+                      image->SetFillAmount(value);
+                      image->MarkMeshDirty();
+                  })
+        .SetEase(Ease::OutCirc)
+        .Unscaled()
+        .SetId(id);
+}
+
+} // namespace
 
 RINGPATH_REGISTER(HealthUI)
 
-Ref<HealthUI> HealthUI::Init(Ref<Body>)
-{
-    return this;
-}
-void HealthUI::Dispose() {}
-void HealthUI::DamageHealth(Ref<Body>) {}
-void HealthUI::RecoverHealth(Ref<Body>) {}
-void HealthUI::RefreshBuffDisplay() {}
-void HealthUI::Hide() {}
-Vector3 HealthUI::GetHealthBarRightPosition()
-{
-    return Vector3(0);
-}
-void HealthUI::OnBuffClicked(int, Ref<RectTransform>) {}
 std::string HealthUI::HealthWhiteBarId() const
 {
-    return {};
+    return fmt::format("HealthWhiteBar#{}.{}", GetHandle().index, GetHandle().generation);
 }
+
 std::string HealthUI::ShieldWhiteBarId() const
 {
-    return {};
+    return fmt::format("ShieldWhiteBar#{}.{}", GetHandle().index, GetHandle().generation);
 }
-void HealthUI::OnLateUpdate() {}
-void HealthUI::OnDestroy() {}
+
+Ref<HealthUI> HealthUI::Init(Ref<Body> self)
+{
+    std::vector<Ref<Label>> labels;
+    if (buffhintParent)
+        labels = buffhintParent->GetAllInChildren<Label>(Search::IncludeInactive);
+    buffhintTexts = labels.empty() ? nullptr : std::make_unique<framework::SelfGrowthPrefab<Label>>(labels);
+    Unsubscribe();
+    if (buffhintTexts)
+        buffhintTexts->DestroyAllGC();
+
+    selfBody = self;
+    _isEnemy = self->Camp() == Character::EnemyCamp;
+    if (nameText) {
+        nameText->SetText(self->BodyName());
+        nameText->SetColor(_isEnemy ? enemyNameColor : playerNameColor);
+    }
+    if (health) {
+        health->SetFillAmount(self->HealthRatio());
+        health->opFillAmount = self->HealthRatio();
+        health->opColor = _isEnemy ? enemyGreen : green;
+        health->MarkMeshDirty();
+    }
+    if (shield) {
+        shield->SetFillAmount(0);
+        shield->opFillAmount = 0;
+        shield->MarkMeshDirty();
+    }
+    _maxShield = self->CurrentShield();
+    GetNode()->SetLocalRotation(Quaternion(1, 0, 0, 0));
+    Place();
+    if (healthText) {
+        const Ref<Character> character = self->character();
+        healthText->SetText(FormatF0(character ? character->Health() : self->CurrentHealth()));
+        healthText->SetColor(_isEnemy ? enemyTextColor : playerTextColor);
+    }
+    Subscribe();
+    RefreshBuffDisplay();
+    return this;
+}
+
+void HealthUI::Subscribe()
+{
+    if (const Ref<Character> character = selfBody->character()) {
+        character->mOnChangeHealth.Add(this, &HealthUI::OnChangeHealth);
+        character->Shield.mOnChangeShield.Add(this, &HealthUI::OnChangeShield);
+    }
+    selfBody->mOnAddBuff.Add(this, &HealthUI::OnBuffChanged);
+    selfBody->mOnRemoveBuff.Add(this, &HealthUI::OnBuffChanged);
+    GameContent::battleContent().UOnActionComplete.Add(this, &HealthUI::OnActionComplete);
+}
+
+void HealthUI::Unsubscribe()
+{
+    // The bar attaches nothing else to these, so it can take all of its own away.
+    if (selfBody) {
+        if (const Ref<Character> character = selfBody->character()) {
+            character->mOnChangeHealth.RemoveAll(this);
+            character->Shield.mOnChangeShield.RemoveAll(this);
+        }
+        selfBody->mOnAddBuff.RemoveAll(this);
+        selfBody->mOnRemoveBuff.RemoveAll(this);
+    }
+    GameContent::battleContent().UOnActionComplete.RemoveAll(this);
+}
+
+void HealthUI::Dispose()
+{
+    if (buffhintTexts)
+        buffhintTexts->DestroyAllGC();
+    _buffInfos.clear();
+    Unsubscribe();
+    Tweens::KillById(HealthWhiteBarId());
+    Tweens::KillById(ShieldWhiteBarId());
+    selfBody = nullptr;
+    refreshPending = false;
+}
+
+void HealthUI::OnDestroy()
+{
+    Unsubscribe();
+}
+
+void HealthUI::Place()
+{
+    OverheadPlacement::PlaceAboveHead(GetNode(), selfBody, upOffset);
+}
+
+void HealthUI::OnLateUpdate()
+{
+    if (selfBody.WasSet() && !selfBody) {
+        // The body went without giving its bar back: the bar frees itself.
+        if (const Ref<HealthCanvas> canvas = HealthCanvas::Existing())
+            canvas->HideHealthUI(this);
+        else
+            Dispose();
+        return;
+    }
+    Place();
+}
+
+void HealthUI::OnEndOfFrame()
+{
+    if (std::exchange(refreshPending, false))
+        RefreshBuffDisplay();
+}
+
+void HealthUI::OnChangeHealth(Ref<Character>, float)
+{
+    DamageHealth(selfBody);
+}
+
+void HealthUI::OnChangeShield(Ref<Character>)
+{
+    DamageHealth(selfBody);
+    RefreshBuffDisplay();
+}
+
+void HealthUI::OnBuffChanged(BuffID, Ref<Buff>)
+{
+    RefreshBuffDisplay();
+}
+
+void HealthUI::OnActionComplete(GameContext&, Ref<Body> body)
+{
+    // Effects that count their rounds on the same raise, and listen later than this bar, must have counted first.
+    if (body == selfBody)
+        refreshPending = true;
+}
+
+void HealthUI::UpdateHealthColor(float fraction)
+{
+    if (!health)
+        return;
+    const Color low = _isEnemy ? enemyRed : red;
+    const Color middle = _isEnemy ? enemyYellow : yellow;
+    const Color high = _isEnemy ? enemyGreen : green;
+    health->opColor = fraction < 0.333f ? low : fraction < 0.666f ? middle : high;
+    health->SetColor(Color::white);
+    health->MarkMeshDirty();
+}
+
+void HealthUI::DamageHealth(Ref<Body> iHealth)
+{
+    if (!iHealth)
+        return;
+    GetNode()->SetActive(true);
+    const float fraction = iHealth->MaxHealth() > 0 ? iHealth->CurrentHealth() / iHealth->MaxHealth() : 0;
+    UpdateHealthColor(fraction);
+    if (health) {
+        Tweens::Kill(health);
+        health->opFillAmount = fraction;
+        health->MarkMeshDirty();
+    }
+    if (healthText)
+        healthText->SetText(FormatF0(iHealth->CurrentHealth()));
+    if (health)
+        Trail(health, fraction, HealthWhiteBarId());
+    if (!shield)
+        return;
+    const float value = iHealth->CurrentShield();
+    _maxShield = std::max(_maxShield, value);
+    shield->opFillAmount = _maxShield > 0 ? value / _maxShield : 0;
+    shield->MarkMeshDirty();
+    Trail(shield, shield->opFillAmount, ShieldWhiteBarId());
+}
+
+void HealthUI::RecoverHealth(Ref<Body> iHealth)
+{
+    if (!iHealth)
+        return;
+    GetNode()->SetActive(true);
+    const float fraction = iHealth->MaxHealth() > 0 ? iHealth->CurrentHealth() / iHealth->MaxHealth() : 0;
+    UpdateHealthColor(fraction);
+    if (healthText)
+        healthText->SetText(FormatF0(iHealth->CurrentHealth()));
+    if (!health)
+        return;
+    Tweens::Kill(health);
+    health->opFillAmount = fraction;
+    health->SetColor(Color(0, 1, 0, 1));
+    Trail(health, fraction, HealthWhiteBarId());
+}
+
+void HealthUI::Hide()
+{
+    GetNode()->SetActive(false);
+}
+
+void HealthUI::AddRow(const std::string& text, BuffInfo info)
+{
+    if (!buffhintTexts)
+        return;
+    const Ref<Label> label = buffhintTexts->GetNext(true);
+    label->SetText(text);
+    _buffInfos.push_back(std::move(info));
+    AddBuffClickHandler(label, static_cast<int>(_buffInfos.size()) - 1);
+}
+
+void HealthUI::AddBuffClickHandler(Ref<Label> text, int infoIndex)
+{
+    text->SetPointerTarget(true);
+    const Ref<BuffRowClick> relay = text->GetNode()->GetOrAdd<BuffRowClick>();
+    const Ref<RectTransform> targetRect = text->GetNode()->Get<RectTransform>();
+    relay->onClick = {this, [this, infoIndex, targetRect] { OnBuffClicked(infoIndex, targetRect); }};
+}
+
+void HealthUI::OnBuffClicked(int infoIndex, Ref<RectTransform> targetRect)
+{
+    if (infoIndex < 0 || infoIndex >= static_cast<int>(_buffInfos.size()))
+        return;
+    const BuffInfo& info = _buffInfos[infoIndex];
+    if (const Ref<BuffTooltip> tooltip = BuffTooltip::Instance())
+        tooltip->Show(info.name, info.description, info.rounds, targetRect);
+}
+
+void HealthUI::RefreshBuffDisplay()
+{
+    if (!selfBody) {
+        if (buffhintTexts)
+            buffhintTexts->DestroyAllGC();
+        return;
+    }
+    std::vector<Ref<Buff>> buffs;
+    for (const auto& [id, buff] : selfBody->buffList)
+        if (buff)
+            buffs.push_back(buff);
+    for (const Ref<FoodBuff>& food : selfBody->GetFoodBuffs())
+        if (food)
+            buffs.push_back(food);
+    if (buffhintTexts)
+        buffhintTexts->DestroyAllGC();
+    _buffInfos.clear();
+
+    if (const float value = selfBody->CurrentShield(); value > 0)
+        AddRow(BuffDisplayHelper::FormatShield(value), {"护盾", fmt::format("当前护盾值: {:.0f}", value), -1});
+    // TODO(#14): one row for each of the body's bows, once the bow's equipment effect exists.
+    for (const Ref<Buff>& buff : buffs) {
+        BuffInfo info;
+        if (const Ref<FoodBuff> food = buff.As<FoodBuff>()) {
+            info.name = food->foodName.empty() ? "食物" : food->foodName;
+            info.description = food->ModifiersDesc();
+            if (food->healPerRound > 0)
+                info.description += fmt::format("\n每回合回复 {} 生命", food->healPerRound);
+        } else if (buff.As<DeerAgilityBuff>()) {
+            info.name = "轻盈";
+            info.description = buff->BuffDescription();
+        } else {
+            info.name = BuffDisplayHelper::GetShortName(buff->selfBuffID);
+            info.description = buff->BuffDescription();
+        }
+        info.rounds = buff->remainingRounds;
+        AddRow(BuffDisplayHelper::FormatSimple(info.name, info.rounds), info);
+    }
+    for (const auto& [key, effect] : selfBody->GetTempEffects()) {
+        if (key == shieldDisplayKey)
+            continue;
+        const std::string name = BuffDisplayHelper::ExtractShortName(effect.description);
+        AddRow(BuffDisplayHelper::FormatSimple(name, effect.remainingRounds),
+               {name, effect.description, effect.remainingRounds});
+    }
+    // TODO(#14): on enemy bars, one row for each piece of the enemy's equipment, once enemies wear it.
+}
+
+Vector3 HealthUI::GetHealthBarRightPosition()
+{
+    if (health)
+        if (const Ref<RectTransform> rect = health->GetNode()->Get<RectTransform>()) {
+            const std::array<Vector3, 4> corners = rect->WorldCorners();
+            const float x = corners[0].x + (corners[3].x - corners[0].x) * health->opFillAmount;
+            return Vector3(x, (corners[0].y + corners[1].y) / 2, 0);
+        }
+    return GetNode()->Position();
+}
 
 } // namespace ringpath::game

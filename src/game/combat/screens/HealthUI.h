@@ -70,6 +70,8 @@ public:
 
 protected:
     void OnLateUpdate() override;
+    /// Rows owed to an action are rebuilt here, once every listener of that action has run.
+    void OnEndOfFrame() override;
     void OnDestroy() override;
 
 private:
@@ -83,7 +85,6 @@ private:
     void OnChangeShield(Ref<Character> character);
     void OnBuffChanged(BuffID id, Ref<Buff> buff);
     void OnActionComplete(GameContext& context, Ref<Body> body);
-    void RefreshAfterRaise();
 
     bool _isEnemy = false;
     float _maxShield = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Ordered.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/Label.h"
@@ -10,7 +11,6 @@
 #include "game/combat/buffs/BuffID.h"
 #include "game/combat/messages/DamageKind.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,11 +90,12 @@ protected:
 
 private:
     Vector3 NumberPosition(Ref<Body> target, std::optional<Vector3> position) const;
-    void Forget(Ref<Body> body);
+    /// Drops the entries of bodies that are gone.
+    void ForgetGone();
     framework::SelfGrowthPrefab<MsgFloatUnit>& Units();
 
     std::unique_ptr<framework::SelfGrowthPrefab<MsgFloatUnit>> units;
-    std::map<Ref<Body>, std::vector<MsgFloat>> msgFloatDict;
+    OrderedMap<Ref<Body>, std::vector<MsgFloat>> msgFloatDict;
 
     RINGPATH_FIELDS(MsgFloatCanvas, framework::QorBehaviour, unitPrefab, 真实伤害图标, 暴击图标,
                     伤害类型对应的字体OutLine颜色, 恢复, critColor, defaultColor, 毒Gradient, 火Gradient, 恢复Gradient,

@@ -35,6 +35,15 @@ public:
 
 private:
     void Remove();
+    void StopAnimations();
+    /// Lays the icons before the text, and moves a text that would leave the screen back onto it.
+    Vector3 KeptOnScreen(Vector3 position) const;
+    /// The fade of every kind but the heal's.
+    void FadeOut();
+    /// Pops to `peak` times its scale, and shrinks away at the end of its life.
+    void PopAndShrink(float peak);
+    /// How much higher a text rises for each text of its body still showing.
+    float StackLift() const;
 
     RINGPATH_FIELDS(MsgFloatUnit, framework::QorBehaviour, icon, msg, group, root, trueDamageImage, jumpYCurve)
 };

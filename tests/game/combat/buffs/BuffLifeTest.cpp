@@ -1,8 +1,18 @@
+#include "game/combat/buffs/ArmorBreakBuff.h"
+#include "game/combat/buffs/ArmorPenBuff.h"
 #include "game/combat/buffs/BleedBuff.h"
 #include "game/combat/buffs/BuffFixture.h"
+#include "game/combat/buffs/BurnBuff.h"
 #include "game/combat/buffs/DeerAgilityBuff.h"
+#include "game/combat/buffs/DefenseBuff.h"
 #include "game/combat/buffs/FoodBuff.h"
+#include "game/combat/buffs/FreezeBuff.h"
+#include "game/combat/buffs/HasteBuff.h"
 #include "game/combat/buffs/PoisonBuff.h"
+#include "game/combat/buffs/SlowBuff.h"
+#include "game/combat/buffs/StunBuff.h"
+#include "game/combat/buffs/UndeadCurseBuff.h"
+#include "game/combat/buffs/WeakenBuff.h"
 
 namespace ringpath::game {
 namespace {
@@ -10,6 +20,39 @@ namespace {
 using testing::ElementsAre;
 
 using BuffLifeTest = BuffFixture;
+
+TEST_F(BuffLifeTest, EveryKindButThreeHasATemplateOfItsOwnClass)
+{
+    const std::map<BuffID, bool (*)(const Buff&)> classes{
+        {BuffID::中毒, [](const Buff& b) { return b.Is<PoisonBuff>(); }},
+        {BuffID::鹿灵轻盈, [](const Buff& b) { return b.Is<DeerAgilityBuff>(); }},
+        {BuffID::点燃, [](const Buff& b) { return b.Is<BurnBuff>(); }},
+        {BuffID::减速, [](const Buff& b) { return b.Is<SlowBuff>(); }},
+        {BuffID::加速, [](const Buff& b) { return b.Is<HasteBuff>(); }},
+        {BuffID::虚弱, [](const Buff& b) { return b.Is<WeakenBuff>(); }},
+        {BuffID::亡灵刺骨, [](const Buff& b) { return b.Is<UndeadCurseBuff>(); }},
+        {BuffID::护甲穿透, [](const Buff& b) { return b.Is<ArmorPenBuff>(); }},
+        {BuffID::防御加成, [](const Buff& b) { return b.Is<DefenseBuff>(); }},
+        {BuffID::流血, [](const Buff& b) { return b.Is<BleedBuff>(); }},
+        {BuffID::冰冻, [](const Buff& b) { return b.Is<FreezeBuff>(); }},
+        {BuffID::眩晕, [](const Buff& b) { return b.Is<StunBuff>(); }},
+        {BuffID::破甲, [](const Buff& b) { return b.Is<ArmorBreakBuff>(); }},
+    };
+    EXPECT_EQ(BuffEx::buffPrefabs().size(), classes.size());
+    for (const auto& [id, isOfClass] : classes) {
+        Ref<Buff> prefab;
+        ASSERT_TRUE(BuffEx::TryGetBuffPrefab(id, prefab)) << EnumName(id);
+        EXPECT_TRUE(isOfClass(*prefab)) << EnumName(id);
+        EXPECT_FALSE(prefab->buffDescription.empty()) << EnumName(id);
+    }
+    for (const BuffID id : {BuffID::雷电, BuffID::超重, BuffID::食物增益}) {
+        Ref<Buff> prefab;
+        EXPECT_FALSE(BuffEx::TryGetBuffPrefab(id, prefab)) << EnumName(id);
+    }
+    const Task again = BuffEx::Init();
+    EXPECT_TRUE(BuffEx::isInit());
+    EXPECT_EQ(BuffEx::buffPrefabs().size(), classes.size()) << "a second load changes nothing";
+}
 
 TEST_F(BuffLifeTest, LifetimesRoundHalvesToEven)
 {

@@ -1,21 +1,23 @@
 #pragma once
 
-#include "game/combat/skills/DefaultAnimSkill.h"
+#include "game/combat/skills/attacks/ArcShotSkill.h"
 
 namespace ringpath::game {
 
-/// A fireball thrown on an arc that lands on its target and ignores half its defence.
-class FireballSkill : public DefaultAnimSkill {
+/// A fireball thrown on an arc that lands on its target and ignores half its defence; its own template shows the
+/// blast.
+class FireballSkill : public ArcShotSkill {
 public:
-    void CreateSkillRelease(float damage, Vector3 worldPos) override;
+    FireballSkill() : ArcShotSkill(SkillReleasePrefabName::fireballSkillRelease, 0.6f, 0.35f, 0.8f) {}
 
     float armorIgnorePercent = 0.5f;
-    /// Seconds of game time in the air.
-    float flightDuration = 0.35f;
-    float arcHeight = 0.8f;
+
+protected:
+    float ArmorPenetration() const override { return armorIgnorePercent; }
+    void OnShot() override;
 
 private:
-    RINGPATH_FIELDS(FireballSkill, DefaultAnimSkill, armorIgnorePercent, flightDuration, arcHeight)
+    RINGPATH_FIELDS(FireballSkill, ArcShotSkill, armorIgnorePercent)
 };
 
 } // namespace ringpath::game

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "game/combat/skills/DefaultAnimSkill.h"
+#include "game/combat/skills/attacks/ArcShotSkill.h"
 
 namespace ringpath::game {
 
 /// An arrow shot on an arc that pierces a little of the target's defence.
-class PrecisionShotSkill : public DefaultAnimSkill {
+class PrecisionShotSkill : public ArcShotSkill {
 public:
-    void CreateSkillRelease(float damage, Vector3 worldPos) override;
+    PrecisionShotSkill() : ArcShotSkill(SkillReleasePrefabName::arrowSkillRelease, 0.5f, 0.4f, 1.2f) {}
 
     /// In percent of the defence.
     int armorPenetrationValue = 2;
-    /// Seconds of game time in the air.
-    float flightDuration = 0.4f;
-    float arcHeight = 1.2f;
+
+protected:
+    float ArmorPenetration() const override { return static_cast<float>(armorPenetrationValue) / 100; }
 
 private:
-    RINGPATH_FIELDS(PrecisionShotSkill, DefaultAnimSkill, armorPenetrationValue, flightDuration, arcHeight)
+    RINGPATH_FIELDS(PrecisionShotSkill, ArcShotSkill, armorPenetrationValue)
 };
 
 } // namespace ringpath::game

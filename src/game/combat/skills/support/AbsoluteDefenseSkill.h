@@ -7,12 +7,11 @@ namespace ringpath::game {
 /// Raises the holder's defence for a few of its actions.
 class AbsoluteDefenseSkill : public RoundBuffSkill {
 public:
-    AbsoluteDefenseSkill();
+    AbsoluteDefenseSkill() : RoundBuffSkill(AbsoluteDefense) {}
 
     int defenseBonus = 5;
 
 protected:
-    const Row& GetRow() const override;
     int Bonus() const override { return defenseBonus; }
 
 private:

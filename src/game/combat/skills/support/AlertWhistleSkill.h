@@ -7,12 +7,11 @@ namespace ringpath::game {
 /// A warning whistle that quickens the holder for a few of its actions.
 class AlertWhistleSkill : public RoundBuffSkill {
 public:
-    AlertWhistleSkill();
+    AlertWhistleSkill() : RoundBuffSkill(AlertWhistle) {}
 
     int attackSpeedBonus = 2;
 
 protected:
-    const Row& GetRow() const override;
     int Bonus() const override { return attackSpeedBonus; }
 
 private:

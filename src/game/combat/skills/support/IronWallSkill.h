@@ -7,12 +7,11 @@ namespace ringpath::game {
 /// Raises the holder's defence like a wall for a few of its actions.
 class IronWallSkill : public RoundBuffSkill {
 public:
-    IronWallSkill();
+    IronWallSkill() : RoundBuffSkill(IronWall) {}
 
     int defenseBonus = 5;
 
 protected:
-    const Row& GetRow() const override;
     int Bonus() const override { return defenseBonus; }
 
 private:

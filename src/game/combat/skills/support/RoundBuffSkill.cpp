@@ -14,6 +14,35 @@ namespace ringpath::game {
 
 RINGPATH_REGISTER(RoundBuffSkill)
 
+const RoundBuffSkill::Row RoundBuffSkill::AbsoluteDefense{PropertyType::Defense,
+                                                          "AbsoluteDefense",
+                                                          5,
+                                                          GraphicEffectName::hit_铁壁,
+                                                          1,
+                                                          "绝对防御 防御+{0}",
+                                                          "🛡️ 绝对防御触发：防御+{0}，持续{1}回合，冷却{2}回合",
+                                                          "🛡️ 绝对防御效果结束"};
+const RoundBuffSkill::Row RoundBuffSkill::AlertWhistle{PropertyType::AttackSpeed,
+                                                       "AlertWhistle",
+                                                       3,
+                                                       GraphicEffectName::hit_刺耳哨声,
+                                                       0.8f,
+                                                       "警戒 攻速+{0}",
+                                                       "📢 警戒哨声触发：攻速+{0}，持续{1}回合",
+                                                       "📢 警戒哨声效果结束"};
+const RoundBuffSkill::Row RoundBuffSkill::IronWall{PropertyType::Defense,
+                                                   "IronWall",
+                                                   5,
+                                                   GraphicEffectName::hit_铁壁,
+                                                   1,
+                                                   "铁壁 防御+{0}",
+                                                   "🛡️ 铁壁触发：防御+{0}，持续{1}回合，冷却{2}回合",
+                                                   "🛡️ 铁壁效果结束"};
+
+RoundBuffSkill::RoundBuffSkill(const Row& row)
+    : duration(row.duration), effectName(row.effectName), effectScale(row.effectScale), row(&row)
+{}
+
 void RoundBuffSkill::OnAdd(int index, Ref<Body> body)
 {
     Skill::OnAdd(index, body);

@@ -10,18 +10,22 @@ class GameContext;
 
 /// A timed stat buff whose duration and cooldown count the holder's own actions: the cast adds a flat bonus to one
 /// stat under the skill's key, and the battle's end takes it off and makes the skill ready. Each subclass is a row
-/// of `Row`: its stat, key and texts.
+/// of the table below and names its bonus.
 class RoundBuffSkill : public Skill {
 public:
     struct Row {
         PropertyType stat;
         const char* buffKey;
+        int duration;
+        GraphicEffectName effectName;
+        float effectScale;
         /// {0} the bonus.
         const char* description;
         /// {0} the bonus, {1} the duration, {2} the cooldown in rounds.
         const char* castLog;
         const char* endLog;
     };
+    static const Row AbsoluteDefense, AlertWhistle, IronWall;
 
     void OnAdd(int index, Ref<Body> body) override;
     void OnRemove() override;
@@ -42,10 +46,14 @@ public:
     bool isOnCooldown = false;
 
 protected:
-    virtual const Row& GetRow() const = 0;
+    explicit RoundBuffSkill(const Row& row);
     virtual int Bonus() const = 0;
 
 private:
+    const Row& GetRow() const { return *row; }
+
+    const Row* row;
+
     RINGPATH_FIELDS(RoundBuffSkill, Skill, duration, effectName, effectScale)
 };
 
