@@ -197,6 +197,8 @@ void BoxInventoryUI::BindInventoryOptimized(std::shared_ptr<Inventory> inv)
     if (slotTemplate)
         slotTemplate->GetNode()->SetActive(false);
     inventory = std::move(inv);
+    if (!inventory)
+        return;
 
     if (ShouldUseVirtualScroll(inventory.get())) {
         EnterVirtualMode();

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "game/items/HeroInventory.h"
+#include "game/items/screens/BoxInventoryUI.h"
 #include "game/items/screens/EquipmentChange.h"
 #include "game/items/screens/HeroInventoryUI.h"
 #include "game/items/screens/InventoryCanvas.h"
@@ -47,9 +48,8 @@ void HeroBackInventoryUI::UpdateStoreAllButton(bool isWarehouseOpen)
 
 std::shared_ptr<Inventory> HeroBackInventoryUI::PartnerContainer() const
 {
-    if (!otherInventoryUI || otherInventoryUI.As<HeroInventoryUI>())
-        return nullptr;
-    return otherInventoryUI->inventory;
+    const Ref<BoxInventoryUI> box = otherInventoryUI.As<BoxInventoryUI>();
+    return box ? box->inventory : nullptr;
 }
 
 void HeroBackInventoryUI::OnStoreAllClick()

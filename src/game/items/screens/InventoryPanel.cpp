@@ -4,6 +4,7 @@
 #include "engine/ui/layout/Grid.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Quickbar.h"
+#include "game/items/screens/BoxInventoryUI.h"
 #include "game/items/screens/HeroBackInventoryUI.h"
 #include "game/items/screens/HeroInventoryUI.h"
 #include "game/items/screens/QuickbarUI.h"
@@ -25,6 +26,7 @@ void ShowView(const auto& view, bool shown)
 void InventoryPanel::Show(const InventoryPanelArgs& args)
 {
     const std::pair<Ref<Node>, const char*> names[] = {
+        {leftInventory ? leftInventory->GetNode() : Ref<Node>(), LeftName},
         {heroBackInventory ? heroBackInventory->GetNode() : Ref<Node>(), BackpackName},
         {heroEquipmentInventory ? heroEquipmentInventory->GetNode() : Ref<Node>(), EquipmentName},
         {quickbarUI ? quickbarUI->GetNode() : Ref<Node>(), QuickbarName}};
@@ -35,6 +37,7 @@ void InventoryPanel::Show(const InventoryPanelArgs& args)
         UnbindAll();
     opened = true;
     GetNode()->SetActive(true);
+    ShowView(leftInventory, args.leftInventory != nullptr);
     ShowView(heroBackInventory, args.backpack != nullptr);
     ShowView(heroEquipmentInventory, args.equipment != nullptr);
     ShowView(quickbarUI, args.quickbar != nullptr);
@@ -46,12 +49,25 @@ void InventoryPanel::Show(const InventoryPanelArgs& args)
         for (const Ref<Grid>& grid : heroEquipmentInventory->GetNode()->GetAllInChildren<Grid>(Search::IncludeInactive))
             grid->SetSpacing({args.backpack ? 5.0f : 15.0f, grid->Spacing().y});
 
+    if (leftInventory)
+        leftInventory->otherInventoryUI = nullptr;
     if (heroBackInventory)
         heroBackInventory->otherInventoryUI = nullptr;
+    const bool left = args.leftInventory && leftInventory;
     const bool backpack = args.backpack && heroBackInventory;
     const bool equipment = args.equipment && heroEquipmentInventory;
+    if (left) {
+        leftInventory->BindInventory(args.leftInventory, args.isWarehouse, args.isLootMode, args.preventAutoClose,
+                                     args.disableAutoPickup);
+        if (backpack)
+            heroBackInventory->otherInventoryUI = Ref<InventoryUI>(leftInventory);
+        if (equipment)
+            leftInventory->equipmentUI = heroEquipmentInventory;
+    }
     if (backpack) {
         heroBackInventory->BindInventory(args.backpack);
+        if (left)
+            leftInventory->otherInventoryUI = Ref<InventoryUI>(heroBackInventory);
         if (equipment)
             heroBackInventory->equipmentUI = heroEquipmentInventory;
     }
@@ -59,27 +75,39 @@ void InventoryPanel::Show(const InventoryPanelArgs& args)
         heroEquipmentInventory->BindInventory(args.equipment);
         if (backpack)
             heroEquipmentInventory->otherInventoryUI = Ref<InventoryUI>(heroBackInventory);
-        if (backpack)
+        if (backpack && !left)
             heroBackInventory->otherInventoryUI = Ref<InventoryUI>(heroEquipmentInventory);
     }
+    if (args.quickbar && quickbarUI)
+        quickbarUI->BindQuickbar(args.quickbar);
     if (heroBackInventory)
         heroBackInventory->UpdateStoreAllButton(args.isWarehouse);
 }
 
 bool InventoryPanel::IsLeftShown() const
 {
-    return false;
+    return leftInventory && leftInventory->GetNode()->IsActiveSelf() && leftInventory->inventory;
 }
 
-void InventoryPanel::CloseLeft() {}
+void InventoryPanel::CloseLeft()
+{
+    if (!leftInventory)
+        return;
+    leftInventory->UnbindInventory();
+    leftInventory->GetNode()->SetActive(false);
+}
 
 void InventoryPanel::UnbindAll()
 {
     if (opened) {
+        if (leftInventory)
+            leftInventory->UnbindInventory();
         if (heroBackInventory)
             heroBackInventory->UnbindInventory();
         if (heroEquipmentInventory)
             heroEquipmentInventory->UnbindInventory();
+        if (quickbarUI)
+            quickbarUI->UnbindQuickbar();
     }
     opened = false;
     isBackpackOpen = false;

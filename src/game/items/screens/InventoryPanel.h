@@ -59,7 +59,8 @@ private:
     bool opened = false;
     bool isBackpackOpen = false;
 
-    RINGPATH_FIELDS(InventoryPanel, Component, heroBackInventory, heroEquipmentInventory, heroInventoryRoot, itemDrag)
+    RINGPATH_FIELDS(InventoryPanel, Component, leftInventory, heroBackInventory, heroEquipmentInventory, quickbarUI,
+                    heroInventoryRoot, itemDrag)
 };
 
 } // namespace ringpath::game

@@ -9,6 +9,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/Layouts.h"
 #include "game/items/HeroInventory.h"
+#include "game/items/screens/BoxInventoryUI.h"
 #include "game/items/screens/InventoryCanvas.h"
 #include "game/items/screens/ItemTooltip.h"
 #include "game/items/screens/UIItemSlot.h"
@@ -271,8 +272,13 @@ void InventoryUI::HandleDrop()
     const std::shared_ptr<ItemInstance> item = canvas->DraggingItem;
     const bool moved = source->inventory && inventory && source->inventory->TransferItemTo(item, inventory);
     StartRoutine(RefreshBothNextFrame(source));
-    if (!moved)
+    if (!moved) {
         Log::Warning("[InventoryUI] 物品转移失败: " + (item->data ? item->data->itemName : std::string()));
+        return;
+    }
+    // A box emptied by the drag closes the screen, unless its binding or the tutorial keeps it open.
+    if (const Ref<BoxInventoryUI> box = source.As<BoxInventoryUI>())
+        box->CheckAutoClose();
 }
 
 Routine InventoryUI::RefreshBothNextFrame(Ref<InventoryUI> source)

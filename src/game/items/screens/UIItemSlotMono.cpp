@@ -244,8 +244,8 @@ void UIItemSlotMono::OnPointerClick(const PointerEvent&)
 {
     if (IsWaitingOrSearching())
         return;
-    const float now = Time::UnscaledNow();
-    const bool isDouble = now - _lastClickTime < DoubleClickInterval;
+    const double now = Time::PreciseUnscaledNow();
+    const bool isDouble = now - _lastClickTime < static_cast<double>(DoubleClickInterval);
     _lastClickTime = isDouble ? 0 : now;
     const Ref<InventoryCanvas> canvas = InventoryCanvas::ActiveCanvas();
     // The slot may be replaced by what the actions do; keep this one for the call.
@@ -268,9 +268,11 @@ void UIItemSlotMono::OnPointerClick(const PointerEvent&)
         slot->ownerInventory->OnItemClicked(item);
         return;
     }
+    const ItemSourceType source = ItemSlotActions::GetSourceType(slot.get());
+    ItemActionPair actions = ItemSlotActions::GetActionForSourceType(*slot, source);
     if (canvas)
-        canvas->ToggleTooltip(item, GetNode()->Get<RectTransform>(), slot, ItemSourceType::None, "", nullptr, "",
-                              nullptr);
+        canvas->ToggleTooltip(item, GetNode()->Get<RectTransform>(), slot, source, std::move(actions.label1),
+                              std::move(actions.action1), std::move(actions.label2), std::move(actions.action2));
 }
 
 void UIItemSlotMono::OnBeginDrag(const PointerEvent&)

@@ -81,7 +81,7 @@ private:
     bool IsWaitingOrSearching() const;
 
     std::shared_ptr<UIItemSlot> _slot;
-    float _lastClickTime = 0;
+    double _lastClickTime = 0;
     float 搜刮动画时间 = 1;
     Tween magnifierAnimation;
     Tween bounce;

@@ -32,6 +32,7 @@ protected:
             {"消耗品", "FixMeat", "stackable: true, maxStack: 10, itemTags: [肉类]"},
             {"装备", "FixSpear", "maxStack: 1, maxDurability: 10, equipSlot: LeftHand, basePrice: 10"},
             {"装备", "FixGem", "maxStack: 1, equipSlot: Ring, itemTags: [宝石], basePrice: 10"},
+            {"资源", "FixShiny", "stackable: true, maxStack: 10, icon: Sprites/Items/木材"},
         };
         // Laid over the content before the fixture loads the definitions.
         for (const Definition& item : priced)
@@ -192,6 +193,11 @@ TEST_F(BoxInventoryUITest, AWarehouseUnderFilteringGetsTenCellsMoreThanEntriesAn
         larger->AddItem(Make("FixHelmet"));
     EXPECT_EQ(box->Slots().size(), 28u);
     EXPECT_EQ(Shown().size(), 18u);
+
+    // Without a container the view shows nothing.
+    box->BindInventory(nullptr, true, false, false, false);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(box->GetFilteredItems().empty());
 }
 
 TEST_F(BoxInventoryUITest, SortingReordersTheContainerByTypeAndMergesStacks)
@@ -380,7 +386,7 @@ TEST_F(AutoLootTest, AutoLootMovesOneItemEveryThreeTenthsOfASecond)
     hero->autoLoot = true;
     const ItemPtr helmet = Put("FixHelmet");
     Put("FixHelmet");
-    Put("FixWood", 3);
+    Put("FixShiny", 3);
     box->BindInventory(container, false, true, false, false);
 
     StepSeconds(0.31f);
@@ -388,9 +394,18 @@ TEST_F(AutoLootTest, AutoLootMovesOneItemEveryThreeTenthsOfASecond)
     EXPECT_EQ(container->UsedSlots(), 2);
     StepSeconds(0.3f);
     EXPECT_EQ(hero->backpack->CountItem(Def("FixHelmet")), 1) << "the head is taken";
+    const Ref<Node> root = box->GetNode()->Root();
+    EXPECT_FALSE(root->Find("FlyingItem")) << "an item without an icon flies nothing";
     StepSeconds(0.3f);
     EXPECT_TRUE(container->items.empty());
-    EXPECT_EQ(hero->backpack->CountItem(Def("FixWood")), 3);
+    EXPECT_EQ(hero->backpack->CountItem(Def("FixShiny")), 3);
+
+    // The last one's icon flies to the backpack and is gone after 0.3 seconds.
+    const Ref<Node> flying = root->Find("FlyingItem");
+    ASSERT_TRUE(flying);
+    EXPECT_FALSE(flying->Get<Image>()->IsPointerTarget());
+    StepSeconds(0.35f);
+    EXPECT_FALSE(flying);
 }
 
 TEST_F(AutoLootTest, AFullBackpackLeavesTheBoxAsItIsAndTheDiscardBoxNeverLoots)

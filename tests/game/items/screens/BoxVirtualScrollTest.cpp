@@ -162,6 +162,28 @@ TEST_F(BoxVirtualScrollTest, TheWindowFollowsTheContainerAndTheFilters)
     EXPECT_EQ(box->VirtualScroll().PooledSlots(), 33);
 }
 
+TEST_F(BoxVirtualScrollTest, AViewportThatIsNeverLaidOutFallsBackToClassicCells)
+{
+    box->GetNode()->Get<RectTransform>()->SetSize({0, 0});
+    Layouts::RebuildAll();
+    const std::shared_ptr<Inventory> warehouse = Warehouse(60);
+    box->BindInventory(warehouse);
+    EXPECT_TRUE(box->UsesVirtualScroll());
+    EXPECT_TRUE(box->VirtualScroll().VisibleSlots().empty()) << "nothing can be placed yet";
+
+    Step(3);
+    ExpectError("[VirtualScroll] 布局计算失败，回退到传统模式");
+    EXPECT_FALSE(box->UsesVirtualScroll());
+    EXPECT_TRUE(content->GetNode()->Get<Grid>()->IsEnabled());
+    ASSERT_EQ(box->Slots().size(), 70u);
+    EXPECT_EQ(box->Slots()[59]->cachedItem(), warehouse->items[59]);
+    EXPECT_FALSE(box->Slots()[60]->cachedItem());
+
+    // Scrolling no longer reaches the window.
+    ScrollTo(100);
+    EXPECT_TRUE(box->VirtualScroll().VisibleSlots().empty());
+}
+
 TEST_F(BoxVirtualScrollTest, LeavingTheWindowHidesItsCellsAndGivesTheGridItsLayoutBack)
 {
     box->BindInventory(Warehouse(60));

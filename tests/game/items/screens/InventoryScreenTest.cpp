@@ -1,4 +1,4 @@
-#include "../HeroFixture.h"
+#include "../InventoryScreenFixture.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Group.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/Layouts.h"
 #include "game/items/DurabilitySystem.h"
+#include "game/items/screens/BoxInventoryUI.h"
 #include "game/items/screens/HeroBackInventoryUI.h"
 #include "game/items/screens/HeroInventoryUI.h"
 #include "game/items/screens/InventoryCanvas.h"
@@ -15,25 +16,18 @@
 #include "game/items/screens/UIItemSlotMono.h"
 #include "game/presentation/screens/ConfirmCanvas.h"
 #include "game/presentation/screens/PopMsgPanel.h"
+#include "support/fixtures/FixtureScreens.h"
 
 namespace ringpath::game {
 namespace {
 
 /// The inventory screen from its real template, over the hero of the fixture, driven by the pointer as a player
 /// drives it.
-class InventoryScreenTest : public HeroFixture {
+class InventoryScreenTest : public InventoryScreenFixture {
 protected:
-    void SetUp() override
-    {
-        HeroFixture::SetUp();
-        Screen::SetSize({1080, 1920});
-        InventoryCanvas::GetSingleton(nullptr);
-        Step();
-        ASSERT_TRUE(Canvas());
-    }
-
     static Ref<InventoryCanvas> Canvas() { return BaseCanvas::Loaded<InventoryCanvas>(); }
     static Ref<InventoryPanel> Panel() { return Canvas()->inventoryPanel; }
+    static Ref<BoxInventoryUI> BoxView() { return Panel()->leftInventory; }
     static Ref<HeroBackInventoryUI> BackpackView() { return Panel()->heroBackInventory; }
     static Ref<HeroInventoryUI> EquipmentView() { return Panel()->heroEquipmentInventory; }
 
@@ -53,12 +47,6 @@ protected:
     {
         const std::shared_ptr<UIItemSlot> slot = view.FindSlot(item);
         return slot && slot->uiMono ? slot->uiMono->GetNode() : Ref<Node>();
-    }
-
-    static Vector2 CentreOf(Ref<Node> node)
-    {
-        Layouts::RebuildAll();
-        return node->Get<RectTransform>()->ScreenRect().Center();
     }
 
     void MoveTo(Vector2 point)
@@ -81,12 +69,6 @@ protected:
         Step(3);
     }
 
-    static bool DestroyAsked()
-    {
-        const Ref<ConfirmCanvas> dialog = BaseCanvas::Loaded<ConfirmCanvas>();
-        return dialog && dialog->IsOpen();
-    }
-
     static std::vector<std::string> Toasts()
     {
         std::vector<std::string> texts;
@@ -100,24 +82,119 @@ protected:
     static constexpr Vector2 EmptySpace{540, 1850};
 };
 
+TEST_F(InventoryScreenTest, TheFirstCloseShutsOnlyTheBoxAndTheSecondTheScreenUnlessOneCloseShutsAll)
+{
+    auto box = std::make_shared<Inventory>("箱子", 100, 6);
+    box->AddItem(Make("FixWood", 3));
+    int callbacks = 0;
+    Show(box, {.isLootMode = true});
+    Canvas()->closeOnceCallback = Action::Unowned([&] { ++callbacks; });
+    EXPECT_TRUE(BoxView()->GetNode()->IsActive());
+    EXPECT_TRUE(Canvas()->bgCanvasGroup->GetNode()->IsActive());
+
+    Canvas()->Close(false);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(Canvas()->IsOpen());
+    EXPECT_FALSE(BoxView()->GetNode()->IsActive());
+    EXPECT_TRUE(BackpackView()->GetNode()->IsActive());
+    EXPECT_FALSE(Canvas()->bgCanvasGroup->GetNode()->IsActive()) << "no background on a map without a container";
+    Canvas()->Close(false);
+    EXPECT_FALSE(Canvas()->IsOpen());
+
+    Show(box, {.isLootMode = true, .preventAutoClose = true, .closeAllAtOnce = true, .disableAutoPickup = true});
+    Canvas()->Close(false);
+    EXPECT_FALSE(Canvas()->IsOpen()) << "the discard box closes everything at once";
+}
+
+TEST_F(InventoryScreenTest, ADoubleClickMovesIntoTheBoxBesideTheBackpackOrElsePutsEquipmentOn)
+{
+    const ItemPtr sword = Carry("FixSword");
+    auto box = std::make_shared<Inventory>("箱子", 100, 6);
+    Show(box, {.isLootMode = true});
+    PointerDispatcher::Click(CellOf(*BackpackView(), sword.get()));
+    PointerDispatcher::Click(CellOf(*BackpackView(), sword.get()));
+    EXPECT_EQ(box->UsedSlots(), 1);
+    EXPECT_FALSE(hero->backpack->Contains(sword.get()));
+
+    Canvas()->Close(false);
+    const ItemPtr helmet = Carry("FixHelmet");
+    BackpackView()->RefreshFast();
+    StepSeconds(0.5f);
+    PointerDispatcher::Click(CellOf(*BackpackView(), helmet.get()));
+    PointerDispatcher::Click(CellOf(*BackpackView(), helmet.get()));
+    EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Head), helmet);
+}
+
+TEST_F(InventoryScreenTest, EmptyingABoxByDragClosesItUnlessItIsTheDiscardBox)
+{
+    struct Case {
+        const char* box;
+        bool preventAutoClose;
+        bool staysOpen;
+    };
+    for (const auto [name, prevent, staysOpen] : {Case{"丢弃箱", true, true}, {"宝箱", false, false}}) {
+        auto box = std::make_shared<Inventory>(name, 100, 6);
+        const ItemPtr wood = Make("FixWood", 2);
+        box->AddItem(wood);
+        Show(box,
+             {.isLootMode = true, .preventAutoClose = prevent, .closeAllAtOnce = prevent, .disableAutoPickup = true});
+        Drag(Centre(CellOf(*BoxView(), wood.get())), Centre(BackpackView()->GetNode()));
+        StepSeconds(0.5f);
+        EXPECT_EQ(box->UsedSlots(), 0) << name;
+        // A loot box closes as the first close does: the backpack stays on screen.
+        EXPECT_TRUE(Canvas()->IsOpen()) << name;
+        EXPECT_EQ(BoxView()->GetNode()->IsActive(), staysOpen) << name;
+        Canvas()->Close(false);
+        Canvas()->Close(false);
+        StepSeconds(0.5f);
+    }
+    EXPECT_EQ(hero->backpack->CountItem(Def("FixWood")), 4);
+}
+
+TEST_F(InventoryScreenTest, AFullBoxRefusesADraggedStackAndNothingIsLostOrOfferedForDestruction)
+{
+    auto box = std::make_shared<Inventory>("箱子", 100, 1);
+    box->AddItem(Make("FixSword"));
+    const ItemPtr wood = Carry("FixWood", 4);
+    Show(box, {.isLootMode = true});
+    Drag(Centre(CellOf(*BackpackView(), wood.get())), Centre(BoxView()->GetNode()));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(hero->backpack->Contains(wood.get()));
+    EXPECT_EQ(wood->quantity, 4);
+    EXPECT_EQ(box->UsedSlots(), 1);
+    EXPECT_FALSE(DestroyAsked());
+}
+
+TEST_F(InventoryScreenTest, StoreAllCountsAStackThatLeftPartOfItselfBehindAsLeft)
+{
+    auto warehouse = std::make_shared<Inventory>("仓库", std::numeric_limits<float>::max(), 1);
+    warehouse->AddItem(Make("FixWood", 8));
+    Carry("FixWood", 5);
+    Carry("FixSword");
+    Show(warehouse, {.isWarehouse = true});
+    BackpackView()->OnStoreAllClick();
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"已入库 0 件，2 件因仓库已满无法入库"});
+    EXPECT_EQ(hero->backpack->CountItem(Def("FixWood")) + warehouse->CountItem(Def("FixWood")), 13);
+}
+
 TEST_F(InventoryScreenTest, DragsEquipAndTakeOffAndAFullBackpackOrBoxRefusesLosingNothing)
 {
     const ItemPtr helmet = Carry("FixHelmet");
     Show();
-    Drag(CentreOf(CellOf(*BackpackView(), helmet.get())), CentreOf(EquipmentView()->GetNode()));
+    Drag(Centre(CellOf(*BackpackView(), helmet.get())), Centre(EquipmentView()->GetNode()));
     EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Head), helmet);
     EXPECT_FALSE(DestroyAsked());
 
     // Back into the backpack, and then refused by a full one.
-    Drag(CentreOf(CellOf(*EquipmentView(), helmet.get())), CentreOf(BackpackView()->GetNode()));
+    Drag(Centre(CellOf(*EquipmentView(), helmet.get())), Centre(BackpackView()->GetNode()));
     EXPECT_TRUE(hero->backpack->Contains(helmet.get()));
-    Drag(CentreOf(CellOf(*BackpackView(), helmet.get())), CentreOf(EquipmentView()->GetNode()));
+    Drag(Centre(CellOf(*BackpackView(), helmet.get())), Centre(EquipmentView()->GetNode()));
     hero->backpack->SetSlotCount(hero->backpack->UsedSlots());
     for (int i = 0; i < 3; ++i)
         Carry("FixPotion");
     hero->backpack->SetSlotCount(hero->backpack->UsedSlots());
     BackpackView()->RefreshFast();
-    Drag(CentreOf(CellOf(*EquipmentView(), helmet.get())), CentreOf(BackpackView()->GetNode()));
+    Drag(Centre(CellOf(*EquipmentView(), helmet.get())), Centre(BackpackView()->GetNode()));
     EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Head), helmet);
     EXPECT_EQ(Toasts(), std::vector<std::string>{"背包已满，无法卸下装备"});
     EXPECT_FALSE(DestroyAsked());
@@ -128,14 +205,14 @@ TEST_F(InventoryScreenTest, ADragEndingOnNoViewOffersToDestroyTheWholeStackAndOn
     const ItemPtr wood = Carry("FixWood", 5);
     Show(nullptr, {.closeAllAtOnce = true});
 
-    Drag(CentreOf(CellOf(*BackpackView(), wood.get())), EmptySpace, [] { Canvas()->Close(false); });
+    Drag(Centre(CellOf(*BackpackView(), wood.get())), EmptySpace, [] { Canvas()->Close(false); });
     Step(3);
     EXPECT_FALSE(DestroyAsked());
     EXPECT_TRUE(hero->backpack->Contains(wood.get()));
     EXPECT_EQ(wood->quantity, 5);
 
     Show(nullptr, {.closeAllAtOnce = true});
-    Drag(CentreOf(CellOf(*BackpackView(), wood.get())), EmptySpace);
+    Drag(Centre(CellOf(*BackpackView(), wood.get())), EmptySpace);
     StepSeconds(0.5f);
     ASSERT_TRUE(DestroyAsked());
     EXPECT_EQ(BaseCanvas::Loaded<ConfirmCanvas>()->contentText->GetText(), "确定要销毁 FixWood x5 吗？");
@@ -143,7 +220,7 @@ TEST_F(InventoryScreenTest, ADragEndingOnNoViewOffersToDestroyTheWholeStackAndOn
     StepSeconds(0.5f);
     EXPECT_TRUE(hero->backpack->Contains(wood.get()));
 
-    Drag(CentreOf(CellOf(*BackpackView(), wood.get())), EmptySpace);
+    Drag(Centre(CellOf(*BackpackView(), wood.get())), EmptySpace);
     StepSeconds(0.5f);
     BaseCanvas::Loaded<ConfirmCanvas>()->OnConfirmClick();
     StepSeconds(0.5f);
@@ -157,7 +234,7 @@ TEST_F(InventoryScreenTest, AHelmetDroppedOnTheEquipmentSwapsWithTheWornOne)
     const ItemPtr better = Carry("FixHelmet");
     better->quality = BlueprintQuality::Rare;
     Show();
-    Drag(CentreOf(CellOf(*BackpackView(), better.get())), CentreOf(EquipmentView()->GetNode()));
+    Drag(Centre(CellOf(*BackpackView(), better.get())), Centre(EquipmentView()->GetNode()));
     EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Head), better);
     EXPECT_TRUE(hero->backpack->Contains(worn.get()));
     EXPECT_EQ(better->quality, BlueprintQuality::Rare);
@@ -168,7 +245,7 @@ TEST_F(InventoryScreenTest, AWornItemDraggedOntoNothingIsDestroyedAndTheBattleVi
     const ItemPtr helmet = Make("FixHelmet"), ring = Make("FixRing");
     ASSERT_TRUE(hero->equipment->TryEquip(helmet) && hero->equipment->TryEquip(ring));
     Show();
-    Drag(CentreOf(CellOf(*EquipmentView(), helmet.get())), EmptySpace);
+    Drag(Centre(CellOf(*EquipmentView(), helmet.get())), EmptySpace);
     StepSeconds(0.5f);
     BaseCanvas::Loaded<ConfirmCanvas>()->OnConfirmClick();
     StepSeconds(0.5f);
@@ -182,6 +259,32 @@ TEST_F(InventoryScreenTest, AWornItemDraggedOntoNothingIsDestroyedAndTheBattleVi
     PointerDispatcher::Click(CellOf(*EquipmentView(), ring.get()));
     PointerDispatcher::Click(CellOf(*EquipmentView(), ring.get()));
     EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Ring), ring);
+}
+
+TEST_F(InventoryScreenTest, TwoClicksUnderThreeTenthsOfASecondApartAreADoubleClickAndAViewMayForbidDrags)
+{
+    const ItemPtr potion = Carry("FixPotion");
+    Show();
+    const std::shared_ptr<UIItemSlot> slot = BackpackView()->FindSlot(potion.get());
+    int doubles = 0;
+    struct Case {
+        float gap;
+        int doubles;
+    };
+    for (const auto [gap, expected] : {Case{0.29f, 1}, {0.3f, 0}, {0.5f, 0}}) {
+        doubles = 0;
+        StepSeconds(1);
+        slot->doubleClick = Callback<void(UIItemSlot&)>::Unowned([&](UIItemSlot&) { ++doubles; });
+        PointerDispatcher::Click(slot->uiMono->GetNode());
+        StepSeconds(gap);
+        PointerDispatcher::Click(slot->uiMono->GetNode());
+        EXPECT_EQ(doubles, expected) << gap;
+    }
+
+    BackpackView()->canDrag = false;
+    Drag(Centre(CellOf(*BackpackView(), potion.get())), EmptySpace);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(DestroyAsked()) << "no drag started";
 }
 
 TEST_F(InventoryScreenTest, ACellShowsItsStackAndItsWearAgainstTheDefinition)
@@ -229,6 +332,34 @@ TEST_F(InventoryScreenTest, WearPastAThresholdIsAnnouncedUnlessTheBackpackIsOpen
     DurabilitySystem::OnEquipmentDamaged(*hero->equipment, HeroSlotType::Head, *helmet);
     Step();
     EXPECT_TRUE(Toasts().empty());
+}
+
+/// With the fixture screens laid over the content: a screen of the inventory's kind that registers itself, as the
+/// warehouse screen does.
+class ActiveInventoryScreenTest : public InventoryScreenTest {
+protected:
+    ActiveInventoryScreenTest() { options.contentFolders.push_back(RINGPATH_SOURCE_DIR "/tests/play/screens"); }
+};
+
+TEST_F(ActiveInventoryScreenTest, WhileAnotherInventoryScreenIsOpenAndRegisteredEveryViewWorksWithIt)
+{
+    BaseCanvas::GetSingleton<FixtureMainPanel>(nullptr);
+    Step();
+    const Ref<FixtureMainPanel> other = BaseCanvas::Loaded<FixtureMainPanel>();
+    ASSERT_TRUE(other);
+    other->Open(CanvasType::FullPanel, false);
+    StepSeconds(0.5f);
+    InventoryCanvas::SetActiveCanvas(other);
+    Ref<InventoryCanvas> given;
+    InventoryCanvas::GetSingleton(
+        Callback<void(Ref<InventoryCanvas>)>::Unowned([&](Ref<InventoryCanvas> screen) { given = screen; }));
+    EXPECT_EQ(given, Ref<InventoryCanvas>(other));
+    EXPECT_EQ(InventoryCanvas::ActiveCanvas(), Ref<InventoryCanvas>(other));
+
+    InventoryCanvas::ClearActiveCanvas(Canvas());
+    EXPECT_EQ(InventoryCanvas::ActiveCanvas(), Ref<InventoryCanvas>(other)) << "only the registered one unregisters";
+    InventoryCanvas::ClearActiveCanvas(other);
+    EXPECT_EQ(InventoryCanvas::ActiveCanvas(), Canvas());
 }
 
 } // namespace
