@@ -172,9 +172,10 @@ void SpeedAutoAI::FindEnemyAndUseSkill()
 
 void SpeedAutoAI::SpeedLoadEnter()
 {
+    // A stun's wait is a charge too: one begun right after an item's use must not be wiped as a stale one.
+    ++chargesBegun;
     if (isStunned)
         return;
-    ++chargesBegun;
     Ref<Buff> freeze;
     if (body && body->TryGetBuff(BuffID::冰冻, freeze) && freeze && freeze.As<FreezeBuff>()) {
         isFrozen = true;

@@ -156,6 +156,23 @@ TEST_F(SpeedAutoAITest, AnItemAskedForDuringAStunWaitsForItsEnd)
     EXPECT_THAT(told, ElementsAre(true));
 }
 
+TEST_F(SpeedAutoAITest, AStunTakenUpRightAfterAnItemRunsItsFullLength)
+{
+    const Ref<SpeedAutoAI> ai = Duel("FixtureSlowStrike");
+    std::vector<bool> told;
+    ai->RequestUseItem(std::make_shared<ItemInstance>(), 0, {controller, [&](bool used) { told.push_back(used); }});
+    ASSERT_TRUE(hero->selfBody->AddBuff(nullptr, BuffID::眩晕, 1, 3, 0));
+    EXPECT_FALSE(ai->isStunned) << "the item's charge is not a stun";
+    StepSeconds(2.05f);
+    EXPECT_THAT(told, ElementsAre(true));
+    ASSERT_TRUE(ai->isStunned);
+    EXPECT_EQ(ai->MaxSpeed(), 3);
+    EXPECT_NEAR(ai->GetSpeedProgress(), 3, 0.1f) << "the stun begun after the item is waited out in full";
+    StepSeconds(1);
+    EXPECT_TRUE(ai->isStunned);
+    EXPECT_TRUE(hero->selfBody->HasBuff(BuffID::眩晕));
+}
+
 TEST_F(SpeedAutoAITest, ACombosActsFollowAtOnceAndCountTheirDepth)
 {
     const Ref<SpeedAutoAI> ai = Duel("FixtureStrike");
