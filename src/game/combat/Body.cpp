@@ -399,8 +399,10 @@ void Body::AddSkill(const SkillData& skillData, int index)
         return;
     const auto& templates = PrefabManager::skills();
     const auto found = templates.find(skillData.skillName);
-    if (found == templates.end() || !found->second)
+    if (found == templates.end() || !found->second || !found->second->Get<Skill>()) {
+        Log::Warning("[Body] {} 未找到技能: {}", BodyName(), skillData.skillName);
         return;
+    }
     const Ref<Node> copy = Instantiate(found->second, GetNode(), Keep::Local);
     copy->SetName(skillData.skillName);
     const Ref<Skill> skill = copy->Get<Skill>();
