@@ -19,7 +19,9 @@
 #include "game/hub/GameContent.h"
 #include "game/items/ItemInstance.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ringpath::game {
 
@@ -73,7 +75,8 @@ void SpeedAutoAI::ChangeState(SpeedState next)
 
 float SpeedAutoAI::ChargeTime(float castTime, float attackSpeed)
 {
-    return castTime * std::exp2(-(attackSpeed - 10) / 30);
+    // A speed far below zero would overflow into an endless charge, which no bar can show.
+    return std::min(castTime * std::exp2(-(attackSpeed - 10) / 30), std::numeric_limits<float>::max());
 }
 
 float SpeedAutoAI::ItemUseTime(const ItemInstance& item)

@@ -4,6 +4,8 @@
 #include "game/combat/buffs/StunBuff.h"
 #include "game/items/ItemInstance.h"
 
+#include <cmath>
+
 namespace ringpath::game {
 namespace {
 
@@ -38,6 +40,7 @@ TEST_F(SpeedAutoAITest, AttackSpeedHalvesTheChargeEveryThirtyPoints)
     for (const auto [speed, factor] :
          {std::pair{10.0f, 1.0f}, {40.0f, 0.5f}, {70.0f, 0.25f}, {25.0f, 0.70711f}, {0.0f, 1.25992f}, {-20.0f, 2.0f}})
         EXPECT_NEAR(SpeedAutoAI::ChargeTime(2, speed), 2 * factor, 1e-4f) << speed;
+    EXPECT_TRUE(std::isfinite(SpeedAutoAI::ChargeTime(2, -1000000))) << "the lowest speed a stat can reach";
 }
 
 TEST_F(SpeedAutoAITest, ASkillChargesIsPressedHeldReleasedAndCompletesOneRound)
