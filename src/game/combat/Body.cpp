@@ -96,7 +96,8 @@ Vector3 Body::gravityCenterPosition() const
 Vector3 Body::headPosition() const
 {
     const Ref<CapsuleCollider> capsule = GetNode()->Get<CapsuleCollider>();
-    const float height = capsule ? capsule->height * std::abs(GetNode()->Scale().y) : 0;
+    // A capsule is never shorter than its two caps.
+    const float height = capsule ? std::max(capsule->height, 2 * capsule->radius) * std::abs(GetNode()->Scale().y) : 0;
     return gravityCenterPosition() + Vector3(0, height / 2, 0);
 }
 
