@@ -96,7 +96,8 @@ Vector3 Body::gravityCenterPosition() const
 Vector3 Body::headPosition() const
 {
     const Ref<CapsuleCollider> capsule = GetNode()->Get<CapsuleCollider>();
-    const float height = capsule ? capsule->height * std::abs(GetNode()->Scale().y) : 0;
+    // A capsule is never shorter than its two caps.
+    const float height = capsule ? std::max(capsule->height, 2 * capsule->radius) * std::abs(GetNode()->Scale().y) : 0;
     return gravityCenterPosition() + Vector3(0, height / 2, 0);
 }
 
@@ -399,8 +400,10 @@ void Body::AddSkill(const SkillData& skillData, int index)
         return;
     const auto& templates = PrefabManager::skills();
     const auto found = templates.find(skillData.skillName);
-    if (found == templates.end() || !found->second)
+    if (found == templates.end() || !found->second || !found->second->Get<Skill>()) {
+        Log::Warning("[Body] {} 未找到技能: {}", BodyName(), skillData.skillName);
         return;
+    }
     const Ref<Node> copy = Instantiate(found->second, GetNode(), Keep::Local);
     copy->SetName(skillData.skillName);
     const Ref<Skill> skill = copy->Get<Skill>();

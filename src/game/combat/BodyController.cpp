@@ -28,11 +28,12 @@ Ref<Body> BodyController::CreateBody(GameContext&, CreateBodyArgs args)
 {
     const auto& templates = PrefabManager::bodyPrefabs();
     const auto found = templates.find(args.BodyName);
-    if (found == templates.end() || !found->second) {
+    // A template without a body or its stats cannot be made into one: it counts as missing.
+    const Ref<Node> original = found == templates.end() ? nullptr : found->second;
+    if (!original || !original->Get<Body>() || !original->Get<Character>()) {
         Log::Warning("[BodyController] 未找到BodyName: " + args.BodyName);
         return nullptr;
     }
-    const Ref<Node> original = found->second;
     const Ref<Node> copy = Instantiate(original, GetNode(), Keep::World);
     copy->SetName(args.BodyName);
     const Ref<Body> body = copy->Get<Body>();

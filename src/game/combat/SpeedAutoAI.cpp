@@ -19,7 +19,9 @@
 #include "game/hub/GameContent.h"
 #include "game/items/ItemInstance.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ringpath::game {
 
@@ -73,7 +75,8 @@ void SpeedAutoAI::ChangeState(SpeedState next)
 
 float SpeedAutoAI::ChargeTime(float castTime, float attackSpeed)
 {
-    return castTime * std::exp2(-(attackSpeed - 10) / 30);
+    // A speed far below zero would overflow into an endless charge, which no bar can show.
+    return std::min(castTime * std::exp2(-(attackSpeed - 10) / 30), std::numeric_limits<float>::max());
 }
 
 float SpeedAutoAI::ItemUseTime(const ItemInstance& item)
@@ -172,9 +175,10 @@ void SpeedAutoAI::FindEnemyAndUseSkill()
 
 void SpeedAutoAI::SpeedLoadEnter()
 {
+    // A stun's wait is a charge too: one begun right after an item's use must not be wiped as a stale one.
+    ++chargesBegun;
     if (isStunned)
         return;
-    ++chargesBegun;
     Ref<Buff> freeze;
     if (body && body->TryGetBuff(BuffID::冰冻, freeze) && freeze && freeze.As<FreezeBuff>()) {
         isFrozen = true;

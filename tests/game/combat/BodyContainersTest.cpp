@@ -20,6 +20,7 @@ protected:
         EngineTest::SetUp();
         AddContent("Skill/Fixture挥砍.yaml", "KaDongDongHealSkill: {}");
         AddContent("Skill/Fixture嚎叫.yaml", "KaDongDongHealSkill: {}");
+        AddContent("Skill/Fixture空壳.yaml", "SpriteRenderer: {}");
         const Task loading = PrefabManager::LoadPrefabs();
     }
 
@@ -135,10 +136,12 @@ TEST_F(BodyContainersTest, FoodBuffsAreListedOnceAndMeatIsCounted)
 
 TEST_F(BodyContainersTest, DefaultSkillsAreMadeUnderTheBodyInListOrder)
 {
-    const Ref<Body> body = Make("岩牙", {{"Fixture挥砍", 0}, {"无名技", 0}, {"Fixture嚎叫", 1}});
-    ASSERT_EQ(body->AllSkills().size(), 2u) << "a name without a template adds nothing";
+    const Ref<Body> body = Make("岩牙", {{"Fixture挥砍", 0}, {"无名技", 0}, {"Fixture空壳", 0}, {"Fixture嚎叫", 1}});
+    ASSERT_EQ(body->AllSkills().size(), 2u) << "a name without a skill template adds nothing";
+    EXPECT_TRUE(WasLogged("[Body] 岩牙 未找到技能: 无名技"));
+    EXPECT_TRUE(WasLogged("[Body] 岩牙 未找到技能: Fixture空壳"));
     const Ref<Skill> slash = body->AllSkills().at(0);
-    const Ref<Skill> howl = body->AllSkills().at(2);
+    const Ref<Skill> howl = body->AllSkills().at(3);
     EXPECT_EQ(slash->GetNode()->Name(), "Fixture挥砍");
     EXPECT_EQ(howl->GetNode()->Parent(), body->GetNode());
     EXPECT_EQ(howl->GetNode()->LocalPosition(), Vector3(0));

@@ -15,6 +15,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        AddContent("Body/Fixture空壳.yaml", "Character: {}");
         const Task loading = PrefabManager::LoadPrefabs();
         controller = Spawn("{name: Bodies, position: [2, 0, 0], BodyController: {}}")->Get<BodyController>();
     }
@@ -56,6 +57,9 @@ TEST_F(BodyControllerTest, AnUnknownNameIsWarnedAboutAndMakesNothing)
 {
     EXPECT_EQ(Create("无名兽", Character::EnemyCamp), nullptr);
     EXPECT_TRUE(WasLogged("[BodyController] 未找到BodyName: 无名兽"));
+    ASSERT_TRUE(PrefabManager::bodyPrefabs().contains("Fixture空壳"));
+    EXPECT_EQ(Create("Fixture空壳", Character::EnemyCamp), nullptr) << "a template that is no body";
+    EXPECT_TRUE(WasLogged("[BodyController] 未找到BodyName: Fixture空壳"));
     EXPECT_EQ(controller->GetNode()->ChildCount(), 0);
 }
 

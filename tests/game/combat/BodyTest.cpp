@@ -1,5 +1,6 @@
 #include "game/combat/Body.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "game/combat/Battle.h"
@@ -61,6 +62,22 @@ TEST_F(BodyTest, InitGivesTheMapScaleAndForgetsWhatTheTemplateCarried)
     EXPECT_EQ(body->GetNode()->LocalScale(), Vector3(1));
     body->ApplySceneScale();
     EXPECT_EQ(body->GetNode()->LocalScale(), Vector3(1.5f));
+}
+
+TEST_F(BodyTest, TheCentreAndHeadFollowTheCapsuleAndItsScale)
+{
+    const Ref<Body> body = Make("狼", Character::PlayerCamp);
+    body->GetNode()->SetPosition(Vector3(2, 1, 0));
+    const Ref<CapsuleCollider> capsule = body->GetNode()->Add<CapsuleCollider>();
+    capsule->center = Vector3(0, 0.5f, 0);
+    for (const auto [height, radius, scale, head] :
+         {std::tuple{1.0f, 0.3f, 1.0f, 2.0f}, {1.0f, 0.3f, 1.3f, 2.15f}, {0.4f, 0.5f, 1.0f, 2.0f}}) {
+        capsule->height = height;
+        capsule->radius = radius;
+        body->GetNode()->SetLocalScale(Vector3(scale));
+        EXPECT_EQ(body->gravityCenterPosition(), Vector3(2, 1.5f, 0)) << "the centre is not scaled";
+        EXPECT_NEAR(body->headPosition().y, head, 1e-5f) << height << " " << radius << " " << scale;
+    }
 }
 
 TEST_F(BodyTest, FacingIsAnnouncedEvenWhenItStaysTheSame)

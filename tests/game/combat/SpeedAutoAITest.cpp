@@ -4,6 +4,8 @@
 #include "game/combat/buffs/StunBuff.h"
 #include "game/items/ItemInstance.h"
 
+#include <cmath>
+
 namespace ringpath::game {
 namespace {
 
@@ -38,6 +40,7 @@ TEST_F(SpeedAutoAITest, AttackSpeedHalvesTheChargeEveryThirtyPoints)
     for (const auto [speed, factor] :
          {std::pair{10.0f, 1.0f}, {40.0f, 0.5f}, {70.0f, 0.25f}, {25.0f, 0.70711f}, {0.0f, 1.25992f}, {-20.0f, 2.0f}})
         EXPECT_NEAR(SpeedAutoAI::ChargeTime(2, speed), 2 * factor, 1e-4f) << speed;
+    EXPECT_TRUE(std::isfinite(SpeedAutoAI::ChargeTime(2, -1000000))) << "the lowest speed a stat can reach";
 }
 
 TEST_F(SpeedAutoAITest, ASkillChargesIsPressedHeldReleasedAndCompletesOneRound)
@@ -154,6 +157,23 @@ TEST_F(SpeedAutoAITest, AnItemAskedForDuringAStunWaitsForItsEnd)
     EXPECT_TRUE(told.empty());
     StepSeconds(2.05f);
     EXPECT_THAT(told, ElementsAre(true));
+}
+
+TEST_F(SpeedAutoAITest, AStunTakenUpRightAfterAnItemRunsItsFullLength)
+{
+    const Ref<SpeedAutoAI> ai = Duel("FixtureSlowStrike");
+    std::vector<bool> told;
+    ai->RequestUseItem(std::make_shared<ItemInstance>(), 0, {controller, [&](bool used) { told.push_back(used); }});
+    ASSERT_TRUE(hero->selfBody->AddBuff(nullptr, BuffID::眩晕, 1, 3, 0));
+    EXPECT_FALSE(ai->isStunned) << "the item's charge is not a stun";
+    StepSeconds(2.05f);
+    EXPECT_THAT(told, ElementsAre(true));
+    ASSERT_TRUE(ai->isStunned);
+    EXPECT_EQ(ai->MaxSpeed(), 3);
+    EXPECT_NEAR(ai->GetSpeedProgress(), 3, 0.1f) << "the stun begun after the item is waited out in full";
+    StepSeconds(1);
+    EXPECT_TRUE(ai->isStunned);
+    EXPECT_TRUE(hero->selfBody->HasBuff(BuffID::眩晕));
 }
 
 TEST_F(SpeedAutoAITest, ACombosActsFollowAtOnceAndCountTheirDepth)
