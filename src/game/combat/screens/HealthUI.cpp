@@ -68,6 +68,8 @@ Ref<HealthUI> HealthUI::Init(Ref<Body> self)
     Unsubscribe();
     if (buffhintTexts)
         buffhintTexts->DestroyAllGC();
+    _buffInfos.clear();
+    rowLabels.clear();
 
     selfBody = self;
     _isEnemy = self->Camp() == Character::EnemyCamp;
@@ -129,6 +131,7 @@ void HealthUI::Dispose()
     if (buffhintTexts)
         buffhintTexts->DestroyAllGC();
     _buffInfos.clear();
+    rowLabels.clear();
     Unsubscribe();
     Tweens::KillById(HealthWhiteBarId());
     Tweens::KillById(ShieldWhiteBarId());
@@ -254,6 +257,7 @@ void HealthUI::AddRow(const std::string& text, BuffInfo info)
     const Ref<Label> label = buffhintTexts->GetNext(true);
     label->SetText(text);
     _buffInfos.push_back(std::move(info));
+    rowLabels.push_back(label);
     AddBuffClickHandler(label, static_cast<int>(_buffInfos.size()) - 1);
 }
 
@@ -279,6 +283,8 @@ void HealthUI::RefreshBuffDisplay()
     if (!selfBody) {
         if (buffhintTexts)
             buffhintTexts->DestroyAllGC();
+        _buffInfos.clear();
+        rowLabels.clear();
         return;
     }
     std::vector<Ref<Buff>> buffs;
@@ -288,9 +294,11 @@ void HealthUI::RefreshBuffDisplay()
     for (const Ref<FoodBuff>& food : selfBody->GetFoodBuffs())
         if (food)
             buffs.push_back(food);
+    const std::optional<std::string> inTooltip = RowInTooltip();
     if (buffhintTexts)
         buffhintTexts->DestroyAllGC();
     _buffInfos.clear();
+    rowLabels.clear();
 
     if (const float value = selfBody->CurrentShield(); value > 0)
         AddRow(BuffDisplayHelper::FormatShield(value), {"护盾", fmt::format("当前护盾值: {:.0f}", value), -1});
@@ -320,6 +328,31 @@ void HealthUI::RefreshBuffDisplay()
                {name, effect.description, effect.remainingRounds});
     }
     // TODO(#14): on enemy bars, one row for each piece of the enemy's equipment, once enemies wear it.
+    if (inTooltip)
+        FollowInTooltip(*inTooltip);
+}
+
+std::optional<std::string> HealthUI::RowInTooltip() const
+{
+    if (const Ref<BuffTooltip> tooltip = BuffTooltip::Existing())
+        for (std::size_t row = 0; row < rowLabels.size(); ++row)
+            if (rowLabels[row] && tooltip->ShowsRow(rowLabels[row]->GetNode()->Get<RectTransform>()))
+                return _buffInfos[row].name;
+    return std::nullopt;
+}
+
+void HealthUI::FollowInTooltip(const std::string& name)
+{
+    const Ref<BuffTooltip> tooltip = BuffTooltip::Existing();
+    if (!tooltip)
+        return;
+    for (std::size_t row = 0; row < _buffInfos.size(); ++row)
+        if (_buffInfos[row].name == name) {
+            const BuffInfo& info = _buffInfos[row];
+            tooltip->Retell(info.name, info.description, info.rounds, rowLabels[row]->GetNode()->Get<RectTransform>());
+            return;
+        }
+    tooltip->Hide();
 }
 
 Vector3 HealthUI::GetHealthBarRightPosition()

@@ -152,6 +152,40 @@ TEST_F(HealthBarTest, RowsOwedToAnActionAreRebuiltAfterEveryListenerOfThatAction
     EXPECT_TRUE(Rows(Bar(wolf)).empty()) << "an effect that ended leaves no row";
 }
 
+TEST_F(HealthBarTest, AnOpenTooltipFollowsItsRowAndClosesWhenTheRowIsGone)
+{
+    const Ref<Body> wolf = Fighter("狼", Character::PlayerCamp);
+    wolf->RegisterTempEffect("Haste", "疾行 攻速+2", 3);
+    wolf->RegisterTempEffect("Guard", "坚守 减伤", 2);
+    Bar(wolf)->RefreshBuffDisplay();
+    const std::vector<Ref<BuffRowClick>> rows = Bar(wolf)->buffhintParent->GetAllInChildren<BuffRowClick>();
+    ASSERT_EQ(rows.size(), 2u);
+    const Ref<BuffTooltip> tooltip = BuffTooltip::Instance();
+    ASSERT_TRUE(tooltip);
+    for (const Ref<BuffRowClick>& row : rows)
+        if (row->OnPointerClick({}); tooltip->titleText->GetText() == "坚守")
+            break;
+    ASSERT_EQ(tooltip->titleText->GetText(), "坚守");
+    EXPECT_EQ(tooltip->durationText->GetText(), "剩余回合: 2");
+
+    // The rows are rebuilt after the holder's action; the tooltip tells the row's new count, not the one it was
+    // opened with.
+    wolf->UpdateTempEffectRounds("Guard", 1);
+    GameContent::Run(GameContent::battleContent().UOnActionComplete, wolf);
+    Step(2);
+    EXPECT_THAT(Rows(Bar(wolf)), ElementsAre("坚守:1", "疾行:3"));
+    EXPECT_TRUE(tooltip->GetNode()->IsActive());
+    EXPECT_EQ(tooltip->titleText->GetText(), "坚守");
+    EXPECT_EQ(tooltip->durationText->GetText(), "剩余回合: 1");
+
+    // A row that is gone takes its tooltip with it; a refresh leaves a closed tooltip closed.
+    wolf->UnregisterTempEffect("Guard");
+    Bar(wolf)->RefreshBuffDisplay();
+    EXPECT_FALSE(tooltip->GetNode()->IsActive());
+    Bar(wolf)->RefreshBuffDisplay();
+    EXPECT_FALSE(tooltip->GetNode()->IsActive());
+}
+
 TEST_F(HealthBarTest, ABarIsFoundByItsBodyAndReturnsToThePoolWhenTheBodyGoes)
 {
     const Ref<Body> wolf = Fighter("狼", Character::PlayerCamp);
