@@ -28,7 +28,7 @@ constexpr std::string_view shieldDisplayKey = "ShieldDisplay";
 
 std::string FormatF0(float value)
 {
-    return fmt::format("{:.0f}", value);
+    return Format("{0:F0}", value);
 }
 
 /// Tweens a bar's trailing part to where its current value is, on real time.
@@ -301,7 +301,7 @@ void HealthUI::RefreshBuffDisplay()
     rowLabels.clear();
 
     if (const float value = selfBody->CurrentShield(); value > 0)
-        AddRow(BuffDisplayHelper::FormatShield(value), {"护盾", fmt::format("当前护盾值: {:.0f}", value), -1});
+        AddRow(BuffDisplayHelper::FormatShield(value), {"护盾", Format("当前护盾值: {0:F0}", value), -1});
     // TODO(#14): one row for each of the body's bows, once the bow's equipment effect exists.
     for (const Ref<Buff>& buff : buffs) {
         BuffInfo info;
@@ -309,7 +309,7 @@ void HealthUI::RefreshBuffDisplay()
             info.name = food->foodName.empty() ? "食物" : food->foodName;
             info.description = food->ModifiersDesc();
             if (food->healPerRound > 0)
-                info.description += fmt::format("\n每回合回复 {} 生命", food->healPerRound);
+                info.description += Format("\n每回合回复 {0} 生命", food->healPerRound);
         } else if (buff.As<DeerAgilityBuff>()) {
             info.name = "轻盈";
             info.description = buff->BuffDescription();

@@ -37,13 +37,13 @@ MsgFloatSlot& Overlay()
 /// The damage floored to a whole number. It is printed from the float, so that no damage is too large to be read.
 std::string WholeNumber(float value)
 {
-    return fmt::format("{:.0f}", std::floor(value) + 0.0f);
+    return Format("{0:F0}", std::floor(value));
 }
 
 /// Over 10 a whole number, and one decimal below.
 std::string SmallNumber(float value)
 {
-    return value > 10 ? WholeNumber(value) : fmt::format("{:.1f}", value);
+    return value > 10 ? WholeNumber(value) : Format("{0:F1}", value);
 }
 
 真实伤害类型 DamageKindOf(BuffID buffType)

@@ -74,6 +74,9 @@ TEST_F(HealthBarTest, TheCurrentPartJumpsAndTheTrailingPartDrainsOnRealTime)
     StepSeconds(0.25f);
     EXPECT_FLOAT_EQ(bar->health->FillAmount(), 0.3f);
     EXPECT_FLOAT_EQ(Bar(deer)->health->FillAmount(), 0.5f);
+    deer->character()->SetHealth(48.5f);
+    Bar(deer)->DamageHealth(deer);
+    EXPECT_EQ(Bar(deer)->healthText->GetText(), "49") << "a half rounds away from zero";
 }
 
 TEST_F(HealthBarTest, TheColourFollowsTheShareOfHealthOnEachSidesPalette)
