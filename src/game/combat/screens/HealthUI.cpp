@@ -49,14 +49,9 @@ void Trail(const Ref<SlicedFilledImage>& image, float to, const std::string& id)
 
 RINGPATH_REGISTER(HealthUI)
 
-std::string HealthUI::HealthWhiteBarId() const
+std::string HealthUI::TweenId(std::string_view name) const
 {
-    return fmt::format("HealthWhiteBar#{}.{}", GetHandle().index, GetHandle().generation);
-}
-
-std::string HealthUI::ShieldWhiteBarId() const
-{
-    return fmt::format("ShieldWhiteBar#{}.{}", GetHandle().index, GetHandle().generation);
+    return fmt::format("{}#{}.{}", name, GetHandle().index, GetHandle().generation);
 }
 
 Ref<HealthUI> HealthUI::Init(Ref<Body> self)
@@ -133,8 +128,8 @@ void HealthUI::Dispose()
     _buffInfos.clear();
     rowLabels.clear();
     Unsubscribe();
-    Tweens::KillById(HealthWhiteBarId());
-    Tweens::KillById(ShieldWhiteBarId());
+    for (const std::string_view tween : {"HealthWhiteBar", "ShieldWhiteBar", "HealthMainBar"})
+        Tweens::KillById(TweenId(tween));
     selfBody = nullptr;
     refreshPending = false;
 }
@@ -218,14 +213,14 @@ void HealthUI::DamageHealth(Ref<Body> iHealth)
     if (healthText)
         healthText->SetText(FormatF0(iHealth->CurrentHealth()));
     if (health)
-        Trail(health, fraction, HealthWhiteBarId());
+        Trail(health, fraction, TweenId("HealthWhiteBar"));
     if (!shield)
         return;
     const float value = iHealth->CurrentShield();
     _maxShield = std::max(_maxShield, value);
     shield->opFillAmount = _maxShield > 0 ? value / _maxShield : 0;
     shield->MarkMeshDirty();
-    Trail(shield, shield->opFillAmount, ShieldWhiteBarId());
+    Trail(shield, shield->opFillAmount, TweenId("ShieldWhiteBar"));
 }
 
 void HealthUI::RecoverHealth(Ref<Body> iHealth)
@@ -242,7 +237,7 @@ void HealthUI::RecoverHealth(Ref<Body> iHealth)
     Tweens::Kill(health);
     health->opFillAmount = fraction;
     health->SetColor(Color(0, 1, 0, 1));
-    Trail(health, fraction, HealthWhiteBarId());
+    Trail(health, fraction, TweenId("HealthMainBar"));
 }
 
 void HealthUI::Hide()

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ringpath::engine {
@@ -51,9 +52,8 @@ public:
 
     const std::vector<BuffInfo>& buffInfos() const { return _buffInfos; }
     Ref<Body> selfBody;
-    /// The tween ids of this bar's trailing parts.
-    std::string HealthWhiteBarId() const;
-    std::string ShieldWhiteBarId() const;
+    /// A tween id of this bar's own, such as "HealthWhiteBar": all bars share the names.
+    std::string TweenId(std::string_view name) const;
 
     Ref<SlicedFilledImage> health, shield;
     Ref<Label> nameText, healthText;
