@@ -43,6 +43,15 @@ constexpr BareKind bareKinds[] = {
     {BuffID::食物增益, "FoodBuff", &AddBare<FoodBuff>},
 };
 
+/// The kind whose member name this is, exactly: a number or a padded name names none.
+std::optional<BuffID> KindNamed(std::string_view name)
+{
+    for (const EnumMember& member : EnumMembers<BuffID>())
+        if (member.name == name)
+            return static_cast<BuffID>(member.value);
+    return std::nullopt;
+}
+
 Ref<Node> PlaceUnder(Ref<Node> node)
 {
     node->SetLocalPosition(Vector3(0));
@@ -59,7 +68,7 @@ Task BuffEx::Init()
         return Task::Completed();
     if (const Ref<PrefabLib> library = Resources::Load<PrefabLib>(libraryPath))
         for (const PrefabLib::PrefabObject& entry : library->prefabs)
-            if (const std::optional<BuffID> id = ParseEnum<BuffID>(entry.name); id && entry.prefab)
+            if (const std::optional<BuffID> id = KindNamed(entry.name); id && entry.prefab)
                 if (const Ref<Buff> buff = entry.prefab->Get<Buff>())
                     shared.prefabs.emplace(*id, buff);
     return Task::Completed();

@@ -120,24 +120,55 @@ void BuffTooltip::Hide()
     GetNode()->SetActive(false);
 }
 
+Ref<BuffTooltip> BuffTooltip::Existing()
+{
+    return TooltipSlot().instance;
+}
+
 void BuffTooltip::Show(const std::string& buffName, const std::string& description, int remainingRounds,
                        Ref<RectTransform> targetRect)
 {
-    SetText(titleText, buffName);
-    SetText(descriptionText, description);
-    SetText(durationText, remainingRounds <= 0 ? "持续时间: 永久" : Format("剩余回合: {0}", remainingRounds));
-    GetNode()->SetActive(true);
-    if (canvasGroup) {
-        canvasGroup->SetAlpha(1);
-        canvasGroup->SetBlocksPointer(true);
-    }
+    Present(buffName, description, remainingRounds, targetRect);
     if (tooltipRect) {
         const Ref<Node> panel = tooltipRect->GetNode();
         Tweens::Kill(panel);
         panel->SetLocalScale(popScale);
         Tweens::Scale(panel, 1, popSeconds).SetEase(Ease::OutBack).Unscaled();
-        Layouts::Rebuild(panel);
     }
+    PlaceBeside(std::move(targetRect));
+}
+
+bool BuffTooltip::ShowsRow(const Ref<RectTransform>& targetRect) const
+{
+    return targetRect && GetNode()->IsActiveSelf() && _shownFor == targetRect;
+}
+
+void BuffTooltip::Retell(const std::string& buffName, const std::string& description, int remainingRounds,
+                         Ref<RectTransform> targetRect)
+{
+    Present(buffName, description, remainingRounds, targetRect);
+    PlaceBeside(std::move(targetRect));
+}
+
+void BuffTooltip::Present(const std::string& buffName, const std::string& description, int remainingRounds,
+                          const Ref<RectTransform>& targetRect)
+{
+    SetText(titleText, buffName);
+    SetText(descriptionText, description);
+    SetText(durationText, remainingRounds <= 0 ? "持续时间: 永久" : Format("剩余回合: {0}", remainingRounds));
+    _shownFor = targetRect;
+    GetNode()->SetActive(true);
+    if (canvasGroup) {
+        canvasGroup->SetAlpha(1);
+        canvasGroup->SetBlocksPointer(true);
+    }
+}
+
+void BuffTooltip::PlaceBeside(Ref<RectTransform> targetRect)
+{
+    // The panel's size fits the new texts at once; the row's place is known on the next frame.
+    if (tooltipRect)
+        Layouts::Rebuild(tooltipRect->GetNode());
     framework::UpdateEx::NextFrameRun({this, [this, targetRect] { UpdatePosition(targetRect); }},
                                       framework::UpdateEx::UpdateType::Default,
                                       framework::UpdateEx::TimeType::Unscaled);

@@ -26,9 +26,17 @@ public:
     /// The live tooltip, made when there is none; none without a template or a canvas.
     static Ref<BuffTooltip> Instance();
     static Ref<BuffTooltip> CreateInstance();
+    /// The live tooltip, or none; never makes one.
+    static Ref<BuffTooltip> Existing();
 
     void Show(const std::string& buffName, const std::string& description, int remainingRounds,
               Ref<RectTransform> targetRect);
+    /// Whether the panel is open for this row.
+    bool ShowsRow(const Ref<RectTransform>& targetRect) const;
+    /// New values for the row it is open for, rebuilt after a round passed: the texts follow the row, without the
+    /// pop-in of a fresh tap.
+    void Retell(const std::string& buffName, const std::string& description, int remainingRounds,
+                Ref<RectTransform> targetRect);
     void Hide();
     /// Below the target, or above it near the canvas's bottom, kept inside the canvas's sides.
     void UpdatePosition(Ref<RectTransform> targetRect);
@@ -49,9 +57,14 @@ protected:
 private:
     void FindCanvas();
     void HideUnlessPointerInside();
+    void Present(const std::string& buffName, const std::string& description, int remainingRounds,
+                 const Ref<RectTransform>& targetRect);
+    void PlaceBeside(Ref<RectTransform> targetRect);
 
     Ref<Canvas> _parentCanvas;
     Ref<RectTransform> _canvasRect;
+    /// The row it was last opened for.
+    Ref<RectTransform> _shownFor;
 
     RINGPATH_FIELDS(BuffTooltip, Component, titleText, descriptionText, durationText, tooltipRect, canvasGroup)
 };

@@ -165,11 +165,11 @@ std::string CharacterInfoCanvas::FormatSourceValue(Vector3 v)
 {
     std::vector<std::string> parts;
     if (std::abs(v.x) >= 0.01f)
-        parts.push_back(fmt::format("{}{:.1f}", v.x > 0 ? "+" : "", v.x));
+        parts.push_back(Format(v.x > 0 ? "+{0:F1}" : "{0:F1}", v.x));
     if (std::abs(v.y) >= 0.001f)
-        parts.push_back(fmt::format("{}{:.0f}%", v.y > 0 ? "+" : "", v.y * 100));
+        parts.push_back(Format(v.y > 0 ? "+{0:F0}%" : "{0:F0}%", v.y * 100));
     if (std::abs(v.z) >= 0.001f)
-        parts.push_back(fmt::format("[天赋{}{:.0f}%]", v.z > 0 ? "+" : "", v.z * 100));
+        parts.push_back(Format(v.z > 0 ? "[天赋+{0:F0}%]" : "[天赋{0:F0}%]", v.z * 100));
     return parts.empty() ? "0" : fmt::format("{}", fmt::join(parts, ", "));
 }
 
@@ -192,33 +192,33 @@ void CharacterInfoCanvas::RefreshInfo()
 
     std::string base;
     if (!isHero)
-        base += fmt::format("<color=#FF6B6B>【{}】</color>\n\n", body->BodyName());
-    base += fmt::format("生命值: {:.0f} / {:.0f}\n", data.Health(), data.MaxHealth());
-    base += fmt::format("攻击力: {:.0f}\n", data.Attack());
-    base += fmt::format("防御力: {:.0f}\n", data.Defense());
-    base += fmt::format("暴击率: {:.1f}%\n", data.Crit());
-    base += fmt::format("暴击伤害: {:.1f}x\n", data.CritDamageRatio());
-    base += fmt::format("攻击速度: {:.0f}\n", data.AttackSpeed());
-    base += fmt::format("闪避率: {:.1f}% ({:.0f}点)\n", DodgePercent(data.Dodge()), data.Dodge());
-    base += fmt::format("反伤: {:.0f}", data.Thorns());
+        base += Format("<color=#FF6B6B>【{0}】</color>\n\n", body->BodyName());
+    base += Format("生命值: {0:F0} / {1:F0}\n", data.Health(), data.MaxHealth());
+    base += Format("攻击力: {0:F0}\n", data.Attack());
+    base += Format("防御力: {0:F0}\n", data.Defense());
+    base += Format("暴击率: {0:F1}%\n", data.Crit());
+    base += Format("暴击伤害: {0:F1}x\n", data.CritDamageRatio());
+    base += Format("攻击速度: {0:F0}\n", data.AttackSpeed());
+    base += Format("闪避率: {0:F1}% ({1:F0}点)\n", DodgePercent(data.Dodge()), data.Dodge());
+    base += Format("反伤: {0:F0}", data.Thorns());
 
     std::string modifiers;
     if (playerSide)
         for (const auto& [type, set] : data.attributes) {
             if (!set)
                 continue;
-            modifiers += fmt::format("<color=#87CEEB>{}</color> (总计: {:.1f})\n", GetPropertyName(type), set->Value());
+            modifiers += Format("<color=#87CEEB>{0}</color> (总计: {1:F1})\n", GetPropertyName(type), set->Value());
             for (const auto& [key, source] : set->GetSources())
-                modifiers += fmt::format("  <color=#AAAAAA>· {}: {}</color>\n", GetSourceDisplayName(key),
-                                         FormatSourceValue(source));
+                modifiers += Format("  <color=#AAAAAA>· {0}: {1}</color>\n", GetSourceDisplayName(key),
+                                    FormatSourceValue(source));
         }
     // TODO(#14): the special effects' values ("【特殊效果】"), once the equipment effects report them.
     std::string backpack;
     if (isHero && hero->backpack) {
         const Inventory& bag = *hero->backpack;
-        backpack = fmt::format("背包格子: {} / {}\n", bag.UsedSlots(), bag.maxSlots);
-        backpack += fmt::format("背包重量: {:.2f} / {:.1f} kg{}", bag.CurrentWeight(), bag.maxWeight,
-                                bag.IsOverweight() ? " <color=#FF4444>(超重)</color>" : "");
+        backpack = Format("背包格子: {0} / {1}\n", bag.UsedSlots(), bag.maxSlots);
+        backpack += Format("背包重量: {0:F2} / {1:F1} kg{2}", bag.CurrentWeight(), bag.maxWeight,
+                           bag.IsOverweight() ? " <color=#FF4444>(超重)</color>" : "");
     }
     Write(baseInfoText, base);
     Write(modifierInfoText, modifiers);

@@ -28,7 +28,7 @@ constexpr std::string_view shieldDisplayKey = "ShieldDisplay";
 
 std::string FormatF0(float value)
 {
-    return fmt::format("{:.0f}", value);
+    return Format("{0:F0}", value);
 }
 
 /// Tweens a bar's trailing part to where its current value is, on real time.
@@ -49,14 +49,9 @@ void Trail(const Ref<SlicedFilledImage>& image, float to, const std::string& id)
 
 RINGPATH_REGISTER(HealthUI)
 
-std::string HealthUI::HealthWhiteBarId() const
+std::string HealthUI::TweenId(std::string_view name) const
 {
-    return fmt::format("HealthWhiteBar#{}.{}", GetHandle().index, GetHandle().generation);
-}
-
-std::string HealthUI::ShieldWhiteBarId() const
-{
-    return fmt::format("ShieldWhiteBar#{}.{}", GetHandle().index, GetHandle().generation);
+    return fmt::format("{}#{}.{}", name, GetHandle().index, GetHandle().generation);
 }
 
 Ref<HealthUI> HealthUI::Init(Ref<Body> self)
@@ -68,6 +63,8 @@ Ref<HealthUI> HealthUI::Init(Ref<Body> self)
     Unsubscribe();
     if (buffhintTexts)
         buffhintTexts->DestroyAllGC();
+    _buffInfos.clear();
+    rowLabels.clear();
 
     selfBody = self;
     _isEnemy = self->Camp() == Character::EnemyCamp;
@@ -129,9 +126,10 @@ void HealthUI::Dispose()
     if (buffhintTexts)
         buffhintTexts->DestroyAllGC();
     _buffInfos.clear();
+    rowLabels.clear();
     Unsubscribe();
-    Tweens::KillById(HealthWhiteBarId());
-    Tweens::KillById(ShieldWhiteBarId());
+    for (const std::string_view tween : {"HealthWhiteBar", "ShieldWhiteBar", "HealthMainBar"})
+        Tweens::KillById(TweenId(tween));
     selfBody = nullptr;
     refreshPending = false;
 }
@@ -215,14 +213,14 @@ void HealthUI::DamageHealth(Ref<Body> iHealth)
     if (healthText)
         healthText->SetText(FormatF0(iHealth->CurrentHealth()));
     if (health)
-        Trail(health, fraction, HealthWhiteBarId());
+        Trail(health, fraction, TweenId("HealthWhiteBar"));
     if (!shield)
         return;
     const float value = iHealth->CurrentShield();
     _maxShield = std::max(_maxShield, value);
     shield->opFillAmount = _maxShield > 0 ? value / _maxShield : 0;
     shield->MarkMeshDirty();
-    Trail(shield, shield->opFillAmount, ShieldWhiteBarId());
+    Trail(shield, shield->opFillAmount, TweenId("ShieldWhiteBar"));
 }
 
 void HealthUI::RecoverHealth(Ref<Body> iHealth)
@@ -239,7 +237,7 @@ void HealthUI::RecoverHealth(Ref<Body> iHealth)
     Tweens::Kill(health);
     health->opFillAmount = fraction;
     health->SetColor(Color(0, 1, 0, 1));
-    Trail(health, fraction, HealthWhiteBarId());
+    Trail(health, fraction, TweenId("HealthMainBar"));
 }
 
 void HealthUI::Hide()
@@ -254,6 +252,7 @@ void HealthUI::AddRow(const std::string& text, BuffInfo info)
     const Ref<Label> label = buffhintTexts->GetNext(true);
     label->SetText(text);
     _buffInfos.push_back(std::move(info));
+    rowLabels.push_back(label);
     AddBuffClickHandler(label, static_cast<int>(_buffInfos.size()) - 1);
 }
 
@@ -279,6 +278,8 @@ void HealthUI::RefreshBuffDisplay()
     if (!selfBody) {
         if (buffhintTexts)
             buffhintTexts->DestroyAllGC();
+        _buffInfos.clear();
+        rowLabels.clear();
         return;
     }
     std::vector<Ref<Buff>> buffs;
@@ -288,12 +289,14 @@ void HealthUI::RefreshBuffDisplay()
     for (const Ref<FoodBuff>& food : selfBody->GetFoodBuffs())
         if (food)
             buffs.push_back(food);
+    const std::optional<std::string> inTooltip = RowInTooltip();
     if (buffhintTexts)
         buffhintTexts->DestroyAllGC();
     _buffInfos.clear();
+    rowLabels.clear();
 
     if (const float value = selfBody->CurrentShield(); value > 0)
-        AddRow(BuffDisplayHelper::FormatShield(value), {"护盾", fmt::format("当前护盾值: {:.0f}", value), -1});
+        AddRow(BuffDisplayHelper::FormatShield(value), {"护盾", Format("当前护盾值: {0:F0}", value), -1});
     // TODO(#14): one row for each of the body's bows, once the bow's equipment effect exists.
     for (const Ref<Buff>& buff : buffs) {
         BuffInfo info;
@@ -301,7 +304,7 @@ void HealthUI::RefreshBuffDisplay()
             info.name = food->foodName.empty() ? "食物" : food->foodName;
             info.description = food->ModifiersDesc();
             if (food->healPerRound > 0)
-                info.description += fmt::format("\n每回合回复 {} 生命", food->healPerRound);
+                info.description += Format("\n每回合回复 {0} 生命", food->healPerRound);
         } else if (buff.As<DeerAgilityBuff>()) {
             info.name = "轻盈";
             info.description = buff->BuffDescription();
@@ -320,6 +323,31 @@ void HealthUI::RefreshBuffDisplay()
                {name, effect.description, effect.remainingRounds});
     }
     // TODO(#14): on enemy bars, one row for each piece of the enemy's equipment, once enemies wear it.
+    if (inTooltip)
+        FollowInTooltip(*inTooltip);
+}
+
+std::optional<std::string> HealthUI::RowInTooltip() const
+{
+    if (const Ref<BuffTooltip> tooltip = BuffTooltip::Existing())
+        for (std::size_t row = 0; row < rowLabels.size(); ++row)
+            if (rowLabels[row] && tooltip->ShowsRow(rowLabels[row]->GetNode()->Get<RectTransform>()))
+                return _buffInfos[row].name;
+    return std::nullopt;
+}
+
+void HealthUI::FollowInTooltip(const std::string& name)
+{
+    const Ref<BuffTooltip> tooltip = BuffTooltip::Existing();
+    if (!tooltip)
+        return;
+    for (std::size_t row = 0; row < _buffInfos.size(); ++row)
+        if (_buffInfos[row].name == name) {
+            const BuffInfo& info = _buffInfos[row];
+            tooltip->Retell(info.name, info.description, info.rounds, rowLabels[row]->GetNode()->Get<RectTransform>());
+            return;
+        }
+    tooltip->Hide();
 }
 
 Vector3 HealthUI::GetHealthBarRightPosition()

@@ -7,7 +7,9 @@
 #include "game/combat/buffs/BuffID.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ringpath::engine {
@@ -50,9 +52,8 @@ public:
 
     const std::vector<BuffInfo>& buffInfos() const { return _buffInfos; }
     Ref<Body> selfBody;
-    /// The tween ids of this bar's trailing parts.
-    std::string HealthWhiteBarId() const;
-    std::string ShieldWhiteBarId() const;
+    /// A tween id of this bar's own, such as "HealthWhiteBar": all bars share the names.
+    std::string TweenId(std::string_view name) const;
 
     Ref<SlicedFilledImage> health, shield;
     Ref<Label> nameText, healthText;
@@ -80,6 +81,10 @@ private:
     void Subscribe();
     void Unsubscribe();
     void AddRow(const std::string& text, BuffInfo info);
+    /// The name of the row that the tooltip is open for, or none.
+    std::optional<std::string> RowInTooltip() const;
+    /// After a rebuild, the open tooltip follows its row by name, and closes when the row is gone.
+    void FollowInTooltip(const std::string& name);
     void AddBuffClickHandler(Ref<Label> text, int infoIndex);
     void OnChangeHealth(Ref<Character> character, float value);
     void OnChangeShield(Ref<Character> character);
@@ -91,6 +96,8 @@ private:
     bool refreshPending = false;
     std::unique_ptr<framework::SelfGrowthPrefab<Label>> buffhintTexts;
     std::vector<BuffInfo> _buffInfos;
+    /// The label of each row, in row order.
+    std::vector<Ref<Label>> rowLabels;
 
     RINGPATH_FIELDS(HealthUI, framework::QorBehaviour, health, shield, nameText, healthText, green, yellow, red,
                     playerTextColor, playerNameColor, enemyGreen, enemyYellow, enemyRed, enemyTextColor, enemyNameColor,

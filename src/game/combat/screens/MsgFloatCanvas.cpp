@@ -34,10 +34,16 @@ MsgFloatSlot& Overlay()
     return Store::Get<MsgFloatSlot>();
 }
 
+/// The damage floored to a whole number. It is printed from the float, so that no damage is too large to be read.
+std::string WholeNumber(float value)
+{
+    return Format("{0:F0}", std::floor(value));
+}
+
 /// Over 10 a whole number, and one decimal below.
 std::string SmallNumber(float value)
 {
-    return value > 10 ? fmt::format("{}", static_cast<int>(std::floor(value))) : fmt::format("{:.1f}", value);
+    return value > 10 ? WholeNumber(value) : Format("{0:F1}", value);
 }
 
 真实伤害类型 DamageKindOf(BuffID buffType)
@@ -137,7 +143,7 @@ void MsgFloatCanvas::ShowDamage(Ref<Body> target, float damage, bool isCrit, std
     if (!target)
         return;
     MsgFloat request;
-    request.message = fmt::format("{}", static_cast<int>(std::floor(damage)));
+    request.message = WholeNumber(damage);
     request.startPos = NumberPosition(target, position);
     request.lifeTime = numberLife;
     request.scale = Vector3(GetScale(damage) * 1.5f * (isCrit ? 1.3f : 1.0f));

@@ -54,6 +54,24 @@ TEST_F(BuffLifeTest, EveryKindButThreeHasATemplateOfItsOwnClass)
     EXPECT_EQ(BuffEx::buffPrefabs().size(), classes.size()) << "a second load changes nothing";
 }
 
+using BuffLibraryTest = EngineTest;
+
+TEST_F(BuffLibraryTest, OnlyEntriesNamedExactlyAsAKindAreTemplates)
+{
+    AddContent("PrefabLibrary/Buff.yaml", R"(
+asset: PrefabLib
+prefabs:
+  - {name: "3", prefab: /PrefabLibrary/Buff/点燃}
+  - {name: " 减速", prefab: /PrefabLibrary/Buff/减速}
+  - {name: "99", prefab: /PrefabLibrary/Buff/中毒}
+  - {name: 不是Buff, prefab: /PrefabLibrary/Buff/虚弱}
+  - {name: 加速, prefab: /PrefabLibrary/Buff/加速}
+)");
+    const Task loading = BuffEx::Init();
+    ASSERT_EQ(BuffEx::buffPrefabs().size(), 1u);
+    EXPECT_EQ(BuffEx::buffPrefabs().begin()->first, BuffID::加速);
+}
+
 TEST_F(BuffLifeTest, LifetimesRoundHalvesToEven)
 {
     struct Case {

@@ -47,8 +47,10 @@ TEST_F(CharacterSheetTest, ValuesAndDodgeReadAsTheSheetWritesThem)
     for (const Source& each : {Source{{5, 0.1f, 0}, "+5.0, +10%"},
                                {{0, 0, -0.05f}, "[天赋-5%]"},
                                {{0.004f, 0.0004f, 0}, "0"},
-                               {{-2, -0.25f, 0.1f}, "-2.0, -25%, [天赋+10%]"}})
-        EXPECT_EQ(CharacterInfoCanvas::FormatSourceValue(each.v), each.shown);
+                               {{-2, -0.25f, 0.1f}, "-2.0, -25%, [天赋+10%]"},
+                               {{2.25f, 0.125f, 0}, "+2.3, +13%"},
+                               {{-0.04f, 0, 0}, "0.0"}})
+        EXPECT_EQ(CharacterInfoCanvas::FormatSourceValue(each.v), each.shown) << "halves away from zero, no \"-0\"";
     struct Dodge {
         float points, percent;
     };

@@ -74,6 +74,9 @@ TEST_F(HealthBarTest, TheCurrentPartJumpsAndTheTrailingPartDrainsOnRealTime)
     StepSeconds(0.25f);
     EXPECT_FLOAT_EQ(bar->health->FillAmount(), 0.3f);
     EXPECT_FLOAT_EQ(Bar(deer)->health->FillAmount(), 0.5f);
+    deer->character()->SetHealth(48.5f);
+    Bar(deer)->DamageHealth(deer);
+    EXPECT_EQ(Bar(deer)->healthText->GetText(), "49") << "a half rounds away from zero";
 }
 
 TEST_F(HealthBarTest, TheColourFollowsTheShareOfHealthOnEachSidesPalette)
@@ -150,6 +153,40 @@ TEST_F(HealthBarTest, RowsOwedToAnActionAreRebuiltAfterEveryListenerOfThatAction
     GameContent::Run(GameContent::battleContent().UOnActionComplete, wolf);
     Step();
     EXPECT_TRUE(Rows(Bar(wolf)).empty()) << "an effect that ended leaves no row";
+}
+
+TEST_F(HealthBarTest, AnOpenTooltipFollowsItsRowAndClosesWhenTheRowIsGone)
+{
+    const Ref<Body> wolf = Fighter("狼", Character::PlayerCamp);
+    wolf->RegisterTempEffect("Haste", "疾行 攻速+2", 3);
+    wolf->RegisterTempEffect("Guard", "坚守 减伤", 2);
+    Bar(wolf)->RefreshBuffDisplay();
+    const std::vector<Ref<BuffRowClick>> rows = Bar(wolf)->buffhintParent->GetAllInChildren<BuffRowClick>();
+    ASSERT_EQ(rows.size(), 2u);
+    const Ref<BuffTooltip> tooltip = BuffTooltip::Instance();
+    ASSERT_TRUE(tooltip);
+    for (const Ref<BuffRowClick>& row : rows)
+        if (row->OnPointerClick({}); tooltip->titleText->GetText() == "坚守")
+            break;
+    ASSERT_EQ(tooltip->titleText->GetText(), "坚守");
+    EXPECT_EQ(tooltip->durationText->GetText(), "剩余回合: 2");
+
+    // The rows are rebuilt after the holder's action; the tooltip tells the row's new count, not the one it was
+    // opened with.
+    wolf->UpdateTempEffectRounds("Guard", 1);
+    GameContent::Run(GameContent::battleContent().UOnActionComplete, wolf);
+    Step(2);
+    EXPECT_THAT(Rows(Bar(wolf)), ElementsAre("坚守:1", "疾行:3"));
+    EXPECT_TRUE(tooltip->GetNode()->IsActive());
+    EXPECT_EQ(tooltip->titleText->GetText(), "坚守");
+    EXPECT_EQ(tooltip->durationText->GetText(), "剩余回合: 1");
+
+    // A row that is gone takes its tooltip with it; a refresh leaves a closed tooltip closed.
+    wolf->UnregisterTempEffect("Guard");
+    Bar(wolf)->RefreshBuffDisplay();
+    EXPECT_FALSE(tooltip->GetNode()->IsActive());
+    Bar(wolf)->RefreshBuffDisplay();
+    EXPECT_FALSE(tooltip->GetNode()->IsActive());
 }
 
 TEST_F(HealthBarTest, ABarIsFoundByItsBodyAndReturnsToThePoolWhenTheBodyGoes)

@@ -46,6 +46,14 @@ TEST_F(MsgFloatTest, NumbersReadAsTheirKindAndSizeAsTheirDamage)
     EXPECT_EQ(requests[4].message, "+4.0");
     EXPECT_EQ(requests[4].msgAnimType, MsgAnimType::PopPop);
 
+    // Damage beyond the range of a whole number of 32 bits still reads as it is.
+    texts.ShowDamage(deer, 3e9f, false);
+    texts.ShowDotDamage(deer, 5e9f, BuffID::点燃);
+    const std::vector<MsgFloat>& large = *texts.RequestsOf(deer);
+    ASSERT_EQ(large.size(), 7u);
+    EXPECT_EQ(large[5].message, "3000000000");
+    EXPECT_EQ(large[6].message, "5000000000");
+
     // A body without a bar gets its numbers a little above its head; no body gets none.
     texts.ShowDamage(nullptr, 5, false);
     EXPECT_EQ(texts.TrackedBodyCount(), 1u);
