@@ -491,8 +491,8 @@ void Body::RegisterTempEffect(const std::string& key, const std::string& descrip
 
 void Body::UpdateTempEffectRounds(const std::string& key, int remainingRounds)
 {
-    if (const auto found = tempEffects.find(key); found != tempEffects.end())
-        found->second.remainingRounds = remainingRounds;
+    if (auto found = tempEffects.find(key); found != tempEffects.end())
+        found.value().remainingRounds = remainingRounds;
 }
 
 void Body::UnregisterTempEffect(const std::string& key)

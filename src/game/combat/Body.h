@@ -14,7 +14,6 @@
 #include "game/combat/skills/SkillData.h"
 #include "game/combat/stats/CharacterData.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -152,7 +151,7 @@ public:
     void RegisterTempEffect(const std::string& key, const std::string& description, int remainingRounds);
     void UpdateTempEffectRounds(const std::string& key, int remainingRounds);
     void UnregisterTempEffect(const std::string& key);
-    const std::map<std::string, TempEffectDisplay>& GetTempEffects() const { return tempEffects; }
+    const OrderedMap<std::string, TempEffectDisplay>& GetTempEffects() const { return tempEffects; }
 
     /// The size factor of the releases this body makes.
     int GetBodyScale = 1;
@@ -188,7 +187,7 @@ public:
 
     /// The skills given at `Init`, in index order.
     std::vector<SkillData> defaultSkillList;
-    std::map<BuffID, Ref<Buff>> buffList;
+    OrderedMap<BuffID, Ref<Buff>> buffList;
 
 private:
     void StartFlyAway();
@@ -196,7 +195,7 @@ private:
 
     mutable Ref<Character> keptCharacter;
     bool isFaceRight = false;
-    std::map<std::string, TempEffectDisplay> tempEffects;
+    OrderedMap<std::string, TempEffectDisplay> tempEffects;
     std::vector<Ref<FoodBuff>> foodBuffs;
     OrderedMap<int, Ref<Skill>> skills;
     struct Flight {

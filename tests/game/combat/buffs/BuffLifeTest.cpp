@@ -151,7 +151,8 @@ TEST_F(BuffLifeTest, TheEndOfABattleTakesOffTheKindsThatEndWithIt)
     std::vector<BuffID> left;
     for (const auto& [id, buff] : hero->buffList)
         left.push_back(id);
-    EXPECT_THAT(left, ElementsAre(BuffID::鹿灵轻盈, BuffID::亡灵刺骨, BuffID::超重, BuffID::流血));
+    EXPECT_THAT(left, ElementsAre(BuffID::鹿灵轻盈, BuffID::亡灵刺骨, BuffID::流血, BuffID::超重))
+        << "in the order they were added";
     EXPECT_EQ(hero->FoodBuffCount(), 1);
     for (const PropertyType type : {PropertyType::Defense, PropertyType::Attack}) {
         const AttributeSet* set = hero->character()->data.Find(type);
@@ -172,7 +173,7 @@ TEST_F(BuffLifeTest, ADeadHolderLosesMostBuffsOnTheNextFrame)
     std::vector<BuffID> left;
     for (const auto& [id, buff] : hero->buffList)
         left.push_back(id);
-    EXPECT_THAT(left, ElementsAre(BuffID::超重, BuffID::护甲穿透, BuffID::防御加成));
+    EXPECT_THAT(left, ElementsAre(BuffID::护甲穿透, BuffID::防御加成, BuffID::超重));
     EndBattle();
     EXPECT_THAT(hero->buffList.size(), 1u) << "only the weight check takes off overweight";
 }

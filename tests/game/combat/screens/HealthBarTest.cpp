@@ -176,7 +176,7 @@ TEST_F(HealthBarTest, AnOpenTooltipFollowsItsRowAndClosesWhenTheRowIsGone)
     wolf->UpdateTempEffectRounds("Guard", 1);
     GameContent::Run(GameContent::battleContent().UOnActionComplete, wolf);
     Step(2);
-    EXPECT_THAT(Rows(Bar(wolf)), ElementsAre("坚守:1", "疾行:3"));
+    EXPECT_THAT(Rows(Bar(wolf)), ElementsAre("疾行:3", "坚守:1")) << "rows in the order they were added";
     EXPECT_TRUE(tooltip->GetNode()->IsActive());
     EXPECT_EQ(tooltip->titleText->GetText(), "坚守");
     EXPECT_EQ(tooltip->durationText->GetText(), "剩余回合: 1");
