@@ -13,9 +13,14 @@
 #include "game/startup/TapTapSDKManager.h"
 #include "support/EngineTest.h"
 
+#include <arpa/inet.h>
 #include <chrono>
 #include <cstdlib>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace ringpath::game {
 namespace {
@@ -98,8 +103,18 @@ TEST_F(SetupCanvasTest, TheCommunityLinkIsASettingOpenedUnloggedAndWithoutOneOnl
 
 TEST_F(SetupCanvasTest, TheGiftCodePanelSendsOneTrimmedCodeAtATimeAndReopensUsable)
 {
-    // An address where nothing listens: the request is under way for a few frames and then fails.
-    setenv(addressVariable, "http://127.0.0.1:9", 1);
+    // A loopback port that takes the connection and never answers: the request stays under way until the test
+    // closes the port, which resets the connection and fails the transfer.
+    const int port = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(port, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(bind(port, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(port, 4), 0);
+    ASSERT_EQ(getsockname(port, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    setenv(addressVariable, ("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port))).c_str(), 1);
     TapTapSDKManager::AutoCreate();
     TapTapSDKManager::Instance()->Login().Result();
     const Ref<SetupCanvas> screen = Open();
@@ -131,6 +146,7 @@ TEST_F(SetupCanvasTest, TheGiftCodePanelSendsOneTrimmedCodeAtATimeAndReopensUsab
     Tap(screen->redeemCodeButton->GetNode());
     EXPECT_TRUE(screen->redeemConfirmButton->IsInteractable());
     EXPECT_EQ(screen->redeemStatusText->GetText(), "");
+    close(port);
     // The answer comes from the transfer's thread, in real time.
     for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
          screen->redeemStatusText->GetText().empty() && std::chrono::steady_clock::now() < deadline;) {
