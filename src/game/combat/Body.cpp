@@ -399,8 +399,15 @@ void Body::AddSkill(const SkillData& skillData, int index)
         return;
     const auto& templates = PrefabManager::skills();
     const auto found = templates.find(skillData.skillName);
-    if (found == templates.end() || !found->second)
+    if (found == templates.end() || !found->second) {
+        Log::Warning("[Body] {} 没有技能模板 {}，已跳过", BodyName(), skillData.skillName);
         return;
+    }
+    // A template without a skill, or a slot already taken, would leave a skill nobody can press or remove.
+    if (!found->second->Get<Skill>() || skills.contains(index)) {
+        Log::Error("[Body] {} 的技能 {} 无法放入第 {} 格，已跳过", BodyName(), skillData.skillName, index);
+        return;
+    }
     const Ref<Node> copy = Instantiate(found->second, GetNode(), Keep::Local);
     copy->SetName(skillData.skillName);
     const Ref<Skill> skill = copy->Get<Skill>();
