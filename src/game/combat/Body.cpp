@@ -434,12 +434,10 @@ void Body::RemoveSkill(int index)
 
 int Body::SkillIndex(Ref<Skill> skill) const
 {
-    int position = 0;
-    for (const auto& [index, each] : skills) {
+    // The key rather than the position: a skill of the list that could not be made leaves its index empty.
+    for (const auto& [index, each] : skills)
         if (each == skill)
-            return position;
-        ++position;
-    }
+            return index;
     return -1;
 }
 

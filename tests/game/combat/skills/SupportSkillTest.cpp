@@ -71,6 +71,7 @@ TEST_F(SupportSkillTest, ASkillThatCannotBeMadeIsLoggedAndSkipped)
     ASSERT_EQ(deer->AllSkills().size(), 2U);
     EXPECT_TRUE(SkillOf<KaDongDongHealSkill>(deer, 0));
     EXPECT_TRUE(SkillOf<InnocentSheepPassive>(deer, 3)) << "the others keep their list positions";
+    EXPECT_EQ(deer->SkillIndex(SkillOf<InnocentSheepPassive>(deer, 3)), 3) << "where the AI presses them";
 
     deer->AddSkill({"Fixture无辜"}, 0);
     ExpectError("第 0 格");
