@@ -397,15 +397,15 @@ void Body::AddSkill(const SkillData& skillData, int index)
 {
     if (skillData.skillName.empty())
         return;
-    const auto& templates = PrefabManager::skills();
-    const auto found = templates.find(skillData.skillName);
-    if (found == templates.end() || !found->second) {
-        Log::Warning("[Body] {} 没有技能模板 {}，已跳过", BodyName(), skillData.skillName);
+    // A second skill in a taken slot would be left under the body where nobody can press or remove it.
+    if (skills.contains(index)) {
+        Log::Error("[Body] {} 的技能 {} 无法放入已占用的第 {} 格，已跳过", BodyName(), skillData.skillName, index);
         return;
     }
-    // A template without a skill, or a slot already taken, would leave a skill nobody can press or remove.
-    if (!found->second->Get<Skill>() || skills.contains(index)) {
-        Log::Error("[Body] {} 的技能 {} 无法放入第 {} 格，已跳过", BodyName(), skillData.skillName, index);
+    const auto& templates = PrefabManager::skills();
+    const auto found = templates.find(skillData.skillName);
+    if (found == templates.end() || !found->second || !found->second->Get<Skill>()) {
+        Log::Warning("[Body] {} 未找到技能: {}", BodyName(), skillData.skillName);
         return;
     }
     const Ref<Node> copy = Instantiate(found->second, GetNode(), Keep::Local);

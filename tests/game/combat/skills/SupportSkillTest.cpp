@@ -67,14 +67,14 @@ TEST_F(SupportSkillTest, ASkillThatCannotBeMadeIsLoggedAndSkipped)
 {
     const Ref<Body> deer = Make("鹿", {"Fixture治愈", "无此技能", "Fixture无技能", "Fixture无辜"});
     EXPECT_TRUE(WasLogged("无此技能"));
-    ExpectError("Fixture无技能");
+    EXPECT_TRUE(WasLogged("Fixture无技能"));
     ASSERT_EQ(deer->AllSkills().size(), 2U);
     EXPECT_TRUE(SkillOf<KaDongDongHealSkill>(deer, 0));
     EXPECT_TRUE(SkillOf<InnocentSheepPassive>(deer, 3)) << "the others keep their list positions";
     EXPECT_EQ(deer->SkillIndex(SkillOf<InnocentSheepPassive>(deer, 3)), 3) << "where the AI presses them";
 
     deer->AddSkill({"Fixture无辜"}, 0);
-    ExpectError("第 0 格");
+    ExpectError("已占用的第 0 格");
     EXPECT_TRUE(SkillOf<KaDongDongHealSkill>(deer, 0)) << "a slot in use keeps its skill";
     EXPECT_EQ(deer->GetNode()->GetAllInChildren<Skill>(Search::IncludeInactive).size(), 2U)
         << "and no second skill is left under the body";
