@@ -398,6 +398,11 @@ void Body::AddSkill(const SkillData& skillData, int index)
 {
     if (skillData.skillName.empty())
         return;
+    // A second skill in a taken slot would be left under the body where nobody can press or remove it.
+    if (skills.contains(index)) {
+        Log::Error("[Body] {} 的技能 {} 无法放入已占用的第 {} 格，已跳过", BodyName(), skillData.skillName, index);
+        return;
+    }
     const auto& templates = PrefabManager::skills();
     const auto found = templates.find(skillData.skillName);
     if (found == templates.end() || !found->second || !found->second->Get<Skill>()) {
@@ -430,12 +435,10 @@ void Body::RemoveSkill(int index)
 
 int Body::SkillIndex(Ref<Skill> skill) const
 {
-    int position = 0;
-    for (const auto& [index, each] : skills) {
+    // The key rather than the position: a skill of the list that could not be made leaves its index empty.
+    for (const auto& [index, each] : skills)
         if (each == skill)
-            return position;
-        ++position;
-    }
+            return index;
     return -1;
 }
 

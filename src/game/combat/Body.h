@@ -137,7 +137,7 @@ public:
     virtual void AddSkill(const SkillData& skillData, int index);
     void RemoveSkill(int index);
     void RemoveSkill(Ref<Skill> skill) { RemoveSkill(SkillIndex(skill)); }
-    /// Its place among the skills in the order they were added; -1 when absent.
+    /// The index under which it is stored; -1 when absent.
     int SkillIndex(Ref<Skill> skill) const;
     /// False when the skill is already down or refuses the press.
     bool SkillDown(int index, const std::vector<Ref<Body>>& target, float& skillHoldTime);

@@ -1,4 +1,6 @@
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/async/Task.h"
+#include "engine/scene/Time.h"
 #include "game/combat/SpeedAutoAI.h"
 #include "game/combat/buffs/BuffEx.h"
 #include "game/combat/skills/SkillFixture.h"
@@ -143,6 +145,36 @@ TEST_F(AnimatedSkillTest, TheLeapIsGivenOnceWhenTheHoldIsFullAndNotWhenItIsCutSh
     StepSeconds(hold + 0.2f);
     deer->SkillUp(0);
     EXPECT_EQ(given, 2) << "the clip ended first";
+}
+
+TEST_F(AnimatedSkillTest, AReleaseOnTheFrameTheHoldRunsOutGivesTheLeapAfterAnHourOfPlay)
+{
+    const Ref<Body> deer = Figure("赤血灵鹿", "Fixture轻盈", Character::EnemyCamp, 10, 2);
+    int given = 0;
+    deer->mOnAddBuff.Add(deer, [&](BuffID id, Ref<Buff>) { given += id == BuffID::鹿灵轻盈; });
+    Time::SetScale(100);
+    while (Time::Now() < 5000)
+        Step(1, Time::longestStep);
+    Time::SetScale(1);
+    Step();
+
+    int cast = 0;
+    for (const float frame : {1.0f / 30, 1.0f / 60, 1.0f / 144})
+        for (int i = 0; i < 8; ++i) {
+            float acting = 0;
+            ASSERT_TRUE(deer->SkillDown(0, {deer}, acting));
+            // The clip's own end never comes: only the release can complete the cast.
+            deer->GetNode()->GetInChildren<engine::SkeletonAnimation>()->timeScale = 0;
+            while (acting > 0) {
+                deer->SkillHold(0, {deer});
+                Step(1, frame);
+                acting -= Time::Delta();
+            }
+            deer->SkillUp(0);
+            EXPECT_EQ(given, ++cast) << "at game time " << Time::PreciseNow() << " with frames of " << frame;
+            deer->GetNode()->GetInChildren<engine::SkeletonAnimation>()->timeScale = 1;
+            Step(1 + i, frame);
+        }
 }
 
 TEST_F(AnimatedSkillTest, WhileTheDrumBeatsEachHitOnALivingBodyChainsAnotherUpToTheLimit)

@@ -12,7 +12,8 @@ protected:
         SkillFixture::SetUp();
         Templates({{"Fixture治愈",
                     "KaDongDongHealSkill: {skillInfo: {useType: 任意友方即可施法, castTime: 0.8, cdInterval: 0}}"},
-                   {"Fixture无辜", "InnocentSheepPassive: {skillInfo: {useType: 被动能力}}"}});
+                   {"Fixture无辜", "InnocentSheepPassive: {skillInfo: {useType: 被动能力}}"},
+                   {"Fixture无技能", "{}"}});
     }
 
     /// A hit's end as the battle component announces it, after health has changed.
@@ -60,6 +61,23 @@ TEST_F(SupportSkillTest, TheSheepsAnswerFollowsTheLastHitTaken)
     Hit(sheep, 70);
     EXPECT_EQ(Stat(sheep, PropertyType::Attack), 3);
     EXPECT_TRUE(sheep->GetTempEffects().empty());
+}
+
+TEST_F(SupportSkillTest, ASkillThatCannotBeMadeIsLoggedAndSkipped)
+{
+    const Ref<Body> deer = Make("鹿", {"Fixture治愈", "无此技能", "Fixture无技能", "Fixture无辜"});
+    EXPECT_TRUE(WasLogged("无此技能"));
+    EXPECT_TRUE(WasLogged("Fixture无技能"));
+    ASSERT_EQ(deer->AllSkills().size(), 2U);
+    EXPECT_TRUE(SkillOf<KaDongDongHealSkill>(deer, 0));
+    EXPECT_TRUE(SkillOf<InnocentSheepPassive>(deer, 3)) << "the others keep their list positions";
+    EXPECT_EQ(deer->SkillIndex(SkillOf<InnocentSheepPassive>(deer, 3)), 3) << "where the AI presses them";
+
+    deer->AddSkill({"Fixture无辜"}, 0);
+    ExpectError("已占用的第 0 格");
+    EXPECT_TRUE(SkillOf<KaDongDongHealSkill>(deer, 0)) << "a slot in use keeps its skill";
+    EXPECT_EQ(deer->GetNode()->GetAllInChildren<Skill>(Search::IncludeInactive).size(), 2U)
+        << "and no second skill is left under the body";
 }
 
 } // namespace

@@ -86,6 +86,25 @@ TEST_F(TimedBuffSkillTest, TheMajestyIsTakenBackWhenTheChiefFalls)
     EndBattle();
 }
 
+TEST_F(TimedBuffSkillTest, ANewMajestyReplacesTheRunningOneOnItsTargetAndFreesAnEarlierTarget)
+{
+    const Ref<Body> chief = Make("石溪村长", {"Fixture威严"}, 300, 20);
+    const Ref<Body> hero = Make("岩牙", {}, 100, 20, Character::PlayerCamp);
+    const Ref<Body> tower = Make("塔", {}, 100, 50, Character::PlayerCamp);
+    ASSERT_TRUE(Cast(chief, 0, {hero}));
+    ASSERT_EQ(Stat(hero, PropertyType::Attack), 16);
+    ASSERT_TRUE(Cast(chief, 0, {hero}));
+    EXPECT_FLOAT_EQ(Stat(hero, PropertyType::Attack), 16.8f) << "a fifth of the 16 it had, in place of the 4";
+    EXPECT_EQ(hero->GetTempEffects().at("VillageChiefMajesty").description, "村长威严 攻击-3");
+
+    ASSERT_TRUE(Cast(chief, 0, {tower}));
+    EXPECT_EQ(Stat(hero, PropertyType::Attack), 20) << "the earlier target is free";
+    EXPECT_FALSE(hero->GetTempEffects().contains("VillageChiefMajesty"));
+    EXPECT_EQ(Stat(tower, PropertyType::Attack), 40);
+    EndBattle();
+    EXPECT_EQ(Stat(tower, PropertyType::Attack), 50);
+}
+
 TEST_F(TimedBuffSkillTest, AMajestyWithoutALivingTargetOrWhileCoolingDownIsRefused)
 {
     const Ref<Body> chief = Make("石溪村长", {"Fixture冷却威严"}, 300, 20);

@@ -1,6 +1,7 @@
 #include "game/combat/skills/support/SelfAnimSkill.h"
 
 #include "engine/animation/TrackEntry.h"
+#include "engine/scene/Time.h"
 #include "game/combat/Body.h"
 #include "game/combat/animation/AnimEventData.h"
 
@@ -11,7 +12,8 @@ RINGPATH_REGISTER(SelfAnimSkill)
 namespace {
 
 // The AI releases on the first frame at which the hold time has passed on the same clock; this only absorbs rounding.
-constexpr float HoldTolerance = 1e-4f;
+// The clock is read in double precision, as a float one loses its sub-millisecond steps after some minutes of play.
+constexpr double HoldTolerance = 1e-4;
 
 } // namespace
 
@@ -25,8 +27,8 @@ bool SelfAnimSkill::OnSkillDown(const BodyList&, float& skillHoldTime)
     float length = 0;
     const std::shared_ptr<engine::TrackEntry> entry = PlayCastAnim(animName, false, 1, std::move(events), length);
     self->CallSkillRelease(this, animName, length, entry ? entry->TrackTime() : 0);
-    holdTime = framework::Countdown(length);
-    holdTime.Flush();
+    castStart = Time::PreciseNow();
+    castLength = length;
     skillHoldTime = length;
     return true;
 }
@@ -34,7 +36,7 @@ bool SelfAnimSkill::OnSkillDown(const BodyList&, float& skillHoldTime)
 void SelfAnimSkill::OnSkillUp()
 {
     // A release after the full hold is the animation's end arriving first: the cast is complete.
-    if (holdTime.time() + HoldTolerance >= holdTime.interval())
+    if (Time::PreciseNow() - castStart + HoldTolerance >= static_cast<double>(castLength))
         Complete();
     EndSpecial();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/timing/Countdown.h"
 #include "game/combat/skills/Skill.h"
 
 #include <string>
@@ -30,7 +29,9 @@ private:
     void OnAnimComplete(int loopCount);
     void Complete();
 
-    framework::Countdown holdTime{0};
+    /// Game time at the press, and the hold that it reported.
+    double castStart = 0;
+    float castLength = 0;
 
     RINGPATH_FIELDS(SelfAnimSkill, Skill, animName)
 };

@@ -25,12 +25,16 @@ bool VillageChiefMajestySkill::CanCast(const BodyList& targets) const
 
 void VillageChiefMajestySkill::Apply(const BodyList& targets)
 {
-    // A running debuff is taken back before another is laid, so that no target keeps a loss nobody counts.
+    // The share is of the attack as it stands, a running debuff of this skill included. That debuff is taken back
+    // before the new one is laid, so that an earlier target keeps no loss that nobody counts any more.
+    const Ref<Body> target = targets.front();
+    const float reduction = target->character()->data.Attack() * attackReduction;
     RemoveBuff();
-    targetBody = targets.front();
-    CharacterData& data = targetBody->character()->data;
-    reducedAmount = data.Attack() * attackReduction;
-    data.GetOrCreateAttribute(PropertyType::Attack).Add(BuffKey(), Vector3(-reducedAmount, 0, 0));
+    targetBody = target;
+    reducedAmount = reduction;
+    targetBody->character()
+        ->data.GetOrCreateAttribute(PropertyType::Attack)
+        .Add(BuffKey(), Vector3(-reducedAmount, 0, 0));
 }
 
 void VillageChiefMajestySkill::Unapply(Ref<Body> body)
