@@ -10,6 +10,7 @@
 #include "game/combat/Character.h"
 #include "game/combat/skills/ArrowSkillRelease.h"
 #include "game/combat/skills/BulletSkillRelease.h"
+#include "game/config/PooledTemplates.h"
 #include "game/config/PrefabLib.h"
 #include "game/hub/GameContent.h"
 
@@ -23,8 +24,7 @@ constexpr std::string_view libraryPath = "PrefabLibrary/skillReleases";
 
 struct ReleaseTemplates {
     Ref<SkillReleasePool> singleton;
-    std::map<SkillReleasePrefabName, Ref<Node>> prefabs;
-    std::map<SkillReleasePrefabName, int> poolSize;
+    PooledTemplates<SkillReleasePrefabName> templates;
 };
 
 ReleaseTemplates& Shared()
@@ -32,33 +32,9 @@ ReleaseTemplates& Shared()
     return Store::Get<ReleaseTemplates>();
 }
 
-/// Keeps each template that the library names after a member, by member. A name given twice stops the load.
-void RecordTemplates(const Ref<PrefabLib>& library)
-{
-    if (!library) {
-        Log::Error("[SkillReleasePool] 找不到技能释放库 {}", libraryPath);
-        return;
-    }
-    std::map<SkillReleasePrefabName, Ref<Node>> found;
-    for (const PrefabLib::PrefabObject& entry : library->prefabs)
-        if (const std::optional<SkillReleasePrefabName> name = ParseEnum<SkillReleasePrefabName>(entry.name))
-            if (!found.emplace(*name, entry.prefab).second) {
-                Log::Error("[SkillReleasePool] 技能释放库中 {} 重复", entry.name);
-                return;
-            }
-    ReleaseTemplates& shared = Shared();
-    for (const auto& [name, prefab] : found) {
-        if (const Ref<SkillRelease> release = prefab->Get<SkillRelease>()) {
-            shared.prefabs[name] = prefab;
-            shared.poolSize[name] = std::max(release->poolMaxSize, 1);
-        } else {
-            Log::Error("[SkillReleasePool] {} 的模板上没有 SkillRelease", name);
-        }
-    }
-    for (const SkillReleasePrefabName name : EnumValues<SkillReleasePrefabName>())
-        if (!shared.prefabs.contains(name))
-            Log::Error("[SkillReleasePool] 技能释放库缺少 {}", name);
-}
+constexpr PooledTemplateTexts texts{"[SkillReleasePool] 找不到技能释放库 {}", "[SkillReleasePool] 技能释放库中 {} 重复",
+                                    "[SkillReleasePool] {} 的模板上没有 SkillRelease",
+                                    "[SkillReleasePool] 技能释放库缺少 {}"};
 
 SkillReleasePrefabName OrDefault(SkillReleasePrefabName name, SkillReleasePrefabName fallback)
 {
@@ -95,14 +71,13 @@ void SkillReleasePool::OnDestroy()
 
 Task SkillReleasePool::LoadPrefabs()
 {
-    RecordTemplates(Resources::Load<PrefabLib>(libraryPath));
+    Shared().templates.Record<SkillRelease>(Resources::Load<PrefabLib>(libraryPath), libraryPath, texts);
     co_await NextFrame();
 }
 
 Ref<Node> SkillReleasePool::GetPrefabs(SkillReleasePrefabName name)
 {
-    const auto found = Shared().prefabs.find(name);
-    return found == Shared().prefabs.end() ? nullptr : found->second;
+    return Shared().templates.Find(name);
 }
 
 Ref<Node> SkillReleasePool::skillReleasePoolRoot()
@@ -118,7 +93,7 @@ Ref<SkillRelease> SkillReleasePool::Leap(SkillReleasePrefabName releaseName, flo
         const int kinds = static_cast<int>(EnumValues<SkillReleasePrefabName>().size());
         pool.resize(kinds);
         indexArray.assign(kinds, 0);
-        for (const auto& [name, size] : Shared().poolSize)
+        for (const auto& [name, size] : Shared().templates.poolSize)
             pool[static_cast<int>(name)].resize(size);
     }
     const Ref<Node> prefab = GetPrefabs(releaseName);

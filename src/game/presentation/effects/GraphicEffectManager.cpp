@@ -5,6 +5,7 @@
 #include "engine/core/Store.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Resources.h"
+#include "game/config/PooledTemplates.h"
 #include "game/config/PrefabLib.h"
 #include "game/presentation/effects/GraphicEffect.h"
 
@@ -15,8 +16,7 @@ constexpr std::string_view libraryPath = "PrefabLibrary/GraphicEffect";
 
 struct EffectTemplates {
     Ref<GraphicEffectManager> singleton;
-    std::map<GraphicEffectName, Ref<Node>> prefabs;
-    std::map<GraphicEffectName, int> poolSize;
+    PooledTemplates<GraphicEffectName> templates;
 };
 
 EffectTemplates& Shared()
@@ -24,33 +24,9 @@ EffectTemplates& Shared()
     return Store::Get<EffectTemplates>();
 }
 
-/// Keeps the template of each kind that the library names, by kind. A kind named twice stops the load.
-void RecordTemplates(const Ref<PrefabLib>& library)
-{
-    if (!library) {
-        Log::Error("[GraphicEffectManager] ❌ 找不到特效库 {}", libraryPath);
-        return;
-    }
-    std::map<GraphicEffectName, Ref<Node>> found;
-    for (const PrefabLib::PrefabObject& entry : library->prefabs)
-        if (const std::optional<GraphicEffectName> name = ParseEnum<GraphicEffectName>(entry.name))
-            if (!found.emplace(*name, entry.prefab).second) {
-                Log::Error("[GraphicEffectManager] ❌ 特效库中 {} 重复", entry.name);
-                return;
-            }
-    EffectTemplates& shared = Shared();
-    for (const auto& [name, prefab] : found) {
-        if (const Ref<GraphicEffect> effect = prefab->Get<GraphicEffect>()) {
-            shared.prefabs[name] = prefab;
-            shared.poolSize[name] = std::max(effect->poolMaxSize, 1);
-        } else {
-            Log::Error("[GraphicEffectManager] ❌ 特效 {} 的模板上没有 GraphicEffect", name);
-        }
-    }
-    for (const GraphicEffectName name : EnumValues<GraphicEffectName>())
-        if (!shared.prefabs.contains(name))
-            Log::Error("[GraphicEffectManager] ❌ 特效库缺少 {}", name);
-}
+constexpr PooledTemplateTexts texts{
+    "[GraphicEffectManager] ❌ 找不到特效库 {}", "[GraphicEffectManager] ❌ 特效库中 {} 重复",
+    "[GraphicEffectManager] ❌ 特效 {} 的模板上没有 GraphicEffect", "[GraphicEffectManager] ❌ 特效库缺少 {}"};
 
 } // namespace
 
@@ -74,14 +50,13 @@ void GraphicEffectManager::OnDestroy()
 
 Task GraphicEffectManager::LoadPrefabs()
 {
-    RecordTemplates(Resources::Load<PrefabLib>(libraryPath));
+    Shared().templates.Record<GraphicEffect>(Resources::Load<PrefabLib>(libraryPath), libraryPath, texts);
     co_await NextFrame();
 }
 
 Ref<Node> GraphicEffectManager::GetPrefab(GraphicEffectName name)
 {
-    const auto found = Shared().prefabs.find(name);
-    return found == Shared().prefabs.end() ? nullptr : found->second;
+    return Shared().templates.Find(name);
 }
 
 Ref<Node> GraphicEffectManager::graphicEffectRoot()
@@ -94,7 +69,7 @@ Ref<Node> GraphicEffectManager::graphicEffectRoot()
 Ref<GraphicEffect> GraphicEffectManager::Take(GraphicEffectName name, float lifeTime)
 {
     if (!std::exchange(hasInit, true))
-        for (const auto& [kind, size] : Shared().poolSize) {
+        for (const auto& [kind, size] : Shared().templates.poolSize) {
             pool[kind].resize(size);
             indexArray[kind] = 0;
         }
