@@ -9,6 +9,7 @@
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "game/base/BuildController.h"
 #include "game/config/DataManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/config/MythicEffectManager.h"
@@ -18,6 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// A tooltip on a canvas of the real content, beside a cell-sized slot.
 class ItemTooltipTest : public ItemFixture {
@@ -104,6 +106,21 @@ TEST_F(ItemTooltipTest, TheSecondTextWarnsOfWearAndNamesHandsAndGems)
     ShowItem(Make("琥珀"));
     EXPECT_EQ(Text(tooltip->describe2Text), "商人很喜欢。\n<color=#FFD700>（宝石，能卖个好价钱）</color>");
     EXPECT_EQ(Text(tooltip->describeText), "松脂凝成的石头，里面封着一只小虫。");
+}
+
+TEST_F(ItemTooltipTest, ABlueprintWarnsUntilTheResearchBenchStands)
+{
+    constexpr const char* note = "<color=red>（还未解锁研究台建造，暂时无法使用）</color>";
+    ShowItem(Make("FixPlan图纸"));
+    EXPECT_THAT(Text(tooltip->describe2Text), HasSubstr(note)) << "away from the base";
+
+    const Ref<BuildController> builds = Spawn("{BuildController: {}}")->Get<BuildController>();
+    ShowItem(Make("FixPlan图纸"));
+    EXPECT_THAT(Text(tooltip->describe2Text), HasSubstr(note)) << "in the base, before the bench is built";
+
+    ASSERT_TRUE(builds->CreateBuild("研究台", -1, 1));
+    ShowItem(Make("FixPlan图纸"));
+    EXPECT_THAT(Text(tooltip->describe2Text), Not(HasSubstr(note)));
 }
 
 TEST_F(ItemTooltipTest, DescriptionsTakeTheModifiersNumbersInOrder)
