@@ -13,6 +13,7 @@
 #include "game/config/DataManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/config/MythicEffectManager.h"
+#include "game/items/screens/TriStateToggle.h"
 
 namespace ringpath::game {
 namespace {
@@ -49,6 +50,8 @@ protected:
         stick->currentDurability = durability;
         return stick;
     }
+
+    static Vector2 Centre(Ref<Node> node) { return node->Get<RectTransform>()->ScreenRect().Center(); }
 
     static std::string Text(const OptionalRef<Label>& label)
     {
@@ -213,6 +216,19 @@ TEST_F(ItemTooltipTest, APressOnEmptySpaceHidesAPinnedTooltipOnly)
     EXPECT_TRUE(tooltip->GetNode()->IsActive()) << "a press on the tooltip itself keeps it";
     PressAt({20, 20});
     EXPECT_FALSE(tooltip->GetNode()->IsActive());
+
+    // Under a panel that catches clicks, as the inventory screen does: only a button or an item cell keeps it.
+    const Ref<Node> panel = Spawn("{RectTransform: {anchor: fill}, Image: {}, TriStateToggle: {}}", canvas);
+    panel->SetSiblingIndex(0);
+    const Ref<Node> button = Spawn(
+        "{RectTransform: {anchor: top-left, pivot: [0, 1], pos: [10, -10], size: 100}, Image: {}, Button: {}}", panel);
+    for (const auto& [at, kept] : {std::pair{Centre(button), true}, {Vector2{300, 20}, false}}) {
+        tooltip->ShowPinned(Make("熟鹿肉"), slot, nullptr, ItemSourceType::Backpack, "出售(4)", Action::Unowned([] {}),
+                            "", nullptr);
+        Step();
+        PressAt(at);
+        EXPECT_EQ(tooltip->GetNode()->IsActive(), kept) << at.x << "," << at.y;
+    }
 
     tooltip->Show(Make("熟鹿肉"), slot);
     Step();

@@ -418,15 +418,11 @@ void ItemTooltip::UpdatePosition(Ref<RectTransform> slotRect)
 
 bool ItemTooltip::PressHitsValidTarget() const
 {
-    // The tooltip itself, an item cell or a button: whatever takes clicks keeps a pinned tooltip open.
-    const auto takesClicks = [](const Node& node) {
-        return std::ranges::any_of(node.ComponentSpan(), [](const std::unique_ptr<Component>& component) {
-            return dynamic_cast<const PointerClickHandler*>(component.get()) != nullptr;
-        });
-    };
+    // The tooltip itself, an item cell or a button, or a part of one; a screen that catches clicks around them does
+    // not count, or a press on its empty space would never hide the tooltip.
     for (const Ref<Graphic>& hit : HitTest::All(Input::PointerPosition()))
         for (Ref<Node> each = hit->GetNode(); each; each = each->Parent())
-            if (each == GetNode() || takesClicks(*each))
+            if (each == GetNode() || each->Get<UIItemSlotMono>() || each->Get<Button>())
                 return true;
     return false;
 }
