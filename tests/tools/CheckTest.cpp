@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace ringpath {
 namespace {
 
@@ -112,6 +114,24 @@ TEST_F(CheckTest, EveryMissingSoundIsAFault)
     for (const char* path : missing)
         EXPECT_THAT(output, HasSubstr(fmt::format("{}: there is no such", path)));
     EXPECT_THAT(output, HasSubstr(fmt::format("Faults: {}.", std::size(missing)))) << output;
+}
+
+TEST_F(CheckTest, AnItemWithoutItsNameOrEitherDescriptionIsAFault)
+{
+    // The item table with three rows of two items taken out; the tooltip would show placeholders for them.
+    const char* const missing[] = {"燧石_itemName", "燧石_describe2", "木棍_describe"};
+    std::ifstream original(content / "LocalizationCSV/Item.csv");
+    std::string table;
+    for (std::string line; std::getline(original, line);)
+        if (std::ranges::none_of(missing,
+                                 [&line](const char* key) { return line.starts_with(std::string(key) + ","); }))
+            table += line + "\n";
+    overlay.Write("LocalizationCSV/Item.csv", table);
+
+    const auto [status, output] = Check();
+    EXPECT_EQ(status, 1);
+    for (const char* key : missing)
+        EXPECT_THAT(output, ContainsRegex(fmt::format("ItemSO.*text for {}", key))) << output;
 }
 
 TEST_F(CheckTest, APictureThatIsCutShortIsAFault)

@@ -36,6 +36,7 @@ protected:
             {"资源", "钱币", "stackable: true, maxStack: 0"},
             {"资源", "银币", "stackable: true, maxStack: 0"},
             {"装备", "FixPick", "maxStack: 1, maxDurability: 10, equipSlot: LeftHand"},
+            {"材料", "FixPlan图纸", "stackable: true, maxStack: 5"},
         };
         for (const Definition& item : definitions)
             Define(item.type, item.name, item.fields);

@@ -9,15 +9,18 @@
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "game/base/BuildController.h"
 #include "game/config/DataManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/config/MythicEffectManager.h"
+#include "game/items/screens/TriStateToggle.h"
 
 namespace ringpath::game {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// A tooltip on a canvas of the real content, beside a cell-sized slot.
 class ItemTooltipTest : public ItemFixture {
@@ -47,6 +50,8 @@ protected:
         stick->currentDurability = durability;
         return stick;
     }
+
+    static Vector2 Centre(Ref<Node> node) { return node->Get<RectTransform>()->ScreenRect().Center(); }
 
     static std::string Text(const OptionalRef<Label>& label)
     {
@@ -104,6 +109,21 @@ TEST_F(ItemTooltipTest, TheSecondTextWarnsOfWearAndNamesHandsAndGems)
     ShowItem(Make("琥珀"));
     EXPECT_EQ(Text(tooltip->describe2Text), "商人很喜欢。\n<color=#FFD700>（宝石，能卖个好价钱）</color>");
     EXPECT_EQ(Text(tooltip->describeText), "松脂凝成的石头，里面封着一只小虫。");
+}
+
+TEST_F(ItemTooltipTest, ABlueprintWarnsUntilTheResearchBenchStands)
+{
+    constexpr const char* note = "<color=red>（还未解锁研究台建造，暂时无法使用）</color>";
+    ShowItem(Make("FixPlan图纸"));
+    EXPECT_THAT(Text(tooltip->describe2Text), HasSubstr(note)) << "away from the base";
+
+    const Ref<BuildController> builds = Spawn("{BuildController: {}}")->Get<BuildController>();
+    ShowItem(Make("FixPlan图纸"));
+    EXPECT_THAT(Text(tooltip->describe2Text), HasSubstr(note)) << "in the base, before the bench is built";
+
+    ASSERT_TRUE(builds->CreateBuild("研究台", -1, 1));
+    ShowItem(Make("FixPlan图纸"));
+    EXPECT_THAT(Text(tooltip->describe2Text), Not(HasSubstr(note)));
 }
 
 TEST_F(ItemTooltipTest, DescriptionsTakeTheModifiersNumbersInOrder)
@@ -196,6 +216,19 @@ TEST_F(ItemTooltipTest, APressOnEmptySpaceHidesAPinnedTooltipOnly)
     EXPECT_TRUE(tooltip->GetNode()->IsActive()) << "a press on the tooltip itself keeps it";
     PressAt({20, 20});
     EXPECT_FALSE(tooltip->GetNode()->IsActive());
+
+    // Under a panel that catches clicks, as the inventory screen does: only a button or an item cell keeps it.
+    const Ref<Node> panel = Spawn("{RectTransform: {anchor: fill}, Image: {}, TriStateToggle: {}}", canvas);
+    panel->SetSiblingIndex(0);
+    const Ref<Node> button = Spawn(
+        "{RectTransform: {anchor: top-left, pivot: [0, 1], pos: [10, -10], size: 100}, Image: {}, Button: {}}", panel);
+    for (const auto& [at, kept] : {std::pair{Centre(button), true}, {Vector2{300, 20}, false}}) {
+        tooltip->ShowPinned(Make("熟鹿肉"), slot, nullptr, ItemSourceType::Backpack, "出售(4)", Action::Unowned([] {}),
+                            "", nullptr);
+        Step();
+        PressAt(at);
+        EXPECT_EQ(tooltip->GetNode()->IsActive(), kept) << at.x << "," << at.y;
+    }
 
     tooltip->Show(Make("熟鹿肉"), slot);
     Step();

@@ -2,7 +2,6 @@
 
 #include "InventoryScreenFixture.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Resources.h"
 #include "engine/ui/Label.h"
 #include "game/items/screens/HeroBackInventoryUI.h"
 #include "game/items/screens/UIItemSlot.h"
@@ -17,19 +16,13 @@ protected:
     void SetUp() override
     {
         InventoryScreenFixture::SetUp();
-        const Ref<Node> bar = canvas->GetNode()->Find("root/Panel/Bottom/Bar");
-        ASSERT_TRUE(bar);
-        view = Instantiate(Resources::Load<Node>("UI/QuickbarSlots"), bar)->Get<QuickbarUI>();
+        ASSERT_TRUE(canvas->inventoryPanel->quickbarUI) << "the screen's template has its own quickbar view";
     }
 
-    void ShowBar()
-    {
-        Show(true);
-        View()->BindQuickbar(hero->quickbar);
-        Step();
-    }
+    /// The screen binds its own view when it is handed the hero's quickbar.
+    void ShowBar() { Show(true); }
 
-    Ref<QuickbarUI> View() const { return view; }
+    Ref<QuickbarUI> View() const { return canvas->inventoryPanel->quickbarUI; }
 
     Vector2 BarCell(int index) const { return Centre(View()->SlotObject(index)->GetNode()); }
     Vector2 BackpackCell(const ItemInstance* item) const
@@ -57,8 +50,6 @@ protected:
         Input::Post(raw::KeyChange{key, false});
         Step();
     }
-
-    Ref<QuickbarUI> view;
 };
 
 TEST_F(QuickbarUITest, CellsShowTheBarAndTheDigitKeysUseItWhileItIsShown)

@@ -67,10 +67,8 @@ TEST_F(SlotActionMenuTest, EquipmentTakesOffUnlessReadOnlyAndTheQuickbarUses)
 
     const auto bread = Carry("FixBread");
     ASSERT_TRUE(Bar().SetSlot(0, bread));
-    const Ref<QuickbarUI> view =
-        Instantiate(Resources::Load<Node>("UI/QuickbarSlots"), canvas->GetNode())->Get<QuickbarUI>();
-    view->BindQuickbar(hero->quickbar);
-    const std::shared_ptr<UIItemSlot> cell = view->SlotObject(0)->Slot();
+    Show(true);
+    const std::shared_ptr<UIItemSlot> cell = canvas->inventoryPanel->quickbarUI->SlotObject(0)->Slot();
     EXPECT_EQ(ItemSlotActions::GetSourceType(cell.get()), ItemSourceType::Quickbar);
     EXPECT_EQ(Labels(cell).first, "使用");
 }

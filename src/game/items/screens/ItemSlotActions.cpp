@@ -173,7 +173,11 @@ ItemSlotActions::SaleResult ItemSlotActions::SellStack(const std::shared_ptr<Ite
 {
     const std::string& name = item->data->itemName;
     const Ref<ItemData> currency = PrefabManager::GetItemData(Currency);
-    if (!currency || !source.Contains(item.get())) {
+    if (!currency) {
+        Log::Warning("[{}] 找不到货币: {}", logTag, Currency);
+        return SaleResult::Failed;
+    }
+    if (!source.Contains(item.get())) {
         Log::Warning("[{}] 移除物品失败: {}", logTag, name);
         return SaleResult::Failed;
     }

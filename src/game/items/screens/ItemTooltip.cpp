@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Layouts.h"
+#include "game/base/BuildController.h"
 #include "game/combat/stats/CharacterDataEx.h"
 #include "game/config/DataManager.h"
 #include "game/config/LocalizationManager.h"
@@ -38,10 +39,18 @@ namespace {
 constexpr const char* TemplatePath = "UI/ItemTooltip";
 constexpr float PopScale = 0.8f;
 constexpr float PopSeconds = 0.15f;
+constexpr const char* ResearchBench = "研究台";
 
 std::string ItemText(const std::string& itemName, const char* suffix)
 {
     return LocalizationManager::Get(itemName + suffix, "Item");
+}
+
+/// Blueprints are of use only once the research bench stands in the base.
+bool ResearchBenchBuilt()
+{
+    const Ref<BuildController> builds = GameContent::Context().buildCtrl;
+    return builds && builds->HasBuild(ResearchBench);
 }
 
 /// Joins with a line break, but never onto an empty text.
@@ -220,8 +229,7 @@ void ItemTooltip::FillTexts(const ItemInstance& item)
         if (item.HasDurability())
             AppendLine(second, GetDurabilityWarning(item).value_or(""));
     }
-    // TODO(#12): the note goes once the research bench is built; until the base's builder is there it never is.
-    if (BlueprintQualityHelper::IsBlueprint(item.data))
+    if (BlueprintQualityHelper::IsBlueprint(item.data) && !ResearchBenchBuilt())
         AppendLine(second, "<color=red>（还未解锁研究台建造，暂时无法使用）</color>");
     ShowText(describe2Text, second);
 }
@@ -410,15 +418,11 @@ void ItemTooltip::UpdatePosition(Ref<RectTransform> slotRect)
 
 bool ItemTooltip::PressHitsValidTarget() const
 {
-    // The tooltip itself, an item cell or a button: whatever takes clicks keeps a pinned tooltip open.
-    const auto takesClicks = [](const Node& node) {
-        return std::ranges::any_of(node.ComponentSpan(), [](const std::unique_ptr<Component>& component) {
-            return dynamic_cast<const PointerClickHandler*>(component.get()) != nullptr;
-        });
-    };
+    // The tooltip itself, an item cell or a button, or a part of one; a screen that catches clicks around them does
+    // not count, or a press on its empty space would never hide the tooltip.
     for (const Ref<Graphic>& hit : HitTest::All(Input::PointerPosition()))
         for (Ref<Node> each = hit->GetNode(); each; each = each->Parent())
-            if (each == GetNode() || takesClicks(*each))
+            if (each == GetNode() || each->Get<UIItemSlotMono>() || each->Get<Button>())
                 return true;
     return false;
 }

@@ -89,7 +89,7 @@ private:
     void FillEffectLines(const ItemInstance& item);
     void BuildButtons();
     void OnActionButtonClicked(int index);
-    /// A pinned tooltip hides on a press that falls on nothing that belongs to the inventory.
+    /// A pinned tooltip hides on a press that falls on neither itself, an item cell nor a button.
     bool PressHitsValidTarget() const;
     framework::SelfGrowthPrefab<Button>& ButtonPool();
 
