@@ -25,6 +25,7 @@
 #include "game/items/screens/HeroBackInventoryUI.h"
 #include "game/items/screens/HeroInventoryUI.h"
 #include "game/items/screens/InventoryCanvas.h"
+#include "game/items/screens/ItemSlotActions.h"
 #include "game/items/screens/TriStateToggle.h"
 #include "game/items/screens/UIItemSlot.h"
 #include "game/items/screens/UIItemSlotMono.h"
@@ -632,16 +633,7 @@ void BoxInventoryUI::ProcessAutoSellAll()
 
 int BoxInventoryUI::CalculateAutoSellPrice(const ItemInstance* item)
 {
-    if (!item || !item->data)
-        return 0;
-    const ItemData& data = *item->data;
-    const float multiplier = data.itemType == ItemType::装备 && !data.HasTag(ItemTag::宝石)
-                                 ? BlueprintQualityHelper::GetMultiplier(item->quality)
-                                 : 1.0f;
-    const float wear =
-        data.maxDurability > 0 ? std::clamp(item->currentDurability / data.maxDurability, 0.0f, 1.0f) : 1.0f;
-    const float price = multiplier * static_cast<float>(data.basePrice) * wear * 0.3f;
-    return std::max(1, static_cast<int>(std::ceil(price)));
+    return ItemSlotActions::SellPriceAt(item, 0.3f);
 }
 
 bool BoxInventoryUI::IsAlreadyResearchedBlueprint(const ItemInstance* item)

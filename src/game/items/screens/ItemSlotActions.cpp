@@ -139,7 +139,7 @@ ItemActionPair ItemSlotActions::GetActionForSourceType(const UIItemSlot& slot, I
     }
 }
 
-int ItemSlotActions::CalculateWarehouseSellPrice(const ItemInstance* item)
+int ItemSlotActions::SellPriceAt(const ItemInstance* item, float factor)
 {
     if (!item || !item->data)
         return 0;
@@ -149,7 +149,7 @@ int ItemSlotActions::CalculateWarehouseSellPrice(const ItemInstance* item)
                               : 1.0f;
     // The definition's maximum, so that a worn-down maximum lowers the price.
     const float wear = data.maxDurability > 0 ? Clamp01(item->currentDurability / data.maxDurability) : 1.0f;
-    const float price = quality * static_cast<float>(data.basePrice) * wear * 0.4f;
+    const float price = quality * static_cast<float>(data.basePrice) * wear * factor;
     return std::max(1, CeilToInt(price));
 }
 

@@ -44,8 +44,11 @@ public:
     /// the cell shows another item.
     static ItemActionPair GetActionForSourceType(const UIItemSlot& slot, ItemSourceType sourceType);
 
+    /// At least 1: the definition's price times `factor`, times the quality's multiplier for equipment that is no gem
+    /// and the share of durability left, rounded up. 0 without an item.
+    static int SellPriceAt(const ItemInstance* item, float factor);
     /// The base price W, from which the box, backpack and warehouse units derive.
-    static int CalculateWarehouseSellPrice(const ItemInstance* item);
+    static int CalculateWarehouseSellPrice(const ItemInstance* item) { return SellPriceAt(item, 0.4f); }
     static int BoxUnitPrice(const ItemInstance* item);
     static int BackpackUnitPrice(const ItemInstance* item);
     /// "出售(n)" with the stack's total at that unit.
