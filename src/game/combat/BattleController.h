@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Ordered.h"
 #include "engine/core/Vector.h"
 #include "framework/component/QorBehaviour.h"
 #include "game/hub/BattleContent.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -20,8 +20,6 @@ class GameContext;
 /// outside battles; its x is the centre line of the battle area.
 class BattleController : public framework::QorBehaviour {
 public:
-    static constexpr float TutorialDelay = 0.5f;
-
     Ref<BattleInstance> CreateBattle(GameContext& context, BattleCreateArgs args, BattleType battleType);
     /// Its only caller is the battle's own end check.
     void EndBattle(bool playerWin);
@@ -54,14 +52,11 @@ private:
     /// Hangs the body under the battle root at the point, or where it stands when there is none.
     void Place(Ref<Body> body, const std::vector<Ref<Node>>& points, std::size_t index);
     void RestoreBattleParents();
-    Routine DelayedBattleTutorial();
 
     std::shared_ptr<BattleInstance> running;
     bool isPaused = false;
-    std::map<Ref<Body>, Ref<Node>> _originalParents;
-    std::map<Ref<Body>, Vector3> _originalPositions;
-    /// The order in which bodies were first moved, so that they go back in that order.
-    std::vector<Ref<Body>> moved;
+    OrderedMap<Ref<Body>, Ref<Node>> _originalParents;
+    OrderedMap<Ref<Body>, Vector3> _originalPositions;
 
     RINGPATH_FIELDS(BattleController, QorBehaviour, battleRoot, friendPoints, enemyPoints)
 };

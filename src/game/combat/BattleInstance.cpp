@@ -1,19 +1,69 @@
 #include "game/combat/BattleInstance.h"
 
+#include "engine/scene/Node.h"
+#include "game/combat/Body.h"
+#include "game/combat/Character.h"
+
 namespace ringpath::game {
 
-void BattleInstance::OnAdd(Ref<Body>) {}
-void BattleInstance::OnRemove(Ref<Body>) {}
-void BattleInstance::EndBattle(Ref<BattleController>) {}
+namespace {
 
-std::vector<Ref<Body>> BattleInstance::GetAllEnemy(int, bool) const
+/// The bodies of the chosen camps, in camp and list order; destroyed ones count as dead.
+template <class Pick>
+std::vector<Ref<Body>> Collect(const OrderedMap<int, std::vector<Ref<Body>>>& bodies, bool includeDeath, Pick pick)
 {
-    return {};
+    std::vector<Ref<Body>> found;
+    for (const auto& [camp, list] : bodies) {
+        if (!pick(camp))
+            continue;
+        for (const Ref<Body>& body : list)
+            if (includeDeath || (body && body->IsActiveLife()))
+                found.push_back(body);
+    }
+    return found;
 }
 
-std::vector<Ref<Body>> BattleInstance::GetAllFriend(int, bool) const
+} // namespace
+
+void BattleInstance::OnAdd(Ref<Body> body)
 {
-    return {};
+    bodies[body->Camp()].push_back(body);
+    body->GetNode()->SetLocalScale(Vector3(1));
+    body->character()->ShowHealthUI();
+}
+
+void BattleInstance::OnRemove(Ref<Body> body)
+{
+    if (auto list = bodies.find(body->Camp()); list != bodies.end())
+        std::erase(list.value(), body);
+    body->character()->HideHealthUI();
+}
+
+void BattleInstance::EndBattle(Ref<BattleController>)
+{
+    for (auto camp = bodies.begin(); camp != bodies.end(); ++camp) {
+        std::vector<Ref<Body>>& list = camp.value();
+        while (!list.empty()) {
+            const Ref<Body> first = list.front();
+            if (first)
+                OnRemove(first);
+            else
+                list.erase(list.begin());
+            // A removal that left the body listed must not loop for ever.
+            if (!list.empty() && list.front() == first)
+                list.erase(list.begin());
+        }
+    }
+}
+
+std::vector<Ref<Body>> BattleInstance::GetAllEnemy(int camp, bool includeDeath) const
+{
+    return Collect(bodies, includeDeath, [camp](int each) { return each != camp; });
+}
+
+std::vector<Ref<Body>> BattleInstance::GetAllFriend(int camp, bool includeDeath) const
+{
+    return Collect(bodies, includeDeath, [camp](int each) { return each == camp; });
 }
 
 } // namespace ringpath::game

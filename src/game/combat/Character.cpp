@@ -5,6 +5,8 @@
 #include "engine/scene/Node.h"
 #include "game/combat/Battle.h"
 #include "game/combat/Body.h"
+#include "game/combat/screens/HealthCanvas.h"
+#include "game/combat/screens/HealthUI.h"
 #include "game/combat/screens/MsgFloatCanvas.h"
 
 #include <algorithm>
@@ -36,6 +38,32 @@ float Character::HealthRatio() const
 Ref<Body> Character::body() const
 {
     return GetNode()->Get<Body>();
+}
+
+Ref<HealthUI> Character::healthUI()
+{
+    if (!keptHealthUI)
+        if (const Ref<HealthCanvas> canvas = HealthCanvas::singleton())
+            keptHealthUI = canvas->GetHealthUI(body());
+    if (keptHealthUI)
+        keptHealthUI->GetNode()->SetActive(true);
+    return keptHealthUI;
+}
+
+void Character::ShowHealthUI()
+{
+    if (const Ref<HealthUI> bar = healthUI())
+        bar->DamageHealth(body());
+}
+
+void Character::HideHealthUI()
+{
+    if (!keptHealthUI)
+        return;
+    keptHealthUI->Hide();
+    if (const Ref<HealthCanvas> canvas = HealthCanvas::singleton())
+        canvas->HideHealthUI(keptHealthUI);
+    keptHealthUI = nullptr;
 }
 
 void Character::GetAttack(const std::shared_ptr<AttackDamageMessage>& message, bool)

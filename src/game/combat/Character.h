@@ -14,6 +14,7 @@
 namespace ringpath::game {
 
 class Body;
+class HealthUI;
 
 /// A body's stats, shield and health, and the three pipelines that change health: a hit, damage that ignores
 /// defence, and healing. Each raises "u" events before the change, whose listeners may alter it, and "m" events after
@@ -49,6 +50,13 @@ public:
     /// The body on the same node.
     Ref<Body> body() const;
 
+    /// The bar over the body, taken from the health-bar overlay on first use and shown; none without an overlay.
+    Ref<HealthUI> healthUI();
+    /// Shows the bar, up to date; a body that joins a battle calls it.
+    void ShowHealthUI();
+    /// Gives the bar back to the overlay; a body that leaves a battle or is destroyed calls it.
+    void HideHealthUI();
+
     int Camp = PlayerCamp;
     CharacterData data;
     game::Shield Shield;
@@ -75,6 +83,8 @@ public:
 
 private:
     void Die();
+
+    Ref<HealthUI> keptHealthUI;
     /// The hero's once-a-battle save from a lethal hit.
     bool TrySaveFromDeath();
     void RaiseKill(Ref<Body> killer, Ref<Body> victim);

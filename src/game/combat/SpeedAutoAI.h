@@ -6,6 +6,7 @@
 #include "framework/timing/Countdown.h"
 #include "game/combat/BattleAI.h"
 #include "game/combat/ISpeed.h"
+#include "game/combat/buffs/BuffID.h"
 
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 namespace ringpath::game {
 
+class Buff;
 class ItemInstance;
 class Skill;
 class SpeedUI;
@@ -89,8 +91,13 @@ private:
     /// Those that still exist and are in active life.
     static std::vector<Ref<Body>> Living(const std::vector<Ref<Body>>& bodies);
 
-    /// Counts the state changes, so that a charge begun inside the change to `Acting` is told from the finished one.
-    int charges = 0;
+    /// A renewed stun lengthens the bar it is waited out on.
+    void OnBuffAdded(BuffID buffID, Ref<Buff> buff);
+
+    /// Counts the charges begun, so that one begun inside the change to `Acting` is told from the finished one.
+    int chargesBegun = 0;
+    /// The act that just began bought nothing: no living target, or the press was refused.
+    bool chargeBoughtNoAction = false;
 
     RINGPATH_FIELDS(SpeedAutoAI, BattleAI)
 };

@@ -4,9 +4,12 @@
 #include "game/combat/BattleInstance.h"
 #include "game/hero/MonsterType.h"
 
+#include <span>
 #include <string_view>
 
 namespace ringpath::game {
+
+enum class BlueprintQuality : int;
 
 /// The real-time auto-battle, the one kind the game makes: every body gets its own `SpeedAutoAI`, a check once a second
 /// of game time ends the battle when a side has fallen, and enemy deaths count for the kill records and experience.
@@ -24,7 +27,11 @@ public:
     static MonsterType Classify(const Body& body);
     /// 1, 1.5, 2 or 2.5 by the chapter that the map's name belongs to.
     static float GetChapterExpMultiplier(std::string_view mapName);
+    /// The bonus by the quality of each piece the enemy wore.
+    static int EquipmentBonusExp(std::span<const BlueprintQuality> qualities);
     static int CalculateEquipmentBonusExp(const Body& deadBody);
+    /// round(base × chapter) + equipment, and that × 1.5 again on an endless map; halves round to even.
+    static int KillExp(MonsterType type, std::string_view mapName, int equipmentBonus, bool endless);
     static int CalculateKillExp(const Body& deadBody, MonsterType type);
 
     /// Starts expired, so that the first check runs on the battle's first frame.

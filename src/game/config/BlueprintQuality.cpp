@@ -9,6 +9,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/config/ItemData.h"
+#include "game/items/ItemInstance.h"
 
 #include <array>
 
@@ -185,6 +186,19 @@ void BlueprintQualityHelper::SetQualityFrame(Ref<Image> frameImage, BlueprintQua
     }
     frameImage->GetNode()->SetActive(true);
     frameImage->SetSprite(GetQualityFrameSprite(quality));
+}
+
+void BlueprintQualityHelper::SetItemFrame(Ref<Image> frameImage, const ItemInstance* item, bool hideWhenEmpty)
+{
+    if (!frameImage)
+        return;
+    if (item) {
+        SetQualityFrame(frameImage, item->quality);
+        return;
+    }
+    frameImage->GetNode()->SetActive(!hideWhenEmpty);
+    if (!hideWhenEmpty)
+        frameImage->SetSprite(GetEmptyFrameSprite());
 }
 
 } // namespace ringpath::game

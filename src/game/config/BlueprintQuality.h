@@ -15,6 +15,7 @@ class Sprite;
 namespace ringpath::game {
 
 class ItemData;
+class ItemInstance;
 
 /// The shared quality of items and blueprints.
 enum class BlueprintQuality : int { Normal, Excellent, Fine, Rare, Epic, Outstanding, Legendary, Mythic };
@@ -60,8 +61,8 @@ public:
     /// The white frame for any number outside the eight.
     static Ref<Sprite> GetQualityFrameSprite(BlueprintQuality quality);
     static void SetQualityFrame(Ref<Image> frameImage, BlueprintQuality quality);
-    // TODO(#9): SetItemFrame(frameImage, item, hideWhenEmpty) shows an `ItemInstance`'s quality frame; without an item
-    // it hides the frame or shows the empty one.
+    /// An item's quality frame; without an item the frame is hidden, or shows the empty frame.
+    static void SetItemFrame(Ref<Image> frameImage, const ItemInstance* item, bool hideWhenEmpty);
 };
 
 } // namespace ringpath::game

@@ -8,6 +8,8 @@
 #include "game/exploration/MapController.h"
 #include "game/hub/GameContent.h"
 #include "game/items/HeroInventory.h"
+#include "game/items/screens/InventoryCanvas.h"
+#include "game/presentation/screens/PopMsgPanel.h"
 
 #include <array>
 
@@ -150,8 +152,11 @@ void DurabilitySystem::ConsumeGatheringToolDurability(HeroInventory& equipment, 
 void DurabilitySystem::OnEquipmentDamaged(HeroInventory& equipment, HeroSlotType slot, const ItemInstance& item)
 {
     equipment.RefreshSlotModifiers(slot);
-    // TODO(#9): unless the inventory screen's backpack view is open, "⚠️ " + name + " 已损坏" (broken) or
-    // " 已破损" shows for 2 seconds with sound, once the inventory screen and the message panel are there.
+    // With the backpack open the player sees the item's wear in its cell.
+    const Ref<InventoryCanvas> screen = InventoryCanvas::ActiveCanvas();
+    if (!screen || !screen->IsBackpackOpen())
+        PopMsgPanel::ShowMsg(
+            "⚠️ " + (item.data ? item.data->itemName : "") + " " + (item.IsBroken() ? "已损坏" : "已破损"), 2, true);
     Log::Info("⚠️ 装备 {} 耐久度跨过阈值，当前 {:.0f}%", item.data ? item.data->itemName : "",
               item.DurabilityPercent() * 100);
 }

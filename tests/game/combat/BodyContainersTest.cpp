@@ -18,8 +18,8 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        AddContent("Skill/Fixture挥砍.yaml", "Skill: {}");
-        AddContent("Skill/Fixture嚎叫.yaml", "Skill: {}");
+        AddContent("Skill/Fixture挥砍.yaml", "KaDongDongHealSkill: {}");
+        AddContent("Skill/Fixture嚎叫.yaml", "KaDongDongHealSkill: {}");
         const Task loading = PrefabManager::LoadPrefabs();
     }
 

@@ -1,0 +1,235 @@
+#include "../HeroFixture.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/Layouts.h"
+#include "game/items/DurabilitySystem.h"
+#include "game/items/screens/HeroBackInventoryUI.h"
+#include "game/items/screens/HeroInventoryUI.h"
+#include "game/items/screens/InventoryCanvas.h"
+#include "game/items/screens/UIItemSlot.h"
+#include "game/items/screens/UIItemSlotMono.h"
+#include "game/presentation/screens/ConfirmCanvas.h"
+#include "game/presentation/screens/PopMsgPanel.h"
+
+namespace ringpath::game {
+namespace {
+
+/// The inventory screen from its real template, over the hero of the fixture, driven by the pointer as a player
+/// drives it.
+class InventoryScreenTest : public HeroFixture {
+protected:
+    void SetUp() override
+    {
+        HeroFixture::SetUp();
+        Screen::SetSize({1080, 1920});
+        InventoryCanvas::GetSingleton(nullptr);
+        Step();
+        ASSERT_TRUE(Canvas());
+    }
+
+    static Ref<InventoryCanvas> Canvas() { return BaseCanvas::Loaded<InventoryCanvas>(); }
+    static Ref<InventoryPanel> Panel() { return Canvas()->inventoryPanel; }
+    static Ref<HeroBackInventoryUI> BackpackView() { return Panel()->heroBackInventory; }
+    static Ref<HeroInventoryUI> EquipmentView() { return Panel()->heroEquipmentInventory; }
+
+    /// Opens the screen as a loot box does, or with the hero's own containers only.
+    void Show(std::shared_ptr<Inventory> left = nullptr, InventoryPanelArgs flags = {})
+    {
+        flags.leftInventory = std::move(left);
+        flags.backpack = hero->backpack;
+        flags.equipment = hero->equipment;
+        Canvas()->Open(CanvasType::FullPanel, false);
+        Canvas()->ShowInventory(flags);
+        Step();
+        StepSeconds(0.5f);
+    }
+
+    static Ref<Node> CellOf(const InventoryUI& view, const ItemInstance* item)
+    {
+        const std::shared_ptr<UIItemSlot> slot = view.FindSlot(item);
+        return slot && slot->uiMono ? slot->uiMono->GetNode() : Ref<Node>();
+    }
+
+    static Vector2 CentreOf(Ref<Node> node)
+    {
+        Layouts::RebuildAll();
+        return node->Get<RectTransform>()->ScreenRect().Center();
+    }
+
+    void MoveTo(Vector2 point)
+    {
+        Input::Post(raw::PointerMove{point});
+        Step();
+    }
+
+    /// Presses over one point and lets go over the other, gliding there, and lets the drag's end run.
+    void Drag(Vector2 from, Vector2 to, const std::function<void()>& beforeRelease = nullptr)
+    {
+        MoveTo(from);
+        Input::Post(raw::ButtonChange{PointerButton::Primary, true});
+        Step();
+        for (int i = 1; i <= 4; ++i)
+            MoveTo(glm::mix(from, to, static_cast<float>(i) / 4));
+        if (beforeRelease)
+            beforeRelease();
+        Input::Post(raw::ButtonChange{PointerButton::Primary, false});
+        Step(3);
+    }
+
+    static bool DestroyAsked()
+    {
+        const Ref<ConfirmCanvas> dialog = BaseCanvas::Loaded<ConfirmCanvas>();
+        return dialog && dialog->IsOpen();
+    }
+
+    static std::vector<std::string> Toasts()
+    {
+        std::vector<std::string> texts;
+        for (const Ref<Node>& line : PopMsgPanel::Singleton()->GetNode()->Find("Lines")->Children())
+            if (line->IsActiveSelf())
+                texts.push_back(line->GetInChildren<Label>()->GetText());
+        return texts;
+    }
+
+    /// A point of the upper screen where no view lies.
+    static constexpr Vector2 EmptySpace{540, 1850};
+};
+
+TEST_F(InventoryScreenTest, DragsEquipAndTakeOffAndAFullBackpackOrBoxRefusesLosingNothing)
+{
+    const ItemPtr helmet = Carry("FixHelmet");
+    Show();
+    Drag(CentreOf(CellOf(*BackpackView(), helmet.get())), CentreOf(EquipmentView()->GetNode()));
+    EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Head), helmet);
+    EXPECT_FALSE(DestroyAsked());
+
+    // Back into the backpack, and then refused by a full one.
+    Drag(CentreOf(CellOf(*EquipmentView(), helmet.get())), CentreOf(BackpackView()->GetNode()));
+    EXPECT_TRUE(hero->backpack->Contains(helmet.get()));
+    Drag(CentreOf(CellOf(*BackpackView(), helmet.get())), CentreOf(EquipmentView()->GetNode()));
+    hero->backpack->SetSlotCount(hero->backpack->UsedSlots());
+    for (int i = 0; i < 3; ++i)
+        Carry("FixPotion");
+    hero->backpack->SetSlotCount(hero->backpack->UsedSlots());
+    BackpackView()->RefreshFast();
+    Drag(CentreOf(CellOf(*EquipmentView(), helmet.get())), CentreOf(BackpackView()->GetNode()));
+    EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Head), helmet);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"背包已满，无法卸下装备"});
+    EXPECT_FALSE(DestroyAsked());
+}
+
+TEST_F(InventoryScreenTest, ADragEndingOnNoViewOffersToDestroyTheWholeStackAndOneWhoseScreenClosesChangesNothing)
+{
+    const ItemPtr wood = Carry("FixWood", 5);
+    Show(nullptr, {.closeAllAtOnce = true});
+
+    Drag(CentreOf(CellOf(*BackpackView(), wood.get())), EmptySpace, [] { Canvas()->Close(false); });
+    Step(3);
+    EXPECT_FALSE(DestroyAsked());
+    EXPECT_TRUE(hero->backpack->Contains(wood.get()));
+    EXPECT_EQ(wood->quantity, 5);
+
+    Show(nullptr, {.closeAllAtOnce = true});
+    Drag(CentreOf(CellOf(*BackpackView(), wood.get())), EmptySpace);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(DestroyAsked());
+    EXPECT_EQ(BaseCanvas::Loaded<ConfirmCanvas>()->contentText->GetText(), "确定要销毁 FixWood x5 吗？");
+    BaseCanvas::Loaded<ConfirmCanvas>()->OnCancelClick();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(hero->backpack->Contains(wood.get()));
+
+    Drag(CentreOf(CellOf(*BackpackView(), wood.get())), EmptySpace);
+    StepSeconds(0.5f);
+    BaseCanvas::Loaded<ConfirmCanvas>()->OnConfirmClick();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(hero->backpack->Contains(wood.get()));
+}
+
+TEST_F(InventoryScreenTest, AHelmetDroppedOnTheEquipmentSwapsWithTheWornOne)
+{
+    const ItemPtr worn = Make("FixHelmet");
+    ASSERT_TRUE(hero->equipment->TryEquip(worn));
+    const ItemPtr better = Carry("FixHelmet");
+    better->quality = BlueprintQuality::Rare;
+    Show();
+    Drag(CentreOf(CellOf(*BackpackView(), better.get())), CentreOf(EquipmentView()->GetNode()));
+    EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Head), better);
+    EXPECT_TRUE(hero->backpack->Contains(worn.get()));
+    EXPECT_EQ(better->quality, BlueprintQuality::Rare);
+}
+
+TEST_F(InventoryScreenTest, AWornItemDraggedOntoNothingIsDestroyedAndTheBattleViewTakesNothingOff)
+{
+    const ItemPtr helmet = Make("FixHelmet"), ring = Make("FixRing");
+    ASSERT_TRUE(hero->equipment->TryEquip(helmet) && hero->equipment->TryEquip(ring));
+    Show();
+    Drag(CentreOf(CellOf(*EquipmentView(), helmet.get())), EmptySpace);
+    StepSeconds(0.5f);
+    BaseCanvas::Loaded<ConfirmCanvas>()->OnConfirmClick();
+    StepSeconds(0.5f);
+    EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Head), nullptr);
+    EXPECT_FALSE(hero->backpack->Contains(helmet.get())) << "a destroyed item does not go to the backpack";
+
+    // While a battle runs the screen shows the equipment alone, and a double click takes nothing off.
+    Canvas()->ShowInventory({.equipment = hero->equipment});
+    Step();
+    EXPECT_FALSE(BackpackView()->GetNode()->IsActive());
+    PointerDispatcher::Click(CellOf(*EquipmentView(), ring.get()));
+    PointerDispatcher::Click(CellOf(*EquipmentView(), ring.get()));
+    EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Ring), ring);
+}
+
+TEST_F(InventoryScreenTest, ACellShowsItsStackAndItsWearAgainstTheDefinition)
+{
+    const ItemPtr sword = Carry("FixSword");
+    sword->maxDurability = 6;
+    sword->currentDurability = 4.42f;
+    const ItemPtr wood = Carry("FixWood", 1);
+    Show();
+    const Ref<UIItemSlotMono> cell = BackpackView()->FindSlot(sword.get())->uiMono;
+    EXPECT_EQ(cell->耐久度->GetText(), "5|6");
+    EXPECT_FLOAT_EQ(cell->max耐久度amount->FillAmount(), 0.6f);
+    EXPECT_FLOAT_EQ(cell->耐久度amount->FillAmount(), 0.442f);
+    EXPECT_EQ(cell->耐久度amount->GetColor(), (Color{1, 235.0f / 255, 4.0f / 255, 1}));
+    EXPECT_FALSE(cell->count->GetNode()->IsActiveSelf()) << "a sword does not stack";
+    const Ref<UIItemSlotMono> woodCell = BackpackView()->FindSlot(wood.get())->uiMono;
+    EXPECT_TRUE(woodCell->count->GetNode()->IsActiveSelf());
+    EXPECT_EQ(woodCell->count->GetText(), "1");
+}
+
+TEST_F(InventoryScreenTest, TheEquipmentShowsElevenSlotsInOrderAndItsInsetShrinksOnNarrowScreens)
+{
+    Show();
+    Step();
+    const auto& placeholders = EquipmentView()->BottomSlots();
+    ASSERT_EQ(placeholders.size(), 11u);
+    EXPECT_EQ(placeholders.front()->Name(), "BottomSlot_LeftHand");
+    EXPECT_EQ(placeholders.back()->Name(), "BottomSlot_Rune2");
+    ASSERT_TRUE(hero->equipment->EnableSlot(HeroSlotType::RightHand2));
+    EXPECT_EQ(EquipmentView()->BottomSlots()[2]->Name(), "BottomSlot_RightHand2");
+    for (auto [width, inset] : {std::pair{600.0f, 25}, {400.0f, 20}, {810.0f, 30}, {0.0f, 10}})
+        EXPECT_EQ(EquipmentView()->PaddingFor(width), inset) << width;
+}
+
+TEST_F(InventoryScreenTest, WearPastAThresholdIsAnnouncedUnlessTheBackpackIsOpen)
+{
+    const ItemPtr helmet = Make("FixHelmet");
+    ASSERT_TRUE(hero->equipment->TryEquip(helmet));
+    helmet->currentDurability = 0;
+    DurabilitySystem::OnEquipmentDamaged(*hero->equipment, HeroSlotType::Head, *helmet);
+    Step();
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"⚠️ FixHelmet 已损坏"});
+    StepSeconds(3);
+    Show();
+    DurabilitySystem::OnEquipmentDamaged(*hero->equipment, HeroSlotType::Head, *helmet);
+    Step();
+    EXPECT_TRUE(Toasts().empty());
+}
+
+} // namespace
+} // namespace ringpath::game
