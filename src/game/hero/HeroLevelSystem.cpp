@@ -13,6 +13,7 @@
 #include "game/combat/stats/CharacterDataEx.h"
 #include "game/config/PrefabManager.h"
 #include "game/hero/Hero.h"
+#include "game/hero/HeroWallet.h"
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
 #include "game/items/Inventory.h"
@@ -38,17 +39,10 @@ int WrappingSum(std::initializer_list<std::int64_t> terms)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(sum)));
 }
 
-Ref<Hero> SceneHero()
-{
-    const Ref<PlayerController> controller = GameContent::Context().playerCtrl;
-    return controller ? controller->hero : nullptr;
-}
-
 Ref<Character> HeroCharacter()
 {
-    const Ref<Hero> hero = SceneHero();
-    const Ref<Body> body = hero ? hero->GetNode()->Get<Body>() : nullptr;
-    return body ? body->character() : nullptr;
+    const Ref<Hero> hero = Hero::SceneHero();
+    return hero && hero->selfBody ? hero->selfBody->character() : nullptr;
 }
 
 constexpr std::array<PropertyType, 6> bonusProperties{PropertyType::Attack,    PropertyType::Defense,
@@ -244,10 +238,10 @@ int HeroLevelSystem::ExecuteManualReset(const std::shared_ptr<Inventory>& backpa
         Log::Error("[HeroLevel] 找不到货币物品: {}", price.currency);
         return 0;
     }
-    const int inBackpack = backpack ? backpack->CountItem(currency) : 0;
-    const int inWarehouse = warehouse ? warehouse->CountItem(currency) : 0;
-    if (inBackpack + inWarehouse < price.cost) {
-        Log::Warning("[HeroLevel] {}不足: 需要{}，拥有{}", price.currency, price.cost, inBackpack + inWarehouse);
+    const HeroWallet wallet{backpack, warehouse};
+    const int owned = wallet.Count(currency);
+    if (owned < price.cost) {
+        Log::Warning("[HeroLevel] {}不足: 需要{}，拥有{}", price.currency, price.cost, owned);
         return 0;
     }
     int spent = 0;
@@ -258,11 +252,7 @@ int HeroLevelSystem::ExecuteManualReset(const std::shared_ptr<Inventory>& backpa
     if (givenBack <= 0)
         return 0;
 
-    const int fromBackpack = std::min(inBackpack, price.cost);
-    if (fromBackpack > 0)
-        backpack->RemoveItem(currency, fromBackpack);
-    if (price.cost > fromBackpack)
-        warehouse->RemoveItem(currency, price.cost - fromBackpack);
+    wallet.Pay(currency, price.cost);
     Log::Info("[HeroLevel] 执行等级重置，花费 {} {}...", price.cost, price.currency);
     Log::Info("[HeroLevel] 重置前等级: {}, 返还经验: {} (已消耗:{} + 剩余:{})", Level, givenBack, spent, CurrentExp);
 
@@ -303,7 +293,7 @@ std::string HeroLevelSystem::BonusModifiers() const
 
 void HeroLevelSystem::ApplyBonusToHero()
 {
-    const Ref<Hero> hero = SceneHero();
+    const Ref<Hero> hero = Hero::SceneHero();
     if (!hero)
         return;
     // TODO(#10): the hero recomputes its backpack's capacity with its cached talent terms.

@@ -5,7 +5,6 @@
 #include "game/combat/Character.h"
 #include "game/combat/stats/AttributeSet.h"
 #include "game/hero/Hero.h"
-#include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFixture.h"
@@ -41,9 +40,8 @@ protected:
                                                                      type == PropertyType::MaxHealth ? 100.0f : 10.0f));
         character->Init(Character::PlayerCamp, std::move(data));
         character->data.SetHealth(health);
-        const Ref<PlayerController> controller = Spawn("{}")->Add<PlayerController>();
-        controller->hero = node->Add<Hero>();
-        GameContent::Context().playerCtrl = controller;
+        // Without a player controller the scene's hero is the one hero in it.
+        heroComponent = node->Add<Hero>()->Init(node->Get<Body>());
         return character;
     }
 
@@ -55,6 +53,8 @@ protected:
             ASSERT_TRUE(Levels().TryLevelUp());
         }
     }
+
+    Ref<Hero> heroComponent;
 
     static HeroLevelSaveData Captured() { return Levels().CaptureData().As<HeroLevelSaveData>(); }
 };
@@ -290,8 +290,7 @@ TEST_F(HeroLevelSystemTest, ArrivalFillsHealthAFrameLaterAndBattlesEndWithTheRou
     HeroLevelSaveData data = Captured();
     data.bonusMaxHealth = 8;
     Levels().ApplyData(SavedRecord::Of(data));
-    GameContent::Run(GameContent::bodyContent().MOnHeroCreate, GameContent::Context().playerCtrl->hero,
-                     Vector2Int(1, 1));
+    GameContent::Run(GameContent::bodyContent().MOnHeroCreate, heroComponent, Vector2Int(1, 1));
     EXPECT_FLOAT_EQ(hero->data.Get(PropertyType::MaxHealth), 108);
     EXPECT_FLOAT_EQ(hero->Health(), 40);
     Step();
