@@ -14,7 +14,7 @@
 #include "game/config/PrefabManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/HeroWallet.h"
-#include "game/hero/PlayerController.h"
+#include "game/hero/screens/ExpPopCanvas.h"
 #include "game/hub/GameContent.h"
 #include "game/items/Inventory.h"
 #include "game/save/SaveManager.h"
@@ -104,7 +104,7 @@ void HeroLevelSystem::AddExp(int amount)
     CurrentExp = WrappingSum({CurrentExp, amount});
     OnExpGained(amount);
     Log::Info("[HeroLevel] 获得经验 +{}, 当前: {}/{}", amount, CurrentExp, ExpRequired());
-    // TODO(#10): the experience popup counts the gain up (ExpPopCanvas).
+    ExpPopCanvas::Show(amount);
 }
 
 bool HeroLevelSystem::TryLevelUp()
