@@ -1,41 +1,26 @@
 #include "game/hero/ExploreExpManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Store.h"
 #include "engine/scene/Node.h"
 #include "game/hero/HeroLevelSystem.h"
+#include "game/hero/ProcessSingleton.h"
 
 namespace ringpath::game {
-namespace {
-
-struct Process {
-    Ref<ExploreExpManager> singleton;
-};
-
-} // namespace
-
 RINGPATH_REGISTER(ExploreExpManager)
 
 ExploreExpManager* ExploreExpManager::Instance()
 {
-    const Process* state = Store::Find<Process>();
-    return state && state->singleton ? state->singleton.Get() : nullptr;
+    return ProcessSingleton<ExploreExpManager>::Get();
 }
 
 void ExploreExpManager::OnCreate()
 {
-    Process& state = Store::Get<Process>();
-    if (state.singleton && state.singleton != this) {
-        GetNode()->Destroy();
-        return;
-    }
-    state.singleton = this;
+    ProcessSingleton<ExploreExpManager>::Claim(this);
 }
 
 void ExploreExpManager::OnDestroy()
 {
-    if (Process* state = Store::Find<Process>(); state && state->singleton == this)
-        state->singleton = nullptr;
+    ProcessSingleton<ExploreExpManager>::Release(this);
 }
 
 void ExploreExpManager::SetPending(int amount)

@@ -5,7 +5,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
-#include "engine/core/Store.h"
 #include "engine/core/SubtractiveRandom.h"
 #include "engine/scene/Node.h"
 #include "game/combat/Body.h"
@@ -14,6 +13,7 @@
 #include "game/config/PrefabManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/HeroWallet.h"
+#include "game/hero/ProcessSingleton.h"
 #include "game/hero/screens/ExpPopCanvas.h"
 #include "game/hub/GameContent.h"
 #include "game/items/Inventory.h"
@@ -24,10 +24,6 @@
 
 namespace ringpath::game {
 namespace {
-
-struct Process {
-    Ref<HeroLevelSystem> singleton;
-};
 
 constexpr int largestSeed = 2147483646;
 
@@ -62,18 +58,13 @@ void HeroLevelSystem::AutoCreate()
 
 HeroLevelSystem* HeroLevelSystem::Instance()
 {
-    const Process* state = Store::Find<Process>();
-    return state && state->singleton ? state->singleton.Get() : nullptr;
+    return ProcessSingleton<HeroLevelSystem>::Get();
 }
 
 void HeroLevelSystem::OnCreate()
 {
-    Process& state = Store::Get<Process>();
-    if (state.singleton && state.singleton != this) {
-        GetNode()->Destroy();
+    if (!ProcessSingleton<HeroLevelSystem>::Claim(this))
         return;
-    }
-    state.singleton = this;
     GetNode()->KeepAcrossScenes();
     SaveModule::OnCreate();
     GameContent::bodyContent().MOnHeroCreate.Add(this, &HeroLevelSystem::OnHeroCreated);
@@ -82,12 +73,11 @@ void HeroLevelSystem::OnCreate()
 
 void HeroLevelSystem::OnDestroy()
 {
-    if (Process* state = Store::Find<Process>(); state && state->singleton == this) {
-        GameContent::bodyContent().MOnHeroCreate.Remove(this, &HeroLevelSystem::OnHeroCreated);
-        GameContent::battleContent().UOnEndBattle.Remove(this, &HeroLevelSystem::OnBattleEnd);
-        state->singleton = nullptr;
-        SaveModule::OnDestroy();
-    }
+    if (!ProcessSingleton<HeroLevelSystem>::Release(this))
+        return;
+    GameContent::bodyContent().MOnHeroCreate.Remove(this, &HeroLevelSystem::OnHeroCreated);
+    GameContent::battleContent().UOnEndBattle.Remove(this, &HeroLevelSystem::OnBattleEnd);
+    SaveModule::OnDestroy();
 }
 
 int HeroLevelSystem::GetExpRequired(int level)

@@ -2,47 +2,32 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/core/Store.h"
 #include "engine/scene/Node.h"
+#include "game/hero/ProcessSingleton.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace ringpath::game {
-namespace {
-
-struct Process {
-    Ref<HeroProgressSystem> singleton;
-};
-
-} // namespace
-
 RINGPATH_REGISTER(HeroProgressSystem)
 
 HeroProgressSystem* HeroProgressSystem::Instance()
 {
-    const Process* state = Store::Find<Process>();
-    return state && state->singleton ? state->singleton.Get() : nullptr;
+    return ProcessSingleton<HeroProgressSystem>::Get();
 }
 
 void HeroProgressSystem::OnCreate()
 {
-    Process& state = Store::Get<Process>();
-    if (state.singleton && state.singleton != this) {
-        GetNode()->Destroy();
+    if (!ProcessSingleton<HeroProgressSystem>::Claim(this))
         return;
-    }
-    state.singleton = this;
     GetNode()->KeepAcrossScenes();
     SaveModule::OnCreate();
 }
 
 void HeroProgressSystem::OnDestroy()
 {
-    if (Process* state = Store::Find<Process>(); state && state->singleton == this) {
-        state->singleton = nullptr;
+    if (ProcessSingleton<HeroProgressSystem>::Release(this))
         SaveModule::OnDestroy();
-    }
 }
 
 int HeroProgressSystem::GetExpForLevel(int level)

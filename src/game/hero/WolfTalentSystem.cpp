@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Regex.h"
-#include "engine/core/Store.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Resources.h"
 #include "game/combat/Body.h"
@@ -14,6 +13,7 @@
 #include "game/hero/Hero.h"
 #include "game/hero/HeroLevelSystem.h"
 #include "game/hero/HeroWallet.h"
+#include "game/hero/ProcessSingleton.h"
 #include "game/hero/WolfTalentEffectSystem.h"
 #include "game/hero/WolfTalentLibrary.h"
 #include "game/hub/GameContent.h"
@@ -26,10 +26,6 @@
 
 namespace ringpath::game {
 namespace {
-
-struct Process {
-    Ref<WolfTalentSystem> singleton;
-};
 
 std::string UnlockKey(WolfTalentType type)
 {
@@ -72,18 +68,13 @@ void WolfTalentSystem::AutoCreate()
 
 WolfTalentSystem* WolfTalentSystem::Instance()
 {
-    const Process* state = Store::Find<Process>();
-    return state && state->singleton ? state->singleton.Get() : nullptr;
+    return ProcessSingleton<WolfTalentSystem>::Get();
 }
 
 void WolfTalentSystem::OnCreate()
 {
-    Process& state = Store::Get<Process>();
-    if (state.singleton && state.singleton != this) {
-        GetNode()->Destroy();
+    if (!ProcessSingleton<WolfTalentSystem>::Claim(this))
         return;
-    }
-    state.singleton = this;
     GameContent::Context().wolfTalentSystem = this;
     GetNode()->KeepAcrossScenes();
     SaveModule::OnCreate();
@@ -92,10 +83,8 @@ void WolfTalentSystem::OnCreate()
 
 void WolfTalentSystem::OnDestroy()
 {
-    Process* state = Store::Find<Process>();
-    if (!state || state->singleton != this)
+    if (!ProcessSingleton<WolfTalentSystem>::Release(this))
         return;
-    state->singleton = nullptr;
     GameContext::Vacate(GameContent::Context().wolfTalentSystem, this);
     GameContent::battleContent().MOnCreateBattle.Remove(this, &WolfTalentSystem::OnBattleStart);
     SaveModule::OnDestroy();

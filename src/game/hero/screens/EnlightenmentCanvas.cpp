@@ -15,6 +15,7 @@
 #include "game/hero/HeroWallet.h"
 #include "game/hero/WolfTalentLibrary.h"
 #include "game/hero/WolfTalentSystem.h"
+#include "game/hero/screens/WidgetText.h"
 #include "game/hero/screens/WolfTalentItemUI.h"
 #include "game/presentation/screens/PopMsgPanel.h"
 
@@ -22,12 +23,6 @@
 
 namespace ringpath::game {
 namespace {
-
-void SetText(const OptionalRef<Label>& label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
-}
 
 void SetShown(const OptionalRef<Button>& button, bool shown)
 {
@@ -78,7 +73,7 @@ void EnlightenmentCanvas::OnStart()
 
 void EnlightenmentCanvas::Show()
 {
-    SetText(titleText, "天赋台");
+    SetTextIfAny(titleText, "天赋台");
     RefreshList();
     ClearSelection();
     StartRoutine(ResetScroll());
@@ -126,10 +121,10 @@ void EnlightenmentCanvas::ClearSelection()
     selectedTalent.reset();
     if (rows)
         rows->Foreach([](WolfTalentItemUI& row) { row.SetSelected(false); });
-    SetText(selectedTalentNameText, "选择一个天赋查看详情");
-    SetText(selectedTalentDescText, "");
-    SetText(selectedTalentEffectsText, "");
-    SetText(unlockCostText, "");
+    SetTextIfAny(selectedTalentNameText, "选择一个天赋查看详情");
+    SetTextIfAny(selectedTalentDescText, "");
+    SetTextIfAny(selectedTalentEffectsText, "");
+    SetTextIfAny(unlockCostText, "");
     SetShown(unlockButton, false);
     SetShown(switchButton, false);
 }
@@ -149,9 +144,9 @@ void EnlightenmentCanvas::ShowDetails(WolfTalentType type)
     const WolfTalentData* talent = talents ? talents->GetTalentData(type) : nullptr;
     if (!talent)
         return;
-    SetText(selectedTalentNameText, talent->talentName);
-    SetText(selectedTalentDescText, talent->description);
-    SetText(selectedTalentEffectsText, talent->GetEffectDescription());
+    SetTextIfAny(selectedTalentNameText, talent->talentName);
+    SetTextIfAny(selectedTalentDescText, talent->description);
+    SetTextIfAny(selectedTalentEffectsText, talent->GetEffectDescription());
     if (selectedTalentIcon && talent->icon)
         selectedTalentIcon->SetSprite(talent->icon);
     std::string cost;
@@ -165,7 +160,7 @@ void EnlightenmentCanvas::ShowDetails(WolfTalentType type)
                       owned < talent->unlockItemCount ? "#FF0000" : "#00FF00", talent->unlockItemName,
                       talent->unlockItemCount, owned);
     }
-    SetText(unlockCostText, cost);
+    SetTextIfAny(unlockCostText, cost);
 }
 
 void EnlightenmentCanvas::UpdateButtons()
@@ -182,13 +177,13 @@ void EnlightenmentCanvas::UpdateButtons()
     SetShown(unlockButton, !unlocked);
     if (unlocked) {
         switchButton->SetInteractable(true);
-        SetText(switchButtonText, "切换天赋");
+        SetTextIfAny(switchButtonText, "切换天赋");
         return;
     }
     const bool affordable = Affordable(*talent);
     if (unlockButton)
         unlockButton->SetInteractable(affordable);
-    SetText(unlockButtonText, affordable ? "解锁天赋" : "材料不足");
+    SetTextIfAny(unlockButtonText, affordable ? "解锁天赋" : "材料不足");
 }
 
 void EnlightenmentCanvas::OnUnlockClick()

@@ -2,7 +2,6 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Store.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tweens.h"
@@ -10,16 +9,13 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
 #include "game/hero/HeroLevelSystem.h"
+#include "game/hero/ProcessSingleton.h"
 #include "game/presentation/widgets/SlicedFilledImage.h"
 
 #include <algorithm>
 
 namespace ringpath::game {
 namespace {
-
-struct Process {
-    Ref<ExpPopCanvas> live;
-};
 
 constexpr int sortOrder = 100;
 
@@ -29,8 +25,7 @@ RINGPATH_REGISTER(ExpPopCanvas)
 
 ExpPopCanvas* ExpPopCanvas::Instance()
 {
-    const Process* state = Store::Find<Process>();
-    return state && state->live ? state->live.Get() : nullptr;
+    return ProcessSingleton<ExpPopCanvas>::Get();
 }
 
 void ExpPopCanvas::Show(int expGained)
@@ -49,12 +44,8 @@ void ExpPopCanvas::Show(int expGained)
 
 void ExpPopCanvas::OnCreate()
 {
-    Process& state = Store::Get<Process>();
-    if (state.live && state.live != this) {
-        GetNode()->Destroy();
+    if (!ProcessSingleton<ExpPopCanvas>::Claim(this))
         return;
-    }
-    state.live = this;
     GetNode()->KeepAcrossScenes();
     if (const Ref<Canvas> canvas = GetNode()->Get<Canvas>())
         canvas->SetSortingOrder(sortOrder);
@@ -63,8 +54,7 @@ void ExpPopCanvas::OnCreate()
 
 void ExpPopCanvas::OnDestroy()
 {
-    if (Process* state = Store::Find<Process>(); state && state->live == this)
-        state->live = nullptr;
+    ProcessSingleton<ExpPopCanvas>::Release(this);
 }
 
 void ExpPopCanvas::StopAnimations()

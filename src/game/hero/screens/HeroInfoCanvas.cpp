@@ -16,27 +16,12 @@
 #include "game/hero/HeroWallet.h"
 #include "game/hero/WolfTalentSystem.h"
 #include "game/hero/screens/LevelUpOptionUI.h"
+#include "game/hero/screens/WidgetText.h"
 #include "game/presentation/screens/ConfirmCanvas.h"
 #include "game/presentation/screens/PopMsgPanel.h"
 #include "game/save/SaveManager.h"
 
 namespace ringpath::game {
-namespace {
-
-void SetText(const OptionalRef<Label>& label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
-}
-
-void SetShown(const OptionalRef<Node>& node, bool shown)
-{
-    if (node)
-        node->SetActive(shown);
-}
-
-} // namespace
-
 RINGPATH_REGISTER(HeroInfoCanvas)
 
 void HeroInfoCanvas::Show(Action onOpened)
@@ -79,25 +64,25 @@ void HeroInfoCanvas::Refresh()
     if (!levels)
         return;
     RefreshInfo(*levels);
-    SetShown(resetButtonObj, true);
+    SetShownIfAny(resetButtonObj, true);
     // A level raised without its pick keeps its offers until one is taken, whatever closed the screen.
     if (levels->IsPickPending()) {
-        SetShown(levelUpButtonObj, false);
+        SetShownIfAny(levelUpButtonObj, false);
         ShowOptions(levels->GenerateLevelUpOptions());
         return;
     }
-    SetShown(levelUpButtonObj, levels->CurrentExp >= levels->ExpRequired());
-    SetShown(levelUpPanel, false);
+    SetShownIfAny(levelUpButtonObj, levels->CurrentExp >= levels->ExpRequired());
+    SetShownIfAny(levelUpPanel, false);
 }
 
 void HeroInfoCanvas::RefreshInfo(const HeroLevelSystem& levels)
 {
-    SetText(levelText, Format("Lv:{0}", levels.Level));
+    SetTextIfAny(levelText, Format("Lv:{0}", levels.Level));
     WolfTalentSystem* talents = WolfTalentSystem::Instance();
     const WolfTalentData* talent = talents ? talents->GetCurrentTalentData() : nullptr;
-    SetText(talentText, talent ? talent->talentName : "普通狼");
+    SetTextIfAny(talentText, talent ? talent->talentName : "普通狼");
     const int required = levels.ExpRequired();
-    SetText(expText, Format("{0} / {1}", levels.CurrentExp, required));
+    SetTextIfAny(expText, Format("{0} / {1}", levels.CurrentExp, required));
     if (expFillImage)
         expFillImage->SetFillAmount(required > 0 ? static_cast<float>(levels.CurrentExp) / static_cast<float>(required)
                                                  : 0);
@@ -106,13 +91,13 @@ void HeroInfoCanvas::RefreshInfo(const HeroLevelSystem& levels)
     const Ref<Character> character = hero && hero->selfBody ? hero->selfBody->character() : nullptr;
     if (character) {
         const CharacterData& data = character->data;
-        SetText(healthText, Format("生命值：{0:F0}/{1:F0}", data.Health(), data.MaxHealth()));
-        SetText(thornsText, Format("反伤：{0:F0}", data.Thorns()));
-        SetText(attackText, Format("攻击力：{0:F0}", data.Attack()));
-        SetText(defenseText, Format("防御力：{0:F0}", data.Defense()));
-        SetText(critText, Format("暴击率：{0:F1}", data.Crit()));
-        SetText(critDamageText, Format("暴击伤害：{0:F0}X", data.CritDamageRatio()));
-        SetText(attackSpeedText, Format("攻击速度：{0:F0}", data.AttackSpeed()));
+        SetTextIfAny(healthText, Format("生命值：{0:F0}/{1:F0}", data.Health(), data.MaxHealth()));
+        SetTextIfAny(thornsText, Format("反伤：{0:F0}", data.Thorns()));
+        SetTextIfAny(attackText, Format("攻击力：{0:F0}", data.Attack()));
+        SetTextIfAny(defenseText, Format("防御力：{0:F0}", data.Defense()));
+        SetTextIfAny(critText, Format("暴击率：{0:F1}", data.Crit()));
+        SetTextIfAny(critDamageText, Format("暴击伤害：{0:F0}X", data.CritDamageRatio()));
+        SetTextIfAny(attackSpeedText, Format("攻击速度：{0:F0}", data.AttackSpeed()));
     }
 }
 
@@ -132,7 +117,7 @@ void HeroInfoCanvas::OnLevelUpClick()
     if (!levels->CanLevelUp() || !levels->TryLevelUp())
         return;
     RefreshInfo(*levels);
-    SetShown(levelUpButtonObj, false);
+    SetShownIfAny(levelUpButtonObj, false);
     ShowOptions(levels->GenerateLevelUpOptions());
 }
 
@@ -140,7 +125,7 @@ void HeroInfoCanvas::ShowOptions(std::vector<LevelUpOption> options)
 {
     _currentOptions = std::move(options);
     _selectedIndex = -1;
-    SetShown(levelUpPanel, true);
+    SetShownIfAny(levelUpPanel, true);
     for (std::size_t index = 0; index < optionUIs.size(); ++index)
         if (const Ref<LevelUpOptionUI> card = optionUIs[index]) {
             if (index < _currentOptions.size())
@@ -148,7 +133,7 @@ void HeroInfoCanvas::ShowOptions(std::vector<LevelUpOption> options)
             else
                 card->GetNode()->SetActive(false);
         }
-    SetShown(confirmButtonObj, false);
+    SetShownIfAny(confirmButtonObj, false);
     UpdateRefreshButton();
 }
 
@@ -160,7 +145,7 @@ void HeroInfoCanvas::OnOptionClicked(int index)
     for (int each = 0; each < static_cast<int>(optionUIs.size()); ++each)
         if (const Ref<LevelUpOptionUI> card = optionUIs[static_cast<std::size_t>(each)])
             card->SetSelected(each == index);
-    SetShown(confirmButtonObj, true);
+    SetShownIfAny(confirmButtonObj, true);
 }
 
 void HeroInfoCanvas::OnConfirmClick()
@@ -171,7 +156,7 @@ void HeroInfoCanvas::OnConfirmClick()
     levels->ApplyLevelUpOption(_currentOptions[static_cast<std::size_t>(_selectedIndex)]);
     if (const Ref<SaveManager> saves = SaveManager::Instance())
         saves->SaveSnapshotAsync();
-    SetShown(levelUpPanel, false);
+    SetShownIfAny(levelUpPanel, false);
     // TODO(#13): the tutorial hears "LevelUpOption" here, and "LevelUpButton" when a level is raised.
     Refresh();
 }
@@ -184,15 +169,15 @@ void HeroInfoCanvas::UpdateRefreshButton()
     refreshButtonObj->SetActive(levels->IsRefreshUnlocked());
     const bool remains = levels->CanRefresh();
     const bool needsAd = levels->CurrentRefreshNeedsAd();
-    SetShown(refreshAdIcon, needsAd && remains);
+    SetShownIfAny(refreshAdIcon, needsAd && remains);
     if (refreshButton)
         refreshButton->SetInteractable(remains);
     if (!remains)
-        SetText(refreshButtonText, "次数已用完");
+        SetTextIfAny(refreshButtonText, "次数已用完");
     else if (needsAd)
-        SetText(refreshButtonText, Format("刷新 ({0}/2)", levels->RemainingAdRefreshCount()));
+        SetTextIfAny(refreshButtonText, Format("刷新 ({0}/2)", levels->RemainingAdRefreshCount()));
     else
-        SetText(refreshButtonText, Format("免费刷新 ({0}/3)", levels->RemainingFreeRefreshCount()));
+        SetTextIfAny(refreshButtonText, Format("免费刷新 ({0}/3)", levels->RemainingFreeRefreshCount()));
 }
 
 void HeroInfoCanvas::OnRefreshClick()
