@@ -3,20 +3,24 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/controls/Button.h"
+#include "game/combat/Body.h"
+#include "game/hero/Hero.h"
 #include "game/hero/HeroLevelSystem.h"
 #include "game/hero/screens/LevelUpOptionUI.h"
-#include "support/EngineTest.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemFixture.h"
+#include "game/presentation/screens/ConfirmCanvas.h"
 
 namespace ringpath::game {
 namespace {
 
 using enum LevelUpOptionType;
 
-class HeroInfoCanvasTest : public EngineTest {
+class HeroInfoCanvasTest : public ItemFixture {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        ItemFixture::SetUp();
         HeroLevelSystem::AutoCreate();
         Step();
     }
@@ -116,6 +120,33 @@ TEST_F(HeroInfoCanvasTest, TheRefreshButtonCountsAdRefreshesThenFreeOnes)
         }
         EXPECT_EQ(screen->CurrentOptions(), Levels().GenerateLevelUpOptions());
     }
+}
+
+TEST_F(HeroInfoCanvasTest, AResetIsAskedForWhenItCanBePaidAndToldHowItWent)
+{
+    const Ref<Node> node = Spawn("{}");
+    const Ref<Hero> hero = node->Add<Hero>()->Init(node->Add<Body>());
+    Levels().AddExp(300);
+    ASSERT_TRUE(Levels().TryLevelUp());
+    Levels().ApplyLevelUpOption({Attack, LevelUpQuality::Blue});
+    hero->backpack->AddItem(Make("钱币", 9000));
+    const Ref<HeroInfoCanvas> screen = Open();
+
+    Tap(screen->resetButton->GetNode());
+    EXPECT_TRUE(WasLogged("钱币不足！需要 10000，当前拥有 9000"));
+    EXPECT_EQ(Levels().Level, 2);
+
+    hero->backpack->AddItem(Make("钱币", 1000));
+    Tap(screen->resetButton->GetNode());
+    Step(30);
+    const Ref<ConfirmCanvas> question = BaseCanvas::Loaded<ConfirmCanvas>();
+    ASSERT_TRUE(question && question->IsOpen());
+    question->OnConfirmClick();
+    Step(3);
+    EXPECT_TRUE(WasLogged("重置成功！返还 300 经验"));
+    EXPECT_EQ(Levels().Level, 1);
+    EXPECT_EQ(hero->backpack->CountItem(Def("钱币")), 0);
+    EXPECT_EQ(screen->levelText->GetText(), "Lv:1");
 }
 
 } // namespace
