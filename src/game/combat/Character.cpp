@@ -8,6 +8,8 @@
 #include "game/combat/screens/HealthCanvas.h"
 #include "game/combat/screens/HealthUI.h"
 #include "game/combat/screens/MsgFloatCanvas.h"
+#include "game/hero/Hero.h"
+#include "game/hero/WolfTalentSystem.h"
 
 #include <algorithm>
 
@@ -214,9 +216,20 @@ void Character::Die()
 
 bool Character::TrySaveFromDeath()
 {
-    // TODO(#10): the Unyielding talent saves the hero's body once a battle, with half its maximum health, "不屈!"
-    // over it and the log "[不屈狼] 死亡保护触发! 回复 {0:F0} 生命 (50%最大生命值)".
-    return false;
+    const WolfTalentSystem* talents = WolfTalentSystem::Instance();
+    const Ref<Hero> hero = Hero::SceneHero();
+    const Ref<Body> self = body();
+    if (!talents || talents->CurrentTalent != WolfTalentType::Unyielding || DeathSaveTriggeredThisBattle || !hero ||
+        !self || hero->selfBody != self)
+        return false;
+    // A fixed half; the talent's own percentage only feeds its description.
+    DeathSaveTriggeredThisBattle = true;
+    const float restored = data.MaxHealth() * 0.5f;
+    data.SetHealth(restored);
+    if (MsgFloatCanvas* floats = MsgFloatCanvas::singleton())
+        floats->ShowText(self, "不屈!", Color(255 / 255.0f, 235 / 255.0f, 4 / 255.0f, 1), 1, 1.5f, MsgAnimType::Bigger);
+    Log::Info("[不屈狼] 死亡保护触发! 回复 {} 生命 (50%最大生命值)", NumberText(restored, "F0"));
+    return true;
 }
 
 void Character::RaiseKill(Ref<Body> killer, Ref<Body> victim)
