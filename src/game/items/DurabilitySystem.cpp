@@ -16,22 +16,20 @@
 namespace ringpath::game {
 namespace {
 
-constexpr std::array locationWeights{1, 3, 2, 1};
-constexpr int totalWeight = 7;
 constexpr std::array locations{DamageLocation::Head, DamageLocation::Body, DamageLocation::Legs, DamageLocation::Hands};
 
 } // namespace
 
 DamageLocation DurabilitySystem::GetRandomDamageLocation()
 {
-    return LocationOfDraw(Rng::Range(0, totalWeight));
+    return LocationOfDraw(Rng::Range(0, TotalWeight));
 }
 
 DamageLocation DurabilitySystem::LocationOfDraw(int draw)
 {
     int sum = 0;
     for (size_t i = 0; i < locations.size(); ++i) {
-        sum += locationWeights[i];
+        sum += LocationWeights[i];
         if (draw < sum)
             return locations[i];
     }

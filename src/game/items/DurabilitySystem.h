@@ -3,6 +3,7 @@
 #include "game/config/BlueprintQuality.h"
 #include "game/config/ItemData.h"
 
+#include <array>
 #include <string_view>
 
 namespace ringpath::game {
@@ -20,6 +21,9 @@ class DurabilitySystem {
 public:
     static constexpr float BaseDurabilityLoss = 0.1f;
     static constexpr float GatheringDurabilityLoss = 1.0f;
+    /// The chances of `Head`, `Body`, `Legs` and `Hands` to be struck, out of `TotalWeight`.
+    static constexpr std::array<int, 4> LocationWeights{1, 3, 2, 1};
+    static constexpr int TotalWeight = 7;
 
     /// Head 1, body 3, legs 2, hands 1 in seven.
     static DamageLocation GetRandomDamageLocation();

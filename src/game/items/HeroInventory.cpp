@@ -495,7 +495,8 @@ void HeroInventory::Import(const InventoryData* data)
 
 bool HeroInventory::TransferItemTo(ItemPtr sourceItem, const std::shared_ptr<Inventory>& target)
 {
-    if (!sourceItem || !target)
+    // Taken off and added back, the item would lie in the list without a slot and be lost at the next save.
+    if (!sourceItem || !target || target.get() == this)
         return false;
     const HeroSlotType slot = GetSlotByItem(sourceItem.get());
     if (slot == None)

@@ -219,7 +219,8 @@ int Inventory::TakeGatheringBonus(const ItemPtr& sourceItem, const Inventory& ta
 
 bool Inventory::TransferItemTo(ItemPtr sourceItem, const std::shared_ptr<Inventory>& target)
 {
-    if (!sourceItem || !target || !Contains(sourceItem.get()))
+    // A stack moved onto its own container would stack onto itself and then leave it.
+    if (!sourceItem || !target || target.get() == this || !Contains(sourceItem.get()))
         return false;
     const int bonus = TakeGatheringBonus(sourceItem, *target);
     const int wanted = sourceItem->quantity + bonus;

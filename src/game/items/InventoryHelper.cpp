@@ -1,5 +1,7 @@
 #include "game/items/InventoryHelper.h"
 
+#include "game/hero/Hero.h"
+#include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
 #include "game/items/Inventory.h"
 
@@ -18,8 +20,8 @@ std::vector<ItemRequirement> Known(const std::vector<ItemRequirement>& requireme
 
 std::shared_ptr<Inventory> InventoryHelper::GetBackpack()
 {
-    // TODO(#10): the backpack of the hero that the scene's player controller holds.
-    return nullptr;
+    const Ref<PlayerController> player = GameContent::Context().playerCtrl;
+    return player && player->hero ? player->hero->backpack : nullptr;
 }
 
 std::shared_ptr<Inventory> InventoryHelper::GetWarehouse()

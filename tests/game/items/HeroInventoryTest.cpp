@@ -128,6 +128,9 @@ TEST_F(HeroInventoryTest, AnItemThatTheTargetRefusesIsWornAgain)
     auto full = std::make_shared<Inventory>("背包", 8, 0);
     EXPECT_FALSE(equipment->TransferItemTo(blade, full));
     EXPECT_EQ(equipment->GetEquippedItem(HeroSlotType::RightHand), blade);
+    EXPECT_FALSE(equipment->TransferItemTo(blade, equipment)) << "onto the equipment itself";
+    EXPECT_EQ(equipment->GetEquippedItem(HeroSlotType::RightHand), blade);
+    EXPECT_EQ(equipment->items, ItemList{blade});
     auto backpack = std::make_shared<Inventory>("背包", 8, 15);
     EXPECT_TRUE(equipment->TransferItemTo(blade, backpack));
     EXPECT_EQ(equipment->GetEquippedItem(HeroSlotType::RightHand), nullptr);

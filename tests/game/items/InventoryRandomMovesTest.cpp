@@ -69,6 +69,7 @@ TEST_F(InventoryRandomMovesTest, ThousandsOfScreenMovesKeepEveryUnitAndItsQualit
 
     const Units expected = Count();
     std::map<int, int> outcomes;
+    constexpr int refusedMove = 200, partialMove = 201, wholeMove = 202;
     for (int step = 0; step < 6000; ++step) {
         // Now and then the backpack is left over its slot count, as a smaller backpack would leave it.
         if (step % 500 == 250)
@@ -95,7 +96,9 @@ TEST_F(InventoryRandomMovesTest, ThousandsOfScreenMovesKeepEveryUnitAndItsQualit
             ItemPtr delivered;
             EquipmentChange::TransferAndEquip(*source, backpack, *equipment, item, delivered);
         } else {
-            source->TransferItemTo(item, target);
+            // A target that is full refuses, one with a little room takes part: both must keep every unit.
+            const bool moved = source->TransferItemTo(item, target);
+            outcomes[!moved ? refusedMove : source->Contains(item.get()) ? partialMove : wholeMove]++;
         }
         ASSERT_EQ(Count(), expected) << "step " << step;
         ASSERT_TRUE(NoStackTwice()) << "step " << step;
@@ -108,6 +111,8 @@ TEST_F(InventoryRandomMovesTest, ThousandsOfScreenMovesKeepEveryUnitAndItsQualit
          {Result::Equipped, Result::Swapped, Result::RunesShifted, Result::DuplicateRune, Result::BackpackFull})
         EXPECT_GT(outcomes[static_cast<int>(result)], 0) << static_cast<int>(result);
     EXPECT_GT(outcomes[100 + static_cast<int>(Result::BackpackFull)], 0);
+    for (int move : {refusedMove, partialMove, wholeMove})
+        EXPECT_GT(outcomes[move], 0) << move;
 }
 
 } // namespace

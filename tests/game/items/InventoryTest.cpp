@@ -120,6 +120,12 @@ TEST_F(InventoryTest, AMoveDeliversWhatFitsAndTheSourceLeavesItsListFirst)
     EXPECT_TRUE(backpack->TransferItemTo(backpack->items[0], box));
     EXPECT_EQ(weightSeen, 0) << "listeners see the backpack without the stack";
     EXPECT_EQ(Contents(*box), (Contents_{{"FixWood", 3}}));
+
+    // A stack moved onto its own container would stack onto itself and then leave: nothing moves.
+    box->items.push_back(Make("FixSword"));
+    for (const ItemPtr& item : ItemList(box->items))
+        EXPECT_FALSE(box->TransferItemTo(item, box)) << item->data->itemName;
+    EXPECT_EQ(Contents(*box), (Contents_{{"FixWood", 3}, {"FixSword", 1}}));
 }
 
 TEST_F(InventoryTest, SortingMergesStacksAndOrdersByTypeNameAndQuantity)
