@@ -149,6 +149,8 @@ bool InventoryCanvas::BattleIsRunning()
 
 void InventoryCanvas::CloseConflictingPanels()
 {
+    // TODO(#13): the quest screen closes too, once it is there.
+    // TODO(#10): the hero screen (HeroInfoCanvas) closes too.
     if (const Ref<CharacterInfoCanvas> sheet = CharacterInfoCanvas::Instance(); sheet && sheet->IsOpen())
         sheet->Close(false);
 }
