@@ -162,8 +162,7 @@ EquipmentChange::Result EquipmentChange::UnequipToBackpack(HeroInventory& equipm
     if (backpack.AddItem(taken))
         return Result::Unequipped;
     equipment.EquipItem(slot, taken);
-    ShowBackpackFull();
-    return Result::BackpackFull;
+    return Result::AddRefused;
 }
 
 void EquipmentChange::ShowBackpackFull()

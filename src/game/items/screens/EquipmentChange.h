@@ -24,6 +24,8 @@ public:
         DuplicateRune,
         /// The displaced item did not fit into the backpack; everything is as it was.
         BackpackFull,
+        /// The backpack said it had room and then refused the item; it is worn again as before.
+        AddRefused,
         /// The item could not be put on; everything is as it was.
         EquipFailed,
         /// No slot takes it and nothing worn could make room.
@@ -47,7 +49,8 @@ public:
     static bool TransferAndEquip(Inventory& source, const std::shared_ptr<Inventory>& backpack,
                                  HeroInventory& equipment, const std::shared_ptr<ItemInstance>& item,
                                  std::shared_ptr<ItemInstance>& delivered);
-    /// Takes a worn item off into the backpack, or leaves it worn when the backpack cannot take it.
+    /// Takes a worn item off into the backpack, or leaves it worn when the backpack cannot take it (and shows
+    /// that it is full when it said so before anything moved).
     static Result UnequipToBackpack(HeroInventory& equipment, Inventory& backpack,
                                     const std::shared_ptr<ItemInstance>& item);
     /// "背包已满，无法卸下装备" for 2 seconds with sound.

@@ -123,7 +123,8 @@ void HeroBackInventoryUI::OnItemDoubleClick(UIItemSlot& slot)
     case EquipFailed: Log::Warning("❌ 装备失败：" + name); return;
     case NoSlot:
     case NotThere:
-    case Unequipped: Log::Warning("❌ 无法装备：" + name); return;
+    case Unequipped:
+    case AddRefused: Log::Warning("❌ 无法装备：" + name); return;
     }
     RefreshFast();
     equipmentUI->RefreshFast();
@@ -151,6 +152,7 @@ void HeroBackInventoryUI::OnDrop(const PointerEvent&)
         source->RefreshFast();
         Log::Info("✅ 已卸下装备到背包：" + name);
         break;
+    case EquipmentChange::Result::AddRefused: EquipmentChange::ShowBackpackFull(); [[fallthrough]];
     case EquipmentChange::Result::BackpackFull: Log::Warning("❌ 背包已满，无法卸下：" + name); break;
     default: Log::Warning("❌ 物品不在装备栏中：" + name); break;
     }

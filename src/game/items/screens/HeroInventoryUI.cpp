@@ -276,6 +276,7 @@ void HeroInventoryUI::OnItemDoubleClickInternal(UIItemSlot& slot)
         Log::Info("✅ 已卸下：" + name);
         break;
     case EquipmentChange::Result::BackpackFull: Log::Warning("❌ 背包已满，无法卸下 " + name); break;
+    case EquipmentChange::Result::AddRefused: Log::Warning("❌ 卸下失败：" + name); break;
     default: Log::Warning("❌ 物品已不在装备栏中"); break;
     }
 }

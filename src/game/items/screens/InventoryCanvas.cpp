@@ -13,6 +13,7 @@
 #include "game/hub/GameContent.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Quickbar.h"
+#include "game/items/screens/BoxInventoryUI.h"
 #include "game/items/screens/InventoryPanel.h"
 #include "game/items/screens/InventoryUI.h"
 #include "game/items/screens/ItemDragImage.h"
@@ -107,6 +108,9 @@ void InventoryCanvas::Close(bool isManagerCommand)
     } else if (!BattleIsRunning() && inventoryPanel && inventoryPanel->IsLeftShown()) {
         if (const Action once = std::exchange(closeOnceCallback, nullptr))
             once();
+        // A drag out of the box ends with the box, and moves or destroys nothing.
+        if (SourceInventory.As<BoxInventoryUI>())
+            ResetDrag();
         inventoryPanel->CloseLeft();
         SetBackgroundVisible(false);
         return;
@@ -145,6 +149,8 @@ bool InventoryCanvas::BattleIsRunning()
 
 void InventoryCanvas::CloseConflictingPanels()
 {
+    // TODO(#13): the quest screen closes too, once it is there.
+    // TODO(#10): the hero screen (HeroInfoCanvas) closes too.
     if (const Ref<CharacterInfoCanvas> sheet = CharacterInfoCanvas::Instance(); sheet && sheet->IsOpen())
         sheet->Close(false);
 }

@@ -211,6 +211,21 @@ TEST_F(InventoryScreenTest, ADragEndingOnNoViewOffersToDestroyTheWholeStackAndOn
     EXPECT_TRUE(hero->backpack->Contains(wood.get()));
     EXPECT_EQ(wood->quantity, 5);
 
+    // Only the box closes under a drag out of it: the box keeps its stack and nothing is offered.
+    auto box = std::make_shared<Inventory>("宝箱", 100, 6);
+    const ItemPtr boxWood = Make("FixWood", 3);
+    box->AddItem(boxWood);
+    Show(box, {.isLootMode = true, .disableAutoPickup = true});
+    Drag(Centre(CellOf(*BoxView(), boxWood.get())), EmptySpace, [] { Canvas()->Close(false); });
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Canvas()->IsOpen());
+    EXPECT_FALSE(Canvas()->IsDragging());
+    EXPECT_FALSE(DestroyAsked());
+    EXPECT_TRUE(box->Contains(boxWood.get()));
+    EXPECT_EQ(boxWood->quantity, 3);
+    Canvas()->Close(false);
+    StepSeconds(0.5f);
+
     Show(nullptr, {.closeAllAtOnce = true});
     Drag(Centre(CellOf(*BackpackView(), wood.get())), EmptySpace);
     StepSeconds(0.5f);
