@@ -10,6 +10,7 @@
 #include "game/combat/BattleController.h"
 #include "game/combat/screens/CharacterInfoCanvas.h"
 #include "game/hero/Hero.h"
+#include "game/hero/screens/HeroInfoCanvas.h"
 #include "game/hub/GameContent.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Quickbar.h"
@@ -150,7 +151,8 @@ bool InventoryCanvas::BattleIsRunning()
 void InventoryCanvas::CloseConflictingPanels()
 {
     // TODO(#13): the quest screen closes too, once it is there.
-    // TODO(#10): the hero screen (HeroInfoCanvas) closes too.
+    if (const Ref<HeroInfoCanvas> hero = HeroInfoCanvas::Singleton(); hero && hero->IsOpen())
+        hero->Close(false);
     if (const Ref<CharacterInfoCanvas> sheet = CharacterInfoCanvas::Instance(); sheet && sheet->IsOpen())
         sheet->Close(false);
 }
