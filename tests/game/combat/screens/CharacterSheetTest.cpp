@@ -1,4 +1,6 @@
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/controls/Button.h"
 #include "game/combat/releases/CombatFixture.h"
 #include "game/combat/screens/CharacterInfoCanvas.h"
 
@@ -86,6 +88,19 @@ TEST_F(CharacterSheetTest, AnEnemyShowsItsNameAndTotalsButNoBreakdown)
     EXPECT_THAT(Text(sheet->modifierInfoText), testing::StartsWith("<color=#87CEEB>最大生命</color> (总计: 50.0)\n"
                                                                    "  <color=#AAAAAA>· 基础: +50.0</color>\n"));
     EXPECT_EQ(Text(sheet->backpackInfoText), "");
+}
+
+TEST_F(CharacterSheetTest, ItsCloseButtonClosesIt)
+{
+    const Ref<CharacterInfoCanvas> sheet = Sheet();
+    ASSERT_TRUE(sheet && sheet->closeButton) << "the template names its close button";
+    sheet->Open(MakeBody("鹿", Character::EnemyCamp, 80), CanvasType::PopUpPanel);
+    StepSeconds(1);
+    ASSERT_TRUE(sheet->IsOpen());
+    PointerDispatcher::Click(sheet->closeButton->GetNode());
+    StepSeconds(1);
+    EXPECT_FALSE(sheet->IsOpen());
+    EXPECT_FALSE(sheet->GetNode()->IsActive());
 }
 
 } // namespace
