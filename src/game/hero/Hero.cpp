@@ -132,6 +132,16 @@ void Hero::OnApplyData(const HeroSaveData& data)
         talents->ApplyTalentSlots(this);
     }
     equipment->Import(savedEquipment);
+    // A worn item that found no open slot would vanish with the next save: it is carried instead.
+    for (const ItemPtr& item : ItemList(equipment->items)) {
+        if (equipment->GetSlotByItem(item.get()) != HeroSlotType::None)
+            continue;
+        Log::Warning("🎒 {} 没有可穿戴的槽位，放回背包", item->data->itemName);
+        const int quantity = item->quantity;
+        equipment->RemoveItemInstance(item, quantity);
+        item->quantity = quantity;
+        backpack->AddItem(item);
+    }
     quickbar = std::make_shared<Quickbar>(backpack);
     if (data.quickbar)
         quickbar->Import(&*data.quickbar);
