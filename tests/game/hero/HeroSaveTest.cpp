@@ -8,6 +8,7 @@
 #include "game/combat/stats/AttributeSet.h"
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
+#include "game/hero/WolfTalentSystem.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/ItemFixture.h"
 #include "game/save/SaveManager.h"
@@ -232,6 +233,35 @@ TEST_F(HeroSaveTest, AWornToolGivesItsGatheringBonusOnlyWhileWorn)
     hero->equipment->UnequipItem(HeroSlotType::LeftHand);
     EXPECT_EQ(hero->GetGatheringBonus("FixWood"), 0);
     EXPECT_TRUE(hero->gatheringBonuses.empty());
+}
+
+TEST_F(HeroSaveTest, TheCurrentTalentShapesANewHeroAndARestoredOneAlike)
+{
+    WolfTalentSystem::AutoCreate();
+    Step();
+    WolfTalentSystem& talents = *WolfTalentSystem::Instance();
+    // Ten slots and thirty percent of the weight fewer.
+    talents.CurrentTalent = WolfTalentType::RedEar;
+    EnterSlot(0);
+    EXPECT_EQ(hero->backpack->maxSlots, 5) << "a new hero";
+    EXPECT_FLOAT_EQ(hero->backpack->maxWeight, 5.6f);
+    hero->backpack->AddItem(Make("FixOre", 6));
+    EXPECT_TRUE(Overweight());
+    ChangeScene();
+    EXPECT_EQ(hero->backpack->maxSlots, 5) << "a restored hero";
+    EXPECT_FLOAT_EQ(hero->backpack->maxWeight, 5.6f);
+    EXPECT_TRUE(Overweight());
+
+    // Weapons traded for two more rune slots: a rune worn in one stays there.
+    talents.CurrentTalent = WolfTalentType::Wisdom;
+    EnterSlot(1);
+    EXPECT_FALSE(hero->equipment->IsSlotAvailable(HeroSlotType::LeftHand));
+    for (const HeroSlotType slot : {HeroSlotType::Rune1, HeroSlotType::Rune2, HeroSlotType::Rune3})
+        ASSERT_TRUE(hero->equipment->EquipItem(slot, Make("FixRune")));
+    ChangeScene();
+    EXPECT_EQ(Belongings(), (Items{"FixRune on Rune1", "FixRune on Rune2", "FixRune on Rune3"}));
+    EXPECT_FALSE(hero->equipment->IsSlotAvailable(HeroSlotType::LeftHand));
+    talents.CurrentTalent = WolfTalentType::Normal;
 }
 
 } // namespace
