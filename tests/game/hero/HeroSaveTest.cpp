@@ -240,8 +240,12 @@ TEST_F(HeroSaveTest, TheCurrentTalentShapesANewHeroAndARestoredOneAlike)
     WolfTalentSystem::AutoCreate();
     Step();
     WolfTalentSystem& talents = *WolfTalentSystem::Instance();
+    hero->backpack->AddItem(Make("FixOre", 6));
+    EXPECT_FALSE(Overweight());
     // Ten slots and thirty percent of the weight fewer.
     talents.CurrentTalent = WolfTalentType::RedEar;
+    talents.ApplyTalentEffects(WolfTalentType::RedEar, hero);
+    EXPECT_TRUE(Overweight()) << "judged by the limit that the talent leaves";
     EnterSlot(0);
     EXPECT_EQ(hero->backpack->maxSlots, 5) << "a new hero";
     EXPECT_FLOAT_EQ(hero->backpack->maxWeight, 5.6f);
