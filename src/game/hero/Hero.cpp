@@ -11,6 +11,7 @@
 #include "game/hero/WolfTalentSystem.h"
 #include "game/hub/GameContent.h"
 #include "game/hub/GameContext.h"
+#include "game/hub/ItemContent.h"
 #include "game/items/HeroInventory.h"
 
 #include <algorithm>
@@ -238,6 +239,34 @@ void Hero::RemoveGatheringBonus(const std::string& itemName, int amount)
     found->second -= amount;
     if (found->second <= 0)
         gatheringBonuses.erase(found);
+}
+
+bool Hero::CanReceiveItem(const ItemPtr& item) const
+{
+    if (!item || !item->data)
+        return false;
+    if (item->data->itemType == ItemType::装备 && equipment && equipment->CanEquip(*item))
+        return true;
+    return backpack && backpack->CanAddItem(item);
+}
+
+bool Hero::ReceiveItem(const ItemPtr& item)
+{
+    if (!item || !item->data)
+        return false;
+    const int given = item->quantity;
+    std::shared_ptr<Inventory> target;
+    if (item->data->itemType == ItemType::装备 && equipment && equipment->TryEquip(item)) {
+        Log::Info("🧰 自动穿戴 " + item->data->itemName);
+        target = equipment;
+    } else if (backpack && backpack->AddItem(item)) {
+        target = backpack;
+    } else {
+        Log::Warning("🎒 背包空间不足，无法获得 " + item->data->itemName);
+        return false;
+    }
+    GameContent::Run(GameContent::itemContent().TryRecordObtain, std::shared_ptr<Inventory>(), target, item, given);
+    return true;
 }
 
 void Hero::MigrateOldAutoSellQuality(int threshold)

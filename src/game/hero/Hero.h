@@ -63,6 +63,11 @@ public:
     void AddGatheringBonus(const std::string& itemName, int amount);
     void RemoveGatheringBonus(const std::string& itemName, int amount);
 
+    /// Whether `ReceiveItem` would take it, moving nothing.
+    bool CanReceiveItem(const ItemPtr& item) const;
+    /// Equipment is put on when a slot takes it, anything else goes into the backpack; a refusal is only logged.
+    bool ReceiveItem(const ItemPtr& item);
+
     /// Turns a legacy quality threshold into filters: every quality up to it but `Mythic`, and equipment.
     void MigrateOldAutoSellQuality(int threshold);
 

@@ -9,6 +9,8 @@
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/WolfTalentSystem.h"
+#include "game/hub/GameContent.h"
+#include "game/hub/ItemContent.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/ItemFixture.h"
 #include "game/save/SaveManager.h"
@@ -222,6 +224,26 @@ TEST_F(HeroSaveTest, OverweightFollowsStacksThatGrowAndGearThatRaisesTheLimit)
     hero->CheckOverweight();
     EXPECT_FALSE(Overweight());
     EXPECT_TRUE(WasLogged("✅ 不再超重"));
+}
+
+TEST_F(HeroSaveTest, AGivenItemIsWornWhenASlotTakesItCarriedWhenTheBackpackDoesAndElseRefused)
+{
+    std::vector<std::string> obtained;
+    GameContent::itemContent().TryRecordObtain.Add(hero, [&](GameContext&, std::shared_ptr<Inventory> source,
+                                                             std::shared_ptr<Inventory> target,
+                                                             std::shared_ptr<ItemInstance> item, int quantity) {
+        EXPECT_FALSE(source);
+        obtained.push_back(fmt::format("{} x{} in {}", item->data->itemName, quantity, target->inventoryName));
+    });
+    EXPECT_TRUE(hero->ReceiveItem(Make("FixSword")));
+    EXPECT_TRUE(hero->ReceiveItem(Make("FixSword")));
+    hero->RefreshBackpackCapacityWithTalent(-14, 0, true);
+    EXPECT_FALSE(hero->CanReceiveItem(Make("FixPotion")));
+    EXPECT_FALSE(hero->ReceiveItem(Make("FixPotion")));
+    EXPECT_TRUE(WasLogged("🎒 背包空间不足，无法获得 FixPotion"));
+    EXPECT_TRUE(hero->CanReceiveItem(Make("FixHelmet"))) << "a free slot takes it whatever the backpack holds";
+    EXPECT_EQ(obtained, (std::vector<std::string>{"FixSword x1 in 装备栏", "FixSword x1 in 背包"}));
+    EXPECT_EQ(Belongings(), (Items{"FixSword x1", "FixSword on LeftHand"}));
 }
 
 TEST_F(HeroSaveTest, AWornToolGivesItsGatheringBonusOnlyWhileWorn)
