@@ -2,9 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/hero/Hero.h"
-#include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
-#include "game/hub/GameContext.h"
 #include "game/hub/ItemContent.h"
 #include "game/items/DurabilitySystem.h"
 #include "game/items/HeroInventory.h"
@@ -218,8 +216,8 @@ int Inventory::TakeGatheringBonus(const ItemPtr& sourceItem, const Inventory& ta
         bonusPending, [&](const std::weak_ptr<ItemInstance>& each) { return each.lock() == sourceItem; });
     if (!pending)
         return 0;
-    const Ref<PlayerController> player = GameContent::Context().playerCtrl;
-    return player && player->hero && sourceItem->data ? player->hero->GetGatheringBonus(sourceItem->data->itemName) : 0;
+    const Ref<Hero> hero = Hero::SceneHero();
+    return hero && sourceItem->data ? hero->GetGatheringBonus(sourceItem->data->itemName) : 0;
 }
 
 bool Inventory::TransferItemTo(ItemPtr sourceItem, const std::shared_ptr<Inventory>& target)
@@ -257,9 +255,8 @@ bool Inventory::TransferItemTo(ItemPtr sourceItem, const std::shared_ptr<Invento
     std::erase_if(bonusPending, [&](const std::weak_ptr<ItemInstance>& each) { return each.lock() == sourceItem; });
     if (bonus > 0) {
         Log::Info("⛏️ 采集加成：{} +{}", NameOf(sourceItem), bonus);
-        if (const Ref<PlayerController> player = GameContent::Context().playerCtrl; player && player->hero)
-            if (player->hero->equipment)
-                DurabilitySystem::ConsumeGatheringToolDurability(*player->hero->equipment, NameOf(sourceItem));
+        if (const Ref<Hero> hero = Hero::SceneHero(); hero && hero->equipment)
+            DurabilitySystem::ConsumeGatheringToolDurability(*hero->equipment, NameOf(sourceItem));
     }
     if (left > 0) {
         sourceItem->quantity = left;

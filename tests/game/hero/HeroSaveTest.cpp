@@ -11,6 +11,7 @@
 #include "game/hero/WolfTalentSystem.h"
 #include "game/hub/GameContent.h"
 #include "game/hub/ItemContent.h"
+#include "game/items/DurabilitySystem.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/ItemFixture.h"
 #include "game/save/SaveManager.h"
@@ -252,9 +253,29 @@ TEST_F(HeroSaveTest, AWornToolGivesItsGatheringBonusOnlyWhileWorn)
     EXPECT_EQ(hero->GetGatheringBonus("FixWood"), 2);
     ChangeScene();
     EXPECT_EQ(hero->GetGatheringBonus("FixWood"), 2) << "restored once, not twice";
+
+    const auto point = std::make_shared<Inventory>("林地", 100, 10);
+    point->isResourcePoint = true;
+    point->AddItem(Make("FixWood", 3));
+    ASSERT_TRUE(point->TransferItemTo(point->items.front(), hero->backpack));
+    EXPECT_EQ(hero->backpack->CountItem(Def("FixWood")), 5);
+    const auto pick = hero->equipment->GetEquippedItem(HeroSlotType::LeftHand);
+    EXPECT_FLOAT_EQ(pick->currentDurability, 9) << "the pick wears by one for the bonus";
+
     hero->equipment->UnequipItem(HeroSlotType::LeftHand);
     EXPECT_EQ(hero->GetGatheringBonus("FixWood"), 0);
     EXPECT_TRUE(hero->gatheringBonuses.empty());
+}
+
+TEST_F(HeroSaveTest, TheCraftsmanWearsHisGearAQuarterLess)
+{
+    WolfTalentSystem::AutoCreate();
+    Step();
+    const auto sword = Make("FixSword");
+    const float plain = DurabilitySystem::CalculateDurabilityLoss(*sword, true);
+    WolfTalentSystem::Instance()->CurrentTalent = WolfTalentType::Craftsman;
+    EXPECT_FLOAT_EQ(DurabilitySystem::CalculateDurabilityLoss(*sword, true), plain * 0.75f);
+    WolfTalentSystem::Instance()->CurrentTalent = WolfTalentType::Normal;
 }
 
 TEST_F(HeroSaveTest, TheCurrentTalentShapesANewHeroAndARestoredOneAlike)
