@@ -1,25 +1,44 @@
 #pragma once
 
-#include "framework/component/QorBehaviour.h"
+#include "game/items/AutoSellSettings.h"
+#include "game/items/Inventory.h"
+#include "game/items/Quickbar.h"
+#include "game/save/BaseSaveModule.h"
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace ringpath::game {
 
-class AutoSellSettings;
 class Body;
 class HeroInventory;
-class Inventory;
-class Quickbar;
+
+/// The hero's saved form. Records built elsewhere may leave out any part: a missing inventory restores empty, missing
+/// auto-sell data restores the defaults or migrates the legacy threshold.
+struct HeroSaveData {
+    std::optional<InventoryData> backpack;
+    std::optional<InventoryData> equipment;
+    std::optional<QuickbarData> quickbar;
+    bool autoLoot = false;
+    /// -1 for none; 0 to 7 a quality from a record older than the auto-sell filters.
+    int autoSellQuality = -1;
+    std::optional<AutoSellSettingsData> autoSellSettingsData;
+
+    RINGPATH_RECORD(HeroSaveData, backpack, equipment, quickbar, autoLoot, autoSellQuality, autoSellSettingsData)
+};
 
 /// The player's wolf hero as the rest of the game sees it: a component on the hero's body that owns the backpack,
 /// the worn equipment, the quickbar over the backpack, the auto-loot switch and the auto-sell filters. It is rebuilt
-/// with its body in every scene.
-/// TODO(#10): the hero save module (capture and restore, capacity, overweight, gathering bonuses, item effects).
-class Hero : public framework::QorBehaviour {
+/// with its body in every scene and carries itself across as the save module "Hero". It also sizes the backpack from
+/// the level, the worn items and the talent, and puts the overweight buff on its body.
+/// TODO(#14): the worn items' effects on the equipment's added and removed events.
+class Hero : public BaseSaveModule<HeroSaveData> {
 public:
     static constexpr int DefaultBackpackSlots = 15;
     static constexpr float DefaultBackpackMaxWeight = 8;
+    static constexpr const char* OverweightTip = "超重！攻速减半";
 
     Hero();
     ~Hero() override;
@@ -27,9 +46,30 @@ public:
     /// The hero of the current scene, or none.
     static Ref<Hero> SceneHero();
 
-    /// Takes the body it sits on and makes fresh inventories; the equipment applies its items to the body's stats.
+    std::string ModuleID() const override { return "Hero"; }
+
+    /// Takes the body it sits on, makes fresh inventories and restores once from the pending "Hero" record; the
+    /// current talent is put on either way.
     Ref<Hero> Init(Ref<Body> body);
+
+    /// With the talent terms that the last talent application left.
+    void RefreshBackpackCapacity();
+    void RefreshBackpackCapacityWithTalent(int talentSlots, float talentWeightPercent, bool updateTalentCache);
     bool IsOverweight() const;
+    /// Puts on or takes off the `超重` buff; run after every change that moves the weight or its limit.
+    void CheckOverweight();
+
+    int GetGatheringBonus(const std::string& itemName) const;
+    void AddGatheringBonus(const std::string& itemName, int amount);
+    void RemoveGatheringBonus(const std::string& itemName, int amount);
+
+    /// Whether `ReceiveItem` would take it, moving nothing.
+    bool CanReceiveItem(const ItemPtr& item) const;
+    /// Equipment is put on when a slot takes it, anything else goes into the backpack; a refusal is only logged.
+    bool ReceiveItem(const ItemPtr& item);
+
+    /// Turns a legacy quality threshold into filters: every quality up to it but `Mythic`, and equipment.
+    void MigrateOldAutoSellQuality(int threshold);
 
     /// The body this component sits on.
     Ref<Body> selfBody;
@@ -41,9 +81,26 @@ public:
     /// A threshold that records written before the auto-sell filters carried; -1 for none.
     int autoSellQuality = -1;
     std::shared_ptr<AutoSellSettings> autoSellSettings;
+    std::map<std::string, int> gatheringBonuses;
+
+protected:
+    HeroSaveData OnCaptureData() override;
+    void OnApplyData(const HeroSaveData& data) override;
 
 private:
-    RINGPATH_FIELDS(Hero, QorBehaviour)
+    std::shared_ptr<HeroInventory> MakeEquipment(float maxWeight);
+    void WatchWeight();
+    void Unwatch();
+    void ApplyCurrentTalent();
+
+    /// Shown once for each hero, that is once a scene visit.
+    bool _hasShownOverweightTip = false;
+    /// The weight is judged once, at the end of a restore, and not by the steps within it.
+    bool restoring = false;
+    int _talentBackpackSlots = 0;
+    float _talentBackpackWeightPercent = 0;
+
+    RINGPATH_FIELDS(Hero, SaveModule)
 };
 
 } // namespace ringpath::game

@@ -286,7 +286,7 @@ void HeroLevelSystem::ApplyBonusToHero()
     const Ref<Hero> hero = Hero::SceneHero();
     if (!hero)
         return;
-    // TODO(#10): the hero recomputes its backpack's capacity with its cached talent terms.
+    hero->RefreshBackpackCapacity();
     const Ref<Character> character = HeroCharacter();
     if (!character)
         return;

@@ -7,6 +7,7 @@
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/combat/screens/CharacterInfoCanvas.h"
+#include "game/hero/BuildingSceneHeroController.h"
 #include "game/hero/Hero.h"
 #include "game/hub/BodyContent.h"
 #include "game/hub/GameContent.h"
@@ -25,10 +26,12 @@ void PlayerController::OnCreate()
         return;
     hero = body->GetNode()->Add<Hero>();
     hero->Init(body);
-    if (Scenes::ActiveName() == "Building")
+    if (Scenes::ActiveName() == "Building") {
         body->GetNode()->SetPosition(body->GetNode()->Position() + Vector3(0, BuildingLift, 0));
+        GetNode()->GetOrAdd<BuildingSceneHeroController>();
+    }
     GameContent::Run(GameContent::bodyContent().MOnHeroCreate, hero, firstCoordinate);
-    // TODO(#10): the hero's tile hops (`EnterTile`, `LeaveTile`) and the base scene's hero controller.
+    // TODO(#11): the hero's tile hops (`EnterTile`, `LeaveTile`), with the map's blocks that they land by.
 }
 
 void PlayerController::OnDestroy()

@@ -258,13 +258,15 @@ void WolfTalentSystem::ApplyTalentEffects(WolfTalentType type, Ref<Hero> hero)
             hero->equipment->EnableSlot(slot);
         hero->equipment->rightHand2BowOnly = talent->rightHand2BowOnly;
     }
-    // TODO(#10): the hero recomputes its backpack capacity with the talent's slots and weight percent.
+    hero->RefreshBackpackCapacityWithTalent(talent->backpackSlots, talent->backpackWeightPercent, true);
     if (const Ref<Body> body = hero->selfBody) {
         body->AnimSpeedMultiplier = 1 + talent->animSpeedPercent;
         Log::Info("[WolfTalentSystem] 应用动画速度: {}x", body->AnimSpeedMultiplier);
         body->GetNode()->GetOrAdd<WolfTalentEffectSystem>()->Initialize(hero, body, talent);
         Log::Info("[WolfTalentSystem] 初始化天赋效果系统: {}", talent->talentName);
     }
+    // Judged once the talent's slots, worn items and limits are all in place.
+    hero->CheckOverweight();
 }
 
 void WolfTalentSystem::RemoveTalentEffects(WolfTalentType type, Ref<Hero> hero)

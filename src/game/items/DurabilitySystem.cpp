@@ -6,6 +6,7 @@
 #include "game/config/GameSettings.h"
 #include "game/config/MapConfig.h"
 #include "game/exploration/MapController.h"
+#include "game/hero/WolfTalentSystem.h"
 #include "game/hub/GameContent.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/screens/InventoryCanvas.h"
@@ -68,8 +69,11 @@ float DurabilitySystem::CalculateDurabilityLoss(const ItemInstance& item, bool i
     const Ref<GameSettings> settings = GameSettings::Instance();
     const float rate = !settings ? 1 : isAttack ? settings->attackDurabilityRate : settings->defendDurabilityRate;
     const float fragility = item.isFragile ? 2 : 1;
-    // TODO(#10): the craftsman talent lowers wear by its reduction.
-    const float talent = 1;
+    float talent = 1;
+    if (WolfTalentSystem* talents = WolfTalentSystem::Instance();
+        talents && talents->CurrentTalent == WolfTalentType::Craftsman)
+        if (const WolfTalentData* craftsman = talents->GetCurrentTalentData())
+            talent = 1 - craftsman->durabilityConsumeReduction;
     return base * rate * GetQualityDurabilityMultiplier(item.quality) * fragility * talent;
 }
 

@@ -349,7 +349,7 @@ void HeroInventory::ApplyInventoryModifiers(HeroSlotType slot, const std::string
         Log::Info("🎒 装备提供背包重量 +{}，当前装备重量={}", FirstDecimal(BackpackWeightPattern(), modifiers),
                   backpackWeight);
     }
-    // TODO(#10): the hero recomputes its backpack's capacity.
+    ownerHero->RefreshBackpackCapacity();
     const ItemConfig* row = RowOf(item);
     std::map<std::string, int> given;
     for (const Match& match : GatherPattern().Matches(modifiers)) {
@@ -359,12 +359,14 @@ void HeroInventory::ApplyInventoryModifiers(HeroSlotType slot, const std::string
         const int amount = static_cast<int>(std::floor(static_cast<float>(base) * efficiency));
         if (amount <= 0)
             continue;
-        // TODO(#10): the hero adds the amount to its gathering bonus for the item.
+        ownerHero->AddGatheringBonus(match[3], amount);
         given[match[3]] += amount;
         Log::Info("⛏️ 采集加成 {} +{} (基础{}, 效率{:.0f}%)", match[3], amount, match[1], efficiency * 100);
     }
     if (!given.empty())
         slotAppliedGatherBonus[slot] = std::move(given);
+    // The last step of putting an item on: the weight is judged against the limit it leaves.
+    ownerHero->CheckOverweight();
 }
 
 void HeroInventory::RemoveInventoryModifiers(HeroSlotType slot, const std::string& modifiers)
@@ -377,8 +379,13 @@ void HeroInventory::RemoveInventoryModifiers(HeroSlotType slot, const std::strin
                   backpackSlots);
     }
     backpackWeight -= FirstDecimal(BackpackWeightPattern(), modifiers);
-    // TODO(#10): the hero recomputes its capacity and takes back the slot's gathering bonuses.
+    ownerHero->RefreshBackpackCapacity();
+    if (const auto given = slotAppliedGatherBonus.find(slot); given != slotAppliedGatherBonus.end())
+        for (const auto& [gathered, amount] : given->second)
+            ownerHero->RemoveGatheringBonus(gathered, amount);
     slotAppliedGatherBonus.erase(slot);
+    // The last step of taking an item off.
+    ownerHero->CheckOverweight();
 }
 
 void HeroInventory::BindOwner(Ref<Character> character)

@@ -1,8 +1,11 @@
 #include "game/items/Inventory.h"
 
 #include "engine/core/Log.h"
+#include "game/hero/Hero.h"
 #include "game/hub/GameContent.h"
 #include "game/hub/ItemContent.h"
+#include "game/items/DurabilitySystem.h"
+#include "game/items/HeroInventory.h"
 
 #include <algorithm>
 #include <limits>
@@ -213,8 +216,8 @@ int Inventory::TakeGatheringBonus(const ItemPtr& sourceItem, const Inventory& ta
         bonusPending, [&](const std::weak_ptr<ItemInstance>& each) { return each.lock() == sourceItem; });
     if (!pending)
         return 0;
-    // TODO(#10): the hero's gathering bonus for the item's name; without a hero there is none.
-    return 0;
+    const Ref<Hero> hero = Hero::SceneHero();
+    return hero && sourceItem->data ? hero->GetGatheringBonus(sourceItem->data->itemName) : 0;
 }
 
 bool Inventory::TransferItemTo(ItemPtr sourceItem, const std::shared_ptr<Inventory>& target)
@@ -252,7 +255,8 @@ bool Inventory::TransferItemTo(ItemPtr sourceItem, const std::shared_ptr<Invento
     std::erase_if(bonusPending, [&](const std::weak_ptr<ItemInstance>& each) { return each.lock() == sourceItem; });
     if (bonus > 0) {
         Log::Info("⛏️ 采集加成：{} +{}", NameOf(sourceItem), bonus);
-        // TODO(#10): the hero's gathering tool wears (`DurabilitySystem::ConsumeGatheringToolDurability`).
+        if (const Ref<Hero> hero = Hero::SceneHero(); hero && hero->equipment)
+            DurabilitySystem::ConsumeGatheringToolDurability(*hero->equipment, NameOf(sourceItem));
     }
     if (left > 0) {
         sourceItem->quantity = left;

@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "game/base/CardGridController.h"
+#include "game/hero/BuildingSceneHeroController.h"
+#include "game/hero/screens/HeroInfoCanvas.h"
 #include "game/presentation/juice/JuicyUIManager.h"
 #include "game/presentation/screens/CanvasManager.h"
 #include "game/startup/SetupCanvas.h"
@@ -125,14 +127,14 @@ void BuildSceneCanvas::OnQuestButtonClick()
 
 void BuildSceneCanvas::OnBackpackButtonClick()
 {
-    // TODO(#10): open the hero's backpack in the inventory screen, then report "BackpackButton".
-    Log::Info("[BuildSceneCanvas] 背包界面尚未开放");
+    // TODO(#13): report "BackpackButton" to the tutorial once the screen is filled.
+    BuildingSceneHeroController::打开背包();
 }
 
 void BuildSceneCanvas::OnHeroButtonClick()
 {
-    // TODO(#10): open the hero screen, then report "HeroButton".
-    Log::Info("[BuildSceneCanvas] 英雄界面尚未开放");
+    // TODO(#13): report "HeroButton" to the tutorial once the screen has opened.
+    HeroInfoCanvas::Show();
 }
 
 void BuildSceneCanvas::OnSetupButtonClick()
