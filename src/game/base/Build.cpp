@@ -40,7 +40,7 @@ std::string Build::NameOf(const Node& node)
 void Build::OpenScreen(std::string_view screen) const
 {
     // TODO(#11): the portal's screen. TODO(#12): the benches', the warehouse's and the shop's. TODO(#13): the
-    // mailbox's and the television's. TODO(#10): the talent platform's.
+    // mailbox's and the television's.
     Log::Info("[Build] {} 的界面 {} 尚未开放", BuildName(), screen);
 }
 

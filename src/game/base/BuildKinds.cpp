@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "game/hero/PlayerController.h"
+#include "game/hero/WolfTalentSystem.h"
+#include "game/hero/screens/EnlightenmentCanvas.h"
 #include "game/hub/GameContent.h"
 
 namespace ringpath::game {
@@ -32,6 +34,24 @@ void ScreenBuild::Interact(Ref<Node> interactor)
         return;
     }
     OpenScreen(ScreenName());
+}
+
+void EnlightenmentPlatform::Initialize(Ref<BuildController> owner, const std::string& name, Vector2Int gridPos,
+                                       bool flipped, int level)
+{
+    Build::Initialize(owner, name, gridPos, flipped, level);
+    if (WolfTalentSystem* talents = WolfTalentSystem::Instance())
+        talents->MarkEnlightenmentBuilt();
+}
+
+void EnlightenmentPlatform::Interact(Ref<Node> interactor)
+{
+    Build::Interact(interactor);
+    EnlightenmentCanvas::GetSingleton(
+        Callback<void(Ref<EnlightenmentCanvas>)>::Unowned([](Ref<EnlightenmentCanvas> screen) {
+            screen->Open(CanvasType::FullPanel, false);
+            screen->Show();
+        }));
 }
 
 } // namespace ringpath::game

@@ -45,9 +45,16 @@ RINGPATH_SCREEN_BUILD(ResearchBench, "ResearchBenchCanvas")
 RINGPATH_SCREEN_BUILD(TV, "TVCanvas")
 /// The vending machine and its daily stock.
 RINGPATH_SCREEN_BUILD(VendingMachine, "VendingMachineCanvas")
-/// The talent platform. Its creation marks across slots that one was built, so that new saves start with it.
-/// TODO(#10): that mark (`WolfTalentSystem.MarkEnlightenmentBuilt`) on every creation.
-RINGPATH_SCREEN_BUILD(EnlightenmentPlatform, "EnlightenmentCanvas")
+/// The talent platform. Its creation marks across slots that one was built, so that new saves start with it; a tap
+/// opens the talent screen.
+class EnlightenmentPlatform : public Build {
+public:
+    void Initialize(Ref<BuildController> owner, const std::string& name, Vector2Int gridPos, bool flipped,
+                    int level) override;
+    void Interact(Ref<Node> interactor) override;
+
+    RINGPATH_FIELDS(EnlightenmentPlatform, Build)
+};
 /// The mailbox, which announces itself to the letters on every creation.
 /// TODO(#13): that notice (`LetterSystem.NotifyMailboxBuilt`).
 RINGPATH_SCREEN_BUILD(Mailbox, "MailboxCanvas")

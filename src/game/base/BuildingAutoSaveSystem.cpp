@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "game/ads/AdUnlockSystem.h"
 #include "game/base/BuildController.h"
+#include "game/hero/HeroLevelSystem.h"
 #include "game/hub/GameContent.h"
 #include "game/save/SaveManager.h"
 
@@ -73,7 +74,9 @@ void BuildingAutoSaveSystem::SubscribeEvents()
         builds->OnBuildCreated.Add(this, &BuildingAutoSaveSystem::OnBuildCreated);
     if (AdUnlockSystem* unlocks = AdUnlockSystem::Instance())
         unlocks->OnUnlockChanged.Add(this, &BuildingAutoSaveSystem::OnUnlockChanged);
-    // TODO(#10): hero level-ups. TODO(#13): quests completed and claimed.
+    // TODO(#13): quests completed and claimed.
+    if (HeroLevelSystem* levels = HeroLevelSystem::Instance())
+        levels->OnLevelUp.Add(this, &BuildingAutoSaveSystem::OnLevelUp);
     Log::Info("[BuildingAutoSave] 已订阅数据变化事件");
 }
 
@@ -83,6 +86,8 @@ void BuildingAutoSaveSystem::UnsubscribeEvents()
         builds->OnBuildCreated.RemoveAll(this);
     if (AdUnlockSystem* unlocks = AdUnlockSystem::Instance())
         unlocks->OnUnlockChanged.RemoveAll(this);
+    if (HeroLevelSystem* levels = HeroLevelSystem::Instance())
+        levels->OnLevelUp.RemoveAll(this);
 }
 
 void BuildingAutoSaveSystem::OnDestroy()
@@ -122,6 +127,11 @@ void BuildingAutoSaveSystem::OnBuildCreated(const std::string& /*id*/, int /*lev
 void BuildingAutoSaveSystem::OnUnlockChanged()
 {
     SaveNow();
+}
+
+void BuildingAutoSaveSystem::OnLevelUp(int /*level*/)
+{
+    MarkDirty();
 }
 
 Task BuildingAutoSaveSystem::TriggerAutoSave()

@@ -39,6 +39,7 @@ private:
     void UnsubscribeEvents();
     void OnBuildCreated(const std::string& id, int level);
     void OnUnlockChanged();
+    void OnLevelUp(int level);
     Task TriggerAutoSave();
 
     float _lastChangeTime = 0;

@@ -4,6 +4,8 @@
 #include "game/base/BaseFixture.h"
 #include "game/base/EnchantBench.h"
 #include "game/base/Warehouse.h"
+#include "game/hero/WolfTalentSystem.h"
+#include "game/hero/screens/EnlightenmentCanvas.h"
 #include "game/items/Inventory.h"
 #include "game/save/CrossSavePrefs.h"
 
@@ -47,6 +49,20 @@ TEST_F(BuildControllerTest, ThePlatformIsAddedAcrossSlotsOnceAnySaveHasBuiltOne)
     EXPECT_EQ(SlotOf("天赋台"), 7);
     EXPECT_EQ(Builds()->activeBuilds().size(), 3u) << "the restore adds nothing further";
     EXPECT_TRUE(WasLogged("[BuildController] 跨存档自动建造天赋台"));
+}
+
+TEST_F(BuildControllerTest, BuildingThePlatformMarksItAcrossSlotsAndATapOpensTheTalentScreen)
+{
+    WolfTalentSystem::AutoCreate();
+    EnterBase();
+    EXPECT_EQ(CrossSavePrefs::GetInt(BuildController::ENLIGHTENMENT_BUILT_KEY), 0);
+    const Ref<Build> platform = Builds()->CreateBuild("天赋台", -1, 1);
+    ASSERT_TRUE(platform);
+    EXPECT_EQ(CrossSavePrefs::GetInt(BuildController::ENLIGHTENMENT_BUILT_KEY), 1);
+    platform->Interact(nullptr);
+    Step(30);
+    const Ref<EnlightenmentCanvas> screen = EnlightenmentCanvas::Singleton();
+    EXPECT_TRUE(screen && screen->IsOpen());
 }
 
 TEST_F(BuildControllerTest, EveryTemplateBuildsItsKindUnderItsOwnName)

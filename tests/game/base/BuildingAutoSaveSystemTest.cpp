@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "game/ads/AdUnlockSystem.h"
 #include "game/base/BaseFixture.h"
+#include "game/hero/HeroLevelSystem.h"
 
 namespace ringpath::game {
 namespace {
@@ -82,6 +83,17 @@ TEST_F(BuildingAutoSaveSystemTest, AnUnlockChangeInTheBaseSavesAtOnce)
     AdUnlockSystem::AutoCreate();
     EnterBase();
     AdUnlockSystem::Instance()->OnUnlockChanged();
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(BuildingAutoSaveSystemTest, ALevelUpInTheBaseIsSavedAfterTheQuietInterval)
+{
+    HeroLevelSystem::AutoCreate();
+    EnterBase();
+    HeroLevelSystem::Instance()->OnLevelUp(2);
+    EXPECT_TRUE(System().IsPending());
+    EXPECT_EQ(saves, 0);
+    StepSeconds(2.1f);
     EXPECT_EQ(saves, 1);
 }
 
