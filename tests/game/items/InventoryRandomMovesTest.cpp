@@ -1,4 +1,4 @@
-#include "ItemFixture.h"
+#include "FourContainersFixture.h"
 #include "engine/core/Random.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/screens/EquipmentChange.h"
@@ -11,26 +11,14 @@ namespace {
 
 /// The moves that the inventory screen makes, drawn at random between small containers that are often full: no unit
 /// may appear, vanish or change its quality, and no stack may be in two places.
-class InventoryRandomMovesTest : public ItemFixture {
+class InventoryRandomMovesTest : public FourContainersFixture {
 protected:
-    using Units = std::map<std::pair<std::string, BlueprintQuality>, long long>;
-
     void SetUp() override
     {
         // Laid over the content before the fixture loads the definitions.
         for (const char* rune : {"FixRuneA", "FixRuneB", "FixRuneC"})
             Define("装备", rune, "maxStack: 1, equipSlot: Rune1");
         ItemFixture::SetUp();
-    }
-
-    Units Count() const
-    {
-        Units units;
-        for (const auto& inventory : containers)
-            for (const ItemPtr& item : inventory->items)
-                units[{item->data->itemName, item->quality}] += item->quantity;
-        std::erase_if(units, [](const auto& entry) { return entry.second == 0; });
-        return units;
     }
 
     /// A stack listed twice, in one container or two, would be a copy made from nothing.
@@ -43,12 +31,6 @@ protected:
                     return false;
         return true;
     }
-
-    std::shared_ptr<Inventory> backpack = std::make_shared<Inventory>("背包", 8, 6);
-    std::shared_ptr<Inventory> warehouse = std::make_shared<Inventory>("仓库", 1e9f, 8);
-    std::shared_ptr<Inventory> box = std::make_shared<Inventory>("箱子", 5, 3);
-    std::shared_ptr<HeroInventory> equipment = std::make_shared<HeroInventory>("装备栏", 1e9f, 18);
-    std::vector<std::shared_ptr<Inventory>> containers{backpack, warehouse, box, equipment};
 };
 
 TEST_F(InventoryRandomMovesTest, ThousandsOfScreenMovesKeepEveryUnitAndItsQuality)
