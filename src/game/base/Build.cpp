@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "game/base/BuildController.h"
+#include "game/items/screens/InventoryCanvas.h"
 
 namespace ringpath::game {
 
@@ -28,7 +29,7 @@ void Build::Initialize(Ref<BuildController> owner, const std::string& name, Vect
 
 void Build::Interact(Ref<Node> /*interactor*/)
 {
-    // TODO(#10): close the quest, hero-info and character-sheet screens once the inventory screen offers that.
+    InventoryCanvas::CloseConflictingPanels();
     Log::Info("{} 被交互", GetNode()->Name());
 }
 

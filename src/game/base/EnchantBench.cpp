@@ -4,7 +4,9 @@
 #include "engine/scene/Node.h"
 #include "game/base/BuildController.h"
 #include "game/base/Warehouse.h"
+#include "game/hero/Hero.h"
 #include "game/hub/GameContent.h"
+#include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
 #include "game/save/CrossSavePrefs.h"
 #include "game/save/SaveManager.h"
@@ -50,8 +52,11 @@ void EnchantBench::TryInitializeAllLegendaryEquipment()
     if (CrossSavePrefs::GetInt(ENCHANT_INITIALIZED_KEY) == 1)
         return;
     Log::Info("[EnchantBench] 首次建造附魔台，初始化所有传说装备的附魔槽...");
-    // TODO(#10): the hero's backpack and equipment first, once the hero offers them.
     int count = 0;
+    if (const Ref<Hero> hero = Hero::SceneHero()) {
+        count += InitializeInventoryLegendaryItems(hero->backpack);
+        count += InitializeInventoryLegendaryItems(hero->equipment);
+    }
     if (const Ref<BuildController> builds = GameContent::Context().buildCtrl)
         count += InitializeInventoryLegendaryItems(builds->GetWarehouseStorage());
     CrossSavePrefs::SetInt(ENCHANT_INITIALIZED_KEY, 1);

@@ -11,6 +11,8 @@
 #include "game/combat/skills/SkillRelease.h"
 #include "game/combat/skills/SkillReleasePool.h"
 #include "game/hero/Hero.h"
+#include "game/hero/WolfTalentEffectSystem.h"
+#include "game/hero/WolfTalentSystem.h"
 #include "game/items/DurabilitySystem.h"
 #include "game/presentation/audio/SoundManager.h"
 #include "game/presentation/camera/CameraManager.h"
@@ -164,7 +166,10 @@ Battle::Message Battle::GetAttack(Ref<SkillRelease> sender, GraphicEffect graphi
     // A missing or destroyed attacker is no attacker.
     const Ref<Body> attacker = sender->fromBody;
     const Ref<Battle> attackerBattle = attacker ? attacker->battle() : nullptr;
-    // TODO(#10): the hero's talent armour penetration, added and clamped to 0..1, once the talent effects exist.
+    if (attacker)
+        if (const Ref<WolfTalentEffectSystem> talent = attacker->GetNode()->Get<WolfTalentEffectSystem>())
+            message->armorPenetration =
+                std::clamp(message->armorPenetration + talent->GetArmorPenetrationBonus(), 0.0f, 1.0f);
 
     if (CanNotGetAttack())
         return message;
@@ -245,8 +250,12 @@ void Battle::ApplyThornsDamage(Ref<SkillRelease> sender)
     const float thorns = own ? own->data.Thorns() : 0;
     if (thorns <= 0)
         return;
-    // TODO(#10): the thorn talent's extra hits ("thornsExtraHits"), once the talent system exists.
-    const int extra = 0;
+    int extra = 0;
+    const Ref<Hero> hero = Hero::SceneHero();
+    if (WolfTalentSystem* talents = WolfTalentSystem::Instance();
+        talents && hero && hero->selfBody == body() && talents->CurrentTalent == WolfTalentType::Thorn)
+        if (const WolfTalentData* data = talents->GetCurrentTalentData())
+            extra = data->thornsExtraHits;
     DoThornsDamage(attacker, thorns, sender->depth + 1, 1, extra + 1);
     if (extra >= 1)
         framework::StartCoroutineSimple::Run(

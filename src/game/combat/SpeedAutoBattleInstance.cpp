@@ -9,6 +9,8 @@
 #include "game/config/BlueprintQuality.h"
 #include "game/config/MapConfig.h"
 #include "game/exploration/MapController.h"
+#include "game/hero/ExploreExpManager.h"
+#include "game/hero/HeroProgressSystem.h"
 #include "game/hub/GameContent.h"
 #include "game/hub/GameContext.h"
 
@@ -170,9 +172,13 @@ int SpeedAutoBattleInstance::CalculateKillExp(const Body& deadBody, MonsterType 
 void SpeedAutoBattleInstance::OnEnemyDeath(Ref<Body> deadBody)
 {
     const MonsterType type = Classify(*deadBody);
-    // TODO(#10): the kill record ("[SpeedAutoBattle] 记录击杀: {0}, 类型={1}") and the run's pending experience, once
-    // the hero-progress and exploration-experience services exist; the experience is worked out for them already.
-    static_cast<void>(CalculateKillExp(*deadBody, type));
+    if (HeroProgressSystem* progress = HeroProgressSystem::Instance()) {
+        progress->RecordKill(type, 1);
+        Log::Info("[SpeedAutoBattle] 记录击杀: {}, 类型={}", deadBody->BodyName(), EnumName(type));
+    }
+    const int exp = CalculateKillExp(*deadBody, type);
+    if (ExploreExpManager* pending = ExploreExpManager::Instance())
+        pending->AddPendingExp(exp);
 }
 
 } // namespace ringpath::game

@@ -12,6 +12,7 @@
 #include "game/combat/stats/CharacterDataEx.h"
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
+#include "game/hero/WolfTalentSystem.h"
 #include "game/hub/GameContent.h"
 
 #include <map>
@@ -39,6 +40,13 @@ bool IsTimedFood(const std::vector<ParsedModifier>& modifiers)
 bool IsMeat(const ItemInstance& item)
 {
     return item.data && item.data->HasTag(ItemTag::肉类);
+}
+
+/// The current talent's data while that talent is `type`; the talents whose food rules act only for themselves.
+const WolfTalentData* CurrentTalentOf(WolfTalentType type)
+{
+    WolfTalentSystem* talents = WolfTalentSystem::Instance();
+    return talents && talents->CurrentTalent == type ? talents->GetCurrentTalentData() : nullptr;
 }
 
 } // namespace
@@ -133,9 +141,11 @@ bool Quickbar::UseSlot(int slotIndex)
 
 int Quickbar::MaxSatiety(const Body& body)
 {
-    // TODO(#10): the Herb talent's satiety bonus, once the talent system is there.
     const Ref<Character> character = body.character();
-    return character ? character->data.maxSatiety : 0;
+    int maximum = character ? character->data.maxSatiety : 0;
+    if (const WolfTalentData* talent = CurrentTalentOf(WolfTalentType::Herb))
+        maximum += talent->maxSatietyBonus;
+    return maximum;
 }
 
 bool Quickbar::CanUseConsumable(const ItemPtr& item, Body& body, int slotIndex)
@@ -144,7 +154,12 @@ bool Quickbar::CanUseConsumable(const ItemPtr& item, Body& body, int slotIndex)
     if (!config || IsBlank(config->modifiers))
         return true;
     const std::vector<ParsedModifier> modifiers = CharacterDataEx::ParseModifiers(config->modifiers);
-    // TODO(#10): a vegetarian wolf refuses meat, once the talent system is there.
+    if (const WolfTalentData* talent = CurrentTalentOf(WolfTalentType::Vegetarian);
+        talent && talent->cannotEatMeat && IsMeat(*item)) {
+        Log::Info("❌ 素食狼不能食用肉类：{}", item->data->itemName);
+        OnSlotMessage(slotIndex, "素食狼不能食用肉类");
+        return false;
+    }
     if (IsMeat(*item) && IsTimedFood(modifiers)) {
         const int maximum = MaxSatiety(body);
         if (body.MeatFoodBuffCount() >= maximum) {

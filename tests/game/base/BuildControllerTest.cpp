@@ -4,8 +4,10 @@
 #include "game/base/BaseFixture.h"
 #include "game/base/EnchantBench.h"
 #include "game/base/Warehouse.h"
+#include "game/hero/Hero.h"
 #include "game/hero/WolfTalentSystem.h"
 #include "game/hero/screens/EnlightenmentCanvas.h"
+#include "game/hero/screens/HeroInfoCanvas.h"
 #include "game/items/Inventory.h"
 #include "game/save/CrossSavePrefs.h"
 
@@ -211,15 +213,32 @@ TEST_F(BuildControllerTest, TheFirstEnchantingBenchOfADeviceSlotsLegendaryEquipm
     mythic->enchantment.reset();
     store->AddItem(legendary);
     store->AddItem(mythic);
+    const auto carried = std::make_shared<ItemInstance>(sword, 1, false, BlueprintQuality::Legendary);
+    carried->enchantment.reset();
+    ASSERT_TRUE(Hero::SceneHero());
+    Hero::SceneHero()->backpack->AddItem(carried);
 
     Builds()->CreateBuild("附魔台", -1, 1);
     EXPECT_TRUE(legendary->enchantment);
+    EXPECT_TRUE(carried->enchantment) << "the hero's backpack is prepared too";
+    EXPECT_TRUE(WasLogged("[EnchantBench] 已为 2 件传说装备初始化附魔槽，正在存档..."));
     EXPECT_FALSE(mythic->enchantment) << "only Legendary is prepared";
     EXPECT_EQ(CrossSavePrefs::GetInt(EnchantBench::ENCHANT_INITIALIZED_KEY), 1);
 
     legendary->enchantment.reset();
     Builds()->CreateBuild("附魔台", -1, 1);
     EXPECT_FALSE(legendary->enchantment) << "a second bench prepares nothing";
+}
+
+TEST_F(BuildControllerTest, ATappedBuildingClosesTheHeroScreenFirst)
+{
+    EnterBase();
+    HeroInfoCanvas::Show();
+    Step(30);
+    ASSERT_TRUE(HeroInfoCanvas::Singleton() && HeroInfoCanvas::Singleton()->IsOpen());
+    Builds()->GetBuild("传送门")->Interact(nullptr);
+    EXPECT_FALSE(HeroInfoCanvas::Singleton()->IsOpen());
+    EXPECT_TRUE(WasLogged("传送门 被交互"));
 }
 
 } // namespace

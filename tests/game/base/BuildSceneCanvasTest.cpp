@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "game/base/BaseFixture.h"
+#include "game/hero/HeroLevelSystem.h"
 #include "game/startup/SetupCanvas.h"
 
 namespace ringpath::game {
@@ -63,6 +64,21 @@ TEST_F(BuildSceneCanvasTest, BackpackAndHeroButtonsStepAsideWhileAScreenIsOpen)
     StepSeconds(0.5f);
     EXPECT_TRUE(backpack->IsActiveSelf());
     EXPECT_TRUE(hero->IsActiveSelf());
+}
+
+TEST_F(BuildSceneCanvasTest, TheLevelUpDotShowsWhileALevelCanBePaidFor)
+{
+    HeroLevelSystem::AutoCreate();
+    EnterBase();
+    HeroLevelSystem& levels = *HeroLevelSystem::Instance();
+    const Ref<Node> dot = Screen().levelUpIndicator;
+    EXPECT_FALSE(dot->IsActiveSelf());
+    levels.AddExp(levels.ExpRequired() - 1);
+    EXPECT_FALSE(dot->IsActiveSelf());
+    levels.AddExp(1);
+    EXPECT_TRUE(dot->IsActiveSelf());
+    ASSERT_TRUE(levels.TryLevelUp());
+    EXPECT_FALSE(dot->IsActiveSelf()) << "the next level costs more";
 }
 
 } // namespace

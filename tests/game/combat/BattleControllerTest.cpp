@@ -3,6 +3,8 @@
 #include "BattleScene.h"
 #include "game/combat/SpeedAutoBattleInstance.h"
 #include "game/config/BlueprintQuality.h"
+#include "game/hero/ExploreExpManager.h"
+#include "game/hero/HeroProgressSystem.h"
 
 namespace ringpath::game {
 namespace {
@@ -16,6 +18,8 @@ TEST_F(BattleControllerTest, ABattlePlacesTheBodiesAndPutsThemBackWhenItIsWon)
     const Ref<Hero> hero = MakeHero(1000);
     const Ref<Body> wolf = Make("野狼", Character::EnemyCamp, 30);
     wolf->GetNode()->SetPosition(Vector3(7, 0, 1));
+    const Ref<HeroProgressSystem> progress = Spawn("{}")->Add<HeroProgressSystem>();
+    const Ref<ExploreExpManager> pending = Spawn("{}")->Add<ExploreExpManager>();
     hero->selfBody->GetNode()->SetPosition(Vector3(5, 0, 1));
     Ref<BattleInstance> ended;
     GameContent::battleContent().EndBattle.Add(controller, [&](GameContext&, Ref<BattleInstance> battle) {
@@ -39,6 +43,9 @@ TEST_F(BattleControllerTest, ABattlePlacesTheBodiesAndPutsThemBackWhenItIsWon)
     for (int frame = 0; frame < 600 && controller->battle(); ++frame)
         Step();
     EXPECT_THAT(outcome, ElementsAre("win"));
+    EXPECT_EQ(progress->currentTracker.normalKills, 1);
+    EXPECT_TRUE(WasLogged("[SpeedAutoBattle] 记录击杀: 野狼, 类型=Normal"));
+    EXPECT_EQ(pending->PendingExp(), 10) << "an ordinary kill on a map of the first chapter";
     EXPECT_EQ(ended, battle);
     EXPECT_FALSE(battle) << "the battle is gone once it has ended";
     EXPECT_FALSE(controller->GetNode()->IsActiveSelf());

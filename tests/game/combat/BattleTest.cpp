@@ -6,6 +6,9 @@
 #include "game/combat/Character.h"
 #include "game/combat/skills/SkillRelease.h"
 #include "game/combat/skills/SkillReleasePool.h"
+#include "game/hero/Hero.h"
+#include "game/hero/WolfTalentSystem.h"
+#include "game/save/CrossSavePrefs.h"
 #include "support/EngineTest.h"
 
 namespace ringpath::game {
@@ -199,6 +202,34 @@ TEST_F(BattleTest, ThornsReflectAnOrdinaryHitOnceWithFullPenetrationAndNeverBack
     Hit(holder, Release(attacker, 10));
     Step(3);
     EXPECT_EQ(depths.size(), 1u) << "a dead attacker takes no thorns";
+}
+
+TEST_F(BattleTest, TheHerosTalentPiercesArmourAndDoublesItsThorns)
+{
+    const Task loading = SkillReleasePool::LoadPrefabs();
+    for (int frame = 0; frame < 60 && !loading.IsDone(); ++frame)
+        Step();
+    Spawn("{name: Pool, SkillReleasePool: {}}");
+    WolfTalentSystem::AutoCreate();
+    Step();
+    for (const WolfTalentType type : {WolfTalentType::Ghost, WolfTalentType::Thorn})
+        CrossSavePrefs::SetInt(std::string(WolfTalentSystem::PREFS_TALENT_UNLOCKED_PREFIX) + EnumName(type), 1);
+    const Ref<Body> wolf = Make("狼", Character::PlayerCamp, {{PropertyType::Thorns, 15}});
+    wolf->GetNode()->Add<Hero>()->Init(wolf);
+    const Ref<Body> enemy = Make("敌人", Character::EnemyCamp, {{PropertyType::Defense, 20}});
+
+    ASSERT_TRUE(WolfTalentSystem::Instance()->SwitchTalent(WolfTalentType::Ghost));
+    EXPECT_FLOAT_EQ(Hit(enemy, Release(wolf, 50))->finalDamage, 33) << "a defence of 20 counts 17";
+    EXPECT_FLOAT_EQ(Hit(wolf, Release(enemy, 50))->armorPenetration, 0) << "only the hero's hits pierce";
+    Step(3);
+    EXPECT_EQ(enemy->CurrentHealth(), 100 - 33 - 15) << "one reflection without the thorn talent";
+
+    ASSERT_TRUE(WolfTalentSystem::Instance()->SwitchTalent(WolfTalentType::Thorn));
+    Hit(wolf, Release(enemy, 30));
+    for (int frame = 0; frame < 120; ++frame)
+        Step();
+    EXPECT_EQ(enemy->CurrentHealth(), 100 - 33 - 15 - 15 * 2) << "the thorn wolf reflects twice";
+    EXPECT_TRUE(WasLogged("🌵 反伤[2/2]：狼 对 敌人 造成 15 点反伤（荆棘狼）"));
 }
 
 } // namespace

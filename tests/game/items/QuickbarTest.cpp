@@ -1,6 +1,8 @@
 #include "game/items/Quickbar.h"
 
 #include "HeroFixture.h"
+#include "game/hero/WolfTalentSystem.h"
+#include "game/save/CrossSavePrefs.h"
 
 namespace ringpath::game {
 namespace {
@@ -101,6 +103,30 @@ TEST_F(QuickbarTest, TimedMeatFillsTheSatietyAndIsThenRefused)
     EXPECT_FALSE(Bar().UseSlot(1));
     EXPECT_EQ(jerky->quantity, 2) << "a refusal eats nothing";
     EXPECT_THAT(messages, ElementsAre("0已饱腹", "1已饱腹，无法使用肉类"));
+}
+
+TEST_F(QuickbarTest, TheVegetarianRefusesAllMeatAndTheHerbWolfHoldsOneMorePortion)
+{
+    WolfTalentSystem::AutoCreate();
+    Step();
+    for (const WolfTalentType type : {WolfTalentType::Vegetarian, WolfTalentType::Herb})
+        CrossSavePrefs::SetInt(std::string(WolfTalentSystem::PREFS_TALENT_UNLOCKED_PREFIX) + EnumName(type), 1);
+    const auto jerky = Carry("FixJerky", 5);
+    const auto bread = Carry("FixBread", 1);
+    ASSERT_TRUE(Bar().SetSlot(0, jerky));
+    ASSERT_TRUE(Bar().SetSlot(1, bread));
+
+    ASSERT_TRUE(WolfTalentSystem::Instance()->SwitchTalent(WolfTalentType::Vegetarian));
+    EXPECT_FALSE(Bar().UseSlot(0)) << "even with room in the satiety";
+    EXPECT_TRUE(WasLogged("❌ 素食狼不能食用肉类：FixJerky"));
+    EXPECT_TRUE(Bar().UseSlot(1)) << "bread is no meat";
+
+    ASSERT_TRUE(WolfTalentSystem::Instance()->SwitchTalent(WolfTalentType::Herb));
+    for (int portion = 0; portion < 3; ++portion)
+        EXPECT_TRUE(Bar().UseSlot(0)) << portion;
+    EXPECT_FALSE(Bar().UseSlot(0)) << "two portions and the talent's one";
+    EXPECT_EQ(jerky->quantity, 2);
+    EXPECT_THAT(messages, ElementsAre("0素食狼不能食用肉类", "0已饱腹", "0已饱腹，无法使用肉类"));
 }
 
 TEST_F(QuickbarTest, SavesPositionsAndRestoresOnlyThoseTheBackpackStillHas)

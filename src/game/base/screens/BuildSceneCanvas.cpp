@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/base/CardGridController.h"
 #include "game/hero/BuildingSceneHeroController.h"
+#include "game/hero/HeroLevelSystem.h"
 #include "game/hero/screens/HeroInfoCanvas.h"
 #include "game/presentation/juice/JuicyUIManager.h"
 #include "game/presentation/screens/CanvasManager.h"
@@ -66,9 +67,19 @@ void BuildSceneCanvas::OnStart()
     SetShown(questButton, false);
     if (questCompleteIndicator)
         questCompleteIndicator->SetActive(false);
-    // TODO(#10): the level-up dot follows the hero's levels.
-    if (levelUpIndicator)
-        levelUpIndicator->SetActive(false);
+    if (HeroLevelSystem* levels = HeroLevelSystem::Instance()) {
+        levels->OnExpGained.Add(this, &BuildSceneCanvas::OnExpChanged);
+        levels->OnLevelUp.Add(this, &BuildSceneCanvas::OnLevelChanged);
+    }
+    UpdateLevelUpIndicator();
+}
+
+void BuildSceneCanvas::UpdateLevelUpIndicator()
+{
+    if (!levelUpIndicator)
+        return;
+    const HeroLevelSystem* levels = HeroLevelSystem::Instance();
+    levelUpIndicator->SetActive(levels && levels->CanLevelUp());
 }
 
 void BuildSceneCanvas::OnDestroy()
@@ -76,6 +87,10 @@ void BuildSceneCanvas::OnDestroy()
     if (const Ref<CardGridController> grid = CardGridController::Instance()) {
         grid->OnPageChanged.RemoveAll(this);
         grid->OnBuildingCountChanged.RemoveAll(this);
+    }
+    if (HeroLevelSystem* levels = HeroLevelSystem::Instance()) {
+        levels->OnExpGained.RemoveAll(this);
+        levels->OnLevelUp.RemoveAll(this);
     }
     if (InstanceSlot* slot = Store::Find<InstanceSlot>(); slot && slot->instance == this)
         slot->instance = nullptr;

@@ -44,6 +44,7 @@ public:
     void HideRightPageHint();
     void HideAllPageHints();
     void UpdatePageUI();
+    void UpdateLevelUpIndicator();
 
     void OnQuestButtonClick();
     void OnBackpackButtonClick();
@@ -60,6 +61,8 @@ protected:
 
 private:
     void OnPageChanged(int page);
+    void OnExpChanged(int /*amount*/) { UpdateLevelUpIndicator(); }
+    void OnLevelChanged(int /*level*/) { UpdateLevelUpIndicator(); }
     void ShowPageHint(const OptionalRef<Image>& image, bool& showing, float progress);
     void HidePageHint(const OptionalRef<Image>& image, bool& showing);
 

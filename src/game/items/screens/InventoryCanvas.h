@@ -79,7 +79,7 @@ public:
                            Action action1, std::string label2, Action action2);
 
     void OnCharacterInfoButtonClick();
-    void CloseConflictingPanels();
+    static void CloseConflictingPanels();
     void OnBackClick() { Close(false); }
 
     // The drag between views; empty between drags.
