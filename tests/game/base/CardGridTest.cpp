@@ -58,6 +58,19 @@ TEST_F(CardGridTest, ThePageLaysOutNineSlotsThreeColumnsWide)
     EXPECT_FALSE(Grid()->FindNearestSlot(centre + Vector3(0.6f, 0, 0.6f))) << "0.85 away";
 }
 
+TEST_F(CardGridTest, ATakenOrNegativePlaceIsFilledQuietlyAndOneBeyondTheGridWithAWarning)
+{
+    EnterBase();
+    // The new game's portal and build bench hold places 1 and 4.
+    EXPECT_EQ(Grid()->GetCard(Builds()->CreateBuild("篝火", 4, 1))->globalSlotIndex, 0);
+    EXPECT_EQ(Grid()->GetCard(Builds()->CreateBuild("熔炉", -1, 1))->globalSlotIndex, 2);
+    EXPECT_FALSE(WasLogged("不存在"));
+    const Ref<BuildingCard> far = Grid()->GetCard(Builds()->CreateBuild("床", 27, 1));
+    EXPECT_EQ(far->globalSlotIndex, 3);
+    EXPECT_EQ(far->currentSlot, Grid()->GetSlot(3));
+    EXPECT_TRUE(WasLogged("[CardGrid] 槽位27不存在，改放到空槽位"));
+}
+
 TEST_F(CardGridTest, AShortPressOpensTheBuildingAndALongOnePicksTheCardUp)
 {
     EnterBase();
