@@ -121,7 +121,8 @@ TEST_F(EnlightenmentCanvasTest, ARowShowsItsTalentAndTheButtonsFollowWhatThePlay
 
     EXPECT_TRUE(screen->selectedTalentIcon->GetNode()->IsActiveSelf());
     screen->Show();
-    EXPECT_FALSE(screen->selectedTalentIcon->GetNode()->IsActiveSelf()) << "no picture of the last talent beside the prompt";
+    EXPECT_FALSE(screen->selectedTalentIcon->GetNode()->IsActiveSelf())
+        << "no picture of the last talent beside the prompt";
 }
 
 } // namespace
