@@ -122,6 +122,29 @@ TEST_F(CardGridTest, DropsMoveToAnEmptySlotSwapOnAnOccupiedOneAndReturnFromAfar)
     EXPECT_EQ(bench->globalSlotIndex, 8) << "dropped on its own, now empty, slot";
 }
 
+TEST_F(CardGridTest, ADraggedCardPreviewsTheSlotItWouldTakeAndTheDropRemovesThePreview)
+{
+    EnterBase();
+    const Ref<BuildingCard> portal = CardOf("传送门");
+    const auto preview = [&portal] { return portal->GetNode()->Parent()->Find("SlotPreview"); };
+    portal->OnWorldPointerDown(PointerAt(portal->GetNode()->Position()));
+    Hold(portal, portal->GetNode()->Position(), portal->dragThreshold + 0.05f);
+    ASSERT_TRUE(preview());
+
+    Hold(portal, SlotPosition(6), 0.1f);
+    EXPECT_EQ(portal->PreviewSlot(), Grid()->GetSlot(6));
+    EXPECT_TRUE(preview()->IsActiveSelf());
+    EXPECT_NEAR(glm::distance(preview()->Position(), SlotPosition(6) + Vector3(0, 0.01f, 0)), 0, 1e-4f);
+    Hold(portal, SlotPosition(6) + Vector3(-3, 0, 0), 0.1f);
+    EXPECT_FALSE(portal->PreviewSlot());
+    EXPECT_FALSE(preview()->IsActiveSelf()) << "no slot near enough";
+
+    portal->OnWorldPointerUp(PointerAt(SlotPosition(6) + Vector3(-3, 0, 0)));
+    Step();
+    EXPECT_FALSE(preview());
+    EXPECT_EQ(portal->globalSlotIndex, 1) << "sent back to where it was picked up";
+}
+
 TEST_F(CardGridTest, PagesShowTheirCardsAndThePageTextCountsAllPages)
 {
     EnterBase();
