@@ -56,6 +56,9 @@ Ref<BuildingCard> CardGridController::CreateCard(Ref<Build> build, int globalSlo
 {
     if (!build || GetCard(build))
         return nullptr;
+    // A new building asks with -1; an index past the last place can only come from a damaged save.
+    if (globalSlotIndex >= TotalGlobalSlots())
+        Log::Warning("[CardGrid] 槽位{0}不存在，改放到空槽位", globalSlotIndex);
     if (globalSlotIndex < 0 || globalSlotIndex >= TotalGlobalSlots() || globalSlotToCard.contains(globalSlotIndex))
         globalSlotIndex = FindEmptyGlobalSlotIndex();
     if (globalSlotIndex == -1) {

@@ -1,14 +1,11 @@
 #include "game/hero/WolfTalentSystem.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Regex.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Resources.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/combat/stats/CharacterDataEx.h"
-#include "game/config/ConfigRecords.h"
-#include "game/config/DataManager.h"
 #include "game/config/PrefabManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/HeroLevelSystem.h"
@@ -40,19 +37,6 @@ Ref<Hero> SceneHero()
 Ref<Character> CharacterOf(const Ref<Hero>& hero)
 {
     return hero && hero->selfBody ? hero->selfBody->character() : nullptr;
-}
-
-/// The "BackpackSlots" bonus that a worn item gives at its quality.
-int BackpackSlotsOf(const ItemInstance& item)
-{
-    static const Regex pattern(R"(BackpackSlots\s*:\s*\+?(\d+))");
-    const ItemConfig* row = item.data ? DataManager::Find(DataManager::ItemConfigData(), item.data->itemName) : nullptr;
-    if (!row)
-        return 0;
-    const std::string modifiers = CharacterDataEx::ApplyQualityToModifiers(
-        row->modifiers, item.quality, static_cast<BlueprintQuality>(row->defaultQuality));
-    const std::optional<Match> match = pattern.Search(modifiers);
-    return match ? std::stoi((*match)[1]) : 0;
 }
 
 } // namespace
@@ -175,7 +159,7 @@ int WolfTalentSystem::CapacityEstimate(const WolfTalentData& newTalent,
     if (const Ref<Hero> hero = SceneHero(); hero && hero->equipment)
         for (const auto& [slot, worn] : hero->equipment->GetAllEquippedItems())
             if (worn && std::ranges::find(takenOff, worn) == takenOff.end())
-                estimate += BackpackSlotsOf(*worn);
+                estimate += HeroInventory::BackpackSlotsOf(*worn);
     return estimate;
 }
 

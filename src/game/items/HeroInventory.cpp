@@ -259,6 +259,12 @@ ItemPtr HeroInventory::UnequipItem(HeroSlotType slot)
     return item;
 }
 
+int HeroInventory::BackpackSlotsOf(const ItemInstance& item)
+{
+    const ItemConfig* row = RowOf(item);
+    return row ? FirstNumber(BackpackSlotsPattern(), ModifiersOf(item, *row)) : 0;
+}
+
 float HeroInventory::GetDurabilityEfficiency(const ItemInstance& item)
 {
     if (!item.HasDurability())

@@ -72,6 +72,8 @@ public:
 
     /// 1, halved below a fifth of full durability, 0 when broken.
     static float GetDurabilityEfficiency(const ItemInstance& item);
+    /// The backpack slots that the item gives while worn, at its quality.
+    static int BackpackSlotsOf(const ItemInstance& item);
 
 private:
     bool IsValidSlot(HeroSlotType slot) const;

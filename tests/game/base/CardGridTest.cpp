@@ -58,6 +58,19 @@ TEST_F(CardGridTest, ThePageLaysOutNineSlotsThreeColumnsWide)
     EXPECT_FALSE(Grid()->FindNearestSlot(centre + Vector3(0.6f, 0, 0.6f))) << "0.85 away";
 }
 
+TEST_F(CardGridTest, ATakenOrNegativePlaceIsFilledQuietlyAndOneBeyondTheGridWithAWarning)
+{
+    EnterBase();
+    // The new game's portal and build bench hold places 1 and 4.
+    EXPECT_EQ(Grid()->GetCard(Builds()->CreateBuild("篝火", 4, 1))->globalSlotIndex, 0);
+    EXPECT_EQ(Grid()->GetCard(Builds()->CreateBuild("熔炉", -1, 1))->globalSlotIndex, 2);
+    EXPECT_FALSE(WasLogged("不存在"));
+    const Ref<BuildingCard> far = Grid()->GetCard(Builds()->CreateBuild("床", 27, 1));
+    EXPECT_EQ(far->globalSlotIndex, 3);
+    EXPECT_EQ(far->currentSlot, Grid()->GetSlot(3));
+    EXPECT_TRUE(WasLogged("[CardGrid] 槽位27不存在，改放到空槽位"));
+}
+
 TEST_F(CardGridTest, AShortPressOpensTheBuildingAndALongOnePicksTheCardUp)
 {
     EnterBase();
@@ -107,6 +120,29 @@ TEST_F(CardGridTest, DropsMoveToAnEmptySlotSwapOnAnOccupiedOneAndReturnFromAfar)
 
     DragTo(bench, SlotPosition(8));
     EXPECT_EQ(bench->globalSlotIndex, 8) << "dropped on its own, now empty, slot";
+}
+
+TEST_F(CardGridTest, ADraggedCardPreviewsTheSlotItWouldTakeAndTheDropRemovesThePreview)
+{
+    EnterBase();
+    const Ref<BuildingCard> portal = CardOf("传送门");
+    const auto preview = [&portal] { return portal->GetNode()->Parent()->Find("SlotPreview"); };
+    portal->OnWorldPointerDown(PointerAt(portal->GetNode()->Position()));
+    Hold(portal, portal->GetNode()->Position(), portal->dragThreshold + 0.05f);
+    ASSERT_TRUE(preview());
+
+    Hold(portal, SlotPosition(6), 0.1f);
+    EXPECT_EQ(portal->PreviewSlot(), Grid()->GetSlot(6));
+    EXPECT_TRUE(preview()->IsActiveSelf());
+    EXPECT_NEAR(glm::distance(preview()->Position(), SlotPosition(6) + Vector3(0, 0.01f, 0)), 0, 1e-4f);
+    Hold(portal, SlotPosition(6) + Vector3(-3, 0, 0), 0.1f);
+    EXPECT_FALSE(portal->PreviewSlot());
+    EXPECT_FALSE(preview()->IsActiveSelf()) << "no slot near enough";
+
+    portal->OnWorldPointerUp(PointerAt(SlotPosition(6) + Vector3(-3, 0, 0)));
+    Step();
+    EXPECT_FALSE(preview());
+    EXPECT_EQ(portal->globalSlotIndex, 1) << "sent back to where it was picked up";
 }
 
 TEST_F(CardGridTest, PagesShowTheirCardsAndThePageTextCountsAllPages)

@@ -1,5 +1,6 @@
 #include "game/hero/screens/EnlightenmentCanvas.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/controls/Button.h"
@@ -76,6 +77,7 @@ TEST_F(EnlightenmentCanvasTest, ARowShowsItsTalentAndTheButtonsFollowWhatThePlay
     EXPECT_EQ(screen->selectedTalentNameText->GetText(), "选择一个天赋查看详情");
     EXPECT_FALSE(screen->unlockButton->GetNode()->IsActiveSelf());
     EXPECT_FALSE(screen->switchButton->GetNode()->IsActiveSelf());
+    EXPECT_FALSE(screen->selectedTalentIcon->GetNode()->IsActiveSelf());
     ASSERT_TRUE(RowOf(screen, "赌徒狼"));
     EXPECT_EQ(RowOf(screen, "普通狼")->statusText->GetText(), "<color=#00FF00>当前</color>");
     EXPECT_EQ(RowOf(screen, "红耳狼")->statusText->GetText(), "<color=#555555>未解锁</color>");
@@ -116,6 +118,11 @@ TEST_F(EnlightenmentCanvasTest, ARowShowsItsTalentAndTheButtonsFollowWhatThePlay
     screen->OnScrollRight();
     Step(2);
     EXPECT_TRUE(screen->scrollLeftButton->GetNode()->IsActiveSelf());
+
+    EXPECT_TRUE(screen->selectedTalentIcon->GetNode()->IsActiveSelf());
+    screen->Show();
+    EXPECT_FALSE(screen->selectedTalentIcon->GetNode()->IsActiveSelf())
+        << "no picture of the last talent beside the prompt";
 }
 
 } // namespace

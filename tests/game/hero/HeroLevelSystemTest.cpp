@@ -121,6 +121,33 @@ TEST_F(HeroLevelSystemTest, EarlyLevelsOfferTheBasicThreeAndLaterOnesAFixedDrawO
     EXPECT_GT(draws.size(), 20u) << "levels draw different offers";
 }
 
+TEST_F(HeroLevelSystemTest, OffersAreTheSameDrawOfTheSeedLevelAndRefreshCountOnEveryMachine)
+{
+    // Worked out by hand from the subtractive generator: the shuffle takes seed + refreshes x 100 + level x 1000, each
+    // quality seed + type x 100 + level x 1000 + refreshes, all wrapping at 32 bits.
+    using enum LevelUpQuality;
+    struct Case {
+        int seed, level, refreshes;
+        std::vector<LevelUpOption> offers;
+    };
+    const Case cases[] = {
+        {12345, 2, 0, {{Attack, Blue}, {Defense, Yellow}, {MaxHealth, Blue}}},
+        {12345, 4, 0, {{MaxHealth, Blue}, {Attack, Blue}, {BackpackSlots, Blue}}},
+        {12345, 4, 1, {{MaxHealth, Blue}, {Defense, Blue}, {CritDamage, Blue}}},
+        {345, 5, 0, {{Luck, Red}, {BackpackSlots, Yellow}, {AttackSpeed, Blue}}},
+        {2147483000, 4, 1, {{CritRate, Yellow}, {BackpackSlots, Blue}, {Luck, Blue}}},
+    };
+    for (const Case& row : cases) {
+        HeroLevelSaveData data;
+        data.level = row.level;
+        data.randomSeed = row.seed;
+        if (row.refreshes > 0)
+            data.refreshCountList.push_back({row.level, row.refreshes});
+        Levels().ApplyData(SavedRecord::Of(data));
+        EXPECT_EQ(Levels().GenerateLevelUpOptions(), row.offers) << row.seed << " Lv." << row.level;
+    }
+}
+
 TEST_F(HeroLevelSystemTest, QualitiesAreFivePercentRedAndFifteenYellow)
 {
     int red = 0, yellow = 0, total = 0;

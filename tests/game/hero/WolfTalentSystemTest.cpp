@@ -122,6 +122,12 @@ TEST_F(WolfTalentSystemTest, TheCapacityEstimateKeepsTheSlotsOfBackpacksThatStay
     EXPECT_TRUE(Talents().CanSwitchTalent(Wind, reason)) << reason;
     EXPECT_EQ(reason, "");
     EXPECT_EQ(Refusal(RedEar), "新天赋背包格数(15)无法容纳现有物品(18)");
+
+    hero->backpack->RemoveItem(Def("FixPotion"), 10);
+    ASSERT_TRUE(Talents().SwitchTalent(RedEar));
+    EXPECT_EQ(hero->backpack->maxSlots, 15) << "15 + 10 from the pack - 10";
+    ASSERT_TRUE(Talents().SwitchTalent(Normal));
+    EXPECT_EQ(hero->backpack->maxSlots, 25) << "the ten slots come back";
 }
 
 TEST_F(WolfTalentSystemTest, SwitchingMovesStatsSlotsAndDodgeFromOneTalentToTheNext)

@@ -125,6 +125,9 @@ void EnlightenmentCanvas::ClearSelection()
     SetTextIfAny(selectedTalentDescText, "");
     SetTextIfAny(selectedTalentEffectsText, "");
     SetTextIfAny(unlockCostText, "");
+    // The last talent's picture would otherwise stand beside the prompt.
+    if (selectedTalentIcon)
+        selectedTalentIcon->GetNode()->SetActive(false);
     SetShown(unlockButton, false);
     SetShown(switchButton, false);
 }
@@ -147,8 +150,11 @@ void EnlightenmentCanvas::ShowDetails(WolfTalentType type)
     SetTextIfAny(selectedTalentNameText, talent->talentName);
     SetTextIfAny(selectedTalentDescText, talent->description);
     SetTextIfAny(selectedTalentEffectsText, talent->GetEffectDescription());
-    if (selectedTalentIcon && talent->icon)
-        selectedTalentIcon->SetSprite(talent->icon);
+    if (selectedTalentIcon) {
+        selectedTalentIcon->GetNode()->SetActive(static_cast<bool>(talent->icon));
+        if (talent->icon)
+            selectedTalentIcon->SetSprite(talent->icon);
+    }
     std::string cost;
     if (talents->IsTalentUnlocked(type)) {
         cost = "<color=#00FF00>已解锁</color>";
