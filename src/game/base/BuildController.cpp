@@ -74,6 +74,7 @@ bool BuildController::UpgradeBuild(const std::string& name)
     if (!build)
         return false;
     ++build->Level;
+    // TODO(#12): the unlock check and the queue size for the new level. TODO(#13): the quests' notice of the id.
     OnBuildCreated(fmt::format("{0}_{1}", name, build->Level), build->Level);
     return true;
 }

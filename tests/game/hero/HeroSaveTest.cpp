@@ -122,6 +122,7 @@ TEST_F(HeroSaveTest, AHeroKeepsWhatItCarriesThroughScenesAndNoSlotSeesAnothersHe
         SaveManager::Instance()->LoadSnapshotAsync(SaveManager::Instance()->GetSnapshots(0).front().fileName);
     loading.Result();
     EXPECT_EQ(Belongings(), slotOne);
+    EXPECT_FLOAT_EQ(hero->selfBody->character()->data.Attack(), 14) << "the living hero's sword still counts once";
 
     EnterSlot(1);
     EXPECT_EQ(Belongings(), Items{}) << "a slot never played starts empty";
