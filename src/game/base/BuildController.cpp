@@ -74,6 +74,7 @@ bool BuildController::UpgradeBuild(const std::string& name)
     if (!build)
         return false;
     ++build->Level;
+    // TODO(#12): the unlock check and the queue size for the new level. TODO(#13): the quests' notice of the id.
     OnBuildCreated(fmt::format("{0}_{1}", name, build->Level), build->Level);
     return true;
 }
@@ -151,7 +152,11 @@ void BuildController::OnApplyData(const BuildControllerSaveData& data)
     ClearAllBuilds();
     // The inventory of an earlier visit carries what the merchant changed meanwhile; it wins over the saved items.
     const std::shared_ptr<Inventory> earlier = GameContent::Context().warehouseStorage;
+    const Ref<CardGridController> grid = CardGridController::Instance();
     for (const BuildData& entry : data.builds) {
+        // -1 asks for any free slot; any other place that the grid lacks was written by something else.
+        if (grid && (entry.slotIndex < -1 || entry.slotIndex >= grid->TotalGlobalSlots()))
+            Log::Warning("[BuildController] 存档中的槽位 {} 不存在，{} 放到空槽位", entry.slotIndex, entry.prefabName);
         const Ref<Build> build = CreateBuild(entry.prefabName, entry.slotIndex, std::max(entry.level, 1));
         const Ref<Warehouse> warehouse = build.As<Warehouse>();
         if (!warehouse)

@@ -69,7 +69,6 @@ protected:
 
 private:
     void ClearAllBuilds();
-    void AnnounceLevel(const std::string& name, const std::string& id, int level);
 
     std::vector<Ref<Build>> buildList;
 

@@ -25,6 +25,26 @@ namespace {
 
 constexpr float Unbounded = std::numeric_limits<float>::max();
 
+/// The bar's indices count the entries of the saved backpack. An entry that the import dropped would shift every one
+/// behind it onto the wrong stack, so each index is followed to the stack it named; one that named nothing is cleared.
+QuickbarData FollowSavedStacks(const QuickbarData& saved, const InventoryData* savedBackpack, const Inventory& backpack)
+{
+    QuickbarData followed = saved;
+    for (std::size_t slot = 0; slot < followed.itemIndices.size(); ++slot) {
+        int& index = followed.itemIndices[slot];
+        if (index < 0)
+            continue;
+        if (!savedBackpack || index >= static_cast<int>(savedBackpack->items.size())) {
+            Log::Warning("[Hero] 快捷栏第{}格指向不存在的物品 {}，已清空", slot + 1, index);
+            index = -1;
+            continue;
+        }
+        const auto found = std::ranges::find(backpack.items, savedBackpack->items[static_cast<std::size_t>(index)]);
+        index = found == backpack.items.end() ? -1 : static_cast<int>(found - backpack.items.begin());
+    }
+    return followed;
+}
+
 } // namespace
 
 Hero::Hero() : autoSellSettings(std::make_shared<AutoSellSettings>()) {}
@@ -144,8 +164,10 @@ void Hero::OnApplyData(const HeroSaveData& data)
         backpack->AddItem(item);
     }
     quickbar = std::make_shared<Quickbar>(backpack);
-    if (data.quickbar)
-        quickbar->Import(&*data.quickbar);
+    if (data.quickbar) {
+        const QuickbarData followed = FollowSavedStacks(*data.quickbar, savedBackpack, *backpack);
+        quickbar->Import(&followed);
+    }
     RefreshBackpackCapacityWithTalent(0, 0, false);
     autoLoot = data.autoLoot;
     autoSellSettings = std::make_shared<AutoSellSettings>();

@@ -51,6 +51,17 @@ TEST_F(BuildControllerTest, ThePlatformIsAddedAcrossSlotsOnceAnySaveHasBuiltOne)
     EXPECT_EQ(SlotOf("天赋台"), 7);
     EXPECT_EQ(Builds()->activeBuilds().size(), 3u) << "the restore adds nothing further";
     EXPECT_TRUE(WasLogged("[BuildController] 跨存档自动建造天赋台"));
+    EXPECT_FALSE(WasLogged("（加载存档时）"));
+
+    // A save made before the platform stood gains it on load, in the first free slot when its own is taken.
+    BuildControllerSaveData older;
+    older.builds = {{.prefabName = "传送门", .slotIndex = 1}, {.prefabName = "篝火", .slotIndex = 7}};
+    LeaveBase();
+    SaveManager::Instance()->UpdatePendingData(BuildController::MODULE_ID, SavedRecord::Of(older));
+    EnterBase();
+    EXPECT_EQ(SlotOf("天赋台"), 0);
+    EXPECT_EQ(Builds()->GetBuildLevel("天赋台"), 1);
+    EXPECT_TRUE(WasLogged("[BuildController] 跨存档自动建造天赋台（加载存档时）"));
 }
 
 TEST_F(BuildControllerTest, BuildingThePlatformMarksItAcrossSlotsAndATapOpensTheTalentScreen)
@@ -131,6 +142,9 @@ TEST_F(BuildControllerTest, BadSavedEntriesAreLoggedAndSkippedOrPlacedAnewWhileT
     SaveManager::Instance()->UpdatePendingData(BuildController::MODULE_ID, SavedRecord::Of(data));
     EnterBase();
     EXPECT_TRUE(WasLogged("找不到建筑预制体: 不存在的建筑"));
+    EXPECT_TRUE(WasLogged("存档中的槽位 99 不存在，篝火 放到空槽位"));
+    EXPECT_TRUE(WasLogged("存档中的槽位 -7 不存在，信箱 放到空槽位"));
+    EXPECT_FALSE(WasLogged("存档中的槽位 1 不存在")) << "a taken slot exists";
     // Out of range, taken or negative: each takes the lowest free place in turn.
     EXPECT_EQ(SlotOf("篝火"), 0);
     EXPECT_EQ(SlotOf("工作台"), 2);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/FileFaults.h"
 #include "game/ads/AdUnlockSystem.h"
 #include "game/base/BaseFixture.h"
 #include "game/hero/HeroLevelSystem.h"
@@ -95,6 +96,26 @@ TEST_F(BuildingAutoSaveSystemTest, ALevelUpInTheBaseIsSavedAfterTheQuietInterval
     EXPECT_EQ(saves, 0);
     StepSeconds(2.1f);
     EXPECT_EQ(saves, 1);
+}
+
+TEST_F(BuildingAutoSaveSystemTest, AFailedSaveIsLoggedWithItsReasonAndTheNextChangeTriesAgain)
+{
+    EnterBase();
+    {
+        const FileFaults faults({.only = FileOperation::Rename});
+        Builds()->CreateBuild("篝火", -1, 1);
+    }
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& error) {
+        return Text::Contains(error, "[BuildingAutoSave] 自动存档失败: ") && Text::Contains(error, "Slot1");
+    })) << "the error names what failed";
+    EXPECT_FALSE(WasLogged("[BuildingAutoSave] 自动存档完成")) << "a failure is not reported as done";
+    EXPECT_FALSE(System().IsSaving());
+
+    System().MarkDirty();
+    StepSeconds(2.1f);
+    EXPECT_EQ(saves, 2);
+    EXPECT_TRUE(WasLogged("[BuildingAutoSave] 自动存档完成"));
 }
 
 } // namespace

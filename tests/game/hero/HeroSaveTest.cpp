@@ -122,6 +122,7 @@ TEST_F(HeroSaveTest, AHeroKeepsWhatItCarriesThroughScenesAndNoSlotSeesAnothersHe
         SaveManager::Instance()->LoadSnapshotAsync(SaveManager::Instance()->GetSnapshots(0).front().fileName);
     loading.Result();
     EXPECT_EQ(Belongings(), slotOne);
+    EXPECT_FLOAT_EQ(hero->selfBody->character()->data.Attack(), 14) << "the living hero's sword still counts once";
 
     EnterSlot(1);
     EXPECT_EQ(Belongings(), Items{}) << "a slot never played starts empty";
@@ -165,6 +166,30 @@ TEST_F(HeroSaveTest, AnUnknownItemIsDroppedAndAWornItemWithoutASlotIsCarried)
     EXPECT_TRUE(WasLogged("丢弃了未知物品 不存在的物品"));
     EXPECT_TRUE(WasLogged("FixSword 没有可穿戴的槽位，放回背包"));
     EXPECT_EQ(Belongings(), (Items{"FixSword x1", "FixSword on LeftHand"}));
+}
+
+TEST_F(HeroSaveTest, TheQuickbarKeepsItsStacksWhenAnEntryBeforeThemIsDropped)
+{
+    for (const char* name : {"FixWood", "FixOre", "FixPotion", "FixArrow"})
+        hero->backpack->AddItem(Make(name));
+    hero->quickbar->SetSlot(1, hero->backpack->items[2]);
+    hero->quickbar->SetSlot(4, hero->backpack->items.front());
+    Leave();
+    HeroSaveData left;
+    ASSERT_TRUE(SaveManager::Instance()->TryGetPendingData("Hero", left));
+    left.quickbar->itemIndices[3] = 9;
+    std::string text = ToJson(left);
+    text.replace(text.find("FixOre"), 6, "不存在的矿");
+    SaveManager::Instance()->UpdatePendingData("Hero", SavedRecord::Of(FromJson<HeroSaveData>(text)));
+
+    hero = Arrive();
+    ASSERT_EQ(hero->backpack->items.size(), 3u);
+    ASSERT_TRUE(hero->quickbar->GetSlot(1));
+    EXPECT_EQ(hero->quickbar->GetSlot(1)->data->itemName, "FixPotion") << "not the stack that moved up behind it";
+    ASSERT_TRUE(hero->quickbar->GetSlot(4));
+    EXPECT_EQ(hero->quickbar->GetSlot(4)->data->itemName, "FixWood");
+    EXPECT_FALSE(hero->quickbar->GetSlot(3));
+    EXPECT_TRUE(WasLogged("快捷栏第4格指向不存在的物品 9，已清空"));
 }
 
 TEST_F(HeroSaveTest, ARecordWithoutFiltersMigratesItsLegacyThresholdOrKeepsTheDefaults)
