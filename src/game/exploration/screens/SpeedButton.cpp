@@ -13,14 +13,25 @@ RINGPATH_REGISTER(SpeedButton)
 
 namespace {
 
-AdUnlockType TwoTimesOf(SpeedButtonType type)
+/// Where each speed context keeps its unlock, its speed and its maximum.
+struct SpeedContext {
+    AdUnlockType twoTimes;
+    float (GameSpeedController::*speed)() const;
+    void (GameSpeedController::*setSpeed)(float);
+    float (AdUnlockSystem::*maxSpeed)() const;
+};
+
+const SpeedContext& ContextOf(SpeedButtonType type)
 {
-    switch (type) {
-    case SpeedButtonType::Battle: return AdUnlockType::Battle2x;
-    case SpeedButtonType::Explore: return AdUnlockType::Explore2x;
-    case SpeedButtonType::Manor: return AdUnlockType::Manor2x;
-    }
-    return AdUnlockType::Battle2x;
+    static constexpr SpeedContext contexts[] = {
+        {AdUnlockType::Battle2x, &GameSpeedController::BattleSpeed, &GameSpeedController::SetBattleSpeed,
+         &AdUnlockSystem::GetBattleMaxSpeed},
+        {AdUnlockType::Explore2x, &GameSpeedController::ExploreSpeed, &GameSpeedController::SetExploreSpeed,
+         &AdUnlockSystem::GetExploreMaxSpeed},
+        {AdUnlockType::Manor2x, &GameSpeedController::ManorSpeed, &GameSpeedController::SetManorSpeed,
+         &AdUnlockSystem::GetManorMaxSpeed},
+    };
+    return contexts[static_cast<int>(type)];
 }
 
 } // namespace
@@ -49,45 +60,25 @@ void SpeedButton::OnDestroy()
 bool SpeedButton::Is2xUnlocked() const
 {
     const AdUnlockSystem* unlocks = AdUnlockSystem::Instance();
-    return unlocks && unlocks->IsUnlocked(TwoTimesOf(speedType));
+    return unlocks && unlocks->IsUnlocked(ContextOf(speedType).twoTimes);
 }
 
 float SpeedButton::GetCurrentSpeed() const
 {
     const Ref<GameSpeedController> speeds = GameSpeedController::Instance();
-    if (!speeds)
-        return 1;
-    switch (speedType) {
-    case SpeedButtonType::Battle: return speeds->BattleSpeed();
-    case SpeedButtonType::Explore: return speeds->ExploreSpeed();
-    case SpeedButtonType::Manor: return speeds->ManorSpeed();
-    }
-    return 1;
+    return speeds ? ((*speeds).*ContextOf(speedType).speed)() : 1;
 }
 
 float SpeedButton::GetMaxUnlockedSpeed() const
 {
     const AdUnlockSystem* unlocks = AdUnlockSystem::Instance();
-    if (!unlocks)
-        return 1;
-    switch (speedType) {
-    case SpeedButtonType::Battle: return unlocks->GetBattleMaxSpeed();
-    case SpeedButtonType::Explore: return unlocks->GetExploreMaxSpeed();
-    case SpeedButtonType::Manor: return unlocks->GetManorMaxSpeed();
-    }
-    return 1;
+    return unlocks ? (unlocks->*ContextOf(speedType).maxSpeed)() : 1;
 }
 
 void SpeedButton::SetSpeed(float speed)
 {
-    const Ref<GameSpeedController> speeds = GameSpeedController::Instance();
-    if (!speeds)
-        return;
-    switch (speedType) {
-    case SpeedButtonType::Battle: speeds->SetBattleSpeed(speed); break;
-    case SpeedButtonType::Explore: speeds->SetExploreSpeed(speed); break;
-    case SpeedButtonType::Manor: speeds->SetManorSpeed(speed); break;
-    }
+    if (const Ref<GameSpeedController> speeds = GameSpeedController::Instance())
+        ((*speeds).*ContextOf(speedType).setSpeed)(speed);
 }
 
 void SpeedButton::CycleSpeed()
