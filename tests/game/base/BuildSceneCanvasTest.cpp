@@ -5,9 +5,9 @@
 #include "engine/ui/controls/Button.h"
 #include "game/ads/AdUnlockSystem.h"
 #include "game/base/BaseFixture.h"
-#include "game/hero/HeroLevelSystem.h"
 #include "game/combat/GameSpeedController.h"
 #include "game/exploration/screens/SpeedButton.h"
+#include "game/hero/HeroLevelSystem.h"
 #include "game/startup/SetupCanvas.h"
 
 namespace ringpath::game {
