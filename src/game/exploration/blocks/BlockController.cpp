@@ -7,7 +7,7 @@
 #include "game/exploration/blocks/MapBlock.h"
 #include "game/exploration/map/MapController.h"
 #include "game/exploration/map/MapTile.h"
-#include "game/exploration/preview/MapPreviewResult.h"
+#include "game/exploration/preview/PreviewData.h"
 #include "game/hub/GameContent.h"
 
 namespace ringpath::game {
@@ -47,14 +47,14 @@ void BlockController::OnCreateBlocks(GameContext& context)
     Log::Info("[BlockController] 生成 Block 房间...");
     mapBlocks.clear();
     const Ref<MapController> map = mapCtrl();
-    if (!map || !map->currentPreview) {
+    if (!map || !map->currentPreview()) {
         Log::Error("[BlockController] preview 为空！");
         return;
     }
     std::vector<std::pair<std::shared_ptr<MapTile>, const PreviewTileInfo*>> cells;
-    for (const auto& [coordinate, info] : map->currentPreview->tiles)
-        if (std::shared_ptr<MapTile> tile = map->GetMapTile(coordinate))
-            cells.emplace_back(std::move(tile), &info);
+    for (const auto& [coordinate, info] : map->currentPreview()->tiles)
+        if (std::shared_ptr<MapTile> tile = map->GetMapTile(coordinate); tile && info)
+            cells.emplace_back(std::move(tile), info.get());
     const float step = cells.empty() ? 0 : 1.f / static_cast<float>(cells.size());
     for (std::size_t i = 0; i < cells.size(); ++i)
         CreateMapBlock(context, cells[i].first, *cells[i].second, step * static_cast<float>(i));

@@ -4,10 +4,11 @@
 #include "engine/core/Store.h"
 #include "game/config/MapConfig.h"
 #include "game/exploration/InfiniteMapSystem.h"
-#include "game/exploration/camp/MapUnlockSystem.h"
+#include "game/exploration/camp/screens/DimensionTowerEvacCanvas.h"
 #include "game/exploration/camp/screens/EvacPointCanvas.h"
 #include "game/exploration/map/GameProgress.h"
 #include "game/exploration/map/MapController.h"
+#include "game/exploration/tower/DimensionTowerSystem.h"
 #include "game/hero/HeroProgressSystem.h"
 #include "game/hub/GameContent.h"
 #include "game/save/CrossSavePrefs.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int MidLayerFloor = 14;
 constexpr int DeepLayerFloor = 30;
-constexpr std::string_view TowerRewardMap = "石溪村长房间";
 
 /// The target outlives scenes, but not the process.
 struct AutoExplore {
@@ -43,6 +43,12 @@ Ref<MapConfig> Config()
 {
     const Ref<MapController> map = Map();
     return map ? Ref<MapConfig>(map->mapConfig) : Ref<MapConfig>();
+}
+
+bool IsTowerRun(const Ref<MapConfig>& config)
+{
+    const DimensionTowerSystem* tower = DimensionTowerSystem::Instance();
+    return config && config->isDimensionTower && tower && tower->IsActive();
 }
 
 int CurrentFloor()
@@ -85,7 +91,7 @@ Task EvacPoint::HeroEnter(Ref<Hero> hero)
     data.isLastDepth = IsLastDepth();
     data.currentFloor = CurrentFloor();
     data.maxFloor = config ? config->maxDepth : 0;
-    data.isInfiniteMap = InfiniteMapSystem::IsInfiniteMap(config);
+    data.isInfiniteMap = InfiniteMapSystem::IsInfiniteMap(config.Get());
     data.mapName = config ? config->mapName : std::string();
 
     const int target = AutoExploreTargetFloor();
@@ -94,7 +100,12 @@ Task EvacPoint::HeroEnter(Ref<Hero> hero)
         SetLogicRunning(false);
         co_return;
     }
-    // TODO(#15): in tower mode, the tower's evacuation screen once the tower service exists.
+    if (IsTowerRun(config)) {
+        DimensionTowerEvacCanvas::Open({.OnClose = {this, [this] { SetLogicRunning(false); }},
+                                        .OK = {this, [this] { Evac(); }},
+                                        .currentFloor = data.currentFloor});
+        co_return;
+    }
 
     data.OK = {this, [this] { Evac(); }};
     data.OnClose = {this, [this, isLast = data.isLastDepth] {
@@ -103,10 +114,7 @@ Task EvacPoint::HeroEnter(Ref<Hero> hero)
                         else
                             SetLogicRunning(false);
                     }};
-    EvacPointCanvas::GetSingleton({this, [data](Ref<EvacPointCanvas> canvas) {
-                                       canvas->Open(CanvasType::FullPanel, false);
-                                       canvas->Show(data);
-                                   }});
+    EvacPointCanvas::Open(std::move(data));
 }
 
 void EvacPoint::CheckLayerUnlock(Ref<MapController> mapCtrl)
@@ -114,7 +122,8 @@ void EvacPoint::CheckLayerUnlock(Ref<MapController> mapCtrl)
     const Ref<MapConfig> config = mapCtrl ? Ref<MapConfig>(mapCtrl->mapConfig) : Ref<MapConfig>();
     if (!config)
         return;
-    // TODO(#15): the tower's highest floor, once the tower service exists.
+    if (IsTowerRun(config))
+        DimensionTowerSystem::Instance()->TryUpdateHighestFloor(mapCtrl->currentLoopDepth + 1);
     MapUnlockSystem* unlocks = MapUnlockSystem::Instance();
     if (config->isBossMap) {
         if (unlocks) {
@@ -160,7 +169,7 @@ bool EvacPoint::IsLastDepth()
     const Ref<MapConfig> config = Config();
     if (!map || !config)
         return false;
-    if (InfiniteMapSystem::IsInfiniteMap(config)) {
+    if (InfiniteMapSystem::IsInfiniteMap(config.Get())) {
         // TODO(#15): record the endless map's highest floor, once the endless-map service exists.
         return false;
     }
@@ -180,9 +189,9 @@ void EvacPoint::CheckThreeTowersUnlock(std::string_view clearedMapName)
     const bool allCleared = std::ranges::all_of(
         ThreeTowerMaps, [](std::string_view tower) { return CrossSavePrefs::GetInt(TowerKey(tower), 0) == 1; });
     MapUnlockSystem* unlocks = MapUnlockSystem::Instance();
-    if (allCleared && unlocks && !unlocks->IsMapUnlocked(TowerRewardMap)) {
+    if (allCleared && unlocks && !unlocks->IsMapUnlocked(MapUnlockSystem::VillageChiefRoom)) {
         Log::Info("[EvacPoint] 三塔全部通关，解锁石溪村长房间！");
-        unlocks->UnlockMap(std::string(TowerRewardMap));
+        unlocks->UnlockMap(std::string(MapUnlockSystem::VillageChiefRoom));
     }
 }
 

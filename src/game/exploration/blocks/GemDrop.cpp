@@ -4,7 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/render/Screen.h"
 #include "game/config/ItemData.h"
-#include "game/exploration/preview/MapPreviewResult.h"
+#include "game/exploration/preview/PreviewData.h"
 #include "game/hero/Hero.h"
 #include "game/hub/GameContent.h"
 #include "game/hub/ItemContent.h"

@@ -7,7 +7,7 @@
 #include "game/config/PrefabManager.h"
 #include "game/exploration/drops/RareDropSystem.h"
 #include "game/exploration/map/MapController.h"
-#include "game/exploration/preview/MapPreviewResult.h"
+#include "game/exploration/preview/PreviewData.h"
 #include "game/base/BlueprintResearchSystem.h"
 #include "game/hero/Hero.h"
 #include "game/hub/GameContent.h"
@@ -85,7 +85,7 @@ void ItemBox::ApplyPreview(const PreviewTileInfo& info)
         }
     }
     if (RareDropSystem* rare = RareDropSystem::Instance())
-        rare->TryRareDrop(_inventory, rare->GetEligibleDropItems(), "箱子掉落");
+        rare->TryRareDrop(*_inventory, RareDropSystem::GetEligibleDropItems(), "箱子掉落");
 }
 
 int ItemBox::GetCurrentBossChapter() const

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/exploration/blocks/FoliageSway.h"
 #include "game/exploration/map/GameProgress.h"
+#include "game/exploration/map/Loop.h"
 #include "game/exploration/map/MapTile.h"
 #include "game/hub/GameContent.h"
 #include "game/presentation/screens/BaseCanvas.h"

@@ -16,7 +16,7 @@ class Inventory;
 class Hero;
 class MapController;
 class MapTile;
-class PreviewTileInfo;
+struct PreviewTileInfo;
 
 /// The base of everything that stands on a map cell and acts on the hero: a camp, a box, a resource point, a gem, a
 /// sub-map entrance, a merchant, the evacuation point. The walk drives a block through enter, wait and leave; while

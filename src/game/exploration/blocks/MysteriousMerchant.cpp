@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Node.h"
 #include "game/exploration/screens/MysteriousMerchantCanvas.h"
+#include "game/exploration/screens/ShopItemInfo.h"
 
 namespace ringpath::game {
 
@@ -32,7 +33,7 @@ bool MysteriousMerchant::HasCachedShopItems() const
 Task MysteriousMerchant::HeroEnter(Ref<Hero> hero)
 {
     co_await MapBlock::HeroEnter(hero);
-    MysteriousMerchantCanvas::GetSingleton<MysteriousMerchantCanvas>(
+    MysteriousMerchantCanvas::GetSingleton(
         {this, [this](Ref<MysteriousMerchantCanvas> canvas) {
              canvas->Open(CanvasType::FullPanel, false);
              canvas->Show(this);

@@ -1,7 +1,7 @@
 #include "game/exploration/blocks/ResourcePoint.h"
 
 #include "game/config/ItemData.h"
-#include "game/exploration/preview/MapPreviewResult.h"
+#include "game/exploration/preview/PreviewData.h"
 #include "game/hub/GameContent.h"
 #include "game/hub/ItemContent.h"
 #include "game/items/Inventory.h"

@@ -7,12 +7,13 @@
 #include "game/config/MapConfig.h"
 #include "game/exploration/blocks/screens/SubMapEntryCanvas.h"
 #include "game/exploration/map/MapController.h"
-#include "game/exploration/preview/MapPreviewResult.h"
+#include "game/exploration/preview/PreviewData.h"
 #include "game/hero/Hero.h"
 #include "game/hub/GameContent.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
+#include "game/story/TutorialSystem.h"
 
 #include <algorithm>
 
@@ -40,13 +41,14 @@ Task SubMapEntry::HeroEnter(Ref<Hero> hero)
         SetLogicRunning(false);
         co_return;
     }
-    // TODO(#13): ask the tutorial whether the sub-map entry lesson starts now.
+    TutorialSystem* tutorial = TutorialSystem::Instance();
+    const bool isTutorialMode = tutorial && tutorial->TryStartSubMapEntryTutorial();
     SubMapEntryCanvasData data{.mapName = _subMapConfig->mapName,
                                .maxDepth = _subMapConfig->maxDepth,
                                .OnClose = {this, [this] { SetLogicRunning(false); }},
                                .OnEnter = {this, [this] { ConsumeTicketAndEnter(); }},
                                .tickets = _subMapConfig->startTickets,
-                               .isTutorialMode = false};
+                               .isTutorialMode = isTutorialMode};
     SubMapEntryCanvas::GetSingleton<SubMapEntryCanvas>({this, [data](Ref<SubMapEntryCanvas> canvas) {
                                                             canvas->Open(CanvasType::FullPanel, false);
                                                             canvas->Show(data);

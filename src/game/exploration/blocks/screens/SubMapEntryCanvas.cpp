@@ -8,6 +8,7 @@
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
+#include "game/story/TutorialSystem.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ bool SubMapEntryCanvas::CheckCanEnter(const std::vector<TicketRequirement>& tick
 
 std::string SubMapEntryCanvas::GetRequiredItemName() const
 {
-    const auto first = std::ranges::find_if(_data.tickets, [](const TicketRequirement& each) { return each.item; });
+    const auto first = std::ranges::find_if(_data.tickets, [](const TicketRequirement& each) { return static_cast<bool>(each.item); });
     return first == _data.tickets.end() ? std::string() : first->item->itemName;
 }
 
@@ -83,7 +84,8 @@ void SubMapEntryCanvas::进入按钮OnClick()
 
 void SubMapEntryCanvas::关闭按钮OnClick()
 {
-    // TODO(#13): report the click "离开" to the tutorial.
+    if (TutorialSystem* tutorial = TutorialSystem::Instance())
+        tutorial->NotifyUIClick("离开");
     Close(false);
 }
 
