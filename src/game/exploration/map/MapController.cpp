@@ -501,6 +501,9 @@ void MapController::EnterMap(Ref<Body> body, Vector2Int coord)
 {
     if (!body)
         return;
+    // Monsters of cleared camps are gone without dying; their entries go with the next arrival.
+    for (auto entry = bodys.begin(); entry != bodys.end();)
+        entry = entry->first ? std::next(entry) : bodys.erase(entry);
     bodys[body] = coord;
     body->GetNode()->SetParent(GetNode(), Keep::World);
     body->GetNode()->SetPosition(GetWorldPosition(coord));
