@@ -2,12 +2,20 @@
 
 namespace ringpath::game {
 
+class MapConfig;
+
 /// The endless map's floors and records. It lives for the whole process. A save module of the slot.
 /// TODO(#15): the system itself; until then it is absent, and creating it makes nothing.
 class InfiniteMapSystem {
 public:
     /// Makes the system on a node of its own, named after it and kept across scenes, unless it exists.
     static void AutoCreate() {}
+
+    static bool IsInfiniteMap(const MapConfig* map);
+    /// Every `interval`-th floor, from 1.
+    static bool IsBossFloor(int floor, int interval) { return interval > 0 && floor > 0 && floor % interval == 0; }
+    /// The share of their health that the endless map's bosses keep: 30 % and one more for each floor.
+    static float CalculateBossScalePercent(int floor) { return 0.3f + 0.01f * static_cast<float>(floor); }
 };
 
 } // namespace ringpath::game

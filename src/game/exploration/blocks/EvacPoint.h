@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/exploration/blocks/MapBlock.h"
+
+#include <array>
+#include <string_view>
+
+namespace ringpath::game {
+
+/// The block on the loop's start where the expedition's progress is recorded: in a sub-map it leads back to the main
+/// map; on a main map it unlocks deeper layers, the boss and follow-up maps, marks the three towers and records the
+/// highest floors, then lets an automatic exploration run on or opens the evacuation screen.
+class EvacPoint : public MapBlock {
+public:
+    static constexpr std::array<std::string_view, 3> ThreeTowerMaps = {"米咚咚塔", "卡咚咚塔", "苏咚咚塔"};
+    static constexpr std::string_view TOWER_CLEARED_PREFIX = "TowerCleared_";
+
+    /// The floor up to which an endless map's walk goes on without stopping here; 0 for none. Process-wide.
+    static void SetAutoExploreTarget(int targetFloor);
+    static void ClearAutoExploreTarget();
+    static int AutoExploreTargetFloor();
+
+    Task HeroEnter(Ref<Hero> hero) override;
+
+    void CheckLayerUnlock(Ref<MapController> mapCtrl);
+    /// Also records an endless map's highest floor, and is then false.
+    bool IsLastDepth();
+    void CheckThreeTowersUnlock(std::string_view clearedMapName);
+    /// Leaves the map with the loot: back to the main map from a sub-map, else home.
+    void Evac();
+
+private:
+    RINGPATH_FIELDS(EvacPoint, MapBlock)
+};
+
+} // namespace ringpath::game
