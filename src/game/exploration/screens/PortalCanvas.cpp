@@ -5,7 +5,7 @@
 #include "engine/scene/Resources.h"
 #include "game/config/ItemData.h"
 #include "game/exploration/MapUnlockSystem.h"
-#include "game/exploration/MapController.h"
+#include "game/exploration/map/MapController.h"
 #include "game/exploration/screens/PortalPanel.h"
 #include "game/exploration/tower/DimensionTowerSystem.h"
 #include "game/items/InventoryHelper.h"

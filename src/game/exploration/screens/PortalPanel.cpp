@@ -156,8 +156,9 @@ std::string PortalPanel::GetUnlockProgressDesc(const PortalMapEntry& entry) cons
     }
     if (InfiniteMapSystem::IsInfiniteMap(&config)) {
         std::string text = "作者还在绞尽脑汁的构建之后的故事，石溪村长在这里设下了无尽层数的房间进行阻拦...";
-        // TODO(#15): "\n<color=#FFD700>最高记录：第{0}层</color>" with the endless map's highest floor, once the
-        // endless-map system keeps it.
+        if (const InfiniteMapSystem* endless = InfiniteMapSystem::Instance();
+            endless && endless->GetHighestFloor(config.mapName) > 0)
+            text += Format("\n<color=#FFD700>最高记录：第{0}层</color>", endless->GetHighestFloor(config.mapName));
         return text;
     }
     if (config.isBossMap)
@@ -192,9 +193,8 @@ void PortalPanel::SetupNormalEntryButtons(const PortalMapEntry& entry)
 
 void PortalPanel::SetupInfiniteEntryButtons(const MapConfig& config)
 {
-    // TODO(#15): the floors that the endless-map system unlocked as entries (`GetUnlockedEntryFloors`) after floor 1.
-    (void)config;
-    const std::vector<int> floors{1};
+    const InfiniteMapSystem* endless = InfiniteMapSystem::Instance();
+    const std::vector<int> floors = endless ? endless->GetUnlockedEntryFloors(config.mapName) : std::vector<int>{1};
     for (int floor : floors)
         CreateInfiniteEntryButton(floor);
     if (!_currentEntryButtons.empty())
