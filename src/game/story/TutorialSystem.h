@@ -21,6 +21,8 @@ public:
     bool IsInTutorial() const { return false; }
     /// Starts the lesson of the first evacuation when it is due, and says whether it did.
     bool TryStartFirstEvacTutorial() { return false; }
+    /// Starts the lesson of the sub-map entry when it is due, and says whether it did.
+    bool TryStartSubMapEntryTutorial() { return false; }
     /// A named control of a screen was pressed.
     void NotifyUIClick(std::string_view /*name*/) {}
 

@@ -16,7 +16,7 @@ class GameContext;
 class MapBlock;
 class MapController;
 class MapTile;
-class PreviewTileInfo;
+struct PreviewTileInfo;
 
 /// The scene's blocks: on every new lap it turns the map's current plan into one block per cell with a spawn, from
 /// the block templates by name, lets them pop in one after another over a second, and finds the block of a cell.

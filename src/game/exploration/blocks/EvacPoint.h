@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/exploration/MapUnlockSystem.h"
 #include "game/exploration/blocks/MapBlock.h"
 
-#include <array>
 #include <string_view>
 
 namespace ringpath::game {
@@ -12,8 +12,9 @@ namespace ringpath::game {
 /// highest floors, then lets an automatic exploration run on or opens the evacuation screen.
 class EvacPoint : public MapBlock {
 public:
-    static constexpr std::array<std::string_view, 3> ThreeTowerMaps = {"米咚咚塔", "卡咚咚塔", "苏咚咚塔"};
-    static constexpr std::string_view TOWER_CLEARED_PREFIX = "TowerCleared_";
+    /// The map unlocks read the same flags.
+    static constexpr auto ThreeTowerMaps = MapUnlockSystem::ThreeTowerMaps;
+    static constexpr std::string_view TOWER_CLEARED_PREFIX = MapUnlockSystem::TOWER_CLEARED_PREFIX;
 
     /// The floor up to which an endless map's walk goes on without stopping here; 0 for none. Process-wide.
     static void SetAutoExploreTarget(int targetFloor);

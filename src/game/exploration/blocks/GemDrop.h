@@ -8,7 +8,7 @@
 
 namespace ringpath::game {
 
-class PreviewDropInfo;
+struct PreviewDropInfo;
 
 /// Gems that go straight into the backpack the first time the hero steps on them, with a floating message; no screen.
 /// A gem that the backpack refuses is lost.

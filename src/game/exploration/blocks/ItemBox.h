@@ -45,7 +45,4 @@ class WeaponBox : public ItemBox {
     RINGPATH_FIELDS(WeaponBox, ItemBox)
 };
 
-/// Opens the inventory screen in loot mode on a block's container and clears the block's logic when it closes.
-Task ShowLoot(Ref<MapBlock> block, std::shared_ptr<Inventory> container, Ref<Hero> hero);
-
 } // namespace ringpath::game

@@ -10,11 +10,13 @@
 
 namespace ringpath::game {
 
+class BaseCanvas;
 class FoliageSway;
+class Inventory;
 class Hero;
 class MapController;
 class MapTile;
-class PreviewTileInfo;
+struct PreviewTileInfo;
 
 /// The base of everything that stands on a map cell and acts on the hero: a camp, a box, a resource point, a gem, a
 /// sub-map entrance, a merchant, the evacuation point. The walk drives a block through enter, wait and leave; while
@@ -54,6 +56,11 @@ public:
     std::shared_ptr<MapTile> selfTile;
 
 protected:
+    /// Keeps the canvas's one-shot close callback and clears the logic after it: the block is done when the screen
+    /// closes.
+    void ClearLogicOnClose(BaseCanvas& canvas);
+    /// Shows the container beside the hero's in the inventory screen in loot mode; the block is done when it closes.
+    void ShowLoot(std::shared_ptr<Inventory> container, Ref<Hero> hero);
     /// Tilts every active sway along the hero's last step on the walk's path and waits for the first one's length.
     Task PlayFoliageSway();
 

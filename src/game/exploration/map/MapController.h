@@ -19,7 +19,7 @@ class GameContext;
 class Hero;
 class MapBlock;
 class MapPreviewTuningConfig;
-struct MapPreviewResult;
+class MapPreviewResult;
 
 /// The exploration scene's map: which map is played, the run's seed, the current depth, the tile grid, the current
 /// depth's plan (`MapPreviewResult`) and the bodies standing on the map. It turns the portal's choice into a start

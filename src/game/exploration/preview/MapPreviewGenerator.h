@@ -118,6 +118,20 @@ public:
     static void SimulateItemBoxFromConfig(const std::string& mapName, int layer, Random& random,
                                           PreviewDropList& resultDrops);
     static void AddDropToResult(const std::string& itemName, PreviewDropList& resultDrops);
+
+    // The drops of each kind of cell, written into its record.
+    static void RollResourceDrops(PreviewTileInfo& tile, const MapSpawnEntry& entry, const MapPreviewResult& result,
+                                  Random& random, const MapPreviewTuningRuntime& tuning);
+    /// For every body of one kind.
+    static void RollMonsterDrops(PreviewTileInfo& tile, const MapSpawnEntry& entry, const MapPreviewResult& result,
+                                 Random& random, const MapPreviewTuningRuntime& tuning);
+    /// Each body's kind is drawn by weight among `candidates`.
+    static void RollMixedMonsterDrops(PreviewTileInfo& tile, const std::vector<const MapSpawnEntry*>& candidates,
+                                      const MapPreviewResult& result, Random& random, float stageDepthFactor,
+                                      const MapPreviewTuningRuntime& tuning);
+    /// One roll per drop, not per body.
+    static void RollBossDrops(PreviewTileInfo& tile, const MapSpawnEntry& entry, const MapPreviewResult& result,
+                              Random& random, const MapPreviewTuningRuntime& tuning);
 };
 
 } // namespace ringpath::game

@@ -4,6 +4,7 @@
 #include "game/config/MapConfig.h"
 #include "game/presentation/screens/BaseCanvas.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ class Label;
 } // namespace ringpath::engine
 
 namespace ringpath::game {
+
+class ItemInstance;
 
 
 
@@ -41,6 +44,8 @@ public:
     void Show(SubMapEntryCanvasData data);
     /// True for no tickets; otherwise whether the hero carries or holds one usable ticket item.
     static bool CheckCanEnter(const std::vector<TicketRequirement>& tickets);
+    /// The requirement's item with enough durability left for one entry.
+    static bool IsUsableTicket(const std::shared_ptr<ItemInstance>& item, const TicketRequirement& ticket);
     void UpdateEnterButton();
     /// The first requirement's item name; empty for none.
     std::string GetRequiredItemName() const;
