@@ -93,8 +93,12 @@ int ItemBox::GetCurrentBossChapter() const
     const Ref<MapController> map = GameContent::Context().mapCtrl;
     if (!map)
         return 1;
-    const std::string name = map->mapConfig ? map->mapConfig->mapName : std::string();
-    const auto has = [&name](std::string_view part) { return name.find(part) != std::string::npos; };
+    return ChapterOfMapName(map->mapConfig ? std::string_view(map->mapConfig->mapName) : std::string_view());
+}
+
+int ItemBox::ChapterOfMapName(std::string_view mapName)
+{
+    const auto has = [mapName](std::string_view part) { return mapName.find(part) != std::string_view::npos; };
     if (has("第四") || has("4"))
         return 4;
     if (has("第三") || has("3"))

@@ -3,6 +3,7 @@
 #include "game/exploration/blocks/MapBlock.h"
 
 #include <memory>
+#include <string_view>
 
 namespace ringpath::game {
 
@@ -22,6 +23,8 @@ public:
     Task HeroLeave(Ref<Hero> hero) override;
     /// 1 to 4, from the current map's name; 1 without a map.
     virtual int GetCurrentBossChapter() const;
+    /// "第四" or "4" in the name is chapter 4, then 3 and 2 alike; anything else is chapter 1.
+    static int ChapterOfMapName(std::string_view mapName);
 
     std::shared_ptr<Inventory> inventory() const { return _inventory; }
 
