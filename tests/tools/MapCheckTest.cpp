@@ -3,19 +3,30 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 namespace ringpath {
 namespace {
 
-using testing::HasSubstr;
 
 /// A map laid over the content that breaks one rule of walkable maps at a time.
 class MapCheckTest : public testing::Test {
 protected:
-    Process::Result Check(std::string_view name, std::string_view fields) const
+    void Add(std::string_view name, std::string_view fields) const
     {
         overlay.Write(fmt::format("ScriptableObjects/MapConfig/{}.yaml", name),
                       fmt::format("asset: MapConfig\nmapName: {}\n{}", name, fields));
-        return Process::Run({Process::Built("ringpath-check"), "--overlay", overlay.Path()});
+    }
+
+    /// Whether one line of the report names the map and holds the text.
+    static bool Reports(const std::string& output, std::string_view name, std::string_view text)
+    {
+        const std::string place = fmt::format("ScriptableObjects/MapConfig/{}: ", name);
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(place) != std::string::npos && line.find(text) != std::string::npos)
+                return true;
+        return false;
     }
 
     ScratchFolder overlay;
@@ -56,13 +67,13 @@ TEST_F(MapCheckTest, AMapThatBreaksARuleIsRejectedWithItsReason)
          "no Body/ template"},
         {"试验倒序_Boss", boss + "ringConfigs:\n  - {ringIndex: 1}\n", "ring 1 stands at place 0"},
     };
-    for (const Case& each : cases) {
-        const auto [status, output] = Check(each.name, each.fields);
-        EXPECT_NE(status, 0) << each.name;
-        EXPECT_THAT(output, HasSubstr(fmt::format("ScriptableObjects/MapConfig/{}: ", each.name))) << each.name;
-        EXPECT_THAT(output, HasSubstr(each.report)) << each.name << "\n" << output;
-        std::filesystem::remove(overlay.Path() / fmt::format("ScriptableObjects/MapConfig/{}.yaml", each.name));
-    }
+    for (const Case& each : cases)
+        Add(each.name, each.fields);
+    const auto [status, output] = Process::Run({Process::Built("ringpath-check"), "--overlay", overlay.Path()});
+    EXPECT_NE(status, 0);
+    for (const Case& each : cases)
+        EXPECT_TRUE(Reports(output, each.name, each.report)) << each.name << ": " << each.report << "\n" << output;
+    EXPECT_FALSE(Reports(output, "云杉原野", "")) << "the game's own maps pass";
 }
 
 } // namespace
