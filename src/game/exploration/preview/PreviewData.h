@@ -5,6 +5,7 @@
 #include "engine/core/Vector.h"
 #include "game/config/BlueprintQuality.h"
 #include "game/config/MapConfig.h"
+#include "game/exploration/map/MapTile.h"
 
 #include <memory>
 #include <string>
@@ -13,10 +14,6 @@
 namespace ringpath::game {
 
 class ItemData;
-
-/// The ring of a cell: the walked path, the cells inside it, or the border.
-enum class MapTileType { Path, Inner, Outer };
-RINGPATH_ENUM(MapTileType, Path, Inner, Outer)
 
 /// The kind of a box; it travels in the cell's template name, never in a record.
 enum class BoxType { Item, Resource, Weapon };
