@@ -136,6 +136,13 @@ TEST_F(CardGridTest, PagesShowTheirCardsAndThePageTextCountsAllPages)
     EXPECT_EQ(screen->pageText->GetText(), "2/3页");
     Grid()->SetPage(2);
     EXPECT_FALSE(screen->nextPageButton->IsInteractable());
+    screen->OnPrevPageClick();
+    EXPECT_EQ(screen->pageText->GetText(), "2/3页");
+    Step(3);
+    EXPECT_GT(screen->pageText->GetNode()->LocalScale().x, 1) << "the page text pulses";
+    StepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(screen->pageText->GetNode()->LocalScale().x, 1);
+    Grid()->SetPage(2);
     Grid()->SetPage(3);
     EXPECT_EQ(Grid()->CurrentPage(), 2) << "there is no fourth page";
 }
