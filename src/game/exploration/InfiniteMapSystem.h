@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace ringpath::game {
 
@@ -18,6 +19,8 @@ class InfiniteMapSystem {
 public:
     /// Makes the system on a node of its own, named after it and kept across scenes, unless it exists.
     static void AutoCreate() {}
+    /// The start floors that the portal offers: 1, then those unlocked as entries.
+    std::vector<int> GetUnlockedEntryFloors(std::string_view /*mapName*/) const { return {1}; }
 
     /// None while the system is absent.
     static InfiniteMapSystem* Instance() { return nullptr; }
