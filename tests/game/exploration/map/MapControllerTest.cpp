@@ -1,5 +1,6 @@
 #include "MapScene.h"
 
+#include "engine/core/Store.h"
 #include "engine/scene/Resources.h"
 #include "game/combat/Body.h"
 #include "game/hub/GameContent.h"
@@ -8,10 +9,18 @@ namespace ringpath::game {
 
 RINGPATH_REGISTER(VisitBlock)
 
+std::map<std::pair<int, int>, int>& VisitBlock::Visits()
+{
+    struct Counts {
+        std::map<std::pair<int, int>, int> byCell;
+    };
+    return Store::Get<Counts>().byCell;
+}
+
 Task VisitBlock::HeroEnter(Ref<Hero> hero)
 {
     co_await MapBlock::HeroEnter(hero);
-    ++visits;
+    ++Visits()[{Coordinate().x, Coordinate().y}];
     if (subMap)
         if (const Ref<MapController> map = GameContent::Context().mapCtrl)
             map->EnterSubMap(Ref<MapConfig>(subMap));
@@ -74,7 +83,7 @@ TEST_F(MapControllerTest, TheGridIsABorderAPathRingAndAnInside)
     EXPECT_EQ(Tile(2, 2)->Instance()->Name(), "Inner_2_2");
     EXPECT_EQ(Tile(1, 1)->Instance()->Position(), Map()->GetWorldPosition({1, 1}));
     // The walk's ring is the path ring.
-    for (const Vector2Int cell : Walk()->path())
+    for (const Vector2Int& cell : Walk()->path())
         EXPECT_EQ(Tile(cell.x, cell.y)->Type(), MapTileType::Path);
     EXPECT_EQ(Walk()->path().size(), 16u);
     EXPECT_EQ(Map()->GetMapTile({7, 0}), nullptr);
@@ -87,33 +96,33 @@ TEST_F(MapControllerTest, ANeighbourRunsUpToItsVisitsOfTheLapAndAPathBlockGoesWh
 {
     Open();
     const Ref<Hero> hero = TheHero();
-    const Ref<VisitBlock> outer = PutBlock(2, 0);
-    const Ref<VisitBlock> corner = PutBlock(2, 2);
-    const Ref<VisitBlock> side = PutBlock(3, 2);
-    const Ref<VisitBlock> exitOutside = PutBlock(0, 2, SpawnType::EvacPoint);
-    const Ref<VisitBlock> box = PutBlock(2, 1);
-    const Ref<VisitBlock> exitOnPath = PutBlock(1, 2, SpawnType::EvacPoint);
+    PutBlock(2, 0);
+    PutBlock(2, 2);
+    PutBlock(3, 2);
+    PutBlock(0, 2, SpawnType::EvacPoint);
+    PutBlock(2, 1);
+    PutBlock(1, 2, SpawnType::EvacPoint);
 
     // Leaving (2, 1): its outer neighbour (2, 0), then its inner one (2, 2); then its own box goes.
     Finish(Map()->LeaveMapTile(Tile(2, 1), hero));
-    EXPECT_EQ(outer->visits, 1);
-    EXPECT_EQ(corner->visits, 1);
+    EXPECT_EQ(VisitBlock::VisitsOf(2, 0), 1);
+    EXPECT_EQ(VisitBlock::VisitsOf(2, 2), 1);
     EXPECT_FALSE(HasBlock(2, 0));
     EXPECT_TRUE(HasBlock(2, 2));
     EXPECT_FALSE(HasBlock(2, 1));
-    EXPECT_EQ(box->visits, 0);
+    EXPECT_EQ(VisitBlock::VisitsOf(2, 1), 0);
 
     // Leaving (1, 2): the evacuation point outside stays, the inner corner has had its two visits.
     Finish(Map()->LeaveMapTile(Tile(1, 2), hero));
-    EXPECT_EQ(exitOutside->visits, 1);
+    EXPECT_EQ(VisitBlock::VisitsOf(0, 2), 1);
     EXPECT_TRUE(HasBlock(0, 2));
-    EXPECT_EQ(corner->visits, 2);
+    EXPECT_EQ(VisitBlock::VisitsOf(2, 2), 2);
     EXPECT_FALSE(HasBlock(2, 2));
     EXPECT_TRUE(HasBlock(1, 2));
 
     // An inner cell beside one path cell runs once a lap and stays; a corner of the grid touches no path cell.
     Finish(Map()->LeaveMapTile(Tile(3, 1), hero));
-    EXPECT_EQ(side->visits, 1);
+    EXPECT_EQ(VisitBlock::VisitsOf(3, 2), 1);
     EXPECT_TRUE(HasBlock(3, 2));
     EXPECT_EQ(Map()->innerVisitCount().at({2, 2}), 2);
 
@@ -122,7 +131,7 @@ TEST_F(MapControllerTest, ANeighbourRunsUpToItsVisitsOfTheLapAndAPathBlockGoesWh
     EXPECT_EQ(Map()->currentLoopDepth, 1);
     EXPECT_TRUE(Map()->innerVisitCount().empty());
     EXPECT_FALSE(HasBlock(3, 2));
-    EXPECT_EQ(exitOnPath->visits, 0);
+    EXPECT_EQ(VisitBlock::VisitsOf(1, 2), 0);
 }
 
 TEST_F(MapControllerTest, ASubMapIsPlayedAndLeftBackToTheSavedMainMap)
@@ -180,14 +189,14 @@ TEST_F(MapControllerTest, ANeighbourThatEntersASubMapEndsTheLeavePhase)
     Open();
     const Ref<VisitBlock> entrance = PutBlock(2, 0);
     entrance->subMap = MapController::LoadMapConfig("试验洞");
-    const Ref<VisitBlock> inner = PutBlock(2, 2);
+    PutBlock(2, 2);
     Finish(Map()->LeaveMapTile(Tile(2, 1), TheHero()));
-    EXPECT_EQ(entrance->visits, 1);
+    EXPECT_EQ(VisitBlock::VisitsOf(2, 0), 1);
     EXPECT_TRUE(Map()->IsInSubMap());
     // Nothing was counted or run in the sub-map for the main map's cell.
     EXPECT_TRUE(Map()->outerVisitCount().empty());
     EXPECT_TRUE(Map()->innerVisitCount().empty());
-    EXPECT_EQ(inner->visits, 0);
+    EXPECT_EQ(VisitBlock::VisitsOf(2, 2), 0);
 }
 
 TEST_F(MapControllerTest, TheMapHidesForABattleAndTheHeroComesBackToItsCell)

@@ -3,6 +3,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "game/config/DataManager.h"
+#include "game/config/PrefabManager.h"
 #include "game/exploration/blocks/BlockController.h"
 #include "game/exploration/blocks/MapBlock.h"
 #include "game/exploration/map/GameProgress.h"
@@ -23,7 +25,10 @@ class VisitBlock : public MapBlock {
 public:
     Task HeroEnter(Ref<Hero> hero) override;
 
-    int visits = 0;
+    /// The visits of each cell's blocks, which outlive the blocks.
+    static std::map<std::pair<int, int>, int>& Visits();
+    static int VisitsOf(int x, int z) { return Visits()[{x, z}]; }
+
     OptionalRef<MapConfig> subMap;
 
 private:
@@ -43,14 +48,15 @@ protected:
         AddMap("试验小环", 4, 14);
         AddMap("试验洞", 5, 3);
         AddContent("MapBlock/VisitBlock.yaml", "VisitBlock: {}");
+        DataManager::Init();
+        PrefabManager::LoadPrefabs();
     }
 
-    static void AddMapTo(EngineTest& test, const std::string& name, int size, int maxDepth)
+    void AddMap(const std::string& name, int size, int maxDepth)
     {
-        test.AddContent(fmt::format("ScriptableObjects/MapConfig/{}.yaml", name),
-                        fmt::format("asset: MapConfig\nmapName: {}\nSize: {}\nmaxDepth: {}\n", name, size, maxDepth));
+        AddContent(fmt::format("ScriptableObjects/MapConfig/{}.yaml", name),
+                   fmt::format("asset: MapConfig\nmapName: {}\nSize: {}\nmaxDepth: {}\n", name, size, maxDepth));
     }
-    void AddMap(const std::string& name, int size, int maxDepth) { AddMapTo(*this, name, size, maxDepth); }
 
     /// The scene's controllers in their order of creation, then their start.
     void Open(std::string_view mapName = "试验环")
@@ -58,9 +64,13 @@ protected:
         Spawn(fmt::format("{{name: Map, MapController: {{mapConfig: ScriptableObjects/MapConfig/{}}}}}", mapName));
         Spawn("{name: Blocks, BlockController: {}}");
         Spawn("{name: Bodies, BodyController: {}}");
+        Spawn("{name: Items, ItemController: {}}");
         Spawn("{name: Player, PlayerController: {}}");
         Spawn("{name: Expedition, GameProgress: {}}");
         Step();
+        // The maps' own exit is no part of these walks.
+        if (std::string_view(mapName).starts_with("试验"))
+            Map()->ClearBlocks();
     }
 
     static Ref<MapController> Map() { return GameContent::Context().mapCtrl; }
