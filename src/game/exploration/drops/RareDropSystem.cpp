@@ -9,7 +9,7 @@
 #include "game/config/ItemData.h"
 #include "game/config/MapConfig.h"
 #include "game/config/PrefabManager.h"
-#include "game/exploration/MapController.h"
+#include "game/exploration/map/MapController.h"
 #include "game/hero/ProcessSingleton.h"
 #include "game/hub/GameContent.h"
 #include "game/items/Inventory.h"
