@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace ringpath::game {
 
@@ -18,7 +19,11 @@ public:
     /// Makes the system on a node of its own, named after it and kept across scenes, unless it exists.
     static void AutoCreate() {}
 
+    /// None while the system is absent.
+    static InfiniteMapSystem* Instance() { return nullptr; }
     static bool IsInfiniteMap(const MapConfig* map);
+    /// The best floor reached on that endless map; 0 before any.
+    int GetHighestFloor(std::string_view /*mapName*/) const { return 0; }
     /// Every `interval`-th floor, from 1.
     static bool IsBossFloor(int floor, int interval) { return interval > 0 && floor > 0 && floor % interval == 0; }
     /// The share of their health that the endless map's bosses keep: 30 % and one more for each floor.

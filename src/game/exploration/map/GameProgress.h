@@ -44,7 +44,7 @@ protected:
 private:
     void ShowHeroInventory();
     void OnTutorialComplete(std::string tutorialId);
-    void StartExploreTutorial();
+    Task StartExploreTutorial();
 
     bool _listensToTutorial = false;
     bool _evacuated = false;

@@ -53,7 +53,6 @@ private:
     using Pool = framework::SelfGrowthPrefab<LostItemSlot>;
 
     void SetButtonsInteractable(bool interactable);
-    void OnAdSucceeded();
     void OnAdFailed(const std::string& error);
 
     std::optional<Pool> _itemPool;
