@@ -108,7 +108,7 @@ void PortalCanvas::OnRequestTeleport(PortalMapEntry entry, PortalEntryType entry
 {
     if (!entry.config)
         return;
-    const std::vector<TicketRequirement> tickets = GetTicketsForEntry(entry.config, entryType).value_or({});
+    const std::vector<TicketRequirement> tickets = GetTicketsForEntry(entry.config, entryType).value_or(std::vector<TicketRequirement>{});
     if (!entry.config->isDimensionTower) {
         if (!tickets.empty() && !ConsumeTickets(tickets)) {
             Log::Warning("门票不足，无法进入");

@@ -66,7 +66,7 @@ void PortalPanel::OnDestroy()
 framework::SelfGrowthPrefab<PortalMapUnit>& PortalPanel::Units()
 {
     if (!unitGraph)
-        unitGraph = std::make_unique<framework::SelfGrowthPrefab<PortalMapUnit>>(Ref<PortalMapUnit>(unitTemplate),
+        unitGraph = std::make_shared<framework::SelfGrowthPrefab<PortalMapUnit>>(Ref<PortalMapUnit>(unitTemplate),
                                                                                  false);
     return *unitGraph;
 }
@@ -210,7 +210,7 @@ void PortalPanel::CreateEntryButton(const std::string& label, bool interactable,
     }
     if (!entryButtonGraph)
         entryButtonGraph =
-            std::make_unique<framework::SelfGrowthPrefab<Button>>(Ref<Button>(entryButtonTemplate), false);
+            std::make_shared<framework::SelfGrowthPrefab<Button>>(Ref<Button>(entryButtonTemplate), false);
     const Ref<Button> button = entryButtonGraph->GetNext(true);
     button->GetNode()->SetName(buttonName);
     button->SetInteractable(interactable);
@@ -341,7 +341,7 @@ void PortalPanel::ShowTicketSlots(const std::optional<std::vector<TicketRequirem
     if (!shown || !ticketSlotTemplate)
         return;
     if (!ticketSlotGraph)
-        ticketSlotGraph = std::make_unique<framework::SelfGrowthPrefab<MaterialSlotUI>>(
+        ticketSlotGraph = std::make_shared<framework::SelfGrowthPrefab<MaterialSlotUI>>(
             Ref<MaterialSlotUI>(ticketSlotTemplate), false);
     for (const TicketRequirement& ticket : *tickets)
         if (ticket.item)

@@ -185,7 +185,7 @@ void ShopCanvas::RefreshShopList()
     if (!shopItemContainer || !shopItemPrefab)
         return;
     if (!shopPool)
-        shopPool = std::make_unique<framework::SelfGrowthPrefab<ShopItemSlot>>(Ref<ShopItemSlot>(shopItemPrefab), false);
+        shopPool = std::make_shared<framework::SelfGrowthPrefab<ShopItemSlot>>(Ref<ShopItemSlot>(shopItemPrefab), false);
     for (int i = 0; i < static_cast<int>(_shopItems->size()); ++i) {
         const Ref<ShopItemSlot> row = shopPool->GetNext(true);
         row->Setup((*_shopItems)[static_cast<std::size_t>(i)], i, {this, &ShopCanvas::OnShopItemClicked});

@@ -136,7 +136,7 @@ private:
     bool RemoveSold(const std::shared_ptr<ItemInstance>& item, int count);
 
     OptionalRef<ItemTooltip> _itemTooltip;
-    std::unique_ptr<framework::SelfGrowthPrefab<ShopItemSlot>> shopPool;
+    std::shared_ptr<framework::SelfGrowthPrefab<ShopItemSlot>> shopPool;
     std::optional<int> _selectedOffer;
     std::shared_ptr<ItemInstance> _selectedPlayerItem;
     bool _isBuyMode = false;

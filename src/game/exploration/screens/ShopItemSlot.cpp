@@ -4,11 +4,18 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "game/config/ItemData.h"
 
 namespace ringpath::game {
 
 RINGPATH_REGISTER(ShopItemSlot)
+
+void ShopItemSlot::OnCreate()
+{
+    if (const Ref<Button> button = GetNode()->Get<Button>())
+        button->onClick.Add(this, &ShopItemSlot::OnClick);
+}
 
 void ShopItemSlot::Setup(const ShopItemInfo& info, int offerIndex, Callback<void(int)> onClick)
 {
