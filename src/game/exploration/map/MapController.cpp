@@ -47,12 +47,9 @@ constexpr const char* TutorialSubMapName = "云杉原野_浆果园";
 const char* DefaultTilePath(MapTileType type)
 {
     switch (type) {
-    case MapTileType::Outer:
-        return "MapTile/Outer";
-    case MapTileType::Path:
-        return "MapTile/Path";
-    case MapTileType::Inner:
-        break;
+    case MapTileType::Outer: return "MapTile/Outer";
+    case MapTileType::Path: return "MapTile/Path";
+    case MapTileType::Inner: break;
     }
     return "MapTile/Inner";
 }
@@ -292,12 +289,8 @@ void MapController::EnsureTutorialResources()
             continue;
         const bool corner = (coordinate.x == 0 || coordinate.x == last) && (coordinate.y == 0 || coordinate.y == last);
         switch (tile->tileType) {
-        case MapTileType::Path:
-            path.push_back(tile);
-            break;
-        case MapTileType::Inner:
-            inner.push_back(tile);
-            break;
+        case MapTileType::Path: path.push_back(tile); break;
+        case MapTileType::Inner: inner.push_back(tile); break;
         case MapTileType::Outer:
             if (!corner)
                 outer.push_back(tile);
@@ -638,7 +631,8 @@ void MapController::MaybeRemoveRingBlock(const MapTilePtr& tile, Ref<MapBlock> b
 {
     if (type == MapTileType::Path)
         return;
-    const std::shared_ptr<PreviewTileInfo> info = _currentPreview ? _currentPreview->GetTile(tile->Coordinate()) : nullptr;
+    const std::shared_ptr<PreviewTileInfo> info =
+        _currentPreview ? _currentPreview->GetTile(tile->Coordinate()) : nullptr;
     if (info && info->spawnType == SpawnType::EvacPoint)
         return;
     RemovePathBlock(tile, block);
