@@ -20,7 +20,6 @@
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
-#include "game/items/screens/InventoryCanvas.h"
 #include "game/startup/Loading.h"
 #include "game/story/TutorialSystem.h"
 
@@ -408,14 +407,7 @@ void MapController::EnterSubMap(Ref<MapConfig> subMapConfig)
     }
     const Ref<PlayerController> player = GameContent::Context().playerCtrl;
     if (const Ref<Hero> hero = player ? player->hero : Ref<Hero>())
-        InventoryCanvas::GetSingleton({this, [hero](Ref<InventoryCanvas> canvas) {
-                                           if (!canvas || !hero)
-                                               return;
-                                           canvas->Open(CanvasType::FullPanel, false);
-                                           canvas->ShowInventory({.backpack = hero->backpack,
-                                                                  .equipment = hero->equipment,
-                                                                  .quickbar = hero->quickbar});
-                                       }});
+        GameProgress::ShowHeroInventory(hero, true);
 }
 
 void MapController::ExitSubMap()
