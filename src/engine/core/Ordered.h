@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/Namespace.h"
+#include "engine/core/Vector.h"
 
 #include <tsl/ordered_map.h>
 #include <tsl/ordered_set.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,16 @@ struct KeyHash : std::hash<Key> {};
 
 template <>
 struct KeyHash<std::string> : std::hash<std::string_view> {};
+
+/// Grid cells, as the maps key them.
+template <>
+struct KeyHash<Vector2Int> {
+    std::size_t operator()(Vector2Int cell) const
+    {
+        return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.x)) << 32) |
+                                          static_cast<std::uint32_t>(cell.y));
+    }
+};
 
 /// A dictionary that enumerates in insertion order. As in a vector, adding or erasing moves the entries.
 /// Iteration yields constant pairs: change a value through `Find` or the iterator's `value()`.

@@ -8,7 +8,7 @@
 #include "game/combat/Character.h"
 #include "game/config/BlueprintQuality.h"
 #include "game/config/MapConfig.h"
-#include "game/exploration/MapController.h"
+#include "game/exploration/map/MapController.h"
 #include "game/hero/ExploreExpManager.h"
 #include "game/hero/HeroProgressSystem.h"
 #include "game/hub/GameContent.h"

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "game/config/ItemData.h"
+#include "game/exploration/preview/MapPreviewTuning.h"
 #include "game/config/LocalizationManager.h"
 
 namespace ringpath::game {

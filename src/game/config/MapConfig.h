@@ -15,6 +15,7 @@ namespace ringpath::game {
 
 class ItemData;
 class MapConfig;
+class MapPreviewTuningConfig;
 
 /// The four stages of a map's depth.
 enum class MapRegionStage { Entrance, Shallow, Center, Deep };
@@ -191,7 +192,8 @@ public:
     /// Where the hero enters, and where the evacuation point stands.
     Vector2Int startCoordinate{1, 1};
     int Size = 10;
-    float tileSpacing = 1;
+    /// The width of a cell; the tiles and blocks are drawn one unit wide and grow with it.
+    float tileSpacing = 3;
     OptionalRef<Node> outerTilePrefab, pathTilePrefab, innerTilePrefab;
     /// Laps until the bottom.
     int maxDepth = 10;
@@ -199,7 +201,8 @@ public:
     BoxLootPool itemBoxPool{"ItemBox", {}};
     BoxLootPool resourceBoxPool{"ResourceBox", {}};
     BoxLootPool weaponBoxPool{"WeaponBox", {}};
-    // TODO(#11): tuningConfig, the map's own tuning record of the map preview generator (none means the global one).
+    /// The map's own tuning of its laps; none means the map controller's.
+    OptionalRef<MapPreviewTuningConfig> tuningConfig;
 
     bool isBossMap = false;
     Vector2Int bossCoord{2, 2};
@@ -229,7 +232,7 @@ public:
 
     RINGPATH_FIELDS(MapConfig, Asset, mapName, entryIcon, startCoordinate, Size, tileSpacing, outerTilePrefab,
                     pathTilePrefab, innerTilePrefab, maxDepth, ringConfigs, itemBoxPool, resourceBoxPool, weaponBoxPool,
-                    isBossMap, bossCoord, bossChestCoord, unlockMapsOnClear, unlockMapsOnBossUnlock, unlockMapOnClear,
+                    tuningConfig, isBossMap, bossCoord, bossChestCoord, unlockMapsOnClear, unlockMapsOnBossUnlock, unlockMapOnClear,
                     startTickets, midLayerTickets, deepLayerTickets, enemyStatBonuses, isInfiniteMap, perFloorStatBonus,
                     bossFloorInterval, bossStatBonus, isDimensionTower, enemyHpMultiplier, disableDurability,
                     disableDrops, maxTeamSize)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/async/Task.h"
+#include "game/exploration/map/MapTile.h"
 #include "game/items/AutoSellSettings.h"
 #include "game/items/Inventory.h"
 #include "game/items/Quickbar.h"
@@ -82,6 +84,16 @@ public:
     int autoSellQuality = -1;
     std::shared_ptr<AutoSellSettings> autoSellSettings;
     std::map<std::string, int> gatheringBonuses;
+
+    /// The map tile the hero stands on; none until its first hop. A hop sets it at once.
+    MapTilePtr currentTile;
+    /// Of one tile hop, in seconds of game time.
+    float duration = 0.5f;
+    /// Hops onto the tile: faces it, pushes a box or a camp's monsters aside and lands short of them, and completes
+    /// when the hop has finished.
+    Task EnterTile(MapTilePtr next);
+    /// Only checks that it is the hero's tile; the tile stays the current one until the next hop.
+    Task LeaveTile(MapTilePtr current);
 
 protected:
     HeroSaveData OnCaptureData() override;

@@ -5,7 +5,7 @@
 #include "game/config/DataManager.h"
 #include "game/config/GameSettings.h"
 #include "game/config/MapConfig.h"
-#include "game/exploration/MapController.h"
+#include "game/exploration/map/MapController.h"
 #include "game/hero/WolfTalentSystem.h"
 #include "game/hub/GameContent.h"
 #include "game/items/HeroInventory.h"

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
+#include <string>
+#include <string_view>
+
 namespace ringpath::game {
 
 /// The tutorial's steps and how far the player has come, with highlights over the screens. It lives for the whole
@@ -14,6 +19,18 @@ public:
 
     /// While a tutorial runs, screens that finish opening wait for it to give them input.
     bool IsInTutorial() const { return false; }
+    /// Starts the lesson of the first evacuation when it is due, and says whether it did.
+    bool TryStartFirstEvacTutorial() { return false; }
+    /// Starts the lesson of the sub-map entry when it is due, and says whether it did.
+    bool TryStartSubMapEntryTutorial() { return false; }
+    bool IsCompleted(std::string_view /*tutorialId*/) const { return false; }
+    /// Starts the tutorial unless it is completed, another one runs or the id is unknown; says whether it did.
+    bool TryStartTutorial(std::string_view /*tutorialId*/) { return false; }
+    /// A named control of a screen was pressed.
+    void NotifyUIClick(std::string_view /*name*/) {}
+
+    /// With the id of the tutorial that completed.
+    Event<std::string> OnTutorialComplete;
 };
 
 } // namespace ringpath::game

@@ -4,6 +4,7 @@
 #include "game/base/CardGridController.h"
 #include "game/base/CardGridSlot.h"
 #include "game/base/screens/BuildSceneCanvas.h"
+#include "game/exploration/screens/PortalCanvas.h"
 
 namespace ringpath::game {
 namespace {
@@ -80,7 +81,11 @@ TEST_F(CardGridTest, AShortPressOpensTheBuildingAndALongOnePicksTheCardUp)
     portal->OnWorldPointerUp(PointerAt(portal->GetNode()->Position()));
     EXPECT_FALSE(portal->IsDragging());
     EXPECT_TRUE(WasLogged("传送门 被交互"));
-    EXPECT_TRUE(WasLogged("[Build] 传送门 的界面 PortalCanvas 尚未开放"));
+    Step(2);
+    const Ref<PortalCanvas> portalScreen = BaseCanvas::Loaded<PortalCanvas>();
+    ASSERT_TRUE(portalScreen);
+    EXPECT_TRUE(portalScreen->IsOpen()) << "the portal opens its screen";
+    portalScreen->Close(false);
     const Ref<BuildingCard> campfire = Grid()->GetCard(Builds()->CreateBuild("篝火", -1, 1));
     campfire->OnWorldPointerDown(PointerAt(campfire->GetNode()->Position()));
     campfire->OnWorldPointerUp(PointerAt(campfire->GetNode()->Position()));

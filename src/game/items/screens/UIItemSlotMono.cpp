@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/config/MapConfig.h"
-#include "game/exploration/MapController.h"
+#include "game/exploration/map/MapController.h"
 #include "game/hub/GameContent.h"
 #include "game/items/ItemInstance.h"
 #include "game/items/screens/InventoryCanvas.h"

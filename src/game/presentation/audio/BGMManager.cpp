@@ -10,7 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "game/config/MapConfig.h"
-#include "game/exploration/MapController.h"
+#include "game/exploration/map/MapController.h"
 #include "game/hub/GameContent.h"
 #include "game/presentation/audio/AudioMixerManager.h"
 #include "game/presentation/audio/SoundManager.h"

@@ -1,0 +1,103 @@
+// The gem pity: boxes counted without a gem, and when one becomes certain.
+#include "game/exploration/drops/GemPitySystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "game/hero/ProcessSingleton.h"
+
+namespace ringpath::game {
+RINGPATH_REGISTER(GemPitySystem)
+
+void GemPitySystem::AutoCreate()
+{
+    if (Instance())
+        return;
+    Node::CreateKept<GemPitySystem>("GemPitySystem");
+}
+
+GemPitySystem* GemPitySystem::Instance()
+{
+    return ProcessSingleton<GemPitySystem>::Get();
+}
+
+void GemPitySystem::OnCreate()
+{
+    if (!ProcessSingleton<GemPitySystem>::Claim(this))
+        return;
+    GetNode()->KeepAcrossScenes();
+    SaveModule::OnCreate();
+}
+
+void GemPitySystem::OnDestroy()
+{
+    if (ProcessSingleton<GemPitySystem>::Release(this))
+        SaveModule::OnDestroy();
+}
+
+int GemPitySystem::TotalBoxOpened() const
+{
+    return data ? data->totalBoxOpened : 0;
+}
+
+int GemPitySystem::SinceLastGem() const
+{
+    return data ? data->sinceLastGem : 0;
+}
+
+bool GemPitySystem::RecordBoxOpen()
+{
+    if (!data)
+        return false;
+    ++data->totalBoxOpened;
+    ++data->sinceLastGem;
+    const bool due = CheckPity();
+    Log::Info("[GemPity] 开箱次数: {}, 距上次宝石: {}, 触发保底: {}", data->totalBoxOpened, data->sinceLastGem, due);
+    return due;
+}
+
+bool GemPitySystem::CheckPity() const
+{
+    if (!data)
+        return false;
+    return (!data->pity40Triggered && data->totalBoxOpened >= NEWBIE_PITY_1) ||
+           (!data->pity100Triggered && data->totalBoxOpened >= NEWBIE_PITY_2) || data->sinceLastGem >= PERMANENT_PITY;
+}
+
+void GemPitySystem::RecordGemObtained()
+{
+    if (!data)
+        return;
+    if (!data->pity40Triggered && data->totalBoxOpened >= NEWBIE_PITY_1) {
+        data->pity40Triggered = true;
+        Log::Info("[GemPity] 新手保底1已触发");
+    }
+    if (!data->pity100Triggered && data->totalBoxOpened >= NEWBIE_PITY_2) {
+        data->pity100Triggered = true;
+        Log::Info("[GemPity] 新手保底2已触发");
+    }
+    data->sinceLastGem = 0;
+    Log::Info("[GemPity] 获得宝石，重置计数器");
+}
+
+int GemPitySystem::GetRemainingToPity() const
+{
+    if (!data)
+        return PERMANENT_PITY;
+    if (!data->pity40Triggered && data->totalBoxOpened < NEWBIE_PITY_1)
+        return NEWBIE_PITY_1 - data->totalBoxOpened;
+    if (!data->pity100Triggered && data->totalBoxOpened < NEWBIE_PITY_2)
+        return NEWBIE_PITY_2 - data->totalBoxOpened;
+    return PERMANENT_PITY - data->sinceLastGem;
+}
+
+GemPitySaveData GemPitySystem::OnCaptureData()
+{
+    return data.value_or(SaveData{});
+}
+
+void GemPitySystem::OnApplyData(const GemPitySaveData& record)
+{
+    data = record;
+}
+
+} // namespace ringpath::game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/config/BlueprintQuality.h"
+#include "game/save/BaseSaveModule.h"
+
+#include <utility>
+
+namespace ringpath::game {
+
+class Inventory;
+
+struct RareDropSaveData {
+    int pityCounter = 0;
+    bool firstPityUsed = false;
+    RINGPATH_RECORD(RareDropSaveData, pityCounter, firstPityUsed)
+};
+
+/// A small chance of an extra equipment piece of a rare quality for every camp won, item box and merchant visit,
+/// certain after 100 tries the first time and 200 after that. It also says which equipment may drop at all and which
+/// qualities the current map allows. It lives for the whole process. The save module "RareDrop".
+class RareDropSystem : public BaseSaveModule<RareDropSaveData> {
+public:
+    using SaveData = RareDropSaveData;
+
+    static constexpr int FirstPityThreshold = 100;
+    static constexpr int NormalPityThreshold = 200;
+    static constexpr float RareDropChance = 0.008f;
+    static constexpr float FullDurabilityChance = 0.1f;
+
+    /// Makes the system on a node of its own, named after it and kept across scenes, unless it exists.
+    static void AutoCreate();
+    /// None while none lives.
+    static RareDropSystem* Instance();
+
+    std::string ModuleID() const override { return "RareDrop"; }
+
+    /// One try for a source ("怪物掉落", "箱子掉落", "神秘商人"); the item goes into the inventory on success. A full
+    /// inventory gets one slot more, so that the item is never lost.
+    bool TryRareDrop(Inventory& inventory, const std::vector<std::string>& eligibleItems, std::string_view source);
+    /// The equipment of the weapon formulas, without rings, ammunition and runes.
+    static std::vector<std::string> GetEligibleDropItems();
+    /// The qualities that the current map's chapter allows.
+    std::pair<BlueprintQuality, BlueprintQuality> GetQualityRangeByCurrentMap() const;
+    static BlueprintQuality RollRareQuality(int min, int max);
+    int GetPityCounter() const;
+    int GetRemainingToPity() const;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    SaveData OnCaptureData() override;
+    void OnApplyData(const SaveData& data) override;
+    std::optional<SaveData> OnCreateData() override { return SaveData{}; }
+
+private:
+    std::optional<SaveData> data;
+
+    RINGPATH_FIELDS(RareDropSystem, SaveModule)
+};
+
+} // namespace ringpath::game
