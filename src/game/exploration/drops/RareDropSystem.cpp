@@ -9,6 +9,9 @@
 #include "game/config/ItemData.h"
 #include "game/config/MapConfig.h"
 #include "game/config/PrefabManager.h"
+#include "game/exploration/InfiniteMapSystem.h"
+#include "game/exploration/map/GameProgress.h"
+#include "game/exploration/map/Loop.h"
 #include "game/exploration/map/MapController.h"
 #include "game/hero/ProcessSingleton.h"
 #include "game/hub/GameContent.h"
@@ -32,6 +35,13 @@ const MapConfig* CurrentMap()
     if (!controller || !controller->mapConfig)
         return nullptr;
     return controller->mapConfig.Get();
+}
+
+/// The endless map's floor by laps walked, from 1.
+int LapFloor()
+{
+    const Ref<GameProgress> progress = GameContent::Context().gameProgress;
+    return progress && progress->loop ? progress->loop->loopCount() + 1 : 1;
 }
 
 } // namespace
@@ -146,9 +156,7 @@ bool RareDropSystem::TryRareDrop(Inventory& inventory, const std::vector<std::st
         quality = RollRareQuality(static_cast<int>(min), static_cast<int>(max));
     }
 
-    const MapConfig* map = CurrentMap();
-    // TODO(#15): the endless map's floor, from its lap count, once the endless map tells it.
-    const int floor = map && map->isInfiniteMap ? 1 : 0;
+    const int floor = InfiniteMapSystem::IsInfiniteMap(CurrentMap()) ? LapFloor() : 0;
     auto& createItem = GameContent::itemContent().CreateItem;
     const std::shared_ptr<ItemInstance> item =
         createItem.IsEmpty() ? nullptr : createItem(GameContent::Context(), {id, 1, true, quality, true, floor});
