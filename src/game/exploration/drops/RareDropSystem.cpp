@@ -146,7 +146,8 @@ bool RareDropSystem::TryRareDrop(Inventory& inventory, const std::vector<std::st
                   isFirstPity ? "【首次保底】" : "");
     }
 
-    const std::string& id = eligibleItems[static_cast<std::size_t>(Rng::Range(0, static_cast<int>(eligibleItems.size())))];
+    const std::string& id =
+        eligibleItems[static_cast<std::size_t>(Rng::Range(0, static_cast<int>(eligibleItems.size())))];
     BlueprintQuality quality;
     if (isFirstPity) {
         quality = std::min(max, BlueprintQuality::Fine);
@@ -173,8 +174,8 @@ bool RareDropSystem::TryRareDrop(Inventory& inventory, const std::vector<std::st
     if (!inventory.CanAddItem(item))
         inventory.SetSlotCount(inventory.maxSlots + 1);
     inventory.AddItem(item);
-    std::string line = "[RareDropSystem] " + std::string(source) + " 稀有掉落: " +
-                       BlueprintQualityHelper::GetQualityName(quality) + " " + id;
+    std::string line = "[RareDropSystem] " + std::string(source) +
+                       " 稀有掉落: " + BlueprintQualityHelper::GetQualityName(quality) + " " + id;
     if (item->HasEnchantment())
         line += fmt::format(" [附魔×{}]", item->enchantment->totalEnchantCount);
     Log::Info(line);
