@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
-#include "engine/scene/Node.h"
 #include "game/config/DataManager.h"
 #include "game/config/ItemData.h"
 #include "game/config/MapConfig.h"
@@ -13,7 +12,6 @@
 #include "game/exploration/map/GameProgress.h"
 #include "game/exploration/map/Loop.h"
 #include "game/exploration/map/MapController.h"
-#include "game/hero/ProcessSingleton.h"
 #include "game/hub/GameContent.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
@@ -45,32 +43,6 @@ int LapFloor()
 }
 
 } // namespace
-
-void RareDropSystem::AutoCreate()
-{
-    if (Instance())
-        return;
-    Node::CreateKept<RareDropSystem>("RareDropSystem");
-}
-
-RareDropSystem* RareDropSystem::Instance()
-{
-    return ProcessSingleton<RareDropSystem>::Get();
-}
-
-void RareDropSystem::OnCreate()
-{
-    if (!ProcessSingleton<RareDropSystem>::Claim(this))
-        return;
-    GetNode()->KeepAcrossScenes();
-    SaveModule::OnCreate();
-}
-
-void RareDropSystem::OnDestroy()
-{
-    if (ProcessSingleton<RareDropSystem>::Release(this))
-        SaveModule::OnDestroy();
-}
 
 std::vector<std::string> RareDropSystem::GetEligibleDropItems()
 {
@@ -192,16 +164,6 @@ int RareDropSystem::GetRemainingToPity() const
     if (!data)
         return FirstPityThreshold;
     return (data->firstPityUsed ? NormalPityThreshold : FirstPityThreshold) - data->pityCounter;
-}
-
-RareDropSaveData RareDropSystem::OnCaptureData()
-{
-    return data.value_or(SaveData{});
-}
-
-void RareDropSystem::OnApplyData(const RareDropSaveData& record)
-{
-    data = record;
 }
 
 } // namespace ringpath::game
