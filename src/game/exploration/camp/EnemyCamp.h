@@ -88,18 +88,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// What a monster's win road needs after its body is gone.
-    struct FallenMonster {
-        std::string name;
-        bool isBoss = false;
-        std::vector<std::shared_ptr<ItemInstance>> drops;
-    };
-
     void PlayerWinCallback();
     void PlayerLoseCallback();
     void EndBattleCallback() {}
-    /// Keeps every monster's name, boss flag and worn drops while the bodies still exist.
-    void RememberFallen();
     void FinishLogic() { SetLogicRunning(false); }
 
     void TryDropTowerBossLegendaryItem(Inventory& loot);
@@ -111,7 +102,8 @@ private:
     void ApplyMapEnemyBonuses(Body& body, const MapConfig* map) const;
 
     std::vector<std::shared_ptr<PreviewDropInfo>> _drops;
-    std::vector<FallenMonster> _fallen;
+    /// Every monster of the battle stays readable, fallen or not, until the win road has rolled its drops.
+    std::vector<Pin<Body>> _fighters;
     std::string _bodyName;
     int _bodyCount = 1;
     bool _spawned = false;
