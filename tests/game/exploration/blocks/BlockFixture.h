@@ -62,10 +62,7 @@ protected:
         return entering;
     }
 
-    static int Count(const Inventory& inventory, std::string_view name)
-    {
-        return inventory.CountItem(Def(name));
-    }
+    static int Count(const Inventory& inventory, std::string_view name) { return inventory.CountItem(Def(name)); }
 };
 
 } // namespace ringpath::game
