@@ -2,6 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Vector.h"
+#include "engine/tween/Sequence.h"
 #include "framework/component/QorBehaviour.h"
 
 #include <memory>
@@ -69,6 +70,8 @@ protected:
 
 private:
     bool isLogicRunning = false;
+    /// Only the shift: a hop must not cut the pop-in short.
+    Sequence _shiftTween;
 
     RINGPATH_FIELDS(MapBlock, QorBehaviour)
 };
