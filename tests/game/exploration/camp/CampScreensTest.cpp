@@ -2,10 +2,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
-#include "game/config/DataManager.h"
-#include "game/config/PrefabManager.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/TakuAdManager.h"
+#include "game/config/DataManager.h"
+#include "game/config/PrefabManager.h"
 #include "game/exploration/blocks/EvacPoint.h"
 #include "game/exploration/camp/EnemyCamp.h"
 #include "game/exploration/camp/screens/DefeatCanvas.h"
@@ -58,11 +58,9 @@ protected:
 
 TEST_F(CampScreensTest, TheDefeatDialogIgnoresEscapeAndRunsTheLossOnce)
 {
-    const Ref<DefeatCanvas> dialog = OpenDefeat({{.itemData = PrefabManager::GetItemData("木材"), .quantity = 5},
-                                                 {.itemData = PrefabManager::GetItemData("木棍"),
-                                                  .quantity = 1,
-                                                  .isEquipped = true,
-                                                  .slotName = "左手"}});
+    const Ref<DefeatCanvas> dialog = OpenDefeat(
+        {{.itemData = PrefabManager::GetItemData("木材"), .quantity = 5},
+         {.itemData = PrefabManager::GetItemData("木棍"), .quantity = 1, .isEquipped = true, .slotName = "左手"}});
     ASSERT_TRUE(dialog && dialog->IsOpen());
     EXPECT_EQ(dialog->titleText->GetText(), "撤离失败");
     EXPECT_EQ(dialog->watchAdButtonText->GetText(), "安全撤离");

@@ -42,11 +42,11 @@ protected:
         Spawn("{name: Player, PlayerController: {}}");
         Step();
         GameContent::Context().mapCtrl->ClearBlocks();
-        GameContent::battleContent().CreateBattle.Add(
-            GameContent::Context().mapCtrl.Get(), [this](GameContext&, BattleCreateArgs args, BattleType) {
-                asked = std::move(args);
-                return Ref<BattleInstance>();
-            });
+        GameContent::battleContent().CreateBattle.Add(GameContent::Context().mapCtrl.Get(),
+                                                      [this](GameContext&, BattleCreateArgs args, BattleType) {
+                                                          asked = std::move(args);
+                                                          return Ref<BattleInstance>();
+                                                      });
     }
 
     /// A camp made by the block controller on the path cell (2, 1), as the map builds one.
@@ -158,7 +158,8 @@ TEST_F(EnemyCampTest, TheVillageChiefsQualityRollGainsLevelsByFloorAndStopsAtLeg
 
 TEST_F(EnemyCampTest, LootThatOutgrowsItsTenSlotsGetsRoomAndSmallLootIsLeftAlone)
 {
-    const char* names[] = {"木材", "石头", "燧石", "纤维", "草叶", "皮碎片", "兽皮", "骨头", "硬狼牙", "鹿肉", "琥珀", "松子"};
+    const char* names[] = {"木材", "石头", "燧石",   "纤维", "草叶", "皮碎片",
+                           "兽皮", "骨头", "硬狼牙", "鹿肉", "琥珀", "松子"};
     Inventory small("战利品", 5, 10);
     for (int i = 0; i < 10; ++i)
         EXPECT_TRUE(AddToLoot(small, Make(names[i])));
@@ -255,8 +256,7 @@ TEST_F(EnemyCampTest, OnlyTheRingAndTheFirstTwoRunesSurviveADefeat)
 {
     using enum HeroSlotType;
     for (const HeroSlotType slot : EnumValues<HeroSlotType>())
-        EXPECT_EQ(EnemyCamp::IsSlotKeptOnDeath(slot), slot == Ring || slot == Rune1 || slot == Rune2)
-            << EnumName(slot);
+        EXPECT_EQ(EnemyCamp::IsSlotKeptOnDeath(slot), slot == Ring || slot == Rune1 || slot == Rune2) << EnumName(slot);
     EXPECT_EQ(EnemyCamp::GetSlotDisplayName(Gloves), "手套");
     EXPECT_EQ(EnemyCamp::GetSlotDisplayName(Ring2), "Ring2");
 }
