@@ -7,6 +7,9 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Application.h"
 
+#include <chrono>
+#include <filesystem>
+
 #include <fmt/format.h>
 
 namespace ringpath::drive {
@@ -80,6 +83,12 @@ void DrivenGame::Fill(const std::filesystem::path& saves)
             std::filesystem::remove_all(entry.path());
     std::filesystem::copy(saves, options.dataFolder,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // The game dates its files by its own clock and takes the newest snapshot by that date, so the prepared files
+    // are dated a second before this launch: the game's own later saves must count as newer.
+    const auto laid = std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(wallClock - 1)));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(saves))
+        if (entry.is_regular_file())
+            std::filesystem::last_write_time(options.dataFolder / relative(entry.path(), saves), laid);
 }
 
 } // namespace ringpath::drive

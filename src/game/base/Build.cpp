@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "game/base/BuildController.h"
+#include "game/exploration/screens/PortalCanvas.h"
 
 namespace ringpath::game {
 
@@ -39,8 +40,11 @@ std::string Build::NameOf(const Node& node)
 
 void Build::OpenScreen(std::string_view screen) const
 {
-    // TODO(#11): the portal's screen. TODO(#12): the benches', the warehouse's and the shop's. TODO(#13): the
-    // mailbox's and the television's.
+    if (screen == "PortalCanvas") {
+        PortalCanvas::OpenPortal();
+        return;
+    }
+    // TODO(#12): the benches', the warehouse's and the shop's. TODO(#13): the mailbox's and the television's.
     Log::Info("[Build] {} 的界面 {} 尚未开放", BuildName(), screen);
 }
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace ringpath::game {
 
@@ -17,6 +19,15 @@ class InfiniteMapSystem {
 public:
     /// Makes the system on a node of its own, named after it and kept across scenes, unless it exists.
     static void AutoCreate() {}
+    /// The process's endless-map system, or none while it does not exist.
+    static InfiniteMapSystem* Instance() { return nullptr; }
+
+    /// The highest floor reached on the map; 0 without a record.
+    int GetHighestFloor(std::string_view /*mapName*/) const { return 0; }
+    /// The start floors that the portal offers: 1, then those unlocked as entries.
+    std::vector<int> GetUnlockedEntryFloors(std::string_view /*mapName*/) const { return {1}; }
+    /// Records the floor when it is the map's highest so far.
+    void UpdateHighestFloor(std::string_view /*mapName*/, int /*floor*/) {}
 
     static bool IsInfiniteMap(const MapConfig* map);
     /// Every `interval`-th floor, from 1.

@@ -23,6 +23,9 @@ public:
     bool TryStartFirstEvacTutorial() { return false; }
     /// Starts the lesson of the sub-map entry when it is due, and says whether it did.
     bool TryStartSubMapEntryTutorial() { return false; }
+    bool IsCompleted(std::string_view /*tutorialId*/) const { return false; }
+    /// Starts the tutorial unless it is completed, another one runs or the id is unknown; says whether it did.
+    bool TryStartTutorial(std::string_view /*tutorialId*/) { return false; }
     /// A named control of a screen was pressed.
     void NotifyUIClick(std::string_view /*name*/) {}
 

@@ -2,7 +2,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/scene/Time.h"
+#include "game/ads/AdUnlockSystem.h"
 #include "game/base/BaseFixture.h"
+#include "game/combat/GameSpeedController.h"
+#include "game/exploration/screens/SpeedButton.h"
 #include "game/startup/SetupCanvas.h"
 
 namespace ringpath::game {
@@ -63,6 +67,32 @@ TEST_F(BuildSceneCanvasTest, BackpackAndHeroButtonsStepAsideWhileAScreenIsOpen)
     StepSeconds(0.5f);
     EXPECT_TRUE(backpack->IsActiveSelf());
     EXPECT_TRUE(hero->IsActiveSelf());
+}
+
+TEST_F(BuildSceneCanvasTest, TheSpeedButtonAppearsWithTheBasesSpeedUpAndItsClicksSpeedUpTheBase)
+{
+    GameSpeedController::AutoCreate();
+    AdUnlockSystem::AutoCreate();
+    EnterBase();
+    const Ref<SpeedButton> speed = Screen().speedButton;
+    EXPECT_FALSE(speed->GetNode()->IsActiveSelf()) << "hidden until ads unlock a faster base";
+    AdUnlockSystem::Instance()->AddWatchedCount(AdUnlockType::Explore2x);
+    AdUnlockSystem::Instance()->AddWatchedCount(AdUnlockType::Manor2x);
+    EXPECT_FALSE(speed->GetNode()->IsActiveSelf()) << "one of the two views";
+    AdUnlockSystem::Instance()->AddWatchedCount(AdUnlockType::Manor2x);
+    EXPECT_TRUE(speed->GetNode()->IsActiveSelf()) << "at once when the unlock changes";
+    EXPECT_EQ(speed->iconImage->GetSprite(), speed->icon1x);
+    Step();
+
+    speed->button->Click();
+    Step();
+    EXPECT_EQ(GameSpeedController::Instance()->ManorSpeed(), 2);
+    EXPECT_EQ(Time::Scale(), 2);
+    EXPECT_EQ(speed->iconImage->GetSprite(), speed->icon2x);
+    speed->button->Click();
+    Step();
+    EXPECT_EQ(GameSpeedController::Instance()->ManorSpeed(), 1);
+    EXPECT_EQ(speed->iconImage->GetSprite(), speed->icon1x);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/base/CardGridController.h"
 #include "game/base/CardGridSlot.h"
 #include "game/base/screens/BuildSceneCanvas.h"
+#include "game/exploration/screens/PortalCanvas.h"
 
 namespace ringpath::game {
 namespace {
@@ -67,7 +68,11 @@ TEST_F(CardGridTest, AShortPressOpensTheBuildingAndALongOnePicksTheCardUp)
     portal->OnWorldPointerUp(PointerAt(portal->GetNode()->Position()));
     EXPECT_FALSE(portal->IsDragging());
     EXPECT_TRUE(WasLogged("传送门 被交互"));
-    EXPECT_TRUE(WasLogged("[Build] 传送门 的界面 PortalCanvas 尚未开放"));
+    Step(2);
+    const Ref<PortalCanvas> portalScreen = BaseCanvas::Loaded<PortalCanvas>();
+    ASSERT_TRUE(portalScreen);
+    EXPECT_TRUE(portalScreen->IsOpen()) << "the portal opens its screen";
+    portalScreen->Close(false);
     const Ref<BuildingCard> campfire = Grid()->GetCard(Builds()->CreateBuild("篝火", -1, 1));
     campfire->OnWorldPointerDown(PointerAt(campfire->GetNode()->Position()));
     campfire->OnWorldPointerUp(PointerAt(campfire->GetNode()->Position()));
@@ -131,6 +136,13 @@ TEST_F(CardGridTest, PagesShowTheirCardsAndThePageTextCountsAllPages)
     EXPECT_EQ(screen->pageText->GetText(), "2/3页");
     Grid()->SetPage(2);
     EXPECT_FALSE(screen->nextPageButton->IsInteractable());
+    screen->OnPrevPageClick();
+    EXPECT_EQ(screen->pageText->GetText(), "2/3页");
+    Step(3);
+    EXPECT_GT(screen->pageText->GetNode()->LocalScale().x, 1) << "the page text pulses";
+    StepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(screen->pageText->GetNode()->LocalScale().x, 1);
+    Grid()->SetPage(2);
     Grid()->SetPage(3);
     EXPECT_EQ(Grid()->CurrentPage(), 2) << "there is no fourth page";
 }

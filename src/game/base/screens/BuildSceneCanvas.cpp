@@ -9,7 +9,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "game/ads/AdUnlockSystem.h"
 #include "game/base/CardGridController.h"
+#include "game/exploration/screens/SpeedButton.h"
 #include "game/hero/BuildingSceneHeroController.h"
 #include "game/hero/screens/HeroInfoCanvas.h"
 #include "game/presentation/juice/JuicyUIManager.h"
@@ -62,6 +64,9 @@ void BuildSceneCanvas::OnStart()
         grid->OnBuildingCountChanged.Add(this, &BuildSceneCanvas::UpdatePageUI);
         UpdatePageUI();
     }
+    if (AdUnlockSystem* unlocks = AdUnlockSystem::Instance())
+        unlocks->OnUnlockChanged.Add(this, &BuildSceneCanvas::UpdateSpeedButton);
+    UpdateSpeedButton();
     // TODO(#13): the quest button and dot follow the tutorial and the quests; until then they stay hidden.
     SetShown(questButton, false);
     if (questCompleteIndicator)
@@ -77,6 +82,8 @@ void BuildSceneCanvas::OnDestroy()
         grid->OnPageChanged.RemoveAll(this);
         grid->OnBuildingCountChanged.RemoveAll(this);
     }
+    if (AdUnlockSystem* unlocks = AdUnlockSystem::Instance())
+        unlocks->OnUnlockChanged.RemoveAll(this);
     if (InstanceSlot* slot = Store::Find<InstanceSlot>(); slot && slot->instance == this)
         slot->instance = nullptr;
 }
@@ -106,6 +113,17 @@ void BuildSceneCanvas::UpdatePageUI()
         prevPageButton->SetInteractable(grid->CurrentPage() > 0);
     if (nextPageButton)
         nextPageButton->SetInteractable(grid->CurrentPage() < grid->TotalPages() - 1);
+}
+
+void BuildSceneCanvas::UpdateSpeedButton()
+{
+    const AdUnlockSystem* unlocks = AdUnlockSystem::Instance();
+    if (!speedButton || !unlocks)
+        return;
+    const bool shown = unlocks->IsUnlocked(AdUnlockType::Manor2x);
+    speedButton->GetNode()->SetActive(shown);
+    if (shown)
+        speedButton->UpdateIcon();
 }
 
 void BuildSceneCanvas::OnPageChanged(int /*page*/)

@@ -12,6 +12,8 @@ class RectTransform;
 
 namespace ringpath::game {
 
+class SpeedButton;
+
 /// The base scene's heads-up screen: the quest, backpack, hero and settings buttons, the card grid's page controls,
 /// the notice dots, and for a pressed or dragged card the long-press ring and the page hints at the screen's edges.
 /// It belongs to the scene, not to the screen stack, and is never opened or closed.
@@ -25,6 +27,7 @@ public:
     OptionalRef<Button> nextPageButton;
     OptionalRef<Node> levelUpIndicator;
     OptionalRef<Node> questCompleteIndicator;
+    OptionalRef<SpeedButton> speedButton;
     OptionalRef<Label> pageText;
     OptionalRef<Image> leftPageHintImage;
     OptionalRef<Image> rightPageHintImage;
@@ -44,6 +47,8 @@ public:
     void HideRightPageHint();
     void HideAllPageHints();
     void UpdatePageUI();
+    /// Shown exactly while the base's speed-up is unlocked by ads.
+    void UpdateSpeedButton();
 
     void OnQuestButtonClick();
     void OnBackpackButtonClick();
@@ -68,7 +73,7 @@ private:
     bool isShowingRing = false;
 
     RINGPATH_FIELDS(BuildSceneCanvas, Component, questButton, backpackButton, heroButton, setupButton, prevPageButton,
-                    nextPageButton, levelUpIndicator, questCompleteIndicator, pageText, leftPageHintImage,
+                    nextPageButton, levelUpIndicator, questCompleteIndicator, speedButton, pageText, leftPageHintImage,
                     rightPageHintImage, longPressProgressRoot, longPressProgressFill, pageHintStartScale,
                     pageHintEndScale, OnQuestButtonClick, OnBackpackButtonClick, OnHeroButtonClick, OnSetupButtonClick,
                     OnPrevPageClick, OnNextPageClick)

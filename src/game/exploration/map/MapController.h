@@ -143,7 +143,7 @@ private:
     VisitCounter _savedInnerVisitCount;
     OrderedSet<std::string> _spawnedSubMaps;
 
-    RINGPATH_FIELDS(MapController, QorBehaviour, mapConfig)
+    RINGPATH_FIELDS(MapController, QorBehaviour, mapConfig, tuningConfig)
 };
 
 } // namespace ringpath::game

@@ -14,6 +14,7 @@ class Sprite;
 
 namespace ringpath::game {
 
+class GameContext;
 class MapBlock;
 
 /// The walk's panel on the map: the play and pause button, the floor and its stage, and how deep the map goes. It
@@ -39,8 +40,8 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
     void OnClick();
-    void OnEnterBlock(Ref<MapBlock> block);
-    void OnLeaveBlock(Ref<MapBlock> block);
+    void OnEnterBlock(GameContext& context, Ref<MapBlock> block);
+    void OnLeaveBlock(GameContext& context, Ref<MapBlock> block);
     void UpdateIcon();
     void UpdateBar();
     void UpdateLevelText();

@@ -97,9 +97,9 @@ protected:
 private:
     framework::SelfGrowthPrefab<PortalMapUnit>& Units();
 
-    std::unique_ptr<framework::SelfGrowthPrefab<PortalMapUnit>> unitGraph;
-    std::unique_ptr<framework::SelfGrowthPrefab<MaterialSlotUI>> ticketSlotGraph;
-    std::unique_ptr<framework::SelfGrowthPrefab<Button>> entryButtonGraph;
+    std::shared_ptr<framework::SelfGrowthPrefab<PortalMapUnit>> unitGraph;
+    std::shared_ptr<framework::SelfGrowthPrefab<MaterialSlotUI>> ticketSlotGraph;
+    std::shared_ptr<framework::SelfGrowthPrefab<Button>> entryButtonGraph;
     std::vector<PortalMapEntry> _allEntries;
     Callback<void(PortalMapEntry, PortalEntryType)> _onRequestTeleport;
     Callback<void(int)> _onStartFloorSelected;

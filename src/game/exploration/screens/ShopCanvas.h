@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ringpath::engine {
 class Button;
@@ -110,6 +111,8 @@ protected:
     /// The share of the item's worth that a sale pays.
     virtual float SellShare() const = 0;
     virtual std::string FormatCoins(int coins) const;
+    /// What a sale logs when the backpack could not take the coins.
+    virtual std::string_view FullBackpackSaleMessage() const { return "背包已满，请先卖掉整组物品或清理背包"; }
     /// After the stock of an offer went down by a purchase.
     virtual void OnOfferBought(const ShopItemInfo& /*offer*/) {}
     /// Tints the chosen tab; the others go back to normal.
@@ -129,11 +132,11 @@ private:
     ShopItemInfo* Offer(std::optional<int> offerIndex);
     int AffordableCount(const ShopItemInfo& offer) const;
     void ShowDurability(float current, float maximum);
-    /// Removes `count` units of the item from where the current tab shows it.
-    void RemoveSold(const std::shared_ptr<ItemInstance>& item, int count);
+    /// Removes `count` units of the item from where the current tab shows it; false when it is not there.
+    bool RemoveSold(const std::shared_ptr<ItemInstance>& item, int count);
 
     OptionalRef<ItemTooltip> _itemTooltip;
-    std::unique_ptr<framework::SelfGrowthPrefab<ShopItemSlot>> shopPool;
+    std::shared_ptr<framework::SelfGrowthPrefab<ShopItemSlot>> shopPool;
     std::optional<int> _selectedOffer;
     std::shared_ptr<ItemInstance> _selectedPlayerItem;
     bool _isBuyMode = false;

@@ -31,6 +31,9 @@ public:
     int OfferIndex() const { return _offerIndex; }
 
 private:
+    /// The row's own button, when it has one, clicks it.
+    void OnCreate() override;
+
     ShopItemInfo _info;
     int _offerIndex = -1;
     Callback<void(int)> _onClick;

@@ -48,6 +48,7 @@ public:
     std::vector<TeamMemberData> GetTeamMembers() const { return {}; }
     int GetHighestFloor() const { return 0; }
     void TryUpdateHighestFloor(int /*floor*/) {}
+    void EndTowerMode() {}
 };
 
 } // namespace ringpath::game

@@ -25,21 +25,6 @@ namespace {
 constexpr const char* Currency = "钱币";
 constexpr float MessageSeconds = 2;
 
-/// Whether the wallet could take the coins once `leaving` (when it lies in the wallet) is out.
-bool WalletTakes(Inventory& wallet, const ItemPtr& coins, const ItemPtr& leaving)
-{
-    ItemList& items = wallet.items;
-    const auto found = std::ranges::find(items, leaving);
-    if (!leaving || found == items.end())
-        return wallet.CanAddItem(coins);
-    const auto position = found - items.begin();
-    const ItemPtr held = *found;
-    items.erase(found);
-    const bool takes = wallet.CanAddItem(coins);
-    items.insert(items.begin() + position, held);
-    return takes;
-}
-
 /// Runs the cell's double click while the cell still shows the item.
 Action DoubleClickOf(const UIItemSlot& slot)
 {
@@ -137,6 +122,20 @@ ItemActionPair ItemSlotActions::GetActionForSourceType(const UIItemSlot& slot, I
     case ItemSourceType::Quickbar: return {"使用", DoubleClickOf(slot), {}, {}};
     default: return {};
     }
+}
+
+bool ItemSlotActions::WalletTakes(Inventory& wallet, const ItemPtr& coins, const ItemPtr& leaving)
+{
+    ItemList& items = wallet.items;
+    const auto found = std::ranges::find(items, leaving);
+    if (!leaving || found == items.end())
+        return wallet.CanAddItem(coins);
+    const auto position = found - items.begin();
+    const ItemPtr held = *found;
+    items.erase(found);
+    const bool takes = wallet.CanAddItem(coins);
+    items.insert(items.begin() + position, held);
+    return takes;
 }
 
 int ItemSlotActions::SellPriceAt(const ItemInstance* item, float factor)

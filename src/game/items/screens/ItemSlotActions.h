@@ -68,6 +68,9 @@ public:
     /// the log.
     static SaleResult SellStack(const std::shared_ptr<ItemInstance>& item, Inventory& source, Inventory& wallet,
                                 int unitPrice, const char* logTag);
+    /// Whether the wallet could take the coins once `leaving`, when it lies in the wallet, is out of it.
+    static bool WalletTakes(Inventory& wallet, const std::shared_ptr<ItemInstance>& coins,
+                            const std::shared_ptr<ItemInstance>& leaving);
 
 private:
     enum class SaleKind { Box, Backpack, Warehouse };
