@@ -3,7 +3,7 @@
 #include "game/config/DataManager.h"
 #include "game/config/MapConfig.h"
 #include "game/config/PrefabManager.h"
-#include "game/exploration/MapController.h"
+#include "game/exploration/map/MapController.h"
 #include "game/exploration/drops/DropTable.h"
 #include "game/exploration/drops/GemPitySystem.h"
 #include "game/exploration/drops/RareDropSystem.h"
