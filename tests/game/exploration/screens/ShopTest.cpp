@@ -87,11 +87,10 @@ TEST_F(ShopTest, APurchaseTheBackpackCannotHoldIsRefusedAndCostsNothing)
     EXPECT_EQ(CoinsHeld(), 1000);
     EXPECT_EQ((*shop->ShopItems())[0].stock, 3);
 
-    FillBackpack();
     shop->TryBuy(1);
-    EXPECT_EQ(Held("FixSabre"), 1) << "the first sword took the free slot";
+    EXPECT_EQ(Held("FixSabre"), 1) << "one sword takes the free slot";
     shop->TryBuy(1);
-    EXPECT_EQ(Held("FixSabre"), 1);
+    EXPECT_EQ(Held("FixSabre"), 1) << "and then the backpack is full";
     EXPECT_EQ(CoinsHeld(), 900);
 }
 
