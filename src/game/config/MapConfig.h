@@ -192,7 +192,8 @@ public:
     /// Where the hero enters, and where the evacuation point stands.
     Vector2Int startCoordinate{1, 1};
     int Size = 10;
-    float tileSpacing = 1;
+    /// The width of a cell; the tiles and blocks are drawn one unit wide and grow with it.
+    float tileSpacing = 3;
     OptionalRef<Node> outerTilePrefab, pathTilePrefab, innerTilePrefab;
     /// Laps until the bottom.
     int maxDepth = 10;

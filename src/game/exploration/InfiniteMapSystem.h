@@ -19,14 +19,17 @@ class InfiniteMapSystem {
 public:
     /// Makes the system on a node of its own, named after it and kept across scenes, unless it exists.
     static void AutoCreate() {}
+    /// The process's endless-map system, or none while it does not exist.
+    static InfiniteMapSystem* Instance() { return nullptr; }
+
+    /// The highest floor reached on the map; 0 without a record.
+    int GetHighestFloor(std::string_view /*mapName*/) const { return 0; }
     /// The start floors that the portal offers: 1, then those unlocked as entries.
     std::vector<int> GetUnlockedEntryFloors(std::string_view /*mapName*/) const { return {1}; }
+    /// Records the floor when it is the map's highest so far.
+    void UpdateHighestFloor(std::string_view /*mapName*/, int /*floor*/) {}
 
-    /// None while the system is absent.
-    static InfiniteMapSystem* Instance() { return nullptr; }
     static bool IsInfiniteMap(const MapConfig* map);
-    /// The best floor reached on that endless map; 0 before any.
-    int GetHighestFloor(std::string_view /*mapName*/) const { return 0; }
     /// Every `interval`-th floor, from 1.
     static bool IsBossFloor(int floor, int interval) { return interval > 0 && floor > 0 && floor % interval == 0; }
     /// The share of their health that the endless map's bosses keep: 30 % and one more for each floor.

@@ -170,7 +170,8 @@ bool EvacPoint::IsLastDepth()
     if (!map || !config)
         return false;
     if (InfiniteMapSystem::IsInfiniteMap(config.Get())) {
-        // TODO(#15): record the endless map's highest floor, once the endless-map service exists.
+        if (InfiniteMapSystem* endless = InfiniteMapSystem::Instance())
+            endless->UpdateHighestFloor(config->mapName, map->currentLoopDepth + 1);
         return false;
     }
     const bool isLast = map->currentLoopDepth >= config->maxDepth - 1;

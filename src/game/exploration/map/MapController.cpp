@@ -239,8 +239,10 @@ Ref<Node> MapController::MakeTile(MapTileType type, int x, int z) const
     const Ref<Node> prefab = own ? Ref<Node>(own) : Resources::Load<Node>(DefaultTilePath(type));
     const Ref<Node> node = prefab ? Instantiate(prefab, GetNode()) : Node::Create({}, GetNode());
     node->SetName(fmt::format("{}_{}_{}", EnumName(type), x, z));
-    // Tiles, blocks and bodies face the camera whatever the ground's tilt.
+    // Tiles, blocks and bodies face the camera whatever the ground's tilt; a tile and what stands on it are drawn one
+    // unit wide.
     node->SetRotation(Quaternion(1, 0, 0, 0));
+    node->SetLocalScale(mapConfig->tileSpacing);
     return node;
 }
 
@@ -501,6 +503,9 @@ void MapController::EnterMap(Ref<Body> body, Vector2Int coord)
 {
     if (!body)
         return;
+    // Monsters of cleared camps are gone without dying; their entries go with the next arrival.
+    for (auto entry = bodys.begin(); entry != bodys.end();)
+        entry = entry->first ? std::next(entry) : bodys.erase(entry);
     bodys[body] = coord;
     body->GetNode()->SetParent(GetNode(), Keep::World);
     body->GetNode()->SetPosition(GetWorldPosition(coord));

@@ -1,0 +1,173 @@
+#include "MapScene.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "game/combat/Body.h"
+
+#include <malloc.h>
+
+namespace ringpath::game {
+namespace {
+
+using WalkTest = MapScene;
+
+std::vector<Vector2Int> Cells(std::initializer_list<std::pair<int, int>> cells)
+{
+    std::vector<Vector2Int> list;
+    for (const auto [x, z] : cells)
+        list.emplace_back(x, z);
+    return list;
+}
+
+void PressSpace()
+{
+    Input::Post(raw::KeyChange{Key::Space, true});
+}
+
+TEST(RingPath, GoesOnceRoundFromTheInnerCornerOrIsEmpty)
+{
+    EXPECT_EQ(Loop::GenerateRingPath(6, 6, 1), Cells({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {5, 2}, {5, 3}, {5, 4},
+                                                      {5, 5}, {4, 5}, {3, 5}, {2, 5}, {1, 5}, {1, 4}, {1, 3}, {1, 2}}));
+    EXPECT_EQ(Loop::GenerateRingPath(3, 3, 1), Cells({{1, 1}, {2, 1}, {2, 2}, {1, 2}}));
+    EXPECT_EQ(Loop::GenerateRingPath(4, 3, 1), Cells({{1, 1}, {2, 1}, {3, 1}, {3, 2}, {2, 2}, {1, 2}}));
+    EXPECT_TRUE(Loop::GenerateRingPath(2, 2, 1).empty());
+}
+
+TEST_F(WalkTest, TheWalkWaitsForPlayThenStepsAfterItsTickAndCountsALap)
+{
+    Open("试验小环");
+    const std::shared_ptr<Loop> walk = Walk();
+    StepSeconds(2);
+    EXPECT_EQ(walk->currentCoordinate(), Vector2Int(1, 1));
+    EXPECT_TRUE(walk->IsPaused());
+    EXPECT_FALSE(TheHero()->currentTile);
+
+    PressSpace();
+    Step();
+    Input::Post(raw::KeyChange{Key::Space, false});
+    EXPECT_FALSE(walk->IsPaused());
+    StepSeconds(0.2f);
+    EXPECT_EQ(walk->currentCoordinate(), Vector2Int(1, 1));
+    StepSeconds(0.15f);
+    EXPECT_EQ(walk->currentCoordinate(), Vector2Int(2, 1));
+    // The hop lands on the tile, turned towards it.
+    StepSeconds(0.6f);
+    EXPECT_EQ(TheHero()->currentTile, Tile(2, 1));
+    EXPECT_EQ(TheHero()->selfBody->GetNode()->Position(), Tile(2, 1)->Instance()->Position());
+
+    // Pausing during a step lets it finish and keeps the next from starting.
+    StepSeconds(0.25f);
+    Progress()->TogglePauseWithUI();
+    StepSeconds(3);
+    EXPECT_EQ(walk->currentCoordinate(), Vector2Int(2, 2));
+    EXPECT_EQ(TheHero()->currentTile, Tile(2, 2));
+
+    Progress()->TogglePauseWithUI();
+    StepSeconds(4);
+    EXPECT_EQ(walk->loopCount(), 1);
+    EXPECT_EQ(Map()->currentLoopDepth, 1);
+    EXPECT_EQ(Map()->currentPreview()->loopDepth, 1);
+}
+
+TEST_F(WalkTest, OnlyAStepOntoTheStartCountsALapFromWhereverTheCountStood)
+{
+    Open();
+    const std::shared_ptr<Loop> walk = Walk();
+    walk->SetInitialLoopCount(11);
+    Finish(walk->GoTileTask({1, 1}, {1, 1}));
+    EXPECT_EQ(walk->loopCount(), 11);
+    Finish(walk->GoTileTask({1, 2}, {1, 1}));
+    EXPECT_EQ(walk->loopCount(), 12);
+    EXPECT_EQ(Map()->currentLoopDepth, 12);
+    // A cell off the ring leads to its first cell.
+    EXPECT_EQ(walk->GetNextPathCoordinate({3, 3}), Vector2Int(1, 1));
+    EXPECT_EQ(walk->GetNextPathCoordinate({1, 2}), Vector2Int(1, 1));
+}
+
+TEST_F(WalkTest, InsideABlockThePlayButtonLeavesTheWalkAloneWithoutABattle)
+{
+    Open();
+    const Ref<VisitBlock> block = PutBlock(2, 1);
+    GameContent::mapContent().SetCurrentBlock(block);
+    Progress()->TogglePauseWithUI();
+    EXPECT_TRUE(Walk()->IsPaused());
+    GameContent::mapContent().SetCurrentBlock(nullptr);
+    Progress()->TogglePauseWithUI();
+    EXPECT_FALSE(Walk()->IsPaused());
+}
+
+TEST_F(WalkTest, AHopOntoABoxPushesItAndLandsShortOfIt)
+{
+    Open();
+    const Ref<Hero> hero = TheHero();
+    PreviewTileInfo& info = *Map()->currentPreview()->GetTile({2, 1});
+    info.hasSpawn = true;
+    info.spawnType = SpawnType::Box;
+    info.boxPoolName = "ItemBox";
+    const Ref<MapBlock> box =
+        GameContent::Context().blockCtrl->CreateMapBlock(GameContent::Context(), Tile(2, 1), info, 0);
+    ASSERT_TRUE(box);
+    StepSeconds(0.3f);
+
+    Finish(hero->EnterTile(Tile(1, 1)));
+    const Vector3 from = hero->selfBody->GetNode()->Position();
+    const Vector3 target = Tile(2, 1)->Instance()->Position();
+    Finish(hero->EnterTile(Tile(2, 1)));
+    const Vector3 landed = hero->selfBody->GetNode()->Position();
+    EXPECT_LT(glm::distance(landed, MapBlock::GetOffsetLandingPosition(target, target - from)), 1e-4f);
+    EXPECT_GT(glm::distance(box->GetNode()->Position(), target), 0.2f);
+    EXPECT_TRUE(hero->selfBody->IsFaceRight());
+
+    // Leaving another tile than its own is only reported.
+    Finish(hero->LeaveTile(Tile(3, 1)));
+    ExpectError("[Hero] 当前地块 (2, 1) 与当前地块 (3, 1) 不一致");
+    EXPECT_EQ(hero->currentTile, Tile(2, 1));
+}
+
+TEST_F(WalkTest, AnEvacuationEndsTheWalkOnce)
+{
+    Open();
+    Progress()->Evacuate();
+    EXPECT_FALSE(Walk());
+    Progress()->Evacuate();
+    EXPECT_TRUE(WasLogged("忽略重复撤离"));
+}
+
+/// Everything that lives under the scene's top nodes.
+int CountNodes()
+{
+    int count = 0;
+    std::vector<Ref<Node>> open = World::TopNodes();
+    while (!open.empty()) {
+        const Ref<Node> node = open.back();
+        open.pop_back();
+        ++count;
+        for (const Ref<Node>& child : node->Children())
+            open.push_back(child);
+    }
+    return count;
+}
+
+TEST_F(WalkTest, TwoHundredLapsOfTheFirstMapLeaveNothingBehind)
+{
+    Open("云杉原野");
+    const int laps = RunLength(200);
+    // Compared at the same depth, whose plan is the same.
+    const int warm = std::max(10, laps / 100 * 10);
+    int nodesAtStart = 0;
+    std::size_t heapAtStart = 0;
+    for (int lap = 1; lap <= laps; ++lap) {
+        Walk()->SetLoopCount(lap);
+        Walk()->uOnLoopComplete(lap % 10);
+        StepSeconds(1.1f);
+        if (lap == warm) {
+            nodesAtStart = CountNodes();
+            heapAtStart = mallinfo2().uordblks;
+        }
+    }
+    EXPECT_LE(CountNodes(), nodesAtStart + 40);
+    EXPECT_LT(mallinfo2().uordblks, heapAtStart + (8u << 20));
+}
+
+} // namespace
+} // namespace ringpath::game
