@@ -124,7 +124,8 @@ TEST_F(PortalTest, EntryButtonsFollowTheUnlocksAndPressingOneTwiceTakesItBack)
     portal->Open(CanvasType::FullPanel, false);
     portal->ShowPortal();
     Select("FixLong");
-    EXPECT_EQ(ButtonNames(), (std::vector<std::string>{"StartButton", "MidLayerButton", "DeepLayerButton", "BossButton"}));
+    EXPECT_EQ(ButtonNames(),
+              (std::vector<std::string>{"StartButton", "MidLayerButton", "DeepLayerButton", "BossButton"}));
     EXPECT_FALSE(EntryButton("DeepLayerButton")->IsInteractable());
     EXPECT_FALSE(ConfirmShown());
 

@@ -1,4 +1,3 @@
-#include "game/items/ItemFixture.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
@@ -9,6 +8,7 @@
 #include "game/hero/PlayerController.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
+#include "game/items/ItemFixture.h"
 
 #include <set>
 
@@ -21,8 +21,9 @@ protected:
     void SetUp() override
     {
         Define("装备", "FixSabre", "maxStack: 1, maxDurability: 10, equipSlot: LeftHand, basePrice: 100");
-        Define("装备", "FixGemSabre", "maxStack: 1, maxDurability: 10, equipSlot: LeftHand, basePrice: 100, "
-                                      "itemTags: [宝石]");
+        Define("装备", "FixGemSabre",
+               "maxStack: 1, maxDurability: 10, equipSlot: LeftHand, basePrice: 100, "
+               "itemTags: [宝石]");
         Define("装备", "FixDart", "stackable: true, maxStack: 50, equipSlot: Ammo, basePrice: 10");
         Define("资源", "FixStick", "stackable: true, maxStack: 10, basePrice: 0");
         ItemFixture::SetUp();
@@ -118,9 +119,11 @@ TEST_F(ShopTest, SalesPayThreeFifthsOfTheWorthByQualityAndWear)
         float durability;
         int price;
     };
-    for (const Case& sale : {Case{"FixSabre", BlueprintQuality::Epic, 10, 300}, {"FixSabre", BlueprintQuality::Epic, 5, 150},
+    for (const Case& sale : {Case{"FixSabre", BlueprintQuality::Epic, 10, 300},
+                             {"FixSabre", BlueprintQuality::Epic, 5, 150},
                              // 100 × 0.6 lies just above 60 in single precision.
-                             {"FixGemSabre", BlueprintQuality::Epic, 10, 61}, {"FixStick", BlueprintQuality::Normal, 0, 1}}) {
+                             {"FixGemSabre", BlueprintQuality::Epic, 10, 61},
+                             {"FixStick", BlueprintQuality::Normal, 0, 1}}) {
         const auto item = Make(sale.name, 1, sale.quality);
         item->currentDurability = sale.durability;
         EXPECT_EQ(shop->CalculateSellPrice(item.get()), sale.price) << sale.name << " at " << sale.durability;
@@ -199,8 +202,10 @@ TEST_F(ShopTest, TheMerchantsQualityRisesByWeightedStepsUpToTheCap)
         float roll;
         BlueprintQuality quality;
     };
-    for (const Case& draw : {Case{0.2f, BlueprintQuality::Normal}, {0.5f, BlueprintQuality::Excellent},
-                             {0.8f, BlueprintQuality::Fine}, {0.95f, BlueprintQuality::Normal}}) {
+    for (const Case& draw : {Case{0.2f, BlueprintQuality::Normal},
+                             {0.5f, BlueprintQuality::Excellent},
+                             {0.8f, BlueprintQuality::Fine},
+                             {0.95f, BlueprintQuality::Normal}}) {
         Rng::QueueValues({draw.roll});
         EXPECT_EQ(MysteriousMerchantCanvas::GetMerchantQuality(BlueprintQuality::Normal), draw.quality) << draw.roll;
     }
