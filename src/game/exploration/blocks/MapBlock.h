@@ -5,7 +5,6 @@
 #include "framework/component/QorBehaviour.h"
 
 #include <memory>
-
 #include <vector>
 
 namespace ringpath::game {
