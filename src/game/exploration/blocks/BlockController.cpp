@@ -64,24 +64,18 @@ void BlockController::OnCreateBlocks(GameContext& context)
 std::string BlockController::TemplateKey(const PreviewTileInfo& info)
 {
     switch (info.spawnType) {
-    case SpawnType::Monster:
-        return "EnemyCamp";
-    case SpawnType::ResourcePoint:
-        return OrDefault(info.prefabName, "树");
+    case SpawnType::Monster: return "EnemyCamp";
+    case SpawnType::ResourcePoint: return OrDefault(info.prefabName, "树");
     case SpawnType::Box: {
         std::string key = info.prefabName.empty() ? info.boxPoolName.value_or("") : info.prefabName;
         if (key == "GemDrop" && !PrefabManager::blockPrefabs().contains("GemDrop"))
             key = "ItemBox";
         return key;
     }
-    case SpawnType::EvacPoint:
-        return OrDefault(info.prefabName, "EvacPoint");
-    case SpawnType::SubMapEntry:
-        return "SubMapEntry";
-    case SpawnType::Merchant:
-        return OrDefault(info.prefabName, "流浪狼商人");
-    default:
-        return {};
+    case SpawnType::EvacPoint: return OrDefault(info.prefabName, "EvacPoint");
+    case SpawnType::SubMapEntry: return "SubMapEntry";
+    case SpawnType::Merchant: return OrDefault(info.prefabName, "流浪狼商人");
+    default: return {};
     }
 }
 

@@ -33,8 +33,8 @@ void FoliageSway::StopAndRestore()
 
 void FoliageSway::TriggerSwayFromPath(Vector2Int prevCoord, Vector2Int currentCoord)
 {
-    TriggerSway(Vector2(static_cast<float>(currentCoord.x - prevCoord.x),
-                        static_cast<float>(currentCoord.y - prevCoord.y)));
+    TriggerSway(
+        Vector2(static_cast<float>(currentCoord.x - prevCoord.x), static_cast<float>(currentCoord.y - prevCoord.y)));
 }
 
 void FoliageSway::TriggerSway(Vector2 direction)
@@ -56,10 +56,11 @@ void FoliageSway::TriggerSway(Vector2 direction)
 
     const Vector3 rest = ToEuler(_originalRotation);
     const Vector3 tilted(rest.x, rest.y, rest.z + tilt + tiltJitter);
-    _currentTween = Sequence(this)
-                        .Append(Tweens::LocalRotate(GetNode(), tilted, swayDuration + swayJitter).SetEase(Ease::OutQuad))
-                        .Append(Tweens::LocalRotate(GetNode(), rest, bounceDuration + bounceJitter)
-                                    .SetEase(Ease::OutElastic, elasticity));
+    _currentTween =
+        Sequence(this)
+            .Append(Tweens::LocalRotate(GetNode(), tilted, swayDuration + swayJitter).SetEase(Ease::OutQuad))
+            .Append(Tweens::LocalRotate(GetNode(), rest, bounceDuration + bounceJitter)
+                        .SetEase(Ease::OutElastic, elasticity));
 }
 
 } // namespace ringpath::game

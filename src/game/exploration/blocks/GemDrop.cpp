@@ -1,7 +1,7 @@
 #include "game/exploration/blocks/GemDrop.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "game/config/ItemData.h"
 #include "game/exploration/preview/PreviewData.h"
@@ -58,13 +58,13 @@ void GemDrop::GiveGemsToHero(Ref<Hero> hero)
         if (!drop || !drop->item || drop->finalAmount <= 0)
             continue;
         const std::string& name = drop->item->itemName;
-        const auto gem = GameContent::Run(GameContent::itemContent().CreateItem,
-                                          CreateItemArgs{.itemName = name,
-                                                         .quantity = drop->finalAmount,
-                                                         .需要搜刮 = false,
-                                                         .quality = BlueprintQuality::Normal,
-                                                         .isEnemyDrop = false,
-                                                         .infiniteFloor = 0});
+        const auto gem =
+            GameContent::Run(GameContent::itemContent().CreateItem, CreateItemArgs{.itemName = name,
+                                                                                   .quantity = drop->finalAmount,
+                                                                                   .需要搜刮 = false,
+                                                                                   .quality = BlueprintQuality::Normal,
+                                                                                   .isEnemyDrop = false,
+                                                                                   .infiniteFloor = 0});
         if (!gem)
             continue;
         if (hero->backpack->AddItem(gem)) {

@@ -114,11 +114,12 @@ void MapBlock::TriggerShiftAnimation(Vector3 moveDirection)
         return;
     const Vector3 direction = Direction(moveDirection);
     const Vector3 target = _originalPosition + direction * BlockShiftAmount;
-    Tweens::Kill(GetNode());
-    Sequence(GetNode())
-        .Append(Tweens::Move(GetNode(), target + direction * (0.2f * BlockShiftAmount), 0.6f * ShiftDuration)
-                    .SetEase(Ease::OutQuad))
-        .Append(Tweens::Move(GetNode(), target, 0.8f * ShiftDuration).SetEase(Ease::OutElastic, 0.6f));
+    _shiftTween.Kill();
+    _shiftTween =
+        Sequence(GetNode())
+            .Append(Tweens::Move(GetNode(), target + direction * (0.2f * BlockShiftAmount), 0.6f * ShiftDuration)
+                        .SetEase(Ease::OutQuad))
+            .Append(Tweens::Move(GetNode(), target, 0.8f * ShiftDuration).SetEase(Ease::OutElastic, 0.6f));
 }
 
 Vector3 MapBlock::GetOffsetLandingPosition(Vector3 originalTarget, Vector3 moveDirection)

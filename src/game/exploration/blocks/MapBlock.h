@@ -2,10 +2,10 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Vector.h"
+#include "engine/tween/Sequence.h"
 #include "framework/component/QorBehaviour.h"
 
 #include <memory>
-
 #include <vector>
 
 namespace ringpath::game {
@@ -70,6 +70,8 @@ protected:
 
 private:
     bool isLogicRunning = false;
+    /// Only the shift: a hop must not cut the pop-in short.
+    Sequence _shiftTween;
 
     RINGPATH_FIELDS(MapBlock, QorBehaviour)
 };

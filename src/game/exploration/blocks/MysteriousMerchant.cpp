@@ -33,12 +33,11 @@ bool MysteriousMerchant::HasCachedShopItems() const
 Task MysteriousMerchant::HeroEnter(Ref<Hero> hero)
 {
     co_await MapBlock::HeroEnter(hero);
-    MysteriousMerchantCanvas::GetSingleton(
-        {this, [this](Ref<MysteriousMerchantCanvas> canvas) {
-             canvas->Open(CanvasType::FullPanel, false);
-             canvas->Show(this);
-             ClearLogicOnClose(*canvas);
-         }});
+    MysteriousMerchantCanvas::GetSingleton({this, [this](Ref<MysteriousMerchantCanvas> canvas) {
+                                                canvas->Open(CanvasType::FullPanel, false);
+                                                canvas->Show(this);
+                                                ClearLogicOnClose(*canvas);
+                                            }});
 }
 
 } // namespace ringpath::game

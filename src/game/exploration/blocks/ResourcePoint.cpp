@@ -34,13 +34,13 @@ void ResourcePoint::ApplyPreview(const PreviewTileInfo& info)
     for (const auto& drop : info.drops) {
         if (!drop || !drop->item || drop->finalAmount <= 0)
             continue;
-        const auto item = GameContent::Run(GameContent::itemContent().CreateItem,
-                                           CreateItemArgs{.itemName = drop->item->itemName,
-                                                          .quantity = drop->finalAmount,
-                                                          .需要搜刮 = true,
-                                                          .quality = BlueprintQuality::Normal,
-                                                          .isEnemyDrop = false,
-                                                          .infiniteFloor = 0});
+        const auto item =
+            GameContent::Run(GameContent::itemContent().CreateItem, CreateItemArgs{.itemName = drop->item->itemName,
+                                                                                   .quantity = drop->finalAmount,
+                                                                                   .需要搜刮 = true,
+                                                                                   .quality = BlueprintQuality::Normal,
+                                                                                   .isEnemyDrop = false,
+                                                                                   .infiniteFloor = 0});
         if (item)
             _inventory->AddItem(item);
     }

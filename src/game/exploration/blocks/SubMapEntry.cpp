@@ -112,8 +112,8 @@ void SubMapEntry::ConsumeTicketFromEquipment(Ref<Hero> hero, const std::shared_p
 {
     item->ConsumeDurability(TicketDurabilityCost);
     hero->equipment->OnItemChanged(item);
-    Log::Info("[SubMapEntry] 消耗{0}装备 {1} 耐久度 {2}，剩余 {3}", EnumName(slotType), itemName,
-              TicketDurabilityCost, item->currentDurability);
+    Log::Info("[SubMapEntry] 消耗{0}装备 {1} 耐久度 {2}，剩余 {3}", EnumName(slotType), itemName, TicketDurabilityCost,
+              item->currentDurability);
     if (item->currentDurability > 0)
         return;
     hero->equipment->UnequipItem(slotType);

@@ -10,7 +10,6 @@ namespace ringpath::game {
 class ItemInstance;
 class MapConfig;
 
-
 /// A way from the current map into a sub-map. Entering it opens a dialog with the sub-map's name and floors; going
 /// in wears one ticket item by `TicketDurabilityCost`, and the map controller switches the map.
 class SubMapEntry : public MapBlock {

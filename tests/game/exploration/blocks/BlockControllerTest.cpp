@@ -1,6 +1,7 @@
 #include "game/exploration/blocks/BlockController.h"
 
 #include "BlockFixture.h"
+#include "game/combat/BodyController.h"
 #include "game/config/MapConfig.h"
 #include "game/exploration/blocks/ItemBox.h"
 #include "game/exploration/map/MapController.h"
@@ -16,6 +17,8 @@ protected:
         BlockFixture::SetUp();
         AddContent("ScriptableObjects/MapConfig/FixField.yaml", "{asset: MapConfig, mapName: FixField, Size: 5}");
         blocks = Spawn("{}")->Add<BlockController>();
+        // The camps of a real lap make their monsters' bodies.
+        Spawn("{}")->Add<BodyController>();
     }
 
     /// The scene's map on a map; its first lap is planned and built on the next frame.

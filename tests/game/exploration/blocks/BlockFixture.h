@@ -53,18 +53,16 @@ protected:
         return info;
     }
 
-    /// Runs the block's entry as the walk does, to the point where it waits for the block.
+    /// Runs the block's entry as the walk does, to the point where it waits for the block with its screen open.
     Task Enter(Ref<MapBlock> block)
     {
         Task entering = block->HeroEnter(hero);
         Step(2);
+        StepSeconds(0.5f);
         return entering;
     }
 
-    static int Count(const Inventory& inventory, std::string_view name)
-    {
-        return inventory.CountItem(Def(name));
-    }
+    static int Count(const Inventory& inventory, std::string_view name) { return inventory.CountItem(Def(name)); }
 };
 
 } // namespace ringpath::game

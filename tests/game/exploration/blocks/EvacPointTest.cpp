@@ -111,8 +111,7 @@ TEST_F(EvacPointTest, AnEndlessRunGoesOnSilentlyBelowItsTargetAndStopsAtIt)
     EXPECT_FALSE(point->IsLastDepth()) << "an endless map has no last floor";
 
     On("FixEndless", 40);
-    const Task at = point->HeroEnter(hero);
-    Step(2);
+    const Task at = Enter(point);
     EXPECT_TRUE(point->IsLogicRunning());
     const Ref<EvacPointCanvas> screen = BaseCanvas::Loaded<EvacPointCanvas>();
     ASSERT_TRUE(screen && screen->IsOpen());
@@ -126,8 +125,7 @@ TEST_F(EvacPointTest, AnEndlessRunGoesOnSilentlyBelowItsTargetAndStopsAtIt)
 TEST_F(EvacPointTest, ClosingTheScreenOnAnEarlierFloorLetsTheWalkGoOn)
 {
     On("FixLong", 5);
-    const Task entering = point->HeroEnter(hero);
-    Step(2);
+    const Task entering = Enter(point);
     const Ref<EvacPointCanvas> screen = BaseCanvas::Loaded<EvacPointCanvas>();
     ASSERT_TRUE(screen && screen->IsOpen());
     EXPECT_EQ(screen->Data().maxFloor, 30);

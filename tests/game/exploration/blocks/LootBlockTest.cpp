@@ -71,8 +71,8 @@ TEST_F(LootBlockTest, TheChapterComesFromTheMapsNameAndTheFourthWinsOverTheRest)
         const char* name;
         int chapter;
     };
-    for (const Case& c : {Case{"云杉原野", 1}, {"第二荒原", 2}, {"矿洞3", 3}, {"第三林", 3}, {"第二4", 4},
-                          {"第四", 4}, {"", 1}})
+    for (const Case& c :
+         {Case{"云杉原野", 1}, {"第二荒原", 2}, {"矿洞3", 3}, {"第三林", 3}, {"第二4", 4}, {"第四", 4}, {"", 1}})
         EXPECT_EQ(ItemBox::ChapterOfMapName(c.name), c.chapter) << c.name;
     EXPECT_EQ(Place<ItemBox>("ItemBox")->GetCurrentBossChapter(), 1) << "without a map";
 }

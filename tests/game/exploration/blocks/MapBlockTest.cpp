@@ -2,6 +2,7 @@
 
 #include "BlockFixture.h"
 #include "engine/scene/Time.h"
+#include "game/exploration/blocks/BlockController.h"
 #include "game/exploration/blocks/FoliageSway.h"
 #include "game/exploration/blocks/MysteriousMerchant.h"
 #include "game/exploration/screens/ShopItemInfo.h"
@@ -104,6 +105,7 @@ TEST_F(MapBlockTest, AHopShiftsTheBlockAQuarterAlongItsWayAndNeverFurther)
 {
     const Ref<MapBlock> block = Bare();
     const Vector3 rest = block->GetNode()->Position();
+    BlockController::PlayPopInAnimation(block->GetNode(), 0.05f);
     block->TriggerShiftAnimation({2, 0, 0});
     StepSeconds(0.1f);
     block->TriggerShiftAnimation({1, 0, 0});
@@ -111,6 +113,7 @@ TEST_F(MapBlockTest, AHopShiftsTheBlockAQuarterAlongItsWayAndNeverFurther)
     const Vector3 shifted = block->GetNode()->Position();
     EXPECT_NEAR(shifted.x, rest.x + 0.25f, 1e-4f);
     EXPECT_NEAR(shifted.z, rest.z, 1e-4f);
+    EXPECT_EQ(block->GetNode()->LocalScale(), Vector3(1)) << "a hop leaves the pop-in to finish";
 
     block->TriggerShiftAnimation({0.01f, 0, 0.01f});
     StepSeconds(0.5f);

@@ -33,8 +33,7 @@ protected:
     /// The dialog of the entry, shown as the hero steps on it.
     Task Open(Ref<SubMapEntry> entry)
     {
-        Task entering = entry->HeroEnter(hero);
-        Step(2);
+        Task entering = Enter(entry);
         EXPECT_TRUE(Dialog() && Dialog()->IsOpen());
         return entering;
     }

@@ -54,7 +54,8 @@ bool SubMapEntryCanvas::CheckCanEnter(const std::vector<TicketRequirement>& tick
 
 std::string SubMapEntryCanvas::GetRequiredItemName() const
 {
-    const auto first = std::ranges::find_if(_data.tickets, [](const TicketRequirement& each) { return static_cast<bool>(each.item); });
+    const auto first =
+        std::ranges::find_if(_data.tickets, [](const TicketRequirement& each) { return static_cast<bool>(each.item); });
     return first == _data.tickets.end() ? std::string() : first->item->itemName;
 }
 

@@ -17,8 +17,6 @@ namespace ringpath::game {
 
 class ItemInstance;
 
-
-
 /// What the sub-map entry hands its dialog.
 struct SubMapEntryCanvasData {
     std::string mapName;
