@@ -12,8 +12,8 @@ namespace ringpath::game {
 
 class BaseCanvas;
 class FoliageSway;
-class Inventory;
 class Hero;
+class Inventory;
 class MapController;
 class MapTile;
 struct PreviewTileInfo;
