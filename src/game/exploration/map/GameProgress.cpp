@@ -39,7 +39,7 @@ void GameProgress::OnCreate()
     Require(map && map->mapConfig, "the expedition needs the map controller and its map");
     loop = std::make_shared<Loop>(SceneHero(), map->mapConfig->startCoordinate);
     loop->Run();
-    ShowHeroInventory();
+    ShowInventoryOnCreate();
     if (HeroProgressSystem* progress = HeroProgressSystem::Instance())
         progress->StartExploration();
     StartExploreTutorial();
@@ -54,24 +54,30 @@ void GameProgress::OnDestroy()
     GameContext::Vacate(GameContent::Context().gameProgress, this);
 }
 
-void GameProgress::ShowHeroInventory()
+void GameProgress::ShowHeroInventory(Ref<Hero> hero, bool open)
+{
+    InventoryCanvas::GetSingleton(
+        Callback<void(Ref<InventoryCanvas>)>::Unowned([hero, open](Ref<InventoryCanvas> canvas) {
+            if (!canvas)
+                return;
+            if (open)
+                canvas->Open(CanvasType::FullPanel, false);
+            if (hero)
+                canvas->ShowInventory(
+                    {.backpack = hero->backpack, .equipment = hero->equipment, .quickbar = hero->quickbar});
+            else
+                canvas->ShowInventory({});
+        }));
+}
+
+void GameProgress::ShowInventoryOnCreate()
 {
     const Ref<Hero> hero = SceneHero();
     if (!hero)
         return;
     TutorialSystem* tutorial = TutorialSystem::Instance();
     const bool hide = tutorial && !tutorial->IsCompleted(ExploreTutorialId);
-    InventoryCanvas::GetSingleton({this, [hero, hide](Ref<InventoryCanvas> canvas) {
-                                       if (!canvas)
-                                           return;
-                                       canvas->Open(CanvasType::FullPanel, false);
-                                       if (hide || !hero)
-                                           canvas->ShowInventory({});
-                                       else
-                                           canvas->ShowInventory({.backpack = hero->backpack,
-                                                                  .equipment = hero->equipment,
-                                                                  .quickbar = hero->quickbar});
-                                   }});
+    ShowHeroInventory(hide ? Ref<Hero>() : hero, true);
     if (hide) {
         tutorial->OnTutorialComplete.Add(this, &GameProgress::OnTutorialComplete);
         _listensToTutorial = true;
@@ -85,15 +91,8 @@ void GameProgress::OnTutorialComplete(std::string tutorialId)
     if (TutorialSystem* tutorial = TutorialSystem::Instance())
         tutorial->OnTutorialComplete.Remove(this, &GameProgress::OnTutorialComplete);
     _listensToTutorial = false;
-    const Ref<Hero> hero = SceneHero();
-    if (!hero)
-        return;
-    InventoryCanvas::GetSingleton({this, [hero](Ref<InventoryCanvas> canvas) {
-                                       if (canvas && hero)
-                                           canvas->ShowInventory({.backpack = hero->backpack,
-                                                                  .equipment = hero->equipment,
-                                                                  .quickbar = hero->quickbar});
-                                   }});
+    if (const Ref<Hero> hero = SceneHero())
+        ShowHeroInventory(hero, false);
 }
 
 Task GameProgress::StartExploreTutorial()

@@ -30,6 +30,9 @@ public:
     /// Ends the run: records the tower's floor, ends the walk, saves a snapshot and goes back to the base. Once per
     /// run; a later call does nothing.
     void Evacuate();
+    /// The inventory screen with the hero's backpack, equipment and quickbar, or with none of them without a hero;
+    /// opened as a full panel first when asked.
+    static void ShowHeroInventory(Ref<Hero> hero, bool open);
 
     /// The current walk; none before creation has finished and after evacuation.
     std::shared_ptr<Loop> loop;
@@ -42,7 +45,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowHeroInventory();
+    void ShowInventoryOnCreate();
     void OnTutorialComplete(std::string tutorialId);
     Task StartExploreTutorial();
 

@@ -20,7 +20,6 @@
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
-#include "game/items/screens/InventoryCanvas.h"
 #include "game/startup/Loading.h"
 #include "game/story/TutorialSystem.h"
 
@@ -47,12 +46,9 @@ constexpr const char* TutorialSubMapName = "云杉原野_浆果园";
 const char* DefaultTilePath(MapTileType type)
 {
     switch (type) {
-    case MapTileType::Outer:
-        return "MapTile/Outer";
-    case MapTileType::Path:
-        return "MapTile/Path";
-    case MapTileType::Inner:
-        break;
+    case MapTileType::Outer: return "MapTile/Outer";
+    case MapTileType::Path: return "MapTile/Path";
+    case MapTileType::Inner: break;
     }
     return "MapTile/Inner";
 }
@@ -292,12 +288,8 @@ void MapController::EnsureTutorialResources()
             continue;
         const bool corner = (coordinate.x == 0 || coordinate.x == last) && (coordinate.y == 0 || coordinate.y == last);
         switch (tile->tileType) {
-        case MapTileType::Path:
-            path.push_back(tile);
-            break;
-        case MapTileType::Inner:
-            inner.push_back(tile);
-            break;
+        case MapTileType::Path: path.push_back(tile); break;
+        case MapTileType::Inner: inner.push_back(tile); break;
         case MapTileType::Outer:
             if (!corner)
                 outer.push_back(tile);
@@ -415,14 +407,7 @@ void MapController::EnterSubMap(Ref<MapConfig> subMapConfig)
     }
     const Ref<PlayerController> player = GameContent::Context().playerCtrl;
     if (const Ref<Hero> hero = player ? player->hero : Ref<Hero>())
-        InventoryCanvas::GetSingleton({this, [hero](Ref<InventoryCanvas> canvas) {
-                                           if (!canvas || !hero)
-                                               return;
-                                           canvas->Open(CanvasType::FullPanel, false);
-                                           canvas->ShowInventory({.backpack = hero->backpack,
-                                                                  .equipment = hero->equipment,
-                                                                  .quickbar = hero->quickbar});
-                                       }});
+        GameProgress::ShowHeroInventory(hero, true);
 }
 
 void MapController::ExitSubMap()
@@ -638,7 +623,8 @@ void MapController::MaybeRemoveRingBlock(const MapTilePtr& tile, Ref<MapBlock> b
 {
     if (type == MapTileType::Path)
         return;
-    const std::shared_ptr<PreviewTileInfo> info = _currentPreview ? _currentPreview->GetTile(tile->Coordinate()) : nullptr;
+    const std::shared_ptr<PreviewTileInfo> info =
+        _currentPreview ? _currentPreview->GetTile(tile->Coordinate()) : nullptr;
     if (info && info->spawnType == SpawnType::EvacPoint)
         return;
     RemovePathBlock(tile, block);

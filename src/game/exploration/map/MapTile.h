@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
 #include <memory>
@@ -24,8 +24,7 @@ public:
     MapTile() = default;
     MapTile(Vector2Int coordinate, Ref<Node> instance, MapTileType type)
         : coordinate(coordinate), instance(instance), type(type)
-    {
-    }
+    {}
 
     Vector2Int Coordinate() const { return coordinate; }
     Ref<Node> Instance() const { return instance; }

@@ -1,5 +1,4 @@
 #include "MapScene.h"
-
 #include "engine/core/Store.h"
 #include "engine/scene/Resources.h"
 #include "game/combat/Body.h"
@@ -143,10 +142,8 @@ TEST_F(MapControllerTest, ASubMapIsPlayedAndLeftBackToTheSavedMainMap)
     Finish(Map()->LeaveMapTile(Tile(3, 1), TheHero()));
     std::vector<std::string> entered;
     std::vector<Ref<MapBlock>> left;
-    GameContent::mapContent().UOnEnterSubMap.Add(
-        Callback<void(GameContext&, Ref<MapConfig>)>::Unowned([&](GameContext&, Ref<MapConfig> sub) {
-            entered.push_back(sub->mapName);
-        }));
+    GameContent::mapContent().UOnEnterSubMap.Add(Callback<void(GameContext&, Ref<MapConfig>)>::Unowned(
+        [&](GameContext&, Ref<MapConfig> sub) { entered.push_back(sub->mapName); }));
     GameContent::mapContent().UOnLeaveBlock.Add(Callback<void(GameContext&, Ref<MapBlock>)>::Unowned(
         [&](GameContext&, Ref<MapBlock> block) { left.push_back(block); }));
 

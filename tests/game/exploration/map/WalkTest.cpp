@@ -1,5 +1,4 @@
 #include "MapScene.h"
-
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "game/combat/Body.h"
@@ -26,8 +25,22 @@ void PressSpace()
 
 TEST(RingPath, GoesOnceRoundFromTheInnerCornerOrIsEmpty)
 {
-    EXPECT_EQ(Loop::GenerateRingPath(6, 6, 1), Cells({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {5, 2}, {5, 3}, {5, 4},
-                                                      {5, 5}, {4, 5}, {3, 5}, {2, 5}, {1, 5}, {1, 4}, {1, 3}, {1, 2}}));
+    EXPECT_EQ(Loop::GenerateRingPath(6, 6, 1), Cells({{1, 1},
+                                                      {2, 1},
+                                                      {3, 1},
+                                                      {4, 1},
+                                                      {5, 1},
+                                                      {5, 2},
+                                                      {5, 3},
+                                                      {5, 4},
+                                                      {5, 5},
+                                                      {4, 5},
+                                                      {3, 5},
+                                                      {2, 5},
+                                                      {1, 5},
+                                                      {1, 4},
+                                                      {1, 3},
+                                                      {1, 2}}));
     EXPECT_EQ(Loop::GenerateRingPath(3, 3, 1), Cells({{1, 1}, {2, 1}, {2, 2}, {1, 2}}));
     EXPECT_EQ(Loop::GenerateRingPath(4, 3, 1), Cells({{1, 1}, {2, 1}, {3, 1}, {3, 2}, {2, 2}, {1, 2}}));
     EXPECT_TRUE(Loop::GenerateRingPath(2, 2, 1).empty());
