@@ -1,8 +1,8 @@
 #include "BenchEngine.h"
+#include "engine/scene/Resources.h"
 #include "game/config/DataManager.h"
 #include "game/config/MapConfig.h"
 #include "game/config/PrefabManager.h"
-#include "engine/scene/Resources.h"
 #include "game/exploration/preview/MapPreviewGenerator.h"
 
 namespace ringpath {

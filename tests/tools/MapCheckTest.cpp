@@ -8,7 +8,6 @@
 namespace ringpath {
 namespace {
 
-
 /// A map laid over the content that breaks one rule of walkable maps at a time.
 class MapCheckTest : public testing::Test {
 protected:
@@ -52,16 +51,20 @@ TEST_F(MapCheckTest, AMapThatBreaksARuleIsRejectedWithItsReason)
         {"试验起点", "maxDepth: 30\nstartCoordinate: [2, 1]\n", "the start must be (1, 1)"},
         {"试验小图", "Size: 3\nmaxDepth: 30\n", "Size 3 is below 4"},
         {"试验孤图", "maxDepth: 30\n", "needs its boss map 试验孤图_Boss"},
-        {"试验宝座_Boss", boss + "bossCoord: [2, 2]\nSize: 6\n" + Path("      - {type: Monster, prefabName: 鹿, isBoss: true}\n"),
+        {"试验宝座_Boss",
+         boss + "bossCoord: [2, 2]\nSize: 6\n" + Path("      - {type: Monster, prefabName: 鹿, isBoss: true}\n"),
          "bossCoord (2, 2) is not on the path"},
-        {"试验无王_Boss", boss + Path("      - {type: Monster, prefabName: 鹿}\n      - {type: Monster, prefabName: 猪}\n"),
+        {"试验无王_Boss",
+         boss + Path("      - {type: Monster, prefabName: 鹿}\n      - {type: Monster, prefabName: 猪}\n"),
          "the path's boss entry"},
-        {"试验混战_Boss", boss + Path("      - {type: Monster, prefabName: 鹿, isBoss: true}\n      - {type: Monster, prefabName: 猪}\n",
-                              "    mixedMonsterSpawn: true\n"),
+        {"试验混战_Boss",
+         boss + Path("      - {type: Monster, prefabName: 鹿, isBoss: true}\n      - {type: Monster, prefabName: 猪}\n",
+                     "    mixedMonsterSpawn: true\n"),
          "mixes its camps and needs two monster kinds"},
         {"试验商人_Boss", boss + Path("      - {type: Merchant, prefabName: 流浪狼商人}\n"),
          "needs enabled stage weights"},
-        {"试验数量_Boss", boss + Path("      - {type: Monster, prefabName: 鹿, isBoss: true, minAmount: 3, maxAmount: 2}\n"),
+        {"试验数量_Boss",
+         boss + Path("      - {type: Monster, prefabName: 鹿, isBoss: true, minAmount: 3, maxAmount: 2}\n"),
          "least amount 3 above its greatest 2"},
         {"试验无名_Boss", boss + Path("      - {type: Monster, prefabName: 狼人, isBoss: true}\n"),
          "no Body/ template"},

@@ -6,8 +6,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "game/config/ItemData.h"
-#include "game/exploration/preview/MapPreviewTuning.h"
 #include "game/config/LocalizationManager.h"
+#include "game/exploration/preview/MapPreviewTuning.h"
 
 namespace ringpath::game {
 

@@ -232,10 +232,10 @@ public:
 
     RINGPATH_FIELDS(MapConfig, Asset, mapName, entryIcon, startCoordinate, Size, tileSpacing, outerTilePrefab,
                     pathTilePrefab, innerTilePrefab, maxDepth, ringConfigs, itemBoxPool, resourceBoxPool, weaponBoxPool,
-                    tuningConfig, isBossMap, bossCoord, bossChestCoord, unlockMapsOnClear, unlockMapsOnBossUnlock, unlockMapOnClear,
-                    startTickets, midLayerTickets, deepLayerTickets, enemyStatBonuses, isInfiniteMap, perFloorStatBonus,
-                    bossFloorInterval, bossStatBonus, isDimensionTower, enemyHpMultiplier, disableDurability,
-                    disableDrops, maxTeamSize)
+                    tuningConfig, isBossMap, bossCoord, bossChestCoord, unlockMapsOnClear, unlockMapsOnBossUnlock,
+                    unlockMapOnClear, startTickets, midLayerTickets, deepLayerTickets, enemyStatBonuses, isInfiniteMap,
+                    perFloorStatBonus, bossFloorInterval, bossStatBonus, isDimensionTower, enemyHpMultiplier,
+                    disableDurability, disableDrops, maxTeamSize)
 };
 
 } // namespace ringpath::game

@@ -25,8 +25,8 @@ struct Unlock {
 
 constexpr Unlock MidLayer{&MapUnlockData::midLayerUnlocked, "解锁中层入口: ", &MapUnlockSystem::OnMidLayerUnlocked,
                           &ItemContent::OnMidLayerUnlocked};
-constexpr Unlock DeepLayer{&MapUnlockData::deepLayerUnlocked, "解锁深处入口: ",
-                           &MapUnlockSystem::OnDeepLayerUnlocked, &ItemContent::OnDeepLayerUnlocked};
+constexpr Unlock DeepLayer{&MapUnlockData::deepLayerUnlocked, "解锁深处入口: ", &MapUnlockSystem::OnDeepLayerUnlocked,
+                           &ItemContent::OnDeepLayerUnlocked};
 constexpr Unlock Boss{&MapUnlockData::bossUnlocked, "解锁Boss: ", &MapUnlockSystem::OnBossUnlocked,
                       &ItemContent::OnBossUnlocked};
 

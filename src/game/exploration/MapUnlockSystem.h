@@ -39,8 +39,8 @@ public:
     static constexpr std::string_view VillageChiefRoom = "石溪村长房间";
     static constexpr std::string_view DimensionTower = "次元之塔";
     /// Every map that the game names, in the order the debug unlock takes them.
-    static constexpr std::array<std::string_view, 8> KnownMaps = {
-        "云杉原野", "石溪村外围", "咚咚山脚村落", "米咚咚塔", "卡咚咚塔", "苏咚咚塔", "石溪村长房间", "次元之塔"};
+    static constexpr std::array<std::string_view, 8> KnownMaps = {"云杉原野", "石溪村外围", "咚咚山脚村落", "米咚咚塔",
+                                                                  "卡咚咚塔", "苏咚咚塔",   "石溪村长房间", "次元之塔"};
 
     /// Makes the system on a node of its own, named after it and kept across scenes, unless it exists.
     static void AutoCreate();

@@ -68,7 +68,7 @@ TEST_F(CardGridTest, AShortPressOpensTheBuildingAndALongOnePicksTheCardUp)
     portal->OnWorldPointerUp(PointerAt(portal->GetNode()->Position()));
     EXPECT_FALSE(portal->IsDragging());
     EXPECT_TRUE(WasLogged("传送门 被交互"));
-    Step(2);
+    StepSeconds(0.5f);
     const Ref<PortalCanvas> portalScreen = BaseCanvas::Loaded<PortalCanvas>();
     ASSERT_TRUE(portalScreen);
     EXPECT_TRUE(portalScreen->IsOpen()) << "the portal opens its screen";

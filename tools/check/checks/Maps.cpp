@@ -43,9 +43,8 @@ bool AnyStageWeighted(const StageWeightSettings& weights)
 {
     return weights.enableStageWeight &&
            (weights.entranceWeight > 0 || weights.shallowWeight > 0 || weights.centerWeight > 0 ||
-            weights.deepWeight > 0 || std::ranges::any_of(weights.stageDepthOverrides, [](const auto& each) {
-                return each.weight > 0;
-            }));
+            weights.deepWeight > 0 ||
+            std::ranges::any_of(weights.stageDepthOverrides, [](const auto& each) { return each.weight > 0; }));
 }
 
 void CheckSpawn(const MapFaults& faults, const MapRingConfig& ring, const MapSpawnEntry& spawn, bool isSubMap)
@@ -112,7 +111,8 @@ void CheckTuning(const MapFaults& faults, const MapPreviewTuningConfig& tuning)
 void CheckBossMap(const MapFaults& faults, const MapConfig& map)
 {
     const int size = map.Size;
-    for (const auto& [name, coordinate] : {std::pair{"bossCoord", map.bossCoord}, {"bossChestCoord", map.bossChestCoord}}) {
+    for (const auto& [name, coordinate] :
+         {std::pair{"bossCoord", map.bossCoord}, {"bossChestCoord", map.bossChestCoord}}) {
         if (!MapPreviewGenerator::IsCoordInside(coordinate, size, size) ||
             MapPreviewGenerator::GetTileType(map, coordinate.x, coordinate.y) != MapTileType::Path)
             faults.Report("{} ({}, {}) is not on the path", name, coordinate.x, coordinate.y);
@@ -141,7 +141,8 @@ void CheckMap(const MapConfig& map, const std::vector<Ref<MapConfig>>& maps)
         faults.Report("a boss map or sub-map has a maxDepth of 1 to 10, not {}", map.maxDepth);
     if (!map.isInfiniteMap && map.maxDepth >= 1) {
         const int last = map.maxDepth - 1;
-        if (!MapPreviewGenerator::ShouldSpawnEvacPoint(last, map.maxDepth, MapPreviewGenerator::GetStage(last, map.maxDepth)))
+        if (!MapPreviewGenerator::ShouldSpawnEvacPoint(last, map.maxDepth,
+                                                       MapPreviewGenerator::GetStage(last, map.maxDepth)))
             faults.Report("floor {} is the last and has no exit: take 6 to 15 even, 16 to 34 a multiple of 3, or 35 "
                           "and above a multiple of 5",
                           map.maxDepth);
@@ -170,10 +171,10 @@ void CheckMap(const MapConfig& map, const std::vector<Ref<MapConfig>>& maps)
         const bool mixed = !ring.mixedMonsterStages.enableStageControl
                                ? ring.mixedMonsterSpawn
                                : std::ranges::any_of(std::array{MapRegionStage::Entrance, MapRegionStage::Shallow,
-                                                           MapRegionStage::Center, MapRegionStage::Deep},
-                                                [&](MapRegionStage stage) {
-                                                    return ring.mixedMonsterStages.IsMixedForStage(stage);
-                                                });
+                                                                MapRegionStage::Center, MapRegionStage::Deep},
+                                                     [&](MapRegionStage stage) {
+                                                         return ring.mixedMonsterStages.IsMixedForStage(stage);
+                                                     });
         if (mixed && monsters < 2)
             faults.Report("ring {} mixes its camps and needs two monster kinds or more", ring.ringIndex);
     }

@@ -74,13 +74,12 @@ std::string EnchantNote(const ItemInstance& item)
 
 std::shared_ptr<ItemInstance> MakeDrop(const std::string& name, int quantity, BlueprintQuality quality, int floor)
 {
-    return GameContent::Run(GameContent::itemContent().CreateItem,
-                            CreateItemArgs{.itemName = name,
-                                           .quantity = quantity,
-                                           .需要搜刮 = true,
-                                           .quality = quality,
-                                           .isEnemyDrop = true,
-                                           .infiniteFloor = floor});
+    return GameContent::Run(GameContent::itemContent().CreateItem, CreateItemArgs{.itemName = name,
+                                                                                  .quantity = quantity,
+                                                                                  .需要搜刮 = true,
+                                                                                  .quality = quality,
+                                                                                  .isEnemyDrop = true,
+                                                                                  .infiniteFloor = floor});
 }
 
 template <class List>
@@ -119,7 +118,9 @@ bool AddToLoot(Inventory& loot, std::shared_ptr<ItemInstance> item)
 const std::vector<std::pair<std::string, BlueprintQuality>>& EnemyCamp::BossDropQuality()
 {
     static const std::vector<std::pair<std::string, BlueprintQuality>> table{
-        {"赤血灵鹿", BlueprintQuality::Fine}, {"骷狼怪", BlueprintQuality::Epic}, {VillageChief, BlueprintQuality::Legendary}};
+        {"赤血灵鹿", BlueprintQuality::Fine},
+        {"骷狼怪", BlueprintQuality::Epic},
+        {VillageChief, BlueprintQuality::Legendary}};
     return table;
 }
 
@@ -284,14 +285,14 @@ Ref<BattleInstance> EnemyCamp::CreateBattle()
         team = tower->GetTeamBodies();
     // Bodies fall and go during the fight; the win road still reads every one of them.
     _fighters.assign(bodyes.begin(), bodyes.end());
-    const Ref<BattleInstance> created = GameContent::Run(
-        battles.CreateBattle,
-        BattleCreateArgs{.hero = hero,
-                         .heroCampBodies = std::move(team),
-                         .enemyCampBodies = bodyes,
-                         .playerWinCallback = {this, [this] { PlayerWinCallback(); }},
-                         .playerLoseCallback = {this, [this] { PlayerLoseCallback(); }}},
-        BattleType::独立速度自动战斗);
+    const Ref<BattleInstance> created =
+        GameContent::Run(battles.CreateBattle,
+                         BattleCreateArgs{.hero = hero,
+                                          .heroCampBodies = std::move(team),
+                                          .enemyCampBodies = bodyes,
+                                          .playerWinCallback = {this, [this] { PlayerWinCallback(); }},
+                                          .playerLoseCallback = {this, [this] { PlayerLoseCallback(); }}},
+                         BattleType::独立速度自动战斗);
     GameContent::Run(battles.MOnCreateBattle);
     return created;
 }
@@ -553,22 +554,21 @@ void EnemyCamp::PlayerLoseCallback()
         saves->UnregisterModule(*hero);
 
     const Ref<EnemyCamp> self = this;
-    DefeatCanvas::Show(
-        std::move(lost),
-        {this,
-         [self] {
-             Log::Info("广告观看成功，无损撤离（不获得经验）");
-             if (ExploreExpManager* exp = ExploreExpManager::Instance())
-                 exp->ClearPendingExp();
-             self->DoEvacuate();
-         }},
-        {this, [self, cleared] {
-             Log::Info("玩家死亡，已清空背包和部分装备（保留符文和戒指）。");
-             SaveManager::Instance()->UpdatePendingData("Hero", SavedRecord::Of(cleared));
-             if (ExploreExpManager* exp = ExploreExpManager::Instance())
-                 exp->ClearPendingExp();
-             self->DoEvacuate();
-         }});
+    DefeatCanvas::Show(std::move(lost),
+                       {this,
+                        [self] {
+                            Log::Info("广告观看成功，无损撤离（不获得经验）");
+                            if (ExploreExpManager* exp = ExploreExpManager::Instance())
+                                exp->ClearPendingExp();
+                            self->DoEvacuate();
+                        }},
+                       {this, [self, cleared] {
+                            Log::Info("玩家死亡，已清空背包和部分装备（保留符文和戒指）。");
+                            SaveManager::Instance()->UpdatePendingData("Hero", SavedRecord::Of(cleared));
+                            if (ExploreExpManager* exp = ExploreExpManager::Instance())
+                                exp->ClearPendingExp();
+                            self->DoEvacuate();
+                        }});
 }
 
 void EnemyCamp::DoEvacuate()

@@ -56,8 +56,7 @@ struct Tables {
 
 DropTable::DropTable(std::string resource, std::string owner, std::string fileName)
     : resource(std::move(resource)), owner(std::move(owner)), fileName(std::move(fileName))
-{
-}
+{}
 
 void DropTable::Initialize()
 {

@@ -2,37 +2,9 @@
 #include "game/exploration/drops/GemPitySystem.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Node.h"
-#include "game/hero/ProcessSingleton.h"
 
 namespace ringpath::game {
 RINGPATH_REGISTER(GemPitySystem)
-
-void GemPitySystem::AutoCreate()
-{
-    if (Instance())
-        return;
-    Node::CreateKept<GemPitySystem>("GemPitySystem");
-}
-
-GemPitySystem* GemPitySystem::Instance()
-{
-    return ProcessSingleton<GemPitySystem>::Get();
-}
-
-void GemPitySystem::OnCreate()
-{
-    if (!ProcessSingleton<GemPitySystem>::Claim(this))
-        return;
-    GetNode()->KeepAcrossScenes();
-    SaveModule::OnCreate();
-}
-
-void GemPitySystem::OnDestroy()
-{
-    if (ProcessSingleton<GemPitySystem>::Release(this))
-        SaveModule::OnDestroy();
-}
 
 int GemPitySystem::TotalBoxOpened() const
 {
@@ -88,16 +60,6 @@ int GemPitySystem::GetRemainingToPity() const
     if (!data->pity100Triggered && data->totalBoxOpened < NEWBIE_PITY_2)
         return NEWBIE_PITY_2 - data->totalBoxOpened;
     return PERMANENT_PITY - data->sinceLastGem;
-}
-
-GemPitySaveData GemPitySystem::OnCaptureData()
-{
-    return data.value_or(SaveData{});
-}
-
-void GemPitySystem::OnApplyData(const GemPitySaveData& record)
-{
-    data = record;
 }
 
 } // namespace ringpath::game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/BaseSaveModule.h"
+#include "game/exploration/drops/PityModule.h"
 
 namespace ringpath::game {
 
@@ -15,18 +15,13 @@ struct GemPitySaveData {
 /// Counts the item boxes that the map generator plans and makes a gem certain when too many passed without one: once
 /// at the 40th and once at the 100th box of a save, then after every 60 boxes without a gem. It lives for the whole
 /// process. The save module "GemPity".
-class GemPitySystem : public BaseSaveModule<GemPitySaveData> {
+class GemPitySystem : public PityModule<GemPitySystem, GemPitySaveData> {
 public:
-    using SaveData = GemPitySaveData;
+    static constexpr std::string_view NodeName = "GemPitySystem";
 
     static constexpr int NEWBIE_PITY_1 = 40;
     static constexpr int NEWBIE_PITY_2 = 100;
     static constexpr int PERMANENT_PITY = 60;
-
-    /// Makes the system on a node of its own, named after it and kept across scenes, unless it exists.
-    static void AutoCreate();
-    /// None while none lives.
-    static GemPitySystem* Instance();
 
     std::string ModuleID() const override { return "GemPity"; }
 
@@ -39,17 +34,7 @@ public:
     void RecordGemObtained();
     int GetRemainingToPity() const;
 
-protected:
-    void OnCreate() override;
-    void OnDestroy() override;
-
-    SaveData OnCaptureData() override;
-    void OnApplyData(const SaveData& data) override;
-    std::optional<SaveData> OnCreateData() override { return SaveData{}; }
-
 private:
-    std::optional<SaveData> data;
-
     RINGPATH_FIELDS(GemPitySystem, SaveModule)
 };
 

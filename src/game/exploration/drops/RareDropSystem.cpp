@@ -4,13 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
-#include "engine/scene/Node.h"
 #include "game/config/DataManager.h"
 #include "game/config/ItemData.h"
 #include "game/config/MapConfig.h"
 #include "game/config/PrefabManager.h"
+#include "game/exploration/InfiniteMapSystem.h"
+#include "game/exploration/map/GameProgress.h"
+#include "game/exploration/map/Loop.h"
 #include "game/exploration/map/MapController.h"
-#include "game/hero/ProcessSingleton.h"
 #include "game/hub/GameContent.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
@@ -34,33 +35,14 @@ const MapConfig* CurrentMap()
     return controller->mapConfig.Get();
 }
 
+/// The endless map's floor by laps walked, from 1.
+int LapFloor()
+{
+    const Ref<GameProgress> progress = GameContent::Context().gameProgress;
+    return progress && progress->loop ? progress->loop->loopCount() + 1 : 1;
+}
+
 } // namespace
-
-void RareDropSystem::AutoCreate()
-{
-    if (Instance())
-        return;
-    Node::CreateKept<RareDropSystem>("RareDropSystem");
-}
-
-RareDropSystem* RareDropSystem::Instance()
-{
-    return ProcessSingleton<RareDropSystem>::Get();
-}
-
-void RareDropSystem::OnCreate()
-{
-    if (!ProcessSingleton<RareDropSystem>::Claim(this))
-        return;
-    GetNode()->KeepAcrossScenes();
-    SaveModule::OnCreate();
-}
-
-void RareDropSystem::OnDestroy()
-{
-    if (ProcessSingleton<RareDropSystem>::Release(this))
-        SaveModule::OnDestroy();
-}
 
 std::vector<std::string> RareDropSystem::GetEligibleDropItems()
 {
@@ -136,7 +118,8 @@ bool RareDropSystem::TryRareDrop(Inventory& inventory, const std::vector<std::st
                   isFirstPity ? "【首次保底】" : "");
     }
 
-    const std::string& id = eligibleItems[static_cast<std::size_t>(Rng::Range(0, static_cast<int>(eligibleItems.size())))];
+    const std::string& id =
+        eligibleItems[static_cast<std::size_t>(Rng::Range(0, static_cast<int>(eligibleItems.size())))];
     BlueprintQuality quality;
     if (isFirstPity) {
         quality = std::min(max, BlueprintQuality::Fine);
@@ -146,9 +129,7 @@ bool RareDropSystem::TryRareDrop(Inventory& inventory, const std::vector<std::st
         quality = RollRareQuality(static_cast<int>(min), static_cast<int>(max));
     }
 
-    const MapConfig* map = CurrentMap();
-    // TODO(#15): the endless map's floor, from its lap count, once the endless map tells it.
-    const int floor = map && map->isInfiniteMap ? 1 : 0;
+    const int floor = InfiniteMapSystem::IsInfiniteMap(CurrentMap()) ? LapFloor() : 0;
     auto& createItem = GameContent::itemContent().CreateItem;
     const std::shared_ptr<ItemInstance> item =
         createItem.IsEmpty() ? nullptr : createItem(GameContent::Context(), {id, 1, true, quality, true, floor});
@@ -165,8 +146,8 @@ bool RareDropSystem::TryRareDrop(Inventory& inventory, const std::vector<std::st
     if (!inventory.CanAddItem(item))
         inventory.SetSlotCount(inventory.maxSlots + 1);
     inventory.AddItem(item);
-    std::string line = "[RareDropSystem] " + std::string(source) + " 稀有掉落: " +
-                       BlueprintQualityHelper::GetQualityName(quality) + " " + id;
+    std::string line = "[RareDropSystem] " + std::string(source) +
+                       " 稀有掉落: " + BlueprintQualityHelper::GetQualityName(quality) + " " + id;
     if (item->HasEnchantment())
         line += fmt::format(" [附魔×{}]", item->enchantment->totalEnchantCount);
     Log::Info(line);
@@ -183,16 +164,6 @@ int RareDropSystem::GetRemainingToPity() const
     if (!data)
         return FirstPityThreshold;
     return (data->firstPityUsed ? NormalPityThreshold : FirstPityThreshold) - data->pityCounter;
-}
-
-RareDropSaveData RareDropSystem::OnCaptureData()
-{
-    return data.value_or(SaveData{});
-}
-
-void RareDropSystem::OnApplyData(const RareDropSaveData& record)
-{
-    data = record;
 }
 
 } // namespace ringpath::game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/config/BlueprintQuality.h"
-#include "game/save/BaseSaveModule.h"
+#include "game/exploration/drops/PityModule.h"
 
 #include <utility>
 
@@ -18,19 +18,14 @@ struct RareDropSaveData {
 /// A small chance of an extra equipment piece of a rare quality for every camp won, item box and merchant visit,
 /// certain after 100 tries the first time and 200 after that. It also says which equipment may drop at all and which
 /// qualities the current map allows. It lives for the whole process. The save module "RareDrop".
-class RareDropSystem : public BaseSaveModule<RareDropSaveData> {
+class RareDropSystem : public PityModule<RareDropSystem, RareDropSaveData> {
 public:
-    using SaveData = RareDropSaveData;
+    static constexpr std::string_view NodeName = "RareDropSystem";
 
     static constexpr int FirstPityThreshold = 100;
     static constexpr int NormalPityThreshold = 200;
     static constexpr float RareDropChance = 0.008f;
     static constexpr float FullDurabilityChance = 0.1f;
-
-    /// Makes the system on a node of its own, named after it and kept across scenes, unless it exists.
-    static void AutoCreate();
-    /// None while none lives.
-    static RareDropSystem* Instance();
 
     std::string ModuleID() const override { return "RareDrop"; }
 
@@ -45,17 +40,7 @@ public:
     int GetPityCounter() const;
     int GetRemainingToPity() const;
 
-protected:
-    void OnCreate() override;
-    void OnDestroy() override;
-
-    SaveData OnCaptureData() override;
-    void OnApplyData(const SaveData& data) override;
-    std::optional<SaveData> OnCreateData() override { return SaveData{}; }
-
 private:
-    std::optional<SaveData> data;
-
     RINGPATH_FIELDS(RareDropSystem, SaveModule)
 };
 

@@ -176,9 +176,10 @@ void MapPreviewGenerator::RollMonsterDrops(PreviewTileInfo& tile, const MapSpawn
     MergeDrops(tile.drops);
 }
 
-void MapPreviewGenerator::RollMixedMonsterDrops(PreviewTileInfo& tile, const std::vector<const MapSpawnEntry*>& candidates,
-                                                const MapPreviewResult& result, Random& random,
-                                                float stageDepthFactor, const MapPreviewTuningRuntime& tuning)
+void MapPreviewGenerator::RollMixedMonsterDrops(PreviewTileInfo& tile,
+                                                const std::vector<const MapSpawnEntry*>& candidates,
+                                                const MapPreviewResult& result, Random& random, float stageDepthFactor,
+                                                const MapPreviewTuningRuntime& tuning)
 {
     std::vector<const MapSpawnEntry*> kinds;
     std::vector<float> weights;
@@ -205,7 +206,8 @@ void MapPreviewGenerator::RollMixedMonsterDrops(PreviewTileInfo& tile, const std
             RollEntries(tile.drops, kind->drops, result, random, tuning, false, true);
     }
     if (!kinds.empty()) {
-        const MapSpawnEntry* guarantor = kinds[static_cast<std::size_t>(random.DrawIndex(static_cast<int>(kinds.size())))];
+        const MapSpawnEntry* guarantor =
+            kinds[static_cast<std::size_t>(random.DrawIndex(static_cast<int>(kinds.size())))];
         EnsureNonEmptyMonsterDrops(tile.drops, &guarantor->drops, random, tuning);
     }
     MergeDrops(tile.drops);
@@ -252,15 +254,14 @@ void MapPreviewGenerator::SimulateBoxOpen(const BoxLootPool& pool, const MapPrev
     }
     if (!resultDrops.empty())
         return;
-    const BoxLootEntry* fallback =
-        WeightedPickBoxEntry(pool.entries, result.loopDepth, result.stage, factor, random);
+    const BoxLootEntry* fallback = WeightedPickBoxEntry(pool.entries, result.loopDepth, result.stage, factor, random);
     if (!fallback || !fallback->item) {
         const auto first = std::ranges::find_if(pool.entries, [](const BoxLootEntry& each) { return bool(each.item); });
         fallback = first == pool.entries.end() ? nullptr : &*first;
     }
     if (fallback)
-        resultDrops.push_back(MakeDrop(fallback->item, 1, fallback->minAmount, fallback->maxAmount,
-                                       std::max(fallback->minAmount, 1)));
+        resultDrops.push_back(
+            MakeDrop(fallback->item, 1, fallback->minAmount, fallback->maxAmount, std::max(fallback->minAmount, 1)));
 }
 
 const BoxLootEntry* MapPreviewGenerator::WeightedPickBoxEntry(const std::vector<BoxLootEntry>& entries, int loopDepth,
@@ -274,9 +275,10 @@ const BoxLootEntry* MapPreviewGenerator::WeightedPickBoxEntry(const std::vector<
     for (const BoxLootEntry& entry : entries) {
         float weight = 0;
         if (entry.item)
-            weight = entry.stageWeights.enableStageWeight
-                         ? entry.stageWeights.GetWeight(stage, loopDepth + 1)
-                         : entry.weight * (entry.depthFactor * static_cast<float>(loopDepth) * 0.1f * stageDepthFactor + 1);
+            weight =
+                entry.stageWeights.enableStageWeight
+                    ? entry.stageWeights.GetWeight(stage, loopDepth + 1)
+                    : entry.weight * (entry.depthFactor * static_cast<float>(loopDepth) * 0.1f * stageDepthFactor + 1);
         weights.push_back(std::max(weight, 0.0f));
         total += weights.back();
     }

@@ -48,7 +48,7 @@ std::shared_ptr<MapPreviewResult> MapPreviewGenerator::Generate(const MapConfig*
 {
     if (!map)
         throw MissingReference("the map to plan: map");
-    if (map->isInfiniteMap)
+    if (InfiniteMapSystem::IsInfiniteMap(map))
         if (std::shared_ptr<MapPreviewResult> endless =
                 InfiniteMapSystem::GeneratePreview(*map, loopDepth, seed, tuningConfig, evacCoordinate))
             return endless;

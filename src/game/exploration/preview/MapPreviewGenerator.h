@@ -48,9 +48,9 @@ public:
     static int LapSeed(const MapConfig& map, int loopDepth, int seed);
 
     // What stands on the rings.
-    static void SpawnGuaranteedResources(const Coordinates& coords, const MapRingConfig& ring,
-                                         MapPreviewResult& result, Random& random, float stageDepthFactor,
-                                         const MapPreviewTuningRuntime& tuning, int targetCount, bool isInner);
+    static void SpawnGuaranteedResources(const Coordinates& coords, const MapRingConfig& ring, MapPreviewResult& result,
+                                         Random& random, float stageDepthFactor, const MapPreviewTuningRuntime& tuning,
+                                         int targetCount, bool isInner);
     static void TrySpawnResourceOnTile(PreviewTileInfo& tile, const MapRingConfig& ring, MapPreviewResult& result,
                                        Random& random, float stageDepthFactor, const MapPreviewTuningRuntime& tuning,
                                        bool isInner);
@@ -71,8 +71,8 @@ public:
     static void ForceSpawnMonsterOnTile(PreviewTileInfo& tile, const MapRingConfig& ring, MapPreviewResult& result,
                                         Random& random, const MapPreviewTuningRuntime& tuning,
                                         const MapConfig& mapConfig);
-    static void TrySpawnBoxOnTile(PreviewTileInfo& tile, const MapConfig& map, MapPreviewResult& result,
-                                  Random& random, const MapPreviewTuningRuntime& tuning, bool forceWeaponBox);
+    static void TrySpawnBoxOnTile(PreviewTileInfo& tile, const MapConfig& map, MapPreviewResult& result, Random& random,
+                                  const MapPreviewTuningRuntime& tuning, bool forceWeaponBox);
     static void TrySpawnItemBoxOnTile(PreviewTileInfo& tile, const MapConfig& map, MapPreviewResult& result,
                                       Random& random, const MapPreviewTuningRuntime& tuning);
     static void SpawnGuaranteedStarterWeaponBox(PreviewTileInfo& tile, int layer, Random& random);
@@ -83,9 +83,8 @@ public:
     static float GetSpawnWeight(const MapSpawnEntry* entry, MapRegionStage stage, int loopDepth,
                                 float stageDepthFactor);
     /// Each entry passes by its own chance (weight / 10), then one of those that passed; none when none did.
-    static const MapSpawnEntry* WeightedPickSpawnEntry(const std::vector<const MapSpawnEntry*>& entries,
-                                                       int loopDepth, MapRegionStage stage, float stageDepthFactor,
-                                                       Random& random);
+    static const MapSpawnEntry* WeightedPickSpawnEntry(const std::vector<const MapSpawnEntry*>& entries, int loopDepth,
+                                                       MapRegionStage stage, float stageDepthFactor, Random& random);
     /// By weight; it always picks from a non-empty list.
     static const MapSpawnEntry* WeightedPickSpawnEntryNoEmpty(const std::vector<const MapSpawnEntry*>& entries,
                                                               int loopDepth, MapRegionStage stage,

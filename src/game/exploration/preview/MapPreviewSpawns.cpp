@@ -8,10 +8,10 @@
 #include "game/exploration/drops/DropTable.h"
 #include "game/exploration/preview/MapPreviewGenerator.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
-
-#include <fmt/format.h>
 
 namespace ringpath::game {
 namespace {
@@ -255,8 +255,8 @@ void MapPreviewGenerator::TrySpawnSubMapEntries(const MapRingConfig& ring, MapPr
     }
 }
 
-void MapPreviewGenerator::TrySpawnMerchants(const MapRingConfig& ring, MapPreviewResult& result,
-                                            Coordinates& available, Random& random)
+void MapPreviewGenerator::TrySpawnMerchants(const MapRingConfig& ring, MapPreviewResult& result, Coordinates& available,
+                                            Random& random)
 {
     if (ring.spawns.empty() || available.empty())
         return;
@@ -283,8 +283,7 @@ void MapPreviewGenerator::TrySpawnMerchants(const MapRingConfig& ring, MapPrevie
 }
 
 void MapPreviewGenerator::GetPathSpawnTargets(const MapPreviewResult& result, const MapPreviewTuningRuntime& tuning,
-                                              int pathTileCount, Random& random, int& targetMonsters,
-                                              int& targetBoxes)
+                                              int pathTileCount, Random& random, int& targetMonsters, int& targetBoxes)
 {
     struct Range {
         int min, max;
@@ -403,7 +402,8 @@ void MapPreviewGenerator::TrySpawnMonsterOnTile(PreviewTileInfo& tile, const Map
     tile.hasSpawn = true;
     tile.spawnType = SpawnType::Monster;
 
-    const StageMonsterSettings* settings = stages.enableStageControl ? stages.GetSettingsForStage(result.stage) : nullptr;
+    const StageMonsterSettings* settings =
+        stages.enableStageControl ? stages.GetSettingsForStage(result.stage) : nullptr;
     int count;
     if (settings && !settings->countProbabilities.empty()) {
         count = GetWeightedMonsterCount(&settings->countProbabilities, random);
@@ -452,8 +452,7 @@ bool MapPreviewGenerator::ShouldUseWeaponDropConfig(const std::string& mapName, 
 }
 
 void MapPreviewGenerator::TrySpawnBoxOnTile(PreviewTileInfo& tile, const MapConfig& map, MapPreviewResult& result,
-                                            Random& random, const MapPreviewTuningRuntime& tuning,
-                                            bool forceWeaponBox)
+                                            Random& random, const MapPreviewTuningRuntime& tuning, bool forceWeaponBox)
 {
     const int layer = LayerOf(result);
     if (ShouldUseWeaponDropConfig(map.mapName, layer, random, tuning, result.stage)) {
@@ -504,9 +503,8 @@ void MapPreviewGenerator::TrySpawnBoxOnTile(PreviewTileInfo& tile, const MapConf
         SimulateItemBoxFromConfig(map.mapName, layer, random, tile.drops);
 }
 
-void MapPreviewGenerator::TrySpawnItemBoxOnTile(PreviewTileInfo& tile, const MapConfig& map,
-                                                MapPreviewResult& result, Random& random,
-                                                const MapPreviewTuningRuntime& tuning)
+void MapPreviewGenerator::TrySpawnItemBoxOnTile(PreviewTileInfo& tile, const MapConfig& map, MapPreviewResult& result,
+                                                Random& random, const MapPreviewTuningRuntime& tuning)
 {
     struct Choice {
         const BoxLootPool* pool;

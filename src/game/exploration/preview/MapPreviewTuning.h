@@ -44,7 +44,6 @@ struct MapPreviewTuningValues {
     float shallowWeaponBoxChance = 0.1f;
     float centerWeaponBoxChance = 0.15f;
     float deepWeaponBoxChance = 0.2f;
-
 };
 
 /// A tuning asset; a map may carry its own (`MapConfig.tuningConfig`). A new one holds the defaults.
@@ -54,11 +53,11 @@ public:
                     outerResourceMin, outerResourceMax, innerResourceMin, innerResourceMax, entranceMonsterMin,
                     entranceMonsterMax, shallowMonsterMin, shallowMonsterMax, centerMonsterMin, centerMonsterMax,
                     deepMonsterMin, deepMonsterMax, monsterDepthAddEveryN, entranceBoxMin, entranceBoxMax,
-                    shallowBoxMin, shallowBoxMax, centerBoxMin, centerBoxMax, deepBoxMin, deepBoxMax,
-                    boxDepthAddEveryN, entranceRollMin, entranceRollMax, shallowRollMin, shallowRollMax,
-                    centerRollMin, centerRollMax, deepRollMin, deepRollMax, extraRollEveryNDepth,
-                    dropDepthGrowthRate, globalDropMultiplier, maxPathUsageRatio, guaranteedWeaponBoxOnLastLayer,
-                    entranceWeaponBoxChance, shallowWeaponBoxChance, centerWeaponBoxChance, deepWeaponBoxChance)
+                    shallowBoxMin, shallowBoxMax, centerBoxMin, centerBoxMax, deepBoxMin, deepBoxMax, boxDepthAddEveryN,
+                    entranceRollMin, entranceRollMax, shallowRollMin, shallowRollMax, centerRollMin, centerRollMax,
+                    deepRollMin, deepRollMax, extraRollEveryNDepth, dropDepthGrowthRate, globalDropMultiplier,
+                    maxPathUsageRatio, guaranteedWeaponBoxOnLastLayer, entranceWeaponBoxChance, shallowWeaponBoxChance,
+                    centerWeaponBoxChance, deepWeaponBoxChance)
 };
 
 /// The tuning that one generation uses: an asset's values with the few that would break a rule clamped.

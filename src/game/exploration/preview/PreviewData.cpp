@@ -50,7 +50,7 @@ std::vector<MixedMonsterPart> ParseMixedMonsterName(std::string_view prefabName)
     for (const std::string& part : Text::SplitTrimmed(prefabName, "|")) {
         const std::size_t colon = part.rfind(':');
         std::optional<float> weight;
-        if (colon != std::string::npos)
+        if (colon != std::string::npos && colon > 0)
             weight = ParseFloat(std::string_view(part).substr(colon + 1));
         if (weight)
             parts.push_back({Text::Trim(std::string_view(part).substr(0, colon)), *weight});

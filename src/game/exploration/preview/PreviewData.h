@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/core/Ordered.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "game/config/BlueprintQuality.h"
 #include "game/config/MapConfig.h"

@@ -132,23 +132,19 @@ void MysteriousMerchantCanvas::AddRareItems(const std::vector<std::string>& unlo
     for (const ItemDropConfig* row : RowsOfMaps(DataManager::ItemDropConfigData(), unlockedMaps))
         (row->isDrawings ? blueprints : others).push_back(row);
 
-    ShuffleList(blueprints);
-    const int blueprintCount = std::min(static_cast<int>(blueprints.size()), Rng::Range(1, 3));
-    for (int i = 0; i < blueprintCount; ++i) {
-        const std::string& name = blueprints[static_cast<std::size_t>(i)]->ID;
-        if (const Ref<ItemData> data = PrefabManager::GetItemData(name))
-            AddShopItem(name, std::max(200, PriceOf(static_cast<float>(data->basePrice), 2)), 1, 1,
-                        BlueprintQuality::Normal, false, false);
-    }
-
-    ShuffleList(others);
-    const int otherCount = std::min(static_cast<int>(others.size()), Rng::Range(1, 3));
-    for (int i = 0; i < otherCount; ++i) {
-        const std::string& name = others[static_cast<std::size_t>(i)]->ID;
-        if (const Ref<ItemData> data = PrefabManager::GetItemData(name))
-            AddShopItem(name, std::max(50, PriceOf(static_cast<float>(data->basePrice), 1.5f)), 1, 3,
-                        BlueprintQuality::Normal, false, false);
-    }
+    // One or two of each kind, drawn after the shuffle; a row without a definition still takes its place.
+    const auto offer = [this](std::vector<const ItemDropConfig*>& rows, int leastPrice, float factor, int maxStock) {
+        ShuffleList(rows);
+        const int count = std::min(static_cast<int>(rows.size()), Rng::Range(1, 3));
+        for (int i = 0; i < count; ++i) {
+            const std::string& name = rows[static_cast<std::size_t>(i)]->ID;
+            if (const Ref<ItemData> data = PrefabManager::GetItemData(name))
+                AddShopItem(name, std::max(leastPrice, PriceOf(static_cast<float>(data->basePrice), factor)), 1,
+                            maxStock, BlueprintQuality::Normal, false, false);
+        }
+    };
+    offer(blueprints, 200, 2, 1);
+    offer(others, 50, 1.5f, 3);
 }
 
 void MysteriousMerchantCanvas::AddHighQualityWeapons(const std::vector<std::string>& unlockedMaps)

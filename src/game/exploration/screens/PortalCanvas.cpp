@@ -50,9 +50,8 @@ std::vector<PortalMapEntry> PortalCanvas::BuildMapList()
         entries.push_back({config, true, unlocks->IsMidLayerUnlocked(id), unlocks->IsDeepLayerUnlocked(id),
                            !config->isBossMap && unlocks->IsBossUnlocked(id)});
     }
-    std::ranges::stable_sort(entries, {}, [&](const PortalMapEntry& entry) {
-        return unlocks->GetUnlockOrder(entry.config->mapName);
-    });
+    std::ranges::stable_sort(
+        entries, {}, [&](const PortalMapEntry& entry) { return unlocks->GetUnlockOrder(entry.config->mapName); });
     return entries;
 }
 
@@ -69,7 +68,7 @@ void PortalCanvas::OnStartFloorSelected(int startFloor)
 }
 
 std::optional<std::vector<TicketRequirement>> PortalCanvas::GetTicketsForEntry(Ref<MapConfig> config,
-                                                                              PortalEntryType entryType)
+                                                                               PortalEntryType entryType)
 {
     if (!config)
         return std::nullopt;
@@ -108,7 +107,8 @@ void PortalCanvas::OnRequestTeleport(PortalMapEntry entry, PortalEntryType entry
 {
     if (!entry.config)
         return;
-    const std::vector<TicketRequirement> tickets = GetTicketsForEntry(entry.config, entryType).value_or(std::vector<TicketRequirement>{});
+    const std::vector<TicketRequirement> tickets =
+        GetTicketsForEntry(entry.config, entryType).value_or(std::vector<TicketRequirement>{});
     if (!entry.config->isDimensionTower) {
         if (!tickets.empty() && !ConsumeTickets(tickets)) {
             Log::Warning("门票不足，无法进入");

@@ -34,7 +34,7 @@ public:
     void OnRequestTeleport(PortalMapEntry entry, PortalEntryType entryType);
     /// None without a map; the boss entry pays the boss map's start tickets.
     static std::optional<std::vector<TicketRequirement>> GetTicketsForEntry(Ref<MapConfig> config,
-                                                                           PortalEntryType entryType);
+                                                                            PortalEntryType entryType);
     /// Whether every requirement with an item is met, backpack and warehouse together.
     static bool HasAllTickets(const std::vector<TicketRequirement>& tickets);
     /// All or nothing.

@@ -38,16 +38,18 @@ std::string UiText(std::string_view key)
 
 const std::vector<std::string>& HintsFor(const PortalMapEntry& entry)
 {
-    static const std::vector<std::string> midLocked{"老狼说：听说14层有个捷径，去看看？", "到14层就能解锁浅层入口，少走点冤枉路。",
-                                                    "老狼悄悄告诉我：14层有惊喜哦~", "冲到14层！下次就不用从头开始啦。"};
+    static const std::vector<std::string> midLocked{
+        "老狼说：听说14层有个捷径，去看看？", "到14层就能解锁浅层入口，少走点冤枉路。", "老狼悄悄告诉我：14层有惊喜哦~",
+        "冲到14层！下次就不用从头开始啦。"};
     static const std::vector<std::string> deepLocked{
-        "老狼说：30层深处藏着秘密，敢去吗？", "到30层解锁中层入口，越来越深入了...", "老狼眯着眼：30层，才是真正的开始。",
-        "听说30层以后的风景不一样，想去看看吗？"};
-    static const std::vector<std::string> bossLocked{"老狼说：{0}层的尽头，有个大家伙在等你。",
-                                                     "冲到{0}层就能挑战Boss！准备好了吗？", "老狼神秘一笑：{0}层，命运的终点。",
-                                                     "还差一点！到{0}层解锁Boss入口！"};
-    static const std::vector<std::string> allOpen{"老狼欣慰地点点头：全部解锁了，好样的！", "这片区域已经被你摸透了，去下一个吧~",
-                                                  "已全部解锁！老狼说你可以毕业了。", "恭喜！这里再也没有秘密能瞒住你了。"};
+        "老狼说：30层深处藏着秘密，敢去吗？", "到30层解锁中层入口，越来越深入了...",
+        "老狼眯着眼：30层，才是真正的开始。", "听说30层以后的风景不一样，想去看看吗？"};
+    static const std::vector<std::string> bossLocked{
+        "老狼说：{0}层的尽头，有个大家伙在等你。", "冲到{0}层就能挑战Boss！准备好了吗？",
+        "老狼神秘一笑：{0}层，命运的终点。", "还差一点！到{0}层解锁Boss入口！"};
+    static const std::vector<std::string> allOpen{
+        "老狼欣慰地点点头：全部解锁了，好样的！", "这片区域已经被你摸透了，去下一个吧~",
+        "已全部解锁！老狼说你可以毕业了。", "恭喜！这里再也没有秘密能瞒住你了。"};
     if (!entry.midLayerUnlocked)
         return midLocked;
     if (!entry.deepLayerUnlocked && entry.config->maxDepth > 30)
@@ -66,8 +68,8 @@ void PortalPanel::OnDestroy()
 framework::SelfGrowthPrefab<PortalMapUnit>& PortalPanel::Units()
 {
     if (!unitGraph)
-        unitGraph = std::make_shared<framework::SelfGrowthPrefab<PortalMapUnit>>(Ref<PortalMapUnit>(unitTemplate),
-                                                                                 false);
+        unitGraph =
+            std::make_shared<framework::SelfGrowthPrefab<PortalMapUnit>>(Ref<PortalMapUnit>(unitTemplate), false);
     return *unitGraph;
 }
 
@@ -111,8 +113,8 @@ void PortalPanel::OnEntrySelected(PortalMapEntry entry)
     std::string description;
     if (unitGraph)
         unitGraph->Foreach([&](PortalMapUnit& unit) {
-            const bool selected = unit.Entry().config && entry.config &&
-                                  unit.Entry().config->mapName == entry.config->mapName;
+            const bool selected =
+                unit.Entry().config && entry.config && unit.Entry().config->mapName == entry.config->mapName;
             unit.SetSelected(selected);
             if (selected)
                 description = unit.CurrentDesc();
@@ -128,7 +130,7 @@ void PortalPanel::ShowDetail(const PortalMapEntry& entry, const std::string& map
         detailIcon->GetNode()->SetActive(false);
     if (detailName)
         detailName->SetText(entry.config && !entry.config->mapName.empty() ? entry.config->mapName
-                                                                            : UiText("portal_unknown_map"));
+                                                                           : UiText("portal_unknown_map"));
     if (detailDesc)
         detailDesc->SetText(mapDesc.empty() ? GetUnlockProgressDesc(entry) : mapDesc);
     // The confirm panel goes before the floor buttons, since an endless map's first floor is ready to go at once.
@@ -252,8 +254,8 @@ void PortalPanel::SelectEntryType(PortalEntryType entryType)
     }
     _selectedEntryType = entryType;
     UpdateDescriptionForEntry(entryType);
-    const auto tickets = _selectedEntry ? PortalCanvas::GetTicketsForEntry(_selectedEntry->config, entryType)
-                                        : std::nullopt;
+    const auto tickets =
+        _selectedEntry ? PortalCanvas::GetTicketsForEntry(_selectedEntry->config, entryType) : std::nullopt;
     ShowTicketSlots(tickets, true);
     const bool enough = CheckAllTickets(tickets);
     ShowConfirmButton(enough, enough ? "前往" : "门票不足");

@@ -3,9 +3,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Parse.h"
 #include "engine/core/Regex.h"
 #include "engine/core/Text.h"
-#include "engine/core/Parse.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -185,7 +185,8 @@ void ShopCanvas::RefreshShopList()
     if (!shopItemContainer || !shopItemPrefab)
         return;
     if (!shopPool)
-        shopPool = std::make_shared<framework::SelfGrowthPrefab<ShopItemSlot>>(Ref<ShopItemSlot>(shopItemPrefab), false);
+        shopPool =
+            std::make_shared<framework::SelfGrowthPrefab<ShopItemSlot>>(Ref<ShopItemSlot>(shopItemPrefab), false);
     for (int i = 0; i < static_cast<int>(_shopItems->size()); ++i) {
         const Ref<ShopItemSlot> row = shopPool->GetNext(true);
         row->Setup((*_shopItems)[static_cast<std::size_t>(i)], i, {this, &ShopCanvas::OnShopItemClicked});

@@ -19,7 +19,10 @@ protected:
 
     static MapUnlockSystem& Unlocks() { return *MapUnlockSystem::Instance(); }
 
-    static void Apply(std::vector<MapUnlockData> maps) { Unlocks().ApplyData(SavedRecord::Of(MapUnlockSaveData{maps})); }
+    static void Apply(std::vector<MapUnlockData> maps)
+    {
+        Unlocks().ApplyData(SavedRecord::Of(MapUnlockSaveData{maps}));
+    }
 
     static MapUnlockSaveData Captured() { return Unlocks().CaptureData().As<MapUnlockSaveData>(); }
 };

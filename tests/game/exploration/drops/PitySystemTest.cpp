@@ -3,10 +3,10 @@
 #include "game/config/DataManager.h"
 #include "game/config/MapConfig.h"
 #include "game/config/PrefabManager.h"
-#include "game/exploration/map/MapController.h"
 #include "game/exploration/drops/DropTable.h"
 #include "game/exploration/drops/GemPitySystem.h"
 #include "game/exploration/drops/RareDropSystem.h"
+#include "game/exploration/map/MapController.h"
 #include "game/hub/GameContent.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemController.h"
@@ -21,10 +21,12 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        AddContent("configData/WeaponFormulaConfig.txt", "木剑&木剑&装备台&&1&4木材&&&&&\n狼牙戒指&狼牙戒指&装备台&&1&1硬狼牙&&&&&\n"
-                                                         "燧石箭袋&燧石箭袋&装备台&&1&1燧石&&&&&\n力量符文&力量符文&装备台&&1&1燧石&&&&&\n"
-                                                         "浆果&浆果&装备台&&1&1木材&&&&&\n无此物&无此物&装备台&&1&1木材&&&&&\n");
-        AddContent("configData/ItemDropConfig.txt", "石&石&草原&1&50&0.5&False&\n玉&玉&石滩&1&50&0.000001&False&宝石\n");
+        AddContent("configData/WeaponFormulaConfig.txt",
+                   "木剑&木剑&装备台&&1&4木材&&&&&\n狼牙戒指&狼牙戒指&装备台&&1&1硬狼牙&&&&&\n"
+                   "燧石箭袋&燧石箭袋&装备台&&1&1燧石&&&&&\n力量符文&力量符文&装备台&&1&1燧石&&&&&\n"
+                   "浆果&浆果&装备台&&1&1木材&&&&&\n无此物&无此物&装备台&&1&1木材&&&&&\n");
+        AddContent("configData/ItemDropConfig.txt",
+                   "石&石&草原&1&50&0.5&False&\n玉&玉&石滩&1&50&0.000001&False&宝石\n");
         DataManager::Init();
         Task loading = PrefabManager::LoadPrefabs();
         GemPitySystem::AutoCreate();

@@ -41,8 +41,8 @@ protected:
 
     static int Count(const MapPreviewResult& result, SpawnType type)
     {
-        return static_cast<int>(std::ranges::count_if(
-            result.tiles, [&](const auto& each) { return each.second->spawnType == type; }));
+        return static_cast<int>(
+            std::ranges::count_if(result.tiles, [&](const auto& each) { return each.second->spawnType == type; }));
     }
 };
 

@@ -1,5 +1,4 @@
 #include "MapFixture.h"
-
 #include "engine/core/Random.h"
 
 namespace ringpath::game {

@@ -1,5 +1,4 @@
 #include "MapFixture.h"
-
 #include "engine/core/Random.h"
 
 namespace ringpath::game {
@@ -45,14 +44,14 @@ TEST_F(MapPreviewGeneratorTest, TheEvacuationPointFollowsTheStageAndTheDepthLimi
         bool evac;
     };
     const Case cases[] = {
-        {0, 30, MapRegionStage::Entrance, true}, {4, 30, MapRegionStage::Entrance, true},
-        {5, 30, MapRegionStage::Shallow, true},  {6, 30, MapRegionStage::Shallow, false},
+        {0, 30, MapRegionStage::Entrance, true},  {4, 30, MapRegionStage::Entrance, true},
+        {5, 30, MapRegionStage::Shallow, true},   {6, 30, MapRegionStage::Shallow, false},
         {14, 30, MapRegionStage::Shallow, false}, {17, 30, MapRegionStage::Center, true},
-        {33, 50, MapRegionStage::Center, false}, {34, 50, MapRegionStage::Deep, true},
-        {35, 50, MapRegionStage::Deep, false},   {0, 10, MapRegionStage::Entrance, false},
+        {33, 50, MapRegionStage::Center, false},  {34, 50, MapRegionStage::Deep, true},
+        {35, 50, MapRegionStage::Deep, false},    {0, 10, MapRegionStage::Entrance, false},
         {1, 10, MapRegionStage::Entrance, false}, {2, 10, MapRegionStage::Shallow, false},
-        {8, 10, MapRegionStage::Deep, false},    {9, 10, MapRegionStage::Deep, true},
-        {0, 1, MapRegionStage::Deep, true},      {-2, 30, MapRegionStage::Entrance, true},
+        {8, 10, MapRegionStage::Deep, false},     {9, 10, MapRegionStage::Deep, true},
+        {0, 1, MapRegionStage::Deep, true},       {-2, 30, MapRegionStage::Entrance, true},
     };
     for (const Case& each : cases) {
         const auto map = Meadow(10, each.maxDepth);
@@ -195,8 +194,8 @@ TEST_F(MapPreviewGeneratorTest, TheLastLapsFirstBoxIsAWeaponBox)
         const auto result = MapPreviewGenerator::Generate(map.get(), 13, seed, &noBoxes);
         ASSERT_EQ(Count(*result, SpawnType::Box), 1) << seed;
         const auto box = std::ranges::find_if(result->tiles, [](const auto& each) {
-            return each.second->spawnType == SpawnType::Box;
-        })->second;
+                             return each.second->spawnType == SpawnType::Box;
+                         })->second;
         EXPECT_EQ(box->prefabName, "WeaponBox");
         ASSERT_FALSE(box->drops.empty());
         EXPECT_EQ(box->drops[0]->item.Get(), Def("FixSword").Get());
@@ -213,9 +212,8 @@ TEST_F(MapPreviewGeneratorTest, TheFirstChapterGivesAStarterWeaponOnTheThirdAndF
     const std::set<std::string> third{"木棍", "石斧", "燧石刀", "木盾"}, fifth{"燧石矛", "木剑", "粗制弓", "木甲"};
     for (int depth = 0; depth < 7; ++depth) {
         const auto result = MapPreviewGenerator::Generate(map.get(), depth, 5, nullptr);
-        const auto starter = std::ranges::find_if(result->tiles, [](const auto& each) {
-            return each.second->boxPoolName == "StarterWeaponBox";
-        });
+        const auto starter = std::ranges::find_if(
+            result->tiles, [](const auto& each) { return each.second->boxPoolName == "StarterWeaponBox"; });
         ASSERT_EQ(starter != result->tiles.end(), depth == 2 || depth == 4) << depth;
         if (starter == result->tiles.end())
             continue;
@@ -234,8 +232,8 @@ TEST_F(MapPreviewGeneratorTest, MixedCampsNameTheirKindsWithWeightsThatReadBack)
     path.spawns.push_back(Entry(SpawnType::Monster, "猪", 0.5f));
     const auto result = MapPreviewGenerator::Generate(map.get(), 0, 9, nullptr);
     const auto camp = std::ranges::find_if(result->tiles, [](const auto& each) {
-        return each.second->spawnType == SpawnType::Monster;
-    })->second;
+                          return each.second->spawnType == SpawnType::Monster;
+                      })->second;
     EXPECT_EQ(camp->prefabName, "鹿:10|猪:0.5");
     EXPECT_EQ(camp->displayName, "混合怪物 x3");
     const std::vector<MixedMonsterPart> parts = ParseMixedMonsterName(camp->prefabName);
@@ -248,9 +246,8 @@ TEST_F(MapPreviewGeneratorTest, MixedCampsNameTheirKindsWithWeightsThatReadBack)
     // A mixed ring with a single candidate of weight 0 still makes a camp, without a name or drops.
     path.spawns = {Entry(SpawnType::Monster, "鹿", 0)};
     const auto nameless = MapPreviewGenerator::Generate(map.get(), 0, 9, nullptr);
-    const auto lone = std::ranges::find_if(nameless->tiles, [](const auto& each) {
-        return each.second->spawnType == SpawnType::Monster;
-    });
+    const auto lone = std::ranges::find_if(
+        nameless->tiles, [](const auto& each) { return each.second->spawnType == SpawnType::Monster; });
     ASSERT_NE(lone, nameless->tiles.end());
     EXPECT_EQ(lone->second->displayName, "怪物");
     EXPECT_EQ(lone->second->prefabName, "");

@@ -45,21 +45,21 @@ void evac::OpenThrowAwayBackpack()
         return;
     // Nothing keeps the container once the screen has let it go: what the player drops there is gone.
     auto discard = std::make_shared<Inventory>("丢弃物品", 20, 20);
-    InventoryCanvas::GetSingleton(Callback<void(Ref<InventoryCanvas>)>::Unowned([hero, discard](
-                                                                                     Ref<InventoryCanvas> canvas) {
-        if (!canvas || !hero)
-            return;
-        canvas->Open(CanvasType::PopUpPanel, false);
-        canvas->ShowInventory({.leftInventory = discard,
-                               .backpack = hero->backpack,
-                               .equipment = hero->equipment,
-                               .quickbar = hero->quickbar,
-                               .isWarehouse = false,
-                               .isLootMode = true,
-                               .preventAutoClose = true,
-                               .closeAllAtOnce = true,
-                               .disableAutoPickup = true});
-    }));
+    InventoryCanvas::GetSingleton(
+        Callback<void(Ref<InventoryCanvas>)>::Unowned([hero, discard](Ref<InventoryCanvas> canvas) {
+            if (!canvas || !hero)
+                return;
+            canvas->Open(CanvasType::PopUpPanel, false);
+            canvas->ShowInventory({.leftInventory = discard,
+                                   .backpack = hero->backpack,
+                                   .equipment = hero->equipment,
+                                   .quickbar = hero->quickbar,
+                                   .isWarehouse = false,
+                                   .isLootMode = true,
+                                   .preventAutoClose = true,
+                                   .closeAllAtOnce = true,
+                                   .disableAutoPickup = true});
+        }));
 }
 
 void evac::OpenRepairBench()
@@ -215,8 +215,9 @@ void EvacPointCanvas::PlayExpSettleAnimation(Action onComplete)
         });
     if (pendingExpText) {
         const Ref<Label> text = pendingExpText;
-        Tweens::Value(text, pending, 0, SettleDuration, [text](int shown) { text->SetText(PendingText(shown)); })
-            .Unscaled();
+        Tweens::Value(text, pending, 0, SettleDuration, [text](int shown) {
+            text->SetText(PendingText(shown));
+        }).Unscaled();
     }
 }
 

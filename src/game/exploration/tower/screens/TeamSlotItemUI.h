@@ -13,8 +13,7 @@ class TeamSlotItemUI : public Component {
 public:
     void Setup(const SaveSlotPreview& /*preview*/, bool /*isSelected*/, bool /*isCurrent*/, Action /*onSelect*/,
                Action /*onDelete*/)
-    {
-    }
+    {}
     void SetDeleteButtonVisible(bool /*visible*/) {}
 
 private:
