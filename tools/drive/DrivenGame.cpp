@@ -7,10 +7,10 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Application.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <filesystem>
-
-#include <fmt/format.h>
 
 namespace ringpath::drive {
 

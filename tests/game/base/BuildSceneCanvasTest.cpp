@@ -1,8 +1,8 @@
 #include "game/base/screens/BuildSceneCanvas.h"
 
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/scene/Time.h"
 #include "game/ads/AdUnlockSystem.h"
 #include "game/base/BaseFixture.h"
 #include "game/combat/GameSpeedController.h"
