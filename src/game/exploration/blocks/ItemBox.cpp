@@ -129,7 +129,7 @@ void MapBlock::ShowLoot(std::shared_ptr<Inventory> container, Ref<Hero> hero)
                                                               .quickbar = hero->quickbar,
                                                               .isWarehouse = false,
                                                               .isLootMode = true});
-                                       ClearLogicOnClose(*canvas);
+                                       ClearLogicOnClose(canvas);
                                    }});
 }
 

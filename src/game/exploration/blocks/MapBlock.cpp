@@ -99,13 +99,13 @@ Task MapBlock::HeroLeave(Ref<Hero> /*hero*/)
     co_return;
 }
 
-void MapBlock::ClearLogicOnClose(BaseCanvas& canvas)
+void MapBlock::ClearLogicOnClose(Ref<BaseCanvas> canvas)
 {
-    canvas.closeOnceCallback = {this, [this, before = std::exchange(canvas.closeOnceCallback, nullptr)] {
-                                    if (before)
-                                        before();
-                                    isLogicRunning = false;
-                                }};
+    canvas->closeOnceCallback = {this, [this, before = std::exchange(canvas->closeOnceCallback, nullptr)] {
+                                     if (before)
+                                         before();
+                                     isLogicRunning = false;
+                                 }};
 }
 
 void MapBlock::TriggerShiftAnimation(Vector3 moveDirection)

@@ -12,8 +12,8 @@ namespace ringpath::game {
 
 class BaseCanvas;
 class FoliageSway;
-class Inventory;
 class Hero;
+class Inventory;
 class MapController;
 class MapTile;
 struct PreviewTileInfo;
@@ -58,7 +58,7 @@ public:
 protected:
     /// Keeps the canvas's one-shot close callback and clears the logic after it: the block is done when the screen
     /// closes.
-    void ClearLogicOnClose(BaseCanvas& canvas);
+    void ClearLogicOnClose(Ref<BaseCanvas> canvas);
     /// Shows the container beside the hero's in the inventory screen in loot mode; the block is done when it closes.
     void ShowLoot(std::shared_ptr<Inventory> container, Ref<Hero> hero);
     /// Tilts every active sway along the hero's last step on the walk's path and waits for the first one's length.

@@ -20,6 +20,7 @@ std::string MysteriousMerchant::MerchantName() const
 std::vector<std::tuple<std::string, int, int, int>> MysteriousMerchant::GetExclusiveItems() const
 {
     std::vector<std::tuple<std::string, int, int, int>> goods;
+    goods.reserve(exclusiveItems.size());
     for (const ExclusiveItemConfig& each : exclusiveItems)
         goods.emplace_back(each.itemName, each.price, each.minStock, each.maxStock);
     return goods;
@@ -33,10 +34,17 @@ bool MysteriousMerchant::HasCachedShopItems() const
 Task MysteriousMerchant::HeroEnter(Ref<Hero> hero)
 {
     co_await MapBlock::HeroEnter(hero);
+    OpenShop();
+}
+
+void MysteriousMerchant::OpenShop()
+{
     MysteriousMerchantCanvas::GetSingleton({this, [this](Ref<MysteriousMerchantCanvas> canvas) {
                                                 canvas->Open(CanvasType::FullPanel, false);
                                                 canvas->Show(this);
-                                                ClearLogicOnClose(*canvas);
+                                                // The loaded screen is never none, which the analyzer misses.
+                                                // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
+                                                ClearLogicOnClose(canvas);
                                             }});
 }
 

@@ -41,6 +41,9 @@ public:
     Task HeroEnter(Ref<Hero> hero) override;
 
 private:
+    /// The shop on this merchant; the block is done when it closes.
+    void OpenShop();
+
     ShopStock _cachedShopItems;
 
     RINGPATH_FIELDS(MysteriousMerchant, MapBlock, exclusiveItems)

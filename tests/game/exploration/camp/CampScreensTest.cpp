@@ -200,6 +200,7 @@ TEST_F(CampScreensTest, TheTowerScreenWithoutTheTowerShowsNoRecordAndLeavesWitho
     EXPECT_EQ(screen->currentFloorText->GetText(), "当前：第7层");
     EXPECT_EQ(screen->highestFloorText->GetText(), "最高记录：暂无");
     screen->撤离OnClick();
+    screen->撤离OnClick();
     EXPECT_EQ(heard, std::vector<std::string>{"OK"});
     EXPECT_EQ(Exp().PendingExp(), 0);
     EXPECT_EQ(HeroLevelSystem::Instance()->CurrentExp, 0);

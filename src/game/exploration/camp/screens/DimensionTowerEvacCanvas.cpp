@@ -7,6 +7,8 @@
 #include "game/exploration/tower/screens/TeamSlotItemUI.h"
 #include "game/hero/ExploreExpManager.h"
 
+#include <utility>
+
 namespace ringpath::game {
 
 RINGPATH_REGISTER(DimensionTowerEvacCanvas)
@@ -41,6 +43,7 @@ void DimensionTowerEvacCanvas::OnStart()
 void DimensionTowerEvacCanvas::Show(DimensionTowerEvacData data)
 {
     _data = std::move(data);
+    _hasLeft = false;
     if (continueButton)
         continueButton->GetNode()->SetActive(true);
     RefreshFloorDisplay();
@@ -94,6 +97,9 @@ SaveSlotPreview DimensionTowerEvacCanvas::CreatePreviewFromMember(const TeamMemb
 
 void DimensionTowerEvacCanvas::撤离OnClick()
 {
+    // One leave a visit: a second press while the screen closes records and evacuates nothing more.
+    if (std::exchange(_hasLeft, true))
+        return;
     if (DimensionTowerSystem* tower = DimensionTowerSystem::Instance())
         tower->TryUpdateHighestFloor(_data.currentFloor);
     // Tower runs settle no exploration experience.

@@ -57,6 +57,7 @@ private:
     using Pool = framework::SelfGrowthPrefab<TeamSlotItemUI>;
 
     DimensionTowerEvacData _data;
+    bool _hasLeft = false;
     std::optional<Pool> _slotPool;
 
     RINGPATH_FIELDS(DimensionTowerEvacCanvas, BaseCanvas, continueButton, evacButton, backpackButton, repairButton,
