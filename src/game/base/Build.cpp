@@ -5,8 +5,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "game/base/BuildController.h"
-#include "game/items/screens/InventoryCanvas.h"
 #include "game/exploration/screens/PortalCanvas.h"
+#include "game/items/screens/InventoryCanvas.h"
 
 namespace ringpath::game {
 
