@@ -63,6 +63,11 @@ TEST_F(MapCheckTest, AMapThatBreaksARuleIsRejectedWithItsReason)
          "mixes its camps and needs two monster kinds"},
         {"试验商人_Boss", boss + Path("      - {type: Merchant, prefabName: 流浪狼商人}\n"),
          "needs enabled stage weights"},
+        {"试验暗门_Boss",
+         boss + Path("      - {type: Merchant, prefabName: 流浪狼商人, stageWeights: {enableStageWeight: true, "
+                     "entranceWeight: 0, shallowWeight: 0, centerWeight: 0, deepWeight: 0, "
+                     "stageDepthOverrides: [{stage: Entrance, weight: 5}]}}\n"),
+         "needs enabled stage weights"},
         {"试验数量_Boss",
          boss + Path("      - {type: Monster, prefabName: 鹿, isBoss: true, minAmount: 3, maxAmount: 2}\n"),
          "least amount 3 above its greatest 2"},

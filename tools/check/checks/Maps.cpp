@@ -39,11 +39,17 @@ bool IsSubMap(const MapConfig& map, const std::vector<Ref<MapConfig>>& maps)
     return false;
 }
 
+/// Whether a stage's own weight is above 0; sub-map entries and merchants read no depth overrides.
+bool AnyStageFieldWeighted(const StageWeightSettings& weights)
+{
+    return weights.enableStageWeight && (weights.entranceWeight > 0 || weights.shallowWeight > 0 ||
+                                         weights.centerWeight > 0 || weights.deepWeight > 0);
+}
+
 bool AnyStageWeighted(const StageWeightSettings& weights)
 {
-    return weights.enableStageWeight &&
-           (weights.entranceWeight > 0 || weights.shallowWeight > 0 || weights.centerWeight > 0 ||
-            weights.deepWeight > 0 ||
+    return AnyStageFieldWeighted(weights) ||
+           (weights.enableStageWeight &&
             std::ranges::any_of(weights.stageDepthOverrides, [](const auto& each) { return each.weight > 0; }));
 }
 
@@ -74,7 +80,7 @@ void CheckSpawn(const MapFaults& faults, const MapRingConfig& ring, const MapSpa
             faults.Report("{}: a sub-map holds no sub-map entry", what);
         [[fallthrough]];
     case SpawnType::Merchant:
-        if (!AnyStageWeighted(spawn.stageWeights))
+        if (!AnyStageFieldWeighted(spawn.stageWeights))
             faults.Report("{} needs enabled stage weights above 0 to stand anywhere", what);
         break;
     default: break;
