@@ -155,6 +155,13 @@ void CheckMap(const MapConfig& map, const std::vector<Ref<MapConfig>>& maps)
     }
     if (!map.isInfiniteMap && map.maxDepth < 1)
         faults.Report("a map that is not endless needs a maxDepth of at least 1");
+    // The mid entry starts at half the floors and the deep entry, shown above 30 floors, at floor 35.
+    if (ordinary && map.maxDepth < 14)
+        faults.Report("an ordinary map needs a maxDepth of 14 or more for its mid entry, not {}", map.maxDepth);
+    if (ordinary && map.maxDepth > 30 && map.maxDepth < 35)
+        faults.Report("a maxDepth of {} shows a deep entry that starts past the last floor: take 30 or less, or 35 "
+                      "or more",
+                      map.maxDepth);
     if (ordinary && !Resources::Exists(fmt::format("{}/{}_Boss", mapFolder, map.mapName)))
         faults.Report("an ordinary map needs its boss map {}_Boss", map.mapName);
     if (map.isBossMap)
