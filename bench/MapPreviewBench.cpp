@@ -11,8 +11,8 @@ namespace {
 using game::MapConfig;
 using game::MapPreviewGenerator;
 
-/// Planning one lap of the first chapter's map, with its camps, boxes and drops, as the map controller does after
-/// every lap; the depth runs through the map's thirty floors.
+/// Planning one lap of the first chapter's map with its own tuning, its camps, boxes and drops, as the map controller
+/// does after every lap; the depth runs through the map's thirty floors.
 void plan_lap(benchmark::State& state)
 {
     BenchEngine game;
@@ -24,7 +24,7 @@ void plan_lap(benchmark::State& state)
         return Check(state, false);
     int depth = 0, cells = 0;
     for (auto _ : state) {
-        const auto result = MapPreviewGenerator::Generate(map.Get(), depth, 20261229, nullptr);
+        const auto result = MapPreviewGenerator::Generate(map.Get(), depth, 20261229, map->tuningConfig.Get());
         cells += static_cast<int>(result->tiles.size());
         depth = (depth + 1) % map->maxDepth;
     }

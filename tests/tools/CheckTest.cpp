@@ -12,6 +12,7 @@ namespace {
 
 using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
 
 const std::filesystem::path content = std::filesystem::path(RINGPATH_SOURCE_DIR) / "content";
 
@@ -132,6 +133,23 @@ TEST_F(CheckTest, AnItemWithoutItsNameOrEitherDescriptionIsAFault)
     EXPECT_EQ(status, 1);
     for (const char* key : missing)
         EXPECT_THAT(output, ContainsRegex(fmt::format("ItemSO.*text for {}", key))) << output;
+}
+
+TEST_F(CheckTest, ADropTableRowThatTheBoxesWouldMisreadIsAFault)
+{
+    // The boxes read the table up to its first empty line, each row with its eight fields.
+    std::ifstream original(content / "configData/ItemDropConfig.txt");
+    std::string table((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+    table += "木棍&木棍&云杉原野&1&50&0.5&False&&多余\n"
+             "\n"
+             "燧石刀&燧石刀&云杉原野&1&50&0.5&False&\n";
+    overlay.Write("configData/ItemDropConfig.txt", table);
+
+    const auto [status, output] = Check();
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, HasSubstr("configData/ItemDropConfig:33: a row has 8 fields, not 9")) << output;
+    EXPECT_THAT(output, HasSubstr("configData/ItemDropConfig:34: an empty line ends the table")) << output;
+    EXPECT_THAT(output, Not(HasSubstr("ItemDropConfig:35"))) << output;
 }
 
 TEST_F(CheckTest, APictureThatIsCutShortIsAFault)

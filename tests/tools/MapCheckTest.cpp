@@ -51,6 +51,8 @@ TEST_F(MapCheckTest, AMapThatBreaksARuleIsRejectedWithItsReason)
         {"试验起点", "maxDepth: 30\nstartCoordinate: [2, 1]\n", "the start must be (1, 1)"},
         {"试验小图", "Size: 3\nmaxDepth: 30\n", "Size 3 is below 4"},
         {"试验孤图", "maxDepth: 30\n", "needs its boss map 试验孤图_Boss"},
+        {"试验浅图", "maxDepth: 12\n", "a maxDepth of 14 or more for its mid entry, not 12"},
+        {"试验断层", "maxDepth: 33\n", "a maxDepth of 33 shows a deep entry that starts past the last floor"},
         {"试验宝座_Boss",
          boss + "bossCoord: [2, 2]\nSize: 6\n" + Path("      - {type: Monster, prefabName: 鹿, isBoss: true}\n"),
          "bossCoord (2, 2) is not on the path"},
@@ -62,6 +64,11 @@ TEST_F(MapCheckTest, AMapThatBreaksARuleIsRejectedWithItsReason)
                      "    mixedMonsterSpawn: true\n"),
          "mixes its camps and needs two monster kinds"},
         {"试验商人_Boss", boss + Path("      - {type: Merchant, prefabName: 流浪狼商人}\n"),
+         "needs enabled stage weights"},
+        {"试验暗门_Boss",
+         boss + Path("      - {type: Merchant, prefabName: 流浪狼商人, stageWeights: {enableStageWeight: true, "
+                     "entranceWeight: 0, shallowWeight: 0, centerWeight: 0, deepWeight: 0, "
+                     "stageDepthOverrides: [{stage: Entrance, weight: 5}]}}\n"),
          "needs enabled stage weights"},
         {"试验数量_Boss",
          boss + Path("      - {type: Monster, prefabName: 鹿, isBoss: true, minAmount: 3, maxAmount: 2}\n"),

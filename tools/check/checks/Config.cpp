@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "game/combat/stats/PropertyType.h"
 #include "game/config/BlueprintQuality.h"
+#include "game/config/ConfigRow.h"
 #include "game/config/DataManager.h"
 #include "game/config/GameSettings.h"
 #include "game/config/LocalN.h"
@@ -94,6 +95,28 @@ void LoadAll()
     (void)PrefabManager::LoadPrefabs();
 }
 
+/// The boxes read a drop table's text themselves, up to its first empty line, each row with its eight fields.
+void CheckDropTableText(std::string_view table)
+{
+    const std::string place = fmt::format("configData/{}", table);
+    const std::optional<std::string> text = Resources::LoadText(fmt::format("ConfigData/{}", table));
+    if (!text)
+        return Fault(place, "the table is missing");
+    std::vector<std::string> lines = ConfigRow::SplitLines(*text);
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string row = fmt::format("{}:{}", place, index + 1);
+        if (lines[index].empty()) {
+            Fault(row, "an empty line ends the table: the rows below it are never read");
+            continue;
+        }
+        const std::vector<std::string> fields = Text::Split(lines[index], "&");
+        if (fields.size() != 8)
+            Fault(row, fmt::format("a row has 8 fields, not {}", fields.size()));
+    }
+}
+
 } // namespace
 
 /// Every table parses, and every name in a table is an item, a building or a blueprint.
@@ -149,6 +172,8 @@ RINGPATH_CHECK(EveryTableParses)
         checkDrop("ItemDropConfig", *drop);
     for (const auto& [id, drop] : DataManager::WeaponDropConfigData())
         checkDrop("WeaponDropConfig", *drop);
+    CheckDropTableText("ItemDropConfig");
+    CheckDropTableText("WeaponDropConfig");
 }
 
 /// Every item has its definition, row, icon and texts in both languages, and the other way round.

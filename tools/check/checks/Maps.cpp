@@ -39,11 +39,17 @@ bool IsSubMap(const MapConfig& map, const std::vector<Ref<MapConfig>>& maps)
     return false;
 }
 
+/// Whether a stage's own weight is above 0; sub-map entries and merchants read no depth overrides.
+bool AnyStageFieldWeighted(const StageWeightSettings& weights)
+{
+    return weights.enableStageWeight && (weights.entranceWeight > 0 || weights.shallowWeight > 0 ||
+                                         weights.centerWeight > 0 || weights.deepWeight > 0);
+}
+
 bool AnyStageWeighted(const StageWeightSettings& weights)
 {
-    return weights.enableStageWeight &&
-           (weights.entranceWeight > 0 || weights.shallowWeight > 0 || weights.centerWeight > 0 ||
-            weights.deepWeight > 0 ||
+    return AnyStageFieldWeighted(weights) ||
+           (weights.enableStageWeight &&
             std::ranges::any_of(weights.stageDepthOverrides, [](const auto& each) { return each.weight > 0; }));
 }
 
@@ -74,7 +80,7 @@ void CheckSpawn(const MapFaults& faults, const MapRingConfig& ring, const MapSpa
             faults.Report("{}: a sub-map holds no sub-map entry", what);
         [[fallthrough]];
     case SpawnType::Merchant:
-        if (!AnyStageWeighted(spawn.stageWeights))
+        if (!AnyStageFieldWeighted(spawn.stageWeights))
             faults.Report("{} needs enabled stage weights above 0 to stand anywhere", what);
         break;
     default: break;
@@ -149,6 +155,13 @@ void CheckMap(const MapConfig& map, const std::vector<Ref<MapConfig>>& maps)
     }
     if (!map.isInfiniteMap && map.maxDepth < 1)
         faults.Report("a map that is not endless needs a maxDepth of at least 1");
+    // The mid entry starts at half the floors and the deep entry, shown above 30 floors, at floor 35.
+    if (ordinary && map.maxDepth < 14)
+        faults.Report("an ordinary map needs a maxDepth of 14 or more for its mid entry, not {}", map.maxDepth);
+    if (ordinary && map.maxDepth > 30 && map.maxDepth < 35)
+        faults.Report("a maxDepth of {} shows a deep entry that starts past the last floor: take 30 or less, or 35 "
+                      "or more",
+                      map.maxDepth);
     if (ordinary && !Resources::Exists(fmt::format("{}/{}_Boss", mapFolder, map.mapName)))
         faults.Report("an ordinary map needs its boss map {}_Boss", map.mapName);
     if (map.isBossMap)

@@ -29,9 +29,12 @@ int FloorOf(float value)
     return FloorToInt(value);
 }
 
-const MapRingConfig* RingAt(const MapConfig& map, std::size_t index)
+/// A ring that the map leaves out plans as the empty ring that completing the map would give it: its steps still
+/// make their draws, so that a map without its inner ring lays out its path as one with an empty inner ring.
+const MapRingConfig& RingAt(const MapConfig& map, std::size_t index)
 {
-    return map.ringConfigs.size() > index ? &map.ringConfigs[index] : nullptr;
+    static const MapRingConfig empty;
+    return map.ringConfigs.size() > index ? map.ringConfigs[index] : empty;
 }
 
 } // namespace
@@ -53,7 +56,6 @@ std::shared_ptr<MapPreviewResult> MapPreviewGenerator::Generate(const MapConfig*
                 InfiniteMapSystem::GeneratePreview(*map, loopDepth, seed, tuningConfig, evacCoordinate))
             return endless;
 
-    // Rings that the map leaves out are skipped below, which is what completing it with empty rings would give.
     const int size = map->Size;
     auto result = std::make_shared<MapPreviewResult>();
     result->map = Ref<MapConfig>(const_cast<MapConfig*>(map));
@@ -67,9 +69,9 @@ std::shared_ptr<MapPreviewResult> MapPreviewGenerator::Generate(const MapConfig*
     const MapPreviewTuningRuntime tuning = MapPreviewTuningRuntime::FromConfig(tuningConfig);
     Random random(LapSeed(*map, loopDepth, seed));
     const float factor = GetStageDepthFactor(result->stage);
-    const MapRingConfig* outer = RingAt(*map, 0);
-    const MapRingConfig* path = RingAt(*map, 1);
-    const MapRingConfig* inner = RingAt(*map, 2);
+    const MapRingConfig& outer = RingAt(*map, 0);
+    const MapRingConfig& path = RingAt(*map, 1);
+    const MapRingConfig& inner = RingAt(*map, 2);
 
     result->tiles.reserve(static_cast<std::size_t>(std::max(size, 0) * std::max(size, 0)));
     for (int x = 0; x < size; ++x)
@@ -100,23 +102,18 @@ std::shared_ptr<MapPreviewResult> MapPreviewGenerator::Generate(const MapConfig*
                 TrySpawnResourceOnTile(*tile, ring, *result, random, factor, tuning, isInner);
     };
 
-    if (outer) {
-        Coordinates candidates;
-        for (const Vector2Int& coordinate : EnumerateOuterCoords(size, size))
-            if (!IsCorner(coordinate, size, size) && !IsAdjacentToEvac(coordinate, evac))
-                candidates.push_back(coordinate);
-        spawnResources(candidates, *outer, tuning.outerResourceMin, tuning.outerResourceMax, false);
-    }
+    Coordinates outerCandidates;
+    for (const Vector2Int& coordinate : EnumerateOuterCoords(size, size))
+        if (!IsCorner(coordinate, size, size) && !IsAdjacentToEvac(coordinate, evac))
+            outerCandidates.push_back(coordinate);
+    spawnResources(outerCandidates, outer, tuning.outerResourceMin, tuning.outerResourceMax, false);
 
-    if (inner) {
-        Coordinates candidates = EnumerateInnerCoords(size, size);
-        TrySpawnSubMapEntries(*inner, *result, candidates, random, excludeSubMaps);
-        TrySpawnMerchants(*inner, *result, candidates, random);
-        spawnResources(candidates, *inner, tuning.innerResourceMin, tuning.innerResourceMax, true);
-    }
+    Coordinates innerCandidates = EnumerateInnerCoords(size, size);
+    TrySpawnSubMapEntries(inner, *result, innerCandidates, random, excludeSubMaps);
+    TrySpawnMerchants(inner, *result, innerCandidates, random);
+    spawnResources(innerCandidates, inner, tuning.innerResourceMin, tuning.innerResourceMax, true);
 
-    if (path)
-        SpawnPathRingContent(*path, *map, *result, random, factor, tuning, evac);
+    SpawnPathRingContent(path, *map, *result, random, factor, tuning, evac);
     return result;
 }
 

@@ -111,6 +111,12 @@ TEST_F(MapPreviewGeneratorTest, APlanIsAFunctionOfMapDepthAndSeed)
               (3 * 73856093) ^ (4 * 73856093));
     EXPECT_EQ(MapPreviewGenerator::LapSeed(*map, -2, 77), 77 ^ (-2 * 73856093) ^ map->InstanceId());
     EXPECT_THROW(MapPreviewGenerator::Generate(nullptr, 0, 1, nullptr), MissingReference);
+
+    // A map that leaves out its inner ring plans its path as the same map completed with an empty one.
+    map->ringConfigs.resize(2);
+    const std::string withoutInner = describe(*MapPreviewGenerator::Generate(map.get(), 3, 77, nullptr));
+    map->EnsureRings();
+    EXPECT_EQ(withoutInner, describe(*MapPreviewGenerator::Generate(map.get(), 3, 77, nullptr)));
 }
 
 TEST_F(MapPreviewGeneratorTest, AnAssetsTuningIsClampedWhereARuleWouldBreak)
