@@ -49,8 +49,9 @@ Task SubMapEntry::HeroEnter(Ref<Hero> hero)
                                .OnEnter = {this, [this] { ConsumeTicketAndEnter(); }},
                                .tickets = _subMapConfig->startTickets,
                                .isTutorialMode = isTutorialMode};
+    // A dialog over the map: opened as a popup, it leaves the inventory below it in place.
     SubMapEntryCanvas::GetSingleton<SubMapEntryCanvas>({this, [data](Ref<SubMapEntryCanvas> canvas) {
-                                                            canvas->Open(CanvasType::FullPanel, false);
+                                                            canvas->Open(CanvasType::PopUpPanel, false);
                                                             canvas->Show(data);
                                                         }});
 }

@@ -5,7 +5,9 @@
 #include "engine/ui/controls/Button.h"
 #include "game/config/MapConfig.h"
 #include "game/exploration/blocks/screens/SubMapEntryCanvas.h"
+#include "game/exploration/map/GameProgress.h"
 #include "game/items/HeroInventory.h"
+#include "game/items/screens/InventoryCanvas.h"
 
 namespace ringpath::game {
 namespace {
@@ -130,6 +132,26 @@ TEST_F(SubMapEntryTest, ClosingCostsNothingAndAnEntryWithoutASubMapIsDoneAtOnce)
     const Task entering = nowhere->HeroEnter(hero);
     ExpectError("[SubMapEntry] 子地图配置为空！");
     EXPECT_FALSE(nowhere->IsLogicRunning());
+}
+
+TEST_F(SubMapEntryTest, TheDialogSitsOverTheWalkAndLeavesTheInventoryShown)
+{
+    GameProgress::ShowHeroInventory(hero, true);
+    Step();
+    const Ref<InventoryCanvas> inventory = InventoryCanvas::ActiveCanvas();
+    ASSERT_TRUE(inventory);
+    const Ref<SubMapEntry> entry = Entry("FixGlade");
+    for (const bool enter : {false, true}) {
+        const Task shown = Open(entry);
+        EXPECT_TRUE(inventory->IsOpen() && inventory->GetNode()->IsActive()) << "entering " << enter;
+        if (enter)
+            Dialog()->进入按钮OnClick();
+        else
+            Dialog()->关闭按钮OnClick();
+        StepSeconds(0.5f);
+        EXPECT_FALSE(Dialog()->GetNode()->IsActive());
+        EXPECT_TRUE(inventory->IsOpen() && inventory->GetNode()->IsActive()) << "entering " << enter;
+    }
 }
 
 } // namespace
