@@ -196,6 +196,34 @@ TEST_F(MapControllerTest, ANeighbourThatEntersASubMapEndsTheLeavePhase)
     EXPECT_EQ(VisitBlock::VisitsOf(2, 2), 0);
 }
 
+TEST_F(MapControllerTest, ASubMapThatOneDepthPlacedIsNeverPlacedAgainInTheScene)
+{
+    Open("云杉原野");
+    const auto placesBerryGarden = [] {
+        for (const auto& [cell, tile] : Map()->currentPreview()->tiles)
+            if (tile && tile->spawnType == SpawnType::SubMapEntry && tile->subMapConfig &&
+                tile->subMapConfig->mapName == "云杉原野_浆果园")
+                return true;
+        return false;
+    };
+    // Other seeds and depths until one of them places the garden, which the player never enters. Depth 0 is left out:
+    // the first lesson puts the garden there whatever was placed before.
+    int placedAt = -1;
+    for (int lap = 1; lap <= 200 && placedAt < 0; ++lap) {
+        Map()->currentSeed = lap * 7919;
+        Walk()->uOnLoopComplete(lap % 13 + 1);
+        if (placesBerryGarden())
+            placedAt = lap;
+    }
+    ASSERT_GE(placedAt, 0);
+    EXPECT_TRUE(Map()->spawnedSubMaps().contains("云杉原野_浆果园"));
+    for (int lap = placedAt + 1; lap <= placedAt + 60; ++lap) {
+        Map()->currentSeed = lap * 7919;
+        Walk()->uOnLoopComplete(lap % 13 + 1);
+        EXPECT_FALSE(placesBerryGarden()) << "lap " << lap;
+    }
+}
+
 TEST_F(MapControllerTest, TheMapHidesForABattleAndTheHeroComesBackToItsCell)
 {
     Open();
