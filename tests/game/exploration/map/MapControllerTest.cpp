@@ -38,17 +38,27 @@ TEST_F(MapControllerTest, ThePortalsEntryChoosesTheStartDepthAndIsUsedOnce)
         PortalEntryType entry;
         int depth;
         const char* played;
+        bool endless = false;
+        int startFloor = 0;
     };
     for (const Case& each : {Case{"中层15", 15, PortalEntryType::FromMidLayer, 7, "中层15"},
                              Case{"中层0", 0, PortalEntryType::FromMidLayer, 0, "中层0"},
                              Case{"深处10", 10, PortalEntryType::FromDeepLayer, 34, "深处10"},
                              Case{"起点", 14, PortalEntryType::FromStart, 0, "起点"},
                              Case{"试验环", 14, PortalEntryType::Boss, 0, "试验环_Boss"},
-                             Case{"无首领", 14, PortalEntryType::Boss, 0, "无首领"}}) {
+                             Case{"无首领", 14, PortalEntryType::Boss, 0, "无首领"},
+                             // An endless map starts on the chosen floor; from the middle without one, on the last
+                             // tenth floor reached, and with none reached yet (no record at all) on the first.
+                             Case{"无尽起点", 0, PortalEntryType::FromStart, 11, "无尽起点", true, 12},
+                             Case{"无尽第一层", 0, PortalEntryType::FromStart, 0, "无尽第一层", true, 0},
+                             Case{"无尽中层", 0, PortalEntryType::FromMidLayer, 19, "无尽中层", true, 20},
+                             Case{"无尽无记录", 0, PortalEntryType::FromMidLayer, 0, "无尽无记录", true, 0}}) {
         SCOPED_TRACE(each.map);
         Close();
-        AddMap(each.map, 6, each.maxDepth);
-        MapController::SetTargetMap(MapController::LoadMapConfig(each.map), each.entry, 0);
+        AddContent(fmt::format("ScriptableObjects/MapConfig/{}.yaml", each.map),
+                   fmt::format("asset: MapConfig\nmapName: {}\nSize: 6\nmaxDepth: {}\nisInfiniteMap: {}\n", each.map,
+                               each.maxDepth, each.endless));
+        MapController::SetTargetMap(MapController::LoadMapConfig(each.map), each.entry, each.startFloor);
         Open("试验小环");
         EXPECT_EQ(Map()->mapConfig->mapName, each.played);
         EXPECT_EQ(Map()->currentLoopDepth, each.depth);
