@@ -187,7 +187,9 @@ TEST_F(WalkTest, TwoHundredLapsOfTheFirstMapLeaveNothingBehind)
     EXPECT_LT(glm::distance(TheHero()->selfBody->GetNode()->Position(), Tile(last.x, last.y)->Instance()->Position()),
               0.3f);
     EXPECT_LE(CountNodes(), nodesAtStart + 40);
-    EXPECT_LT(mallinfo2().uordblks, heapAtStart + (8u << 20));
+    // Buffers still grow by about a quarter of a megabyte after the warm-up and then stop; a lap that leaks a few
+    // kilobytes goes over.
+    EXPECT_LT(mallinfo2().uordblks, heapAtStart + (1u << 20));
 }
 
 } // namespace
