@@ -38,17 +38,27 @@ TEST_F(MapControllerTest, ThePortalsEntryChoosesTheStartDepthAndIsUsedOnce)
         PortalEntryType entry;
         int depth;
         const char* played;
+        bool endless = false;
+        int startFloor = 0;
     };
     for (const Case& each : {Case{"中层15", 15, PortalEntryType::FromMidLayer, 7, "中层15"},
                              Case{"中层0", 0, PortalEntryType::FromMidLayer, 0, "中层0"},
                              Case{"深处10", 10, PortalEntryType::FromDeepLayer, 34, "深处10"},
                              Case{"起点", 14, PortalEntryType::FromStart, 0, "起点"},
                              Case{"试验环", 14, PortalEntryType::Boss, 0, "试验环_Boss"},
-                             Case{"无首领", 14, PortalEntryType::Boss, 0, "无首领"}}) {
+                             Case{"无首领", 14, PortalEntryType::Boss, 0, "无首领"},
+                             // An endless map starts on the chosen floor; from the middle without one, on the last
+                             // tenth floor reached, and with none reached yet (no record at all) on the first.
+                             Case{"无尽起点", 0, PortalEntryType::FromStart, 11, "无尽起点", true, 12},
+                             Case{"无尽第一层", 0, PortalEntryType::FromStart, 0, "无尽第一层", true, 0},
+                             Case{"无尽中层", 0, PortalEntryType::FromMidLayer, 19, "无尽中层", true, 20},
+                             Case{"无尽无记录", 0, PortalEntryType::FromMidLayer, 0, "无尽无记录", true, 0}}) {
         SCOPED_TRACE(each.map);
         Close();
-        AddMap(each.map, 6, each.maxDepth);
-        MapController::SetTargetMap(MapController::LoadMapConfig(each.map), each.entry, 0);
+        AddContent(fmt::format("ScriptableObjects/MapConfig/{}.yaml", each.map),
+                   fmt::format("asset: MapConfig\nmapName: {}\nSize: 6\nmaxDepth: {}\nisInfiniteMap: {}\n", each.map,
+                               each.maxDepth, each.endless));
+        MapController::SetTargetMap(MapController::LoadMapConfig(each.map), each.entry, each.startFloor);
         Open("试验小环");
         EXPECT_EQ(Map()->mapConfig->mapName, each.played);
         EXPECT_EQ(Map()->currentLoopDepth, each.depth);
@@ -194,6 +204,34 @@ TEST_F(MapControllerTest, ANeighbourThatEntersASubMapEndsTheLeavePhase)
     EXPECT_TRUE(Map()->outerVisitCount().empty());
     EXPECT_TRUE(Map()->innerVisitCount().empty());
     EXPECT_EQ(VisitBlock::VisitsOf(2, 2), 0);
+}
+
+TEST_F(MapControllerTest, ASubMapThatOneDepthPlacedIsNeverPlacedAgainInTheScene)
+{
+    Open("云杉原野");
+    const auto placesBerryGarden = [] {
+        for (const auto& [cell, tile] : Map()->currentPreview()->tiles)
+            if (tile && tile->spawnType == SpawnType::SubMapEntry && tile->subMapConfig &&
+                tile->subMapConfig->mapName == "云杉原野_浆果园")
+                return true;
+        return false;
+    };
+    // Other seeds and depths until one of them places the garden, which the player never enters. Depth 0 is left out:
+    // the first lesson puts the garden there whatever was placed before.
+    int placedAt = -1;
+    for (int lap = 1; lap <= 200 && placedAt < 0; ++lap) {
+        Map()->currentSeed = lap * 7919;
+        Walk()->uOnLoopComplete(lap % 13 + 1);
+        if (placesBerryGarden())
+            placedAt = lap;
+    }
+    ASSERT_GE(placedAt, 0);
+    EXPECT_TRUE(Map()->spawnedSubMaps().contains("云杉原野_浆果园"));
+    for (int lap = placedAt + 1; lap <= placedAt + 60; ++lap) {
+        Map()->currentSeed = lap * 7919;
+        Walk()->uOnLoopComplete(lap % 13 + 1);
+        EXPECT_FALSE(placesBerryGarden()) << "lap " << lap;
+    }
 }
 
 TEST_F(MapControllerTest, TheMapHidesForABattleAndTheHeroComesBackToItsCell)

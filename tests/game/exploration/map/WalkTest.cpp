@@ -170,6 +170,10 @@ TEST_F(WalkTest, TwoHundredLapsOfTheFirstMapLeaveNothingBehind)
     int nodesAtStart = 0;
     std::size_t heapAtStart = 0;
     for (int lap = 1; lap <= laps; ++lap) {
+        // The wolf hops round the ring past the lap's blocks, pushing its boxes and camps, then the map is planned
+        // and built anew as a completed lap has it.
+        for (const Vector2Int& cell : Walk()->path())
+            Finish(TheHero()->EnterTile(Tile(cell.x, cell.y)));
         Walk()->SetLoopCount(lap);
         Walk()->uOnLoopComplete(lap % 10);
         StepSeconds(1.1f);
@@ -178,8 +182,14 @@ TEST_F(WalkTest, TwoHundredLapsOfTheFirstMapLeaveNothingBehind)
             heapAtStart = mallinfo2().uordblks;
         }
     }
+    const Vector2Int last = Walk()->path().back();
+    EXPECT_EQ(TheHero()->currentTile, Tile(last.x, last.y));
+    EXPECT_LT(glm::distance(TheHero()->selfBody->GetNode()->Position(), Tile(last.x, last.y)->Instance()->Position()),
+              0.3f);
     EXPECT_LE(CountNodes(), nodesAtStart + 40);
-    EXPECT_LT(mallinfo2().uordblks, heapAtStart + (8u << 20));
+    // Buffers still grow by about a quarter of a megabyte after the warm-up and then stop; a lap that leaks a few
+    // kilobytes goes over.
+    EXPECT_LT(mallinfo2().uordblks, heapAtStart + (1u << 20));
 }
 
 } // namespace
