@@ -541,7 +541,8 @@ void EnemyCamp::PlayerLoseCallback()
         cleared.backpack = CreateClearedBackpack(*hero->backpack);
     if (hero->equipment)
         cleared.equipment = CreateClearedEquipment(*hero->equipment);
-    cleared.quickbar = QuickbarData{};
+    // Every shortcut empty: a default record would point each slot at the first stack of the emptied backpack.
+    cleared.quickbar = QuickbarData{.itemIndices = std::vector<int>(Quickbar::SLOT_COUNT, -1)};
     cleared.autoLoot = kept.autoLoot;
     cleared.autoSellQuality = -1;
     cleared.autoSellSettingsData = kept.autoSellSettingsData;

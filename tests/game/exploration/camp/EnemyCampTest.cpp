@@ -245,6 +245,7 @@ TEST_F(EnemyCampTest, ALossOffersTheLostItemsAndKeepsTheChosenRecordOverTheFalle
     EXPECT_EQ(cleared.backpack->maxSlots, kept.backpack->maxSlots);
     EXPECT_EQ(Names(cleared.equipment), (std::vector<std::string>{"狼牙戒指", "力量符文"}));
     ASSERT_TRUE(cleared.quickbar);
+    EXPECT_EQ(cleared.quickbar->itemIndices, std::vector<int>(Quickbar::SLOT_COUNT, -1)) << "every shortcut empty";
     EXPECT_TRUE(cleared.autoLoot);
     EXPECT_EQ(cleared.autoSellQuality, -1);
     ASSERT_TRUE(cleared.autoSellSettingsData);
