@@ -110,5 +110,19 @@ TEST_F(ScrollViewTest, PositionsHoldAtOnceAfterRowsAreAdded)
     EXPECT_THAT(view->NormalizedPosition(), IsPosition(0, 1));
 }
 
+TEST_F(ScrollViewTest, PositionsAreSetRightWhileAScreenAboveGrowsFromNothing)
+{
+    // A screen opens from a scale of 0 and fills its list in that same frame.
+    const Ref<Node> screen = view->GetNode();
+    screen->SetLocalScale(0);
+    view->SetNormalizedPosition({1, 0});
+    EXPECT_THAT(view->NormalizedPosition(), IsPosition(1, 0));
+    view->SetVerticalPosition(1);
+    screen->SetLocalScale(1);
+    Step();
+    EXPECT_THAT(PlaceOf(view->Content()->GetNode()), IsRect(-100, -300, 400, 600));
+    EXPECT_THAT(view->NormalizedPosition(), IsPosition(1, 1));
+}
+
 } // namespace
 } // namespace ringpath

@@ -12,6 +12,15 @@ namespace {
 /// Below this speed, in units a second, coasting stops.
 constexpr float restingSpeed = 1;
 
+/// Where a point of `node` lies in its ancestor `space`, through their local placements alone: a screen that opens
+/// from a scale of 0 has no world to measure in.
+Vector2 PointIn(const Node& space, const Node& node, Vector3 point)
+{
+    for (const Node* each = &node; each && each != &space; each = each->ParentPointer())
+        point = each->LocalPosition() + each->LocalRotation() * (each->LocalScale() * point);
+    return point;
+}
+
 } // namespace
 
 RINGPATH_REGISTER(ScrollView)
@@ -25,9 +34,12 @@ ScrollView::Placement ScrollView::Measure() const
 {
     Layouts::RebuildAll();
     const RectTransform& view = *Viewport();
-    const std::array<Vector3, 4> corners = content->WorldCorners();
     const Node& viewNode = *view.GetNode();
-    return {Rect::FromCorners(viewNode.PointToLocal(corners[0]), viewNode.PointToLocal(corners[2])), view.LocalRect()};
+    const Node& contentNode = *content->GetNode();
+    const Rect own = content->LocalRect();
+    return {Rect::FromCorners(PointIn(viewNode, contentNode, Vector3(own.Min(), 0)),
+                              PointIn(viewNode, contentNode, Vector3(own.Max(), 0))),
+            view.LocalRect()};
 }
 
 Vector2 ScrollView::NormalizedPosition() const
