@@ -121,6 +121,12 @@ Task ItemBox::HeroLeave(Ref<Hero> hero)
 
 void MapBlock::ShowLoot(std::shared_ptr<Inventory> container, Ref<Hero> hero)
 {
+    // A container already emptied on an earlier visit (an inner cell beside two path cells is passed twice) has
+    // nothing to show: the walk goes on at once.
+    if (!container || container->items.empty()) {
+        isLogicRunning = false;
+        return;
+    }
     InventoryCanvas::GetSingleton({this, [this, container, hero](Ref<InventoryCanvas> canvas) {
                                        canvas->Open(CanvasType::FullPanel, false);
                                        canvas->ShowInventory({.leftInventory = container,

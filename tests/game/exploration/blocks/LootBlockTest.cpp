@@ -106,6 +106,19 @@ TEST_F(LootBlockTest, ABoxIsDoneWhenItsScreenClosesAndShowsWhatWasLeftNextTime)
     EXPECT_FALSE(box->IsLogicRunning());
 }
 
+TEST_F(LootBlockTest, AnEmptiedContainerOpensNoScreenOnTheNextVisit)
+{
+    const Ref<ResourcePoint> point = Place<ResourcePoint>("树", Cell({Drop("FixWood", 3)}));
+    const Task first = Enter(point);
+    ASSERT_TRUE(Screen() && Screen()->IsOpen());
+    ASSERT_TRUE(point->inventory()->TransferItemTo(point->inventory()->items.front(), hero->backpack));
+    CloseLoot();
+    ASSERT_TRUE(point->inventory()->items.empty());
+
+    const Task second = Enter(point);
+    EXPECT_FALSE(point->IsLogicRunning()) << "nothing left to show: the walk goes on at once";
+}
+
 TEST_F(LootBlockTest, GemsGoStraightIntoTheBackpackOnceAndAreLostWhenItIsFull)
 {
     const Ref<GemDrop> gems = Place<GemDrop>("GemDrop", Cell({Drop("FixOre", 2), Drop("FixWood", 0), nullptr}));
