@@ -193,16 +193,8 @@ void MapPreviewGenerator::RollMixedMonsterDrops(PreviewTileInfo& tile,
         total += weight;
     }
     for (int body = 0; body < tile.spawnAmount; ++body) {
-        float r = total * random.DrawUnit();
-        const MapSpawnEntry* kind = kinds.empty() ? nullptr : kinds.back();
-        for (std::size_t index = 0; index < kinds.size(); ++index) {
-            if (weights[index] > r) {
-                kind = kinds[index];
-                break;
-            }
-            r -= weights[index];
-        }
-        if (kind)
+        const std::size_t index = PickWeightedIndex(weights, total, random);
+        if (const MapSpawnEntry* kind = kinds.empty() ? nullptr : kinds[index])
             RollEntries(tile.drops, kind->drops, result, random, tuning, false, true);
     }
     if (!kinds.empty()) {
@@ -284,13 +276,7 @@ const BoxLootEntry* MapPreviewGenerator::WeightedPickBoxEntry(const std::vector<
     }
     if (total <= 0)
         return nullptr;
-    float r = total * random.DrawUnit();
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (weights[index] > r)
-            return &entries[index];
-        r -= weights[index];
-    }
-    return &entries.back();
+    return &entries[PickWeightedIndex(weights, total, random)];
 }
 
 void MapPreviewGenerator::SimulateWeaponBoxFromConfig(const std::string& mapName, int layer, Random& random,

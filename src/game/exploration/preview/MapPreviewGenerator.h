@@ -86,6 +86,9 @@ public:
     static const MapSpawnEntry* WeightedPickSpawnEntry(const std::vector<const MapSpawnEntry*>& entries, int loopDepth,
                                                        MapRegionStage stage, float stageDepthFactor, Random& random);
     /// By weight; it always picks from a non-empty list.
+    /// One draw of [0, total) walked down the weights: the index it falls in, the last when rounding passes them all
+    /// (0 for none; the draw is made all the same).
+    static std::size_t PickWeightedIndex(const std::vector<float>& weights, float total, Random& random);
     static const MapSpawnEntry* WeightedPickSpawnEntryNoEmpty(const std::vector<const MapSpawnEntry*>& entries,
                                                               int loopDepth, MapRegionStage stage,
                                                               float stageDepthFactor, Random& random);

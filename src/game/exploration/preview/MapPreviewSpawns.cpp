@@ -150,13 +150,18 @@ const MapSpawnEntry* MapPreviewGenerator::WeightedPickSpawnEntryNoEmpty(const En
         weights.push_back(std::max(GetSpawnWeight(entry, stage, loopDepth, stageDepthFactor), 0.01f));
         total += weights.back();
     }
+    return entries[PickWeightedIndex(weights, total, random)];
+}
+
+std::size_t MapPreviewGenerator::PickWeightedIndex(const std::vector<float>& weights, float total, Random& random)
+{
     float r = total * random.DrawUnit();
-    for (std::size_t index = 0; index < entries.size(); ++index) {
+    for (std::size_t index = 0; index < weights.size(); ++index) {
         if (weights[index] > r)
-            return entries[index];
+            return index;
         r -= weights[index];
     }
-    return entries.back();
+    return weights.empty() ? 0 : weights.size() - 1;
 }
 
 int MapPreviewGenerator::GetSpawnAmount(const MapSpawnEntry& entry, Random& random)
