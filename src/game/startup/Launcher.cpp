@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Resources.h"
 #include "game/ads/AdUnlockSystem.h"
-#include "game/base/BlueprintResearchSystem.h"
+#include "game/base/research/BlueprintResearchSystem.h"
 #include "game/base/BuildUnlockSystem.h"
 #include "game/base/CraftingManager.h"
 #include "game/combat/buffs/BuffEx.h"
