@@ -164,7 +164,8 @@ TEST_F(BuildUnlockSystemTest, ASaveHoldsTheFourSetsAndApplyingStartsFromNothing)
     Unlocks().ApplyData(SavedRecord::Of(BuildUnlockSaveData{.unlockedResources = {"石斧"}}));
     EXPECT_TRUE(Unlocks().IsWeaponUnlocked("石斧"));
     EXPECT_FALSE(Unlocks().IsBuildUnlocked("仓库_2"));
-    const BuildUnlockSaveData& after = Unlocks().CaptureData().As<BuildUnlockSaveData>();
+    const SavedRecord again = Unlocks().CaptureData();
+    const BuildUnlockSaveData& after = again.As<BuildUnlockSaveData>();
     EXPECT_THAT(after.unlockedBuilds, IsEmpty());
     EXPECT_THAT(after.unlockedCrafts, IsEmpty());
 }
