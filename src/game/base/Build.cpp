@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "game/base/BuildController.h"
+#include "game/base/screens/bench/BenchCanvas.h"
 #include "game/exploration/screens/PortalCanvas.h"
 #include "game/items/screens/InventoryCanvas.h"
 
@@ -41,6 +42,8 @@ std::string Build::NameOf(const Node& node)
 
 void Build::OpenScreen(std::string_view screen) const
 {
+    if (BenchCanvas::OpenFor(screen, GetNode()->Get<Build>()))
+        return;
     if (screen == "PortalCanvas") {
         PortalCanvas::OpenPortal();
         return;

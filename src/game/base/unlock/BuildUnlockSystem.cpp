@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Node.h"
-#include "game/base/BlueprintResearchSystem.h"
+#include "game/base/research/BlueprintResearchSystem.h"
 #include "game/base/BuildController.h"
 #include "game/config/ConfigRecords.h"
 #include "game/config/DataManager.h"
