@@ -26,6 +26,8 @@ public:
     bool IsCompleted(std::string_view /*tutorialId*/) const { return false; }
     /// Starts the tutorial unless it is completed, another one runs or the id is unknown; says whether it did.
     bool TryStartTutorial(std::string_view /*tutorialId*/) { return false; }
+    /// Starts the introduction of the quests when it is due, and says whether it did.
+    bool TryStartQuestIntroTutorial() { return false; }
     /// A named control of a screen was pressed.
     void NotifyUIClick(std::string_view /*name*/) {}
 
