@@ -1,7 +1,6 @@
 #include "game/base/screens/build/BuildBenchCanvas.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Number.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -14,6 +13,7 @@
 #include "game/base/screens/build/BuildUpgradeCanvas.h"
 #include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/base/unlock/BuildUpgradeSystem.h"
+#include "game/base/unlock/UnlockCondition.h"
 #include "game/config/DataManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/hero/Hero.h"
@@ -105,7 +105,7 @@ void BuildBenchCanvas::ShowBuildOptions(Ref<Hero> hero)
         if (!first)
             continue;
         const bool unlocked =
-            unlocks ? unlocks->IsBuildUnlocked(name) : UnlockConditionExtensions::AutoUnlocked(*first);
+            unlocks ? unlocks->IsBuildUnlocked(name) : UnlockConditionExtensions::AutoUnlocked(first);
         if (!unlocked)
             continue;
         entries.push_back({first, true, FormulaCostExtensions::CanAfford(first, BackpackOf(hero), _warehouse.get()),
@@ -124,7 +124,7 @@ void BuildBenchCanvas::UpdateTitle()
     if (levelText) {
         const Ref<BuildController> builds = GameContent::Context().buildCtrl;
         const int level = builds ? builds->GetBuildLevel(BenchName) : 1;
-        levelText->SetText(LocalizationManager::Get("build_level", "UI") + Number::ToText(level));
+        levelText->SetText(LocalizationManager::Get("build_level", "UI") + std::to_string(level));
     }
 }
 

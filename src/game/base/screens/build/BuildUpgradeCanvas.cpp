@@ -7,6 +7,7 @@
 #include "game/base/screens/build/BuildUpgradeUnit.h"
 #include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/base/unlock/BuildUpgradeSystem.h"
+#include "game/base/unlock/UnlockCondition.h"
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
@@ -27,7 +28,7 @@ constexpr float SuccessSeconds = 3;
 
 const BuildFormulaConfig* LevelRow(const std::string& buildName, int level)
 {
-    return DataManager::Find(DataManager::BuildFormulaConfigData(), fmt::format("{0}_{1}", buildName, level));
+    return DataManager::Find(DataManager::BuildFormulaConfigData(), BuildUpgradeSystem::NextLevelId(buildName, level));
 }
 
 Inventory* BackpackOf(const Ref<Hero>& hero)
@@ -53,15 +54,8 @@ void BuildUpgradeCanvas::OpenFor(Ref<Hero> hero, const std::string& buildName, A
 
 const BuildFormulaConfig* BuildUpgradeCanvas::VisibleUpgradeRow(const std::string& buildName)
 {
-    const Ref<BuildController> builds = GameContent::Context().buildCtrl;
-    const int level = builds ? builds->GetBuildLevel(buildName) : 0;
-    if (level == 0 || !BuildUpgradeSystem::GetUpgradeFormula(buildName, level + 1))
-        return nullptr;
-    const std::string id = fmt::format("{0}_{1}", buildName, level + 1);
-    const BuildUnlockSystem* unlocks = BuildUnlockSystem::Instance();
-    if (unlocks && !unlocks->IsBuildUpgradeVisible(id))
-        return nullptr;
-    return DataManager::Find(DataManager::BuildFormulaConfigData(), id);
+    const std::string id = BuildUpgradeSystem::VisibleUpgradeId(buildName);
+    return id.empty() ? nullptr : DataManager::Find(DataManager::BuildFormulaConfigData(), id);
 }
 
 void BuildUpgradeCanvas::UpdateUpgradeButton(Ref<Button> button, const std::string& buildName, Ref<Hero> hero,
@@ -101,7 +95,7 @@ void BuildUpgradeCanvas::ShowUpgradeOptions(Ref<Hero> hero, const std::string& b
         PopMsgPanel::ShowMsg(buildName + " 已达最高等级", RefusalSeconds);
         return;
     }
-    const BuildFormulaConfig* row = LevelRow(buildName, level + 1);
+    const BuildFormulaConfig* row = LevelRow(buildName, level);
     if (!row) {
         Close(false);
         return;
@@ -113,7 +107,7 @@ void BuildUpgradeCanvas::ShowUpgradeOptions(Ref<Hero> hero, const std::string& b
         .targetLevel = level + 1,
         .maxLevel = BuildUpgradeSystem::GetMaxLevel(buildName),
         .config = row,
-        .unlocked = unlocks ? unlocks->IsBuildUnlocked(row->ID) : UnlockConditionExtensions::AutoUnlocked(*row),
+        .unlocked = unlocks ? unlocks->IsBuildUnlocked(row->ID) : UnlockConditionExtensions::AutoUnlocked(row),
         .canAfford = FormulaCostExtensions::CanAfford(row, BackpackOf(hero), _warehouse.get()),
     };
     if (upgradeUnit)

@@ -6,7 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/pools/SelfGrowthPrefab.h"
 #include "game/base/BuildController.h"
-#include "game/base/unlock/BuildUnlockSystem.h"
+#include "game/base/unlock/FormulaConfigEx.h"
 #include "game/config/PrefabManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
@@ -63,7 +63,7 @@ void BuildUpgradeUnit::ShowMaterials(const BuildUpgradeEntry& entry)
     const Ref<Hero> hero = player ? player->hero : nullptr;
     const Ref<BuildController> builds = GameContent::Context().buildCtrl;
     const std::shared_ptr<Inventory> warehouse = builds ? builds->GetWarehouseStorage() : nullptr;
-    for (const RecipeIngredient& material : BuildFormulaConfigEx::GetCosts(*entry.config))
+    for (const RecipeIngredient& material : BuildFormulaConfigEx::GetCosts(entry.config))
         Cells().GetNext(false)->Set(material.ItemName, material.Amount,
                                     CountItem(material.ItemName, hero, warehouse.get()));
 }
