@@ -37,6 +37,8 @@ public:
     bool IsInWorkbenchTutorial() const { return false; }
     bool IsWorkbenchTutorialAtCloseStep() const { return false; }
     bool TryStartWorkbenchBackpackTutorial() { return false; }
+    /// Starts the introduction of the quests when it is due, and says whether it did.
+    bool TryStartQuestIntroTutorial() { return false; }
     /// A named control of a screen was pressed.
     void NotifyUIClick(std::string_view /*name*/) {}
 
