@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/core/Callback.h"
 #include "engine/core/Color.h"
-#include "engine/scene/Component.h"
-#include "game/config/BlueprintQuality.h"
-#include "game/config/ConfigRecords.h"
+#include "game/base/screens/bench/BenchPanel.h"
 
 #include <memory>
 #include <optional>
@@ -12,158 +9,109 @@
 #include <vector>
 
 namespace ringpath::engine {
-class Button;
-class Image;
-class Label;
 class ScrollView;
-} // namespace ringpath::engine
-
-namespace ringpath::framework {
-template <class T>
-class SelfGrowthPrefab;
 }
 
 namespace ringpath::game {
 
-class CraftMaterialSlot;
-class CraftQueueSlot;
+class EquipBenchCanvas;
 class EquipBenchUnit;
-class Inventory;
-class ItemData;
-class ItemTooltip;
+struct WeaponFormulaConfig;
 
-/// One weapon recipe as the equipment bench shows it, taken afresh at every show. In a craft request `quality` is the
-/// chosen quality; otherwise it is the product's default.
-struct EquipBenchEntry {
-    const WeaponFormulaConfig* config = nullptr;
-    bool unlocked = false;
-    bool canAfford = false;
-    /// Whether the backpack could take the product; nothing on the screen depends on it.
-    bool hasSpace = false;
-    BlueprintQuality quality = BlueprintQuality::Normal;
+/// A weapon recipe as the equipment bench shows it. Its `formula` is a `WeaponFormulaConfig` row; `quality` is the
+/// product's default quality, and the chosen one in a craft request.
+using EquipBenchEntry = BenchEntry;
 
-    const std::string& Id() const;
-};
-
-/// The body of the equipment bench: the recipes filtered by slot and by material, the chosen recipe's detail with one
-/// button per quality that the bench's level allows, and the bench's queue. Page buttons scroll the list a viewport
-/// at a time.
-class EquipBenchPanel : public Component {
+/// The body of the equipment bench, the bench frame with what the equipment bench adds: slot filters placed in the
+/// template, a row of material filters, one button per quality that the bench's level allows, and page buttons that
+/// scroll the list a viewport at a time. The chosen quality outlasts a rebuild and a visit, and sets the detail's
+/// frame, name colour, description numbers and materials.
+class EquipBenchPanel : public BenchPanel {
 public:
     static constexpr Color SelectedColor{1, 0.6f, 0, 1};
     static constexpr Color NormalColor{1, 1, 1, 1};
+    static constexpr std::string_view AllFilter = "全部";
     /// The material filters, matched on the recipe's ID.
     static const std::vector<std::string>& SubFilterOptions();
 
-    OptionalRef<Node> contentRoot;
-    OptionalRef<EquipBenchUnit> unitPrefab;
     OptionalRef<ScrollView> scrollRect;
     OptionalRef<Button> scrollUpButton;
     OptionalRef<Button> scrollDownButton;
-    /// Its children are the slot filters: "全部" first, then one per `HeroSlotType` from 1 on, by position.
-    OptionalRef<Node> filterButtonRoot;
+    /// A button template for the material filters; its first text is the label.
     OptionalRef<Button> subFilterPrefab;
-    OptionalRef<Node> detailPanel;
-    OptionalRef<Image> detailIcon;
-    OptionalRef<Image> detailFrameImage;
-    OptionalRef<Image> detailTitleImage;
-    OptionalRef<Label> detailName;
     OptionalRef<Label> detailCount;
-    OptionalRef<Label> detailDesc;
-    OptionalRef<Node> materialsRoot;
-    OptionalRef<CraftMaterialSlot> materialSlotPrefab;
-    OptionalRef<Button> craftButton;
-    OptionalRef<Label> craftButtonText;
     OptionalRef<Node> qualityButtonRoot;
+    /// A button template for the qualities; its first text is the quality's name.
     OptionalRef<Button> qualityButtonPrefab;
-    OptionalRef<Node> queueRoot;
-    OptionalRef<CraftQueueSlot> queueSlotPrefab;
-    OptionalRef<ItemTooltip> itemTooltip;
+    /// The screen that holds the panel, for the bench's level.
+    OptionalRef<EquipBenchCanvas> owner;
 
-    void Show(std::vector<EquipBenchEntry> entries, Callback<void(EquipBenchEntry)> onRequestCraft,
-              std::shared_ptr<Inventory> backpack, std::shared_ptr<Inventory> warehouse, int benchLevel,
-              Callback<void()> onRefreshRequest);
-
-    void SetupFilters();
-    void UpdateFilterColors();
-    void OnFilterSelected(std::string filter);
-    void SetupSubFilters();
-    void UpdateSubFilterColors();
-    void OnSubFilterSelected(std::string filter);
-    /// The slot filter of the i-th filter button: "全部", a `HeroSlotType` name, or empty past the last slot.
+    /// The slot filter of the i-th slot filter button: "全部", a `HeroSlotType` name, or empty past the last slot.
     static std::string FilterOfButton(int index);
 
-    void RefreshList();
-    void OnEntrySelected(EquipBenchEntry entry);
-    /// Keeps a chosen quality above the default, as a rebuild after crafting does.
+    void UpdateSlotFilterColors();
+    void OnSlotFilterSelected(std::string filter);
+    void UpdateSubFilterColors();
+    void OnSubFilterSelected(std::string filter);
+
+    /// As a row's click, keeping a chosen quality above the default, as a rebuild after crafting does.
     void OnEntrySelectedWithQuality(EquipBenchEntry entry, BlueprintQuality quality);
     void OnQualitySelected(BlueprintQuality quality);
-    void ShowDetail(const EquipBenchEntry& entry);
-    void HideDetail();
     void SetupQualityButtons(const EquipBenchEntry& entry);
 
-    int GetOwnedCount(Ref<ItemData> data) const;
-    /// The numbers of the product's modifiers at that quality, "@" rounds as numbers of their own.
-    static std::vector<float> GetModifierValuesForQuality(Ref<ItemData> itemData, BlueprintQuality quality);
-    static std::string FormatWithValues(const std::string& text, const std::vector<float>& values);
-
-    void RefreshQueue();
-    void OnClaimCompleted(Ref<CraftQueueSlot> slot);
-    void CancelTaskByTask(Ref<CraftQueueSlot> slot);
-    void OnCancelTask(Ref<CraftQueueSlot> slot);
-
-    void InitializeScrollButtons();
     void UpdateScrollButtons();
     bool NeedsScrolling() const;
     float GetPageScrollAmount() const;
     void OnScrollUpClicked();
     void OnScrollDownClicked();
-    void OnScrollValueChanged(float position);
+    void OnScrollValueChanged(Vector2 position);
+    /// After a list rebuild: the page buttons follow once the layout has settled, two frames on.
     void RefreshScrollButtonsDelayed();
 
+    /// Shows every recipe again and selects that one, as a row's click does.
     void SelectRecipeById(const std::string& recipeId, BlueprintQuality quality);
-    void SetTooltip(Ref<ItemTooltip> tooltip);
 
-    const std::vector<EquipBenchEntry>& AllEntries() const { return _allEntries; }
-    const std::optional<EquipBenchEntry>& SelectedEntry() const { return _selectedEntry; }
     BlueprintQuality SelectedQuality() const { return _selectedQuality; }
-    const std::string& CurrentFilter() const { return _currentFilter; }
     const std::string& CurrentSubFilter() const { return _currentSubFilter; }
     int BenchLevel() const { return _benchLevel; }
-    /// The rows, quality buttons and material filters on show, in the order they were bound.
-    std::vector<Ref<EquipBenchUnit>> ListedUnits() const;
+    /// The quality buttons and material filters on show, in the order they were bound.
     std::vector<Ref<Button>> QualityButtons() const;
     std::vector<Ref<Button>> SubFilterButtons() const;
+    const std::vector<Ref<Button>>& SlotFilterButtons() const { return _filterButtons; }
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
 
-private:
-    RINGPATH_FIELDS(EquipBenchPanel, Component, contentRoot, unitPrefab, scrollRect, scrollUpButton, scrollDownButton,
-                    filterButtonRoot, subFilterPrefab, detailPanel, detailIcon, detailFrameImage, detailTitleImage,
-                    detailName, detailCount, detailDesc, materialsRoot, materialSlotPrefab, craftButton,
-                    craftButtonText, qualityButtonRoot, qualityButtonPrefab, queueRoot, queueSlotPrefab,
-                    OnScrollUpClicked, OnScrollDownClicked)
+    bool PassesFilter(const BenchEntry& entry) const override;
+    void SetupSubFilters() override;
+    std::vector<ItemRequirement> MaterialsOf(const BenchEntry& entry) const override;
+    bool CanAfford(const BenchEntry& entry) const override;
+    void ShowExtra(const BenchEntry* entry) override;
+    std::optional<BenchEntry> EntryForTask(const CraftingTask& task) const override;
 
-    std::vector<EquipBenchEntry> _allEntries;
-    Callback<void(EquipBenchEntry)> _onRequestCraft;
-    Callback<void()> _onRefreshRequest;
-    std::optional<EquipBenchEntry> _selectedEntry;
-    BlueprintQuality _selectedQuality = BlueprintQuality::Normal;
-    int _benchLevel = 1;
-    std::string _currentFilter = "全部";
-    std::string _currentSubFilter = "全部";
-    std::shared_ptr<Inventory> _backpack;
-    std::shared_ptr<Inventory> _warehouse;
+private:
+    void SetupSlotFilters();
+    void InitializeScrollButtons();
+    framework::SelfGrowthPrefab<Button>& SubFilters();
+    framework::SelfGrowthPrefab<Button>& Qualities();
+
     std::vector<Ref<Button>> _filterButtons;
+    BlueprintQuality _selectedQuality = BlueprintQuality::Normal;
+    /// The quality chosen before a rebuild, kept for the recipe that the rebuild selects again.
+    std::optional<BlueprintQuality> _qualityToKeep;
+    bool _redrawing = false;
+    int _benchLevel = 1;
+    std::string _slotFilter{AllFilter};
+    std::string _currentSubFilter{AllFilter};
     bool _scrollButtonsInitialized = false;
     int _scrollRefreshFrames = 0;
-    std::shared_ptr<framework::SelfGrowthPrefab<EquipBenchUnit>> unitGraph;
-    std::shared_ptr<framework::SelfGrowthPrefab<CraftMaterialSlot>> materialSlots;
     std::shared_ptr<framework::SelfGrowthPrefab<Button>> subFilterGraph;
     std::shared_ptr<framework::SelfGrowthPrefab<Button>> qualityButtonGraph;
+
+    RINGPATH_FIELDS(EquipBenchPanel, BenchPanel, scrollRect, scrollUpButton, scrollDownButton, subFilterPrefab,
+                    detailCount, qualityButtonRoot, qualityButtonPrefab, owner, OnScrollUpClicked,
+                    OnScrollDownClicked)
 };
 
 } // namespace ringpath::game

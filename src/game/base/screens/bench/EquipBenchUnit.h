@@ -1,29 +1,13 @@
 #pragma once
 
-#include "engine/core/Callback.h"
-#include "engine/scene/Component.h"
-#include "game/base/screens/bench/EquipBenchPanel.h"
+#include "game/base/screens/bench/BenchUnit.h"
 
 namespace ringpath::game {
 
-/// One weapon recipe in the equipment bench's list: the product's icon in the frame of its default quality and its
-/// count, dimmed when the materials are short.
-class EquipBenchUnit : public Component {
-public:
-    OptionalRef<Image> icon;
-    OptionalRef<Image> frameImage;
-    OptionalRef<Label> countText;
-    OptionalRef<Button> button;
-    OptionalRef<Node> selectedIndicator;
-
-    void Bind(const EquipBenchEntry& entry, Callback<void(EquipBenchEntry)> onSelect);
-    void SetSelected(bool selected);
-    const EquipBenchEntry& Entry() const { return boundEntry; }
-
-private:
-    EquipBenchEntry boundEntry;
-
-    RINGPATH_FIELDS(EquipBenchUnit, Component, icon, frameImage, countText, button, selectedIndicator)
+/// One weapon recipe of the equipment bench's list: the product in the frame of its default quality and its count,
+/// frame included dimmed while the materials are short. Nothing is reported to the tutorial.
+class EquipBenchUnit : public BenchUnit {
+    RINGPATH_FIELDS(EquipBenchUnit, BenchUnit)
 };
 
 } // namespace ringpath::game
