@@ -10,6 +10,7 @@
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
 #include "game/items/FormulaCostExtensions.h"
+#include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
 #include "game/items/screens/HeroInventoryUI.h"
 #include "game/items/screens/ItemTooltip.h"
@@ -87,7 +88,7 @@ BenchEntry EquipBenchCanvas::MakeEntry(const CraftFormulaConfig& formula) const
     const auto backpack = _currentHero ? _currentHero->backpack : nullptr;
     if (entry.unlocked && backpack)
         if (const auto product = CreateResultItem(entry))
-            entry.hasSpace = backpack->CanAddItem(product.get());
+            entry.hasSpace = backpack->CanAddItem(product);
     return entry;
 }
 
