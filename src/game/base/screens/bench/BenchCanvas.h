@@ -84,8 +84,6 @@ protected:
     /// A tutorial that still needs the screen keeps it open.
     virtual bool KeepsOpen() const { return false; }
     virtual void AfterClose() {}
-    /// After each show, for what a bench shows beside its panel.
-    virtual void AfterShow() {}
 
     Ref<ItemTooltip> _itemTooltip;
     Ref<Hero> _currentHero;

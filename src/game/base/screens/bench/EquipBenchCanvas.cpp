@@ -33,7 +33,9 @@ const BenchSettings EquipBenchCanvas::settings{
     .missingActorWarning = "缺少英雄实例，无法制作装备。",
     .badRequestWarning = "制作参数不足，无法开始制作。",
     .missingMaterialsWarning = "材料不足，无法制作 {0}，需要：{1}。",
-    .startedLog = "开始制作 {0}{1}，制作时间 {2}秒",
+    .gateWarning = "该制作需要 {0}，当前装备台为 {1} Lv.{2}。",
+    .missingProductWarning = "未找到物品数据：",
+    .startedLog = "开始制作 {0}，制作时间 {1}秒",
     .cancelLog = "取消制作: ",
     .freshOpening = false,
     .hidesInventoryTooltip = false,
@@ -105,7 +107,7 @@ bool EquipBenchCanvas::ConsumeMaterials(const BenchEntry& entry) const
                                                       entry.quality);
 }
 
-void EquipBenchCanvas::AfterShow()
+void EquipBenchCanvas::AfterOpen()
 {
     if (_currentHero && heroInventoryUI && _currentHero->equipment) {
         heroInventoryUI->BindInventory(_currentHero->equipment);

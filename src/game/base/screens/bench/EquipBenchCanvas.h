@@ -43,7 +43,7 @@ protected:
     BenchEntry MakeEntry(const CraftFormulaConfig& formula) const override;
     bool CanAfford(const BenchEntry& entry) const override;
     bool ConsumeMaterials(const BenchEntry& entry) const override;
-    void AfterShow() override;
+    void AfterOpen() override;
     void AfterClose() override;
 
 private:

@@ -110,8 +110,7 @@ private:
     std::shared_ptr<framework::SelfGrowthPrefab<Button>> qualityButtonGraph;
 
     RINGPATH_FIELDS(EquipBenchPanel, BenchPanel, scrollRect, scrollUpButton, scrollDownButton, subFilterPrefab,
-                    detailCount, qualityButtonRoot, qualityButtonPrefab, owner, OnScrollUpClicked,
-                    OnScrollDownClicked)
+                    detailCount, qualityButtonRoot, qualityButtonPrefab, owner, OnScrollUpClicked, OnScrollDownClicked)
 };
 
 } // namespace ringpath::game

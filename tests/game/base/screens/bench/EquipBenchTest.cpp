@@ -1,5 +1,3 @@
-#include "game/base/screens/bench/EquipBenchCanvas.h"
-
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/controls/Button.h"
@@ -9,6 +7,7 @@
 #include "game/base/crafting/CraftingQueue.h"
 #include "game/base/screens/bench/CraftMaterialSlot.h"
 #include "game/base/screens/bench/CraftQueueSlot.h"
+#include "game/base/screens/bench/EquipBenchCanvas.h"
 #include "game/base/screens/bench/EquipBenchUnit.h"
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
@@ -105,10 +104,7 @@ protected:
                 button->Click();
     }
 
-    static void ChooseSlot(std::string_view label)
-    {
-        Panel().filterButtonRoot->Find(label)->Get<Button>()->Click();
-    }
+    static void ChooseSlot(std::string_view label) { Panel().filterButtonRoot->Find(label)->Get<Button>()->Click(); }
 
     static void ChooseMaterial(std::string_view label)
     {
@@ -123,7 +119,10 @@ protected:
         Backpack()->AddItem(std::make_shared<ItemInstance>(PrefabManager::GetItemData(name), quantity));
     }
     static int Count(std::string_view name) { return Backpack()->CountItem(PrefabManager::GetItemData(name)); }
-    static const CraftingQueue& Queue() { return *CraftingManager::Instance()->GetQueue(CraftingStationType::EquipBench); }
+    static const CraftingQueue& Queue()
+    {
+        return *CraftingManager::Instance()->GetQueue(CraftingStationType::EquipBench);
+    }
 };
 
 TEST_F(EquipBenchTest, ListsTheOpenRecipesOfThisBenchAtItsLevelUnderBothFilters)
