@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Node.h"
-#include "game/base/BlueprintResearchSystem.h"
+#include "game/base/research/BlueprintResearchSystem.h"
 #include "game/base/BuildController.h"
 #include "game/config/ConfigRecords.h"
 #include "game/config/DataManager.h"
@@ -155,7 +155,7 @@ bool BuildUnlockSystem::AreConditionsMet(const std::vector<UnlockCondition>& con
             met = HasConstructedBuilding(condition.value, condition.level) && met;
         } else if (condition.type == UnlockConditionExtensions::BlueprintType) {
             const BlueprintResearchSystem* research = BlueprintResearchSystem::Instance();
-            if (!research || !research->GetResearchedQuality(condition.value))
+            if (!research || !research->IsResearched(condition.value))
                 return false;
         } else if (condition.type == UnlockConditionExtensions::QuestType) {
             const QuestSystem* quests = QuestSystem::Instance();

@@ -4,6 +4,7 @@
 #include "game/presentation/screens/BaseCanvas.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     static bool OpenFor(std::string_view screen, Ref<Build> building);
 
     void Open(CanvasType type, bool isManagerCommand) override;
+    /// After the screen opened for a tap on its building and was shown.
+    virtual void AfterOpen() {}
     void Close(bool isManagerCommand) override;
 
     /// (Re)builds the whole screen from the current state; also after every craft, cancel and upgrade.
@@ -68,10 +71,22 @@ public:
     const std::shared_ptr<Inventory>& CurrentWarehouse() const { return _warehouse; }
 
 protected:
-    void OnDestroy() override;
-
     /// Sorted by ID with a stable sort.
     static std::vector<const CraftFormulaConfig*> SortedById(std::vector<const CraftFormulaConfig*> rows);
+    /// The craft formulas whose `requiredBench` is exactly `bench`, by ID.
+    static std::vector<const CraftFormulaConfig*> RowsAt(std::string_view bench);
+    /// The same, read once per process for each screen class `Screen`.
+    template <class Screen>
+    static const std::vector<const CraftFormulaConfig*>& RowsOnce(std::string_view bench)
+    {
+        struct Cache {
+            std::optional<std::vector<const CraftFormulaConfig*>> rows;
+        };
+        auto& cache = Store::Get<Cache>();
+        if (!cache.rows)
+            cache.rows = RowsAt(bench);
+        return *cache.rows;
+    }
     /// Every recipe row this bench lists, in order, locked ones included; by default the craft formulas that pass
     /// the bench gate.
     virtual std::vector<const CraftFormulaConfig*> Recipes() const;

@@ -159,6 +159,8 @@ private:
     bool QueueHasRoom() const;
     void ShowMaterials(const BenchEntry& entry);
     void ShowCraftButton(const BenchEntry& entry);
+    /// False without a queue; true when the request is done with, whether or not it cancelled.
+    bool CancelAt(const CraftingTask& task, int index);
 
     BenchSettings _settings;
     Callback<void(BenchEntry)> _onRequestCraft;

@@ -33,6 +33,8 @@ struct BenchSettings {
     /// The detail name reads "ID x1" too, not only for a count above 1.
     bool countsSingleResult = false;
     DescribeNumbers describe = DescribeNumbers::Every;
+    /// The modifiers are rewritten for the entry's quality before their numbers are read; raw otherwise.
+    bool describesQuality = false;
     /// Whether the station burns fuel, and its fuel text ("{0:F0}" for the seconds).
     bool burnsFuel = false;
     std::string_view fuelFormat;
@@ -42,12 +44,16 @@ struct BenchSettings {
 
     /// The craft button's text while it can be pressed.
     std::string_view craftLabel;
-    /// Log lines of the craft request.
+    /// Log lines of the craft request. The materials warning formats the ID and the cost, the gate warning the
+    /// recipe's bench, this bench and its level, the start the ID and the seconds.
     std::string_view missingActorWarning;
     std::string_view badRequestWarning;
     std::string_view missingMaterialsWarning;
+    std::string_view gateWarning = "该制作需要 {0}，当前工作台为 {1} Lv.{2}。";
     std::string_view startedLog;
     std::string_view cancelLog;
+    /// Followed by the ID, for a product without an item definition.
+    std::string_view missingProductWarning = "未找到物品数据：";
 
     /// Names reported to the tutorial; an empty one reports nothing.
     std::string_view unitClickPrefix;

@@ -31,6 +31,7 @@ public:
     static const std::vector<const CraftFormulaConfig*>& CampfireFormulas();
 
     const BenchSettings& Settings() const override { return settings; }
+    void AfterOpen() override;
     Ref<BenchPanel> Panel() const override { return campfirePanel; }
 
 protected:

@@ -31,6 +31,7 @@ public:
     static void GetSingleton(Callback<void(Ref<CraftBenchCanvas>)> callback);
 
     const BenchSettings& Settings() const override { return settings; }
+    void AfterOpen() override;
     Ref<BenchPanel> Panel() const override { return craftPanel; }
 
 protected:
@@ -38,6 +39,8 @@ protected:
     void AfterClose() override;
 
 private:
+    bool IsTutorialBench() const;
+
     RINGPATH_FIELDS(CraftBenchCanvas, BenchCanvas, craftPanel)
 };
 

@@ -44,6 +44,8 @@ public:
     /// None before the first binding.
     const CraftingTask* Task() const { return _task.get(); }
     bool IsCompleted() const { return _isCompleted; }
+    /// The running task's place in its queue; -1 for a finished product.
+    int Index() const { return _index; }
 
 protected:
     void OnDestroy() override;
