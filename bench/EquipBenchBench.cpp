@@ -1,5 +1,6 @@
 #include "BenchEngine.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Layouts.h"
 #include "game/base/Build.h"
 #include "game/base/BuildController.h"

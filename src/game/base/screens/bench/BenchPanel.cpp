@@ -238,8 +238,10 @@ bool BenchPanel::PassesFilter(const BenchEntry& entry) const
 
 void BenchPanel::SetupFilters()
 {
-    if (!filterButtonPrefab)
+    if (!filterButtonPrefab) {
+        SetupSubFilters();
         return;
+    }
     FilterGraph().DestroyAllGC();
     for (const std::string& option : FilterOptions()) {
         const Ref<Node> copy = FilterGraph().GetNext(true);

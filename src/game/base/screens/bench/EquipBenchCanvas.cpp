@@ -1,5 +1,7 @@
 #include "game/base/screens/bench/EquipBenchCanvas.h"
 
+#include "game/base/screens/bench/EquipBenchUnit.h"
+
 #include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
 #include "game/base/crafting/CraftingStationType.h"
@@ -18,15 +20,13 @@
 namespace ringpath::game {
 
 RINGPATH_REGISTER(EquipBenchCanvas)
+RINGPATH_REGISTER(EquipBenchUnit)
 
 const BenchSettings EquipBenchCanvas::settings{
     .station = CraftingStationType::EquipBench,
-    .entersLocked = true,
-    .filter = BenchFilter::None,
     .dimsFrame = true,
-    .countsSingleResult = false,
     .describe = DescribeNumbers::AfterColonAndRounds,
-    .burnsFuel = false,
+    .describesQuality = true,
     .craftTime = BenchCraftTime::RecipeToken,
     .defaultCraftTime = DefaultCraftTime,
     .craftLabel = "制作",
@@ -34,7 +34,6 @@ const BenchSettings EquipBenchCanvas::settings{
     .badRequestWarning = "制作参数不足，无法开始制作。",
     .missingMaterialsWarning = "材料不足，无法制作 {0}，需要：{1}。",
     .gateWarning = "该制作需要 {0}，当前装备台为 {1} Lv.{2}。",
-    .missingProductWarning = "未找到物品数据：",
     .startedLog = "开始制作 {0}，制作时间 {1}秒",
     .cancelLog = "取消制作: ",
     .freshOpening = false,

@@ -35,6 +35,8 @@ public:
     /// Opens the hero's attribute sheet as a pop-up, when the hero has a body.
     void OnPropertyButtonClick();
     void SelectRecipe(const std::string& recipeId, BlueprintQuality quality);
+    /// Binds the hero's worn equipment to the view beside the list.
+    void AfterOpen() override;
 
 protected:
     void OnCreate() override;
@@ -43,7 +45,6 @@ protected:
     BenchEntry MakeEntry(const CraftFormulaConfig& formula) const override;
     bool CanAfford(const BenchEntry& entry) const override;
     bool ConsumeMaterials(const BenchEntry& entry) const override;
-    void AfterOpen() override;
     void AfterClose() override;
 
 private:
