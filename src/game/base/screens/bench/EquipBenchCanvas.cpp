@@ -1,11 +1,10 @@
 #include "game/base/screens/bench/EquipBenchCanvas.h"
 
-#include "game/base/screens/bench/EquipBenchUnit.h"
-
 #include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
 #include "game/base/crafting/CraftingStationType.h"
 #include "game/base/research/BlueprintResearchSystem.h"
+#include "game/base/screens/bench/EquipBenchUnit.h"
 #include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/base/unlock/UnlockCondition.h"
 #include "game/combat/screens/CharacterInfoCanvas.h"

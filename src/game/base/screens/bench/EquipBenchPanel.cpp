@@ -2,8 +2,6 @@
 
 #include "engine/core/Enum.h"
 #include "engine/scene/Node.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -38,6 +36,15 @@ Ref<Label> LabelOf(const Ref<Button>& button)
     return FirstLabel(*button->GetNode());
 }
 
+/// The pool of button copies over a template, made on first use.
+framework::SelfGrowthPrefab<Button>& PoolOf(std::shared_ptr<framework::SelfGrowthPrefab<Button>>& pool,
+                                            const OptionalRef<Button>& prefab)
+{
+    if (!pool)
+        pool = std::make_shared<framework::SelfGrowthPrefab<Button>>(Ref<Button>(prefab), false);
+    return *pool;
+}
+
 } // namespace
 
 const std::vector<std::string>& EquipBenchPanel::SubFilterOptions()
@@ -57,17 +64,12 @@ std::string EquipBenchPanel::FilterOfButton(int index)
 
 framework::SelfGrowthPrefab<Button>& EquipBenchPanel::SubFilters()
 {
-    if (!subFilterGraph)
-        subFilterGraph = std::make_shared<framework::SelfGrowthPrefab<Button>>(Ref<Button>(subFilterPrefab), false);
-    return *subFilterGraph;
+    return PoolOf(subFilterGraph, subFilterPrefab);
 }
 
 framework::SelfGrowthPrefab<Button>& EquipBenchPanel::Qualities()
 {
-    if (!qualityButtonGraph)
-        qualityButtonGraph =
-            std::make_shared<framework::SelfGrowthPrefab<Button>>(Ref<Button>(qualityButtonPrefab), false);
-    return *qualityButtonGraph;
+    return PoolOf(qualityButtonGraph, qualityButtonPrefab);
 }
 
 void EquipBenchPanel::OnEnable()
@@ -132,24 +134,19 @@ void EquipBenchPanel::SetupSlotFilters()
 
 void EquipBenchPanel::UpdateSlotFilterColors()
 {
-    for (int i = 0; i < static_cast<int>(_filterButtons.size()); ++i) {
-        const Ref<Node> root = _filterButtons[i]->GetNode()->Find("root");
-        if (!root)
-            continue;
-        const bool selected = FilterOfButton(i) == _slotFilter;
-        if (const Ref<Label> label = FirstLabel(*root))
-            label->SetColor(selected ? SelectedColor : NormalColor);
-        Tweens::Kill(root);
-        Tweens::Scale(root, selected ? 1.15f : 1.0f, 0.25f)
-            .SetEase(selected ? Ease::OutBack : Ease::OutQuad)
-            .Unscaled();
-    }
+    for (int i = 0; i < static_cast<int>(_filterButtons.size()); ++i)
+        HighlightFilter(_filterButtons[i]->GetNode()->Find("root"), FilterOfButton(i) == _slotFilter);
 }
 
 void EquipBenchPanel::OnSlotFilterSelected(std::string filter)
 {
     _slotFilter = std::move(filter);
     UpdateSlotFilterColors();
+    ListAnew();
+}
+
+void EquipBenchPanel::ListAnew()
+{
     RefreshList();
     HideDetail();
     RefreshScrollButtonsDelayed();
@@ -168,9 +165,7 @@ void EquipBenchPanel::OnSubFilterSelected(std::string filter)
 {
     _currentSubFilter = std::move(filter);
     UpdateSubFilterColors();
-    RefreshList();
-    HideDetail();
-    RefreshScrollButtonsDelayed();
+    ListAnew();
 }
 
 std::vector<Ref<Button>> EquipBenchPanel::SubFilterButtons() const

@@ -92,6 +92,8 @@ protected:
 
 private:
     void SetupSlotFilters();
+    /// After a filter changed: the list drawn again, no recipe selected.
+    void ListAnew();
     void InitializeScrollButtons();
     framework::SelfGrowthPrefab<Button>& SubFilters();
     framework::SelfGrowthPrefab<Button>& Qualities();
