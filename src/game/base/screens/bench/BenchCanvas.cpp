@@ -12,6 +12,7 @@
 #include "game/base/screens/bench/BenchPanel.h"
 #include "game/base/screens/bench/CampfireCanvas.h"
 #include "game/base/screens/bench/CraftBenchCanvas.h"
+#include "game/base/screens/bench/EquipBenchCanvas.h"
 #include "game/base/screens/bench/FurnaceCanvas.h"
 #include "game/base/screens/build/BuildUpgradeCanvas.h"
 #include "game/base/unlock/BuildUnlockSystem.h"
@@ -59,6 +60,7 @@ constexpr std::pair<std::string_view, Opener> BenchScreens[] = {
     {"CampfireCanvas", &OpenBench<CampfireCanvas>},
     {"FurnaceCanvas", &OpenBench<FurnaceCanvas>},
     {"CraftBenchCanvas", &OpenBench<CraftBenchCanvas>},
+    {"EquipBenchCanvas", &OpenBench<EquipBenchCanvas>},
 };
 
 /// A refusal is a warning in the log and a toast for the player.

@@ -168,8 +168,8 @@ void BenchPanel::Report(std::string_view name) const
 }
 
 void BenchPanel::Show(std::vector<BenchEntry> entries, Callback<void(BenchEntry)> onRequestCraft,
-                      std::shared_ptr<Inventory> backpack, std::shared_ptr<Inventory> warehouse,
-                      Ref<FuelBuild> station, Action onRefreshRequest)
+                      std::shared_ptr<Inventory> backpack, std::shared_ptr<Inventory> warehouse, Ref<FuelBuild> station,
+                      Action onRefreshRequest)
 {
     const std::string selectedId = _selectedEntry ? _selectedEntry->ID() : std::string();
     _allEntries = std::move(entries);
@@ -188,7 +188,8 @@ void BenchPanel::Show(std::vector<BenchEntry> entries, Callback<void(BenchEntry)
         RefreshFuel();
         SetupFuelButton();
     }
-    const auto again = std::ranges::find_if(_allEntries, [&](const BenchEntry& each) { return each.ID() == selectedId; });
+    const auto again =
+        std::ranges::find_if(_allEntries, [&](const BenchEntry& each) { return each.ID() == selectedId; });
     if (!selectedId.empty() && again != _allEntries.end()) {
         OnEntrySelected(*again);
     } else {
@@ -199,16 +200,14 @@ void BenchPanel::Show(std::vector<BenchEntry> entries, Callback<void(BenchEntry)
 std::vector<std::string> BenchPanel::FilterOptions() const
 {
     switch (_settings.filter) {
-    case BenchFilter::MeatTag:
-        return {std::string(AllFilter), "肉类", "其它"};
+    case BenchFilter::MeatTag: return {std::string(AllFilter), "肉类", "其它"};
     case BenchFilter::ItemType: {
         std::vector<std::string> options{std::string(AllFilter)};
         for (const ItemType type : EnumValues<ItemType>())
             options.push_back(EnumName(type));
         return options;
     }
-    case BenchFilter::None:
-        break;
+    case BenchFilter::None: break;
     }
     return {};
 }
@@ -230,22 +229,22 @@ bool BenchPanel::PassesFilter(const BenchEntry& entry) const
         const bool isMeat = product && product->HasTag(ItemTag::肉类);
         return _currentFilter == "肉类" ? isMeat : !isMeat;
     }
-    case BenchFilter::ItemType:
-        return product && EnumName(product->itemType) == _currentFilter;
-    case BenchFilter::None:
-        break;
+    case BenchFilter::ItemType: return product && EnumName(product->itemType) == _currentFilter;
+    case BenchFilter::None: break;
     }
     return true;
 }
 
 void BenchPanel::SetupFilters()
 {
-    if (!filterButtonPrefab)
+    if (!filterButtonPrefab) {
+        SetupSubFilters();
         return;
+    }
     FilterGraph().DestroyAllGC();
     for (const std::string& option : FilterOptions()) {
         const Ref<Node> copy = FilterGraph().GetNext(true);
-                const Ref<Node> root = copy->Find("root");
+        const Ref<Node> root = copy->Find("root");
         if (!root)
             continue;
         if (const Ref<Label> text = FilterText(root))
@@ -269,17 +268,20 @@ void BenchPanel::UpdateFilterColors()
     for (const Ref<Node>& copy : std::span(filterGraph->units()).subspan(1)) {
         const std::string option = counter < options.size() ? options[counter] : std::string();
         ++counter;
-        const Ref<Node> root = copy->Find("root");
-        const Ref<Label> text = FilterText(root);
-        if (!text)
-            continue;
-        const bool selected = option == _currentFilter;
-        text->SetColor(selected ? SelectedFilterColor : Color::white);
-        Tweens::Kill(root);
-        Tweens::Scale(root, selected ? SelectedFilterScale : 1.0f, FilterScaleSeconds)
-            .SetEase(selected ? Ease::OutBack : Ease::OutQuad)
-            .Unscaled();
+        HighlightFilter(copy->Find("root"), option == _currentFilter);
     }
+}
+
+void BenchPanel::HighlightFilter(Ref<Node> root, bool selected)
+{
+    const Ref<Label> text = FilterText(root);
+    if (!text)
+        return;
+    text->SetColor(selected ? SelectedFilterColor : Color::white);
+    Tweens::Kill(root);
+    Tweens::Scale(root, selected ? SelectedFilterScale : 1.0f, FilterScaleSeconds)
+        .SetEase(selected ? Ease::OutBack : Ease::OutQuad)
+        .Unscaled();
 }
 
 void BenchPanel::OnFilterSelected(std::string filter)
@@ -385,8 +387,7 @@ void BenchPanel::ShowDetail(const BenchEntry& entry)
                                                          : entry.ID());
     if (detailDesc)
         detailDesc->SetText(ItemDescription::Describe(
-            product, _settings.describe,
-            _settings.describesQuality ? std::optional(entry.quality) : std::nullopt));
+            product, _settings.describe, _settings.describesQuality ? std::optional(entry.quality) : std::nullopt));
     ShowMaterials(entry);
     ShowCraftButton(entry);
     ShowExtra(&entry);
@@ -565,10 +566,9 @@ void BenchPanel::RefreshQueue()
         QueueSlots().GetNext(true)->BindCompleted(task, {this, &BenchPanel::OnClaimCompleted});
     int index = 0;
     for (const CraftingTask& task : queue->Tasks()) {
-        QueueSlots().GetNext(true)->BindTaskWithCancel(task, _settings.station, index, itemTooltip,
-                                                       Action(this, [this, task, index] {
-                                                           CancelTaskByTask(task, index);
-                                                       }));
+        QueueSlots().GetNext(true)->BindTaskWithCancel(
+            task, _settings.station, index, itemTooltip,
+            Action(this, [this, task, index] { CancelTaskByTask(task, index); }));
         ++index;
     }
 }
@@ -588,8 +588,7 @@ void BenchPanel::OnClaimCompleted(Ref<CraftQueueSlot> /*slot*/)
     const GameContext& context = GameContent::Context();
     const Ref<Hero> hero = context.playerCtrl ? context.playerCtrl->hero : nullptr;
     const std::shared_ptr<Inventory> backpack = hero ? hero->backpack : nullptr;
-    const std::shared_ptr<Inventory> warehouse =
-        context.buildCtrl ? context.buildCtrl->GetWarehouseStorage() : nullptr;
+    const std::shared_ptr<Inventory> warehouse = context.buildCtrl ? context.buildCtrl->GetWarehouseStorage() : nullptr;
     int refused = 0;
     manager->ClaimCompletedWhere(_settings.station, [&](const std::shared_ptr<ItemInstance>& item) {
         const int quantity = item->quantity;

@@ -136,6 +136,8 @@ protected:
     virtual bool PassesFilter(const BenchEntry& entry) const;
     /// After the filter bar: a second row of filters.
     virtual void SetupSubFilters() {}
+    /// A filter button's "root": its text coloured and the whole grown while it is chosen.
+    static void HighlightFilter(Ref<Node> root, bool selected);
     /// What the entry costs at its quality.
     virtual std::vector<ItemRequirement> MaterialsOf(const BenchEntry& entry) const;
     virtual bool CanAfford(const BenchEntry& entry) const;
