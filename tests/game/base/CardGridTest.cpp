@@ -1,10 +1,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "game/base/BaseFixture.h"
-#include "game/base/screens/bench/CampfireCanvas.h"
 #include "game/base/CardGridController.h"
 #include "game/base/CardGridSlot.h"
 #include "game/base/screens/BuildSceneCanvas.h"
+#include "game/base/screens/bench/CampfireCanvas.h"
 #include "game/exploration/screens/PortalCanvas.h"
 
 namespace ringpath::game {

@@ -56,8 +56,8 @@ protected:
     template <class Screen>
     Ref<Screen> Tap(const std::string& building, int level = 1)
     {
-        const Ref<Build> build = Builds()->HasBuild(building) ? Builds()->GetBuild(building)
-                                                              : Builds()->CreateBuild(building, 0, level);
+        const Ref<Build> build =
+            Builds()->HasBuild(building) ? Builds()->GetBuild(building) : Builds()->CreateBuild(building, 0, level);
         build->Interact(nullptr);
         StepSeconds(1);
         return BaseCanvas::Loaded<Screen>();
@@ -217,8 +217,8 @@ TEST_F(BenchTest, AProductWithNoRoomWaitsInTheQueueAndAClaimMakesItsDishAffordab
     Select(panel, "肉干");
     ASSERT_EQ(ButtonText(panel), "材料不足");
     CraftingManager::Instance()->AddFuel(Station::Campfire, Item("木材").get(), 3);
-    ASSERT_TRUE(CraftingManager::Instance()->StartCrafting(Station::Campfire, "熟鹿肉", 0, 1,
-                                                           BlueprintQuality::Normal));
+    ASSERT_TRUE(
+        CraftingManager::Instance()->StartCrafting(Station::Campfire, "熟鹿肉", 0, 1, BlueprintQuality::Normal));
     Queue(Station::Campfire).Update(1);
     QueueSlots(panel)[1]->OnPointerClick({.button = PointerButton::Primary});
     EXPECT_EQ(Queue(Station::Campfire).CompletedCount(), 0) << "one click claims them all";
