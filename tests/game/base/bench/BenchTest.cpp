@@ -1,4 +1,6 @@
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/pools/SelfGrowthPrefab.h"
@@ -86,6 +88,16 @@ protected:
                 slots.push_back(node->Get<CraftQueueSlot>());
         return slots;
     }
+    /// A real press and release at the centre of what the rectangle shows.
+    void Click(Ref<Node> target)
+    {
+        Input::Post(raw::PointerMove{target->Get<RectTransform>()->ScreenRect().Center()});
+        Step();
+        Input::Post(raw::ButtonChange{PointerButton::Primary, true});
+        Step();
+        Input::Post(raw::ButtonChange{PointerButton::Primary, false});
+        Step();
+    }
     static std::string ButtonText(const BenchPanel& panel) { return panel.craftButtonText->GetText(); }
     static bool ButtonLive(const BenchPanel& panel) { return panel.craftButton->IsInteractable(); }
 };
@@ -171,6 +183,22 @@ TEST_F(BenchTest, TheCampfireCooksOnceItHoldsTheFuelThatTheRecipeNames)
     ASSERT_TRUE(panel.SelectedEntry());
     EXPECT_EQ(panel.SelectedEntry()->ID(), "熟鹿肉") << "cooking keeps the selection";
     EXPECT_EQ(QueueSlots(panel).size(), 1u);
+}
+
+TEST_F(BenchTest, TheAddButtonOpensAndClosesTheFuelListAndAPressElsewhereClosesIt)
+{
+    Backpack().AddItem(Item("木材", 5));
+    const Ref<CampfireCanvas> screen = Tap<CampfireCanvas>("篝火");
+    BenchPanel& panel = *screen->campfirePanel;
+    const Ref<Node> add = panel.addFuelButton->GetNode();
+    Click(add);
+    EXPECT_TRUE(panel.fuelSelectionPanel->IsActiveSelf());
+    Click(add);
+    EXPECT_FALSE(panel.fuelSelectionPanel->IsActiveSelf()) << "the second press on the button closes the list";
+    Click(add);
+    ASSERT_TRUE(panel.fuelSelectionPanel->IsActiveSelf());
+    Click(panel.queueRoot);
+    EXPECT_FALSE(panel.fuelSelectionPanel->IsActiveSelf());
 }
 
 TEST_F(BenchTest, AFullQueueRefusesACraftAndTakesNothing)
