@@ -23,6 +23,10 @@ void BenchUnit::OnDestroy()
 void BenchUnit::Bind(const BenchEntry& entry, const BenchSettings& settings, Callback<void(BenchEntry)> onSelect)
 {
     boundEntry = entry;
+    // Named as the tutorial hears its clicks, so that scripts and the guide find a recipe's row by its ID.
+    GetNode()->SetName(
+        (settings.unitClickPrefix.empty() ? std::string("BenchUnit_") : std::string(settings.unitClickPrefix)) +
+        entry.ID());
     const float brightness = entry.canAfford ? 1.0f : 0.5f;
     const Color tint{brightness, brightness, brightness, 1};
     const Ref<ItemData> product = PrefabManager::GetItemData(entry.ID());

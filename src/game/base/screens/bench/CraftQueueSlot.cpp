@@ -62,6 +62,7 @@ void CraftQueueSlot::ShowProduct(const CraftingTask& task)
 void CraftQueueSlot::BindCompleted(const CraftingTask& task, Callback<void(Ref<CraftQueueSlot>)> onLeftClick)
 {
     ShowProduct(task);
+    GetNode()->SetName("CompletedSlot");
     _isCompleted = true;
     _index = -1;
     _onLeftClick = std::move(onLeftClick);
@@ -86,6 +87,7 @@ void CraftQueueSlot::BindTask(const CraftingTask& task, CraftingStationType stat
                               Callback<void(Ref<CraftQueueSlot>)> onRightClick, Ref<ItemTooltip> tooltip)
 {
     ShowProduct(task);
+    GetNode()->SetName("QueueSlot");
     _isCompleted = false;
     _station = station;
     _index = index;

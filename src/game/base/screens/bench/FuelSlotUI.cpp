@@ -21,6 +21,7 @@ void FuelSlotUI::SetItem(std::shared_ptr<ItemInstance> item)
 {
     _item = std::move(item);
     const Ref<ItemData> data = _item ? _item->data : nullptr;
+    GetNode()->SetName(data ? "FuelSlot_" + data->itemName : "FuelSlot");
     if (icon) {
         const bool shows = data && data->icon;
         icon->GetNode()->SetActive(shows);
