@@ -267,8 +267,8 @@ bool BenchCanvas::TryStart(const BenchEntry& entry)
         return false;
     }
     if (!CanAfford(entry)) {
-        Refuse(Format(settings.missingMaterialsWarning, entry.ID(),
-                      FormulaCostExtensions::CraftCostDesc(entry.formula)));
+        Refuse(
+            Format(settings.missingMaterialsWarning, entry.ID(), FormulaCostExtensions::CraftCostDesc(entry.formula)));
         return false;
     }
     CraftingManager* manager = CraftingManager::Instance();

@@ -34,6 +34,8 @@
 #include "game/presentation/screens/PopMsgPanel.h"
 #include "game/story/TutorialSystem.h"
 
+#include <span>
+
 namespace ringpath::game {
 
 RINGPATH_REGISTER(BenchPanel)
@@ -262,7 +264,8 @@ void BenchPanel::UpdateFilterColors()
         return;
     const std::vector<std::string> options = FilterOptions();
     std::size_t counter = 0;
-    for (const Ref<Node>& copy : filterGraph->units()) {
+    // The template leads the list without being one of the copies.
+    for (const Ref<Node>& copy : std::span(filterGraph->units()).subspan(1)) {
         const std::string option = counter < options.size() ? options[counter] : std::string();
         ++counter;
         HighlightFilter(copy->Find("root"), option == _currentFilter);
@@ -375,6 +378,8 @@ void BenchPanel::ShowDetail(const BenchEntry& entry)
         BlueprintQualityHelper::SetQualityFrame(detailFrameImage, entry.quality);
     if (detailTitleImage)
         detailTitleImage->GetNode()->SetActive(true);
+    if (materialsRoot)
+        materialsRoot->SetActive(true);
     const int count = entry.formula ? entry.formula->resultCount : 0;
     if (detailName)
         detailName->SetText(_settings.countsSingleResult ? Format("{0} x{1}", entry.ID(), count)
@@ -444,6 +449,8 @@ void BenchPanel::ClearSelection()
         detailDesc->SetText("");
     if (materialSlotPrefab)
         MaterialSlots().DestroyAllGC();
+    if (materialsRoot)
+        materialsRoot->SetActive(false);
     if (craftButton)
         craftButton->GetNode()->SetActive(false);
     ShowExtra(nullptr);

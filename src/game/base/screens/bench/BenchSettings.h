@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/config/BlueprintQuality.h"
 #include "game/base/screens/bench/ItemDescription.h"
+#include "game/config/BlueprintQuality.h"
 
 #include <string>
 #include <string_view>

@@ -33,8 +33,8 @@ public:
 
     void BindCompleted(const CraftingTask& task, Callback<void(Ref<CraftQueueSlot>)> onLeftClick);
     /// `station` and `index` say where the running task lies in the crafting manager, so that its progress follows.
-    void BindTaskWithCancel(const CraftingTask& task, CraftingStationType station, int index,
-                            Ref<ItemTooltip> tooltip, Action onCancel);
+    void BindTaskWithCancel(const CraftingTask& task, CraftingStationType station, int index, Ref<ItemTooltip> tooltip,
+                            Action onCancel);
     void BindTask(const CraftingTask& task, CraftingStationType station, int index,
                   Callback<void(Ref<CraftQueueSlot>)> onLeftClick, Callback<void(Ref<CraftQueueSlot>)> onRightClick,
                   Ref<ItemTooltip> tooltip);

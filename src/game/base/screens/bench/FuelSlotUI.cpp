@@ -33,7 +33,7 @@ void FuelSlotUI::SetItem(std::shared_ptr<ItemInstance> item)
         nameText->SetText(data ? data->itemName : "");
     if (fuelValueText)
         fuelValueText->SetText(Format("+{0:F0}秒", static_cast<float>(FuelSystem::GetFuelValue(_item.get())) *
-                                                      FuelSystem::SecondsPerFuelUnit));
+                                                       FuelSystem::SecondsPerFuelUnit));
 }
 
 void FuelSlotUI::OnPointerClick(const PointerEvent& event)
