@@ -12,8 +12,8 @@
 
 namespace ringpath::game {
 
-/// The real base with a building table of our own: the bench rises one level for two wood; the campfire has two
-/// levels and the warehouse three; the mailbox is cheap; the workbench waits for flint that nobody holds.
+/// The real base with a building table of our own: the bench rises one level for two wood; the campfire's second
+/// level and the workbench wait for flint that nobody holds; the warehouse has three levels; the mailbox is cheap.
 class BuildScreensFixture : public BaseFixture {
 protected:
     void SetUp() override
@@ -21,8 +21,9 @@ protected:
         BaseFixture::SetUp();
         AddContent("configData/BuildFormulaConfig.txt", "建筑台_2&建筑台&&2木材&\n"
                                                         "篝火&篝火&&3木材+2石头&\n"
-                                                        "篝火_2&篝火&&4木材&\n"
+                                                        "篝火_2&篝火&材料:燧石&4木材&\n"
                                                         "工作台&工作台&材料:燧石&1木材&\n"
+                                                        "工作台_2&工作台&&5木材&\n"
                                                         "信箱&信箱&&1木材&\n"
                                                         "仓库&仓库&&&\n"
                                                         "仓库_2&仓库&&2石头&\n"
