@@ -28,10 +28,14 @@ protected:
                                                         "仓库&仓库&&&\n"
                                                         "仓库_2&仓库&&2石头&\n"
                                                         "仓库_3&仓库&&9石头&\n");
+        LayContent();
         DataManager::Init();
         LocalizationManager::Init();
         EnterBase();
     }
+
+    /// A test's own files, laid before the tables and templates are read.
+    virtual void LayContent() {}
 
     /// Loads the screen on its first use and hands over the one copy.
     template <class Screen>
