@@ -66,7 +66,8 @@ std::string ItemInstance::DisplayName() const
 bool ItemInstance::IsResearchedBlueprint() const
 {
     const BlueprintResearchSystem* research = BlueprintResearchSystem::Instance();
-    return research && data && BlueprintResearchSystem::IsBlueprint(data.Get()) && research->IsResearched(data->itemName);
+    return research && data && BlueprintResearchSystem::IsBlueprint(data.Get()) &&
+           research->IsResearched(data->itemName);
 }
 
 bool ItemInstance::IsHighQuality(BlueprintQuality quality)

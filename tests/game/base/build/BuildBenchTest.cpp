@@ -1,11 +1,10 @@
-#include "game/base/screens/build/BuildBenchCanvas.h"
-
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/pools/SelfGrowthPrefab.h"
 #include "game/base/BuildingAutoSaveSystem.h"
 #include "game/base/BuildingCard.h"
 #include "game/base/build/BuildScreensFixture.h"
+#include "game/base/screens/build/BuildBenchCanvas.h"
 #include "game/base/screens/build/BuildBenchPanel.h"
 #include "game/base/screens/build/BuildBenchUnit.h"
 
@@ -54,9 +53,9 @@ TEST_F(BuildBenchTest, ListsEachUnlockedBuildingThatDoesNotStandOnceWithWhetherI
     const Ref<BuildBenchCanvas> screen = Open();
     ASSERT_TRUE(screen && screen->IsOpen());
     // The bench stands, the workbench waits for its flint, the campfire's second level is no row of its own.
-    EXPECT_THAT(Listed(*screen), ElementsAre("BuildUnit_仓库:<color=green>可建造</color>",
-                                             "BuildUnit_信箱:<color=green>可建造</color>",
-                                             "BuildUnit_篝火:<color=red>资源不足</color>"));
+    EXPECT_THAT(Listed(*screen),
+                ElementsAre("BuildUnit_仓库:<color=green>可建造</color>", "BuildUnit_信箱:<color=green>可建造</color>",
+                            "BuildUnit_篝火:<color=red>资源不足</color>"));
     EXPECT_EQ(screen->levelText->GetText(), "等级1");
 
     const Ref<BuildBenchUnit> campfire = Row(*screen, "篝火");

@@ -71,7 +71,10 @@ protected:
             Backpack().AddItem(Item(name, quantity));
     }
 
-    bool ShowedMessage(std::string_view text) const { return WasLogged(fmt::format("[PopMsgPanel] ShowMsg: {}", text)); }
+    bool ShowedMessage(std::string_view text) const
+    {
+        return WasLogged(fmt::format("[PopMsgPanel] ShowMsg: {}", text));
+    }
 };
 
 } // namespace ringpath::game

@@ -1,11 +1,10 @@
-#include "game/base/screens/build/BuildUpgradeCanvas.h"
-
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "game/base/build/BuildScreensFixture.h"
 #include "game/base/screens/build/BedBenchCanvas.h"
 #include "game/base/screens/build/BuildBenchCanvas.h"
+#include "game/base/screens/build/BuildUpgradeCanvas.h"
 #include "game/base/screens/build/BuildUpgradeUnit.h"
 #include "game/base/screens/build/WarehouseCanvas.h"
 #include "game/items/screens/MaterialSlotUI.h"

@@ -26,11 +26,10 @@ protected:
         Step();
         research = BlueprintResearchSystem::Instance();
         ASSERT_TRUE(research);
-        research->OnBlueprintResearched.Add(
-            Callback<void(const std::string&, BlueprintQuality)>::Unowned(
-                [this](const std::string& name, BlueprintQuality quality) {
-                    heard.push_back(fmt::format("{}:{}", name, BlueprintQualityHelper::GetQualityName(quality)));
-                }));
+        research->OnBlueprintResearched.Add(Callback<void(const std::string&, BlueprintQuality)>::Unowned(
+            [this](const std::string& name, BlueprintQuality quality) {
+                heard.push_back(fmt::format("{}:{}", name, BlueprintQualityHelper::GetQualityName(quality)));
+            }));
     }
 
     BlueprintResearchSystem* research = nullptr;
@@ -98,7 +97,8 @@ TEST_F(BlueprintResearchSystemTest, ACraftFormulaWinsOverAWeaponFormulaForOneBlu
 TEST_F(BlueprintResearchSystemTest, ALoadKeepsTheBetterQualityOfBothFormsAndWritesOnlyTheNewOne)
 {
     BlueprintResearchSaveData data;
-    data.blueprintQualities = {{"FixBow图纸", static_cast<int>(Q::Rare)}, {"FixArrow图纸", static_cast<int>(Q::Normal)}};
+    data.blueprintQualities = {{"FixBow图纸", static_cast<int>(Q::Rare)},
+                               {"FixArrow图纸", static_cast<int>(Q::Normal)}};
     data.researchedBlueprints = {"FixBow图纸·优秀", "FixArrow图纸·史诗", "FixOld图纸"};
     research->ApplyData(SavedRecord::Of(data));
     EXPECT_EQ(research->GetResearchedQuality("FixBow图纸"), Q::Rare);

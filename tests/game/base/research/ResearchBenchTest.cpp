@@ -1,10 +1,9 @@
-#include "game/base/research/screens/ResearchBenchCanvas.h"
-
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "game/base/build/BuildScreensFixture.h"
 #include "game/base/research/BlueprintResearchSystem.h"
+#include "game/base/research/screens/ResearchBenchCanvas.h"
 #include "game/base/research/screens/ResearchBlueprintItemUI.h"
 #include "game/base/research/screens/ResearchedRecipeSlot.h"
 #include "game/items/screens/ItemTooltip.h"
@@ -20,9 +19,9 @@ protected:
     void LayContent() override
     {
         for (const char* name : {"FixShield图纸", "FixBandage图纸"})
-            AddContent(fmt::format("ScriptableObjects/ItemSO/材料/{}.yaml", name),
-                       fmt::format("{{asset: ItemData, itemName: {}, itemType: 材料, stackable: true, maxStack: 5}}",
-                                   name));
+            AddContent(
+                fmt::format("ScriptableObjects/ItemSO/材料/{}.yaml", name),
+                fmt::format("{{asset: ItemData, itemName: {}, itemType: 材料, stackable: true, maxStack: 5}}", name));
         AddContent("configData/WeaponFormulaConfig.txt", "木盾&&装备台&图纸:FixShield图纸&1&2木材&&&&&\n");
         AddContent("configData/CraftFormulaConfig.txt", "绷带&&工作台&图纸:FixBandage图纸&1&1纤维\n");
         BlueprintResearchSystem::AutoCreate();
