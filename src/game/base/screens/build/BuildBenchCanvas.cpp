@@ -43,10 +43,14 @@ Inventory* BackpackOf(const Ref<Hero>& hero)
     return hero ? hero->backpack.get() : nullptr;
 }
 
-/// The costs are taken after the building-created save has run; this one holds the payment too.
+/// The costs are taken after the building-created save has started; this one holds the payment too. While that
+/// save still runs, the change waits for the next.
 void SaveAfterPayment()
 {
-    if (const Ref<BuildingAutoSaveSystem> autoSave = BuildingAutoSaveSystem::Instance())
+    const Ref<BuildingAutoSaveSystem> autoSave = BuildingAutoSaveSystem::Instance();
+    if (autoSave && autoSave->IsSaving())
+        autoSave->MarkDirty();
+    else if (autoSave)
         autoSave->SaveNow();
 }
 
@@ -104,12 +108,11 @@ void BuildBenchCanvas::ShowBuildOptions(Ref<Hero> hero)
         const BuildFormulaConfig* first = DataManager::Find(table, name);
         if (!first)
             continue;
-        const bool unlocked =
-            unlocks ? unlocks->IsBuildUnlocked(name) : UnlockConditionExtensions::AutoUnlocked(first);
+        const bool unlocked = unlocks ? unlocks->IsBuildUnlocked(name) : UnlockConditionExtensions::AutoUnlocked(first);
         if (!unlocked)
             continue;
-        entries.push_back({first, true, FormulaCostExtensions::CanAfford(first, BackpackOf(hero), _warehouse.get()),
-                           name});
+        entries.push_back(
+            {first, true, FormulaCostExtensions::CanAfford(first, BackpackOf(hero), _warehouse.get()), name});
     }
     if (buildPanel)
         buildPanel->Show(entries, {this, &BuildBenchCanvas::OnRequestBuild});
@@ -124,7 +127,11 @@ void BuildBenchCanvas::UpdateTitle()
     if (levelText) {
         const Ref<BuildController> builds = GameContent::Context().buildCtrl;
         const int level = builds ? builds->GetBuildLevel(BenchName) : 1;
-        levelText->SetText(LocalizationManager::Get("build_level", "UI") + std::to_string(level));
+        // A missing text comes back as a marker in angle brackets, which is no text to show.
+        std::string prefix = LocalizationManager::Get("build_level", "UI");
+        if (prefix.starts_with('<'))
+            prefix.clear();
+        levelText->SetText(prefix + std::to_string(level));
     }
 }
 
