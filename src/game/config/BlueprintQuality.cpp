@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
+#include "game/base/research/BlueprintResearchSystem.h"
 #include "game/config/ItemData.h"
 #include "game/items/ItemInstance.h"
 
@@ -141,6 +142,14 @@ bool BlueprintQualityHelper::IsBlueprint(std::string_view itemName)
 bool BlueprintQualityHelper::IsBlueprint(Ref<ItemData> itemData)
 {
     return itemData && IsBlueprint(itemData->itemName);
+}
+
+BlueprintQuality BlueprintQualityHelper::DetermineDropQuality(std::string_view blueprintBaseName, int bossChapter)
+{
+    const BlueprintResearchSystem* research = BlueprintResearchSystem::Instance();
+    if (!research)
+        return BlueprintQuality::Normal;
+    return DetermineDropQuality(research->GetResearchedQuality(blueprintBaseName), bossChapter);
 }
 
 BlueprintQuality BlueprintQualityHelper::DetermineDropQuality(std::optional<BlueprintQuality> researched,

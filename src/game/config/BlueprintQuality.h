@@ -51,8 +51,9 @@ public:
     /// False without a definition.
     static bool IsBlueprint(Ref<ItemData> itemData);
 
-    // TODO(#12): DetermineDropQuality(blueprintBaseName, bossChapter) looks the researched quality up in the
-    // `BlueprintResearchSystem` and passes it here; without that system every drop is `Normal`.
+    /// The drop quality of the blueprint of that base name, from the quality at which the slot researched it;
+    /// `Normal` while the research system is absent.
+    static BlueprintQuality DetermineDropQuality(std::string_view blueprintBaseName, int bossChapter);
     /// A dropped blueprint's quality: one above the quality at which it was researched (none for one not researched)
     /// where the map's chapter allows, and otherwise the best that the chapter allows.
     static BlueprintQuality DetermineDropQuality(std::optional<BlueprintQuality> researched, int bossChapter);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SubtractiveRandom.h"
+#include "game/base/research/BlueprintResearchSystem.h"
 #include "game/config/MythicEffectManager.h"
 #include "game/config/PrefabManager.h"
 
@@ -54,11 +55,19 @@ std::string ItemInstance::DisplayName() const
     std::string name = data->itemName;
     if (IsEquipment() && quality > BlueprintQuality::Normal)
         name += BlueprintQualityHelper::GetQualitySuffix(quality);
-    // TODO(#12): a researched blueprint ends in "(已解锁)" in place of the fragile mark, once the research system is
-    // there to ask.
-    if (isFragile && IsEquipment())
+    // A researched blueprint's mark wins over the fragile one.
+    if (IsResearchedBlueprint())
+        name += "(已解锁)";
+    else if (isFragile && IsEquipment())
         name += "<color=orange>(易碎)</color>";
     return name;
+}
+
+bool ItemInstance::IsResearchedBlueprint() const
+{
+    const BlueprintResearchSystem* research = BlueprintResearchSystem::Instance();
+    return research && data && BlueprintResearchSystem::IsBlueprint(data.Get()) &&
+           research->IsResearched(data->itemName);
 }
 
 bool ItemInstance::IsHighQuality(BlueprintQuality quality)

@@ -53,8 +53,10 @@ public:
     bool HasMythicEffect() const { return !mythicEffectKey.empty(); }
     bool IsEquipment() const { return data && data->itemType == ItemType::装备; }
     Color QualityColor() const { return BlueprintQualityHelper::GetQualityColor(quality); }
-    /// The name with the quality's suffix for equipment, and a fragile mark.
+    /// The name with the quality's suffix for equipment, and a researched or a fragile mark.
     std::string DisplayName() const;
+    /// A blueprint that the slot has researched at the quality that its name gives.
+    bool IsResearchedBlueprint() const;
 
     /// Keeps a seed that is there.
     void GenerateSeed();

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/base/research/BlueprintResearchSystem.h"
 #include "game/config/BlueprintQuality.h"
 #include "game/config/MapConfig.h"
 #include "game/config/PrefabManager.h"
@@ -39,10 +38,8 @@ BlueprintQuality DropQuality(const ItemData& item, BlueprintQuality planned, int
 {
     if (!BlueprintQualityHelper::IsBlueprint(item.itemName))
         return planned;
-    std::optional<BlueprintQuality> researched;
-    if (const BlueprintResearchSystem* research = BlueprintResearchSystem::Instance())
-        researched = research->GetResearchedQuality(BlueprintQualityHelper::GetBaseBlueprintName(item.itemName));
-    return BlueprintQualityHelper::DetermineDropQuality(researched, chapter);
+    return BlueprintQualityHelper::DetermineDropQuality(BlueprintQualityHelper::GetBaseBlueprintName(item.itemName),
+                                                        chapter);
 }
 
 } // namespace

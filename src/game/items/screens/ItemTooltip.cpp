@@ -189,7 +189,8 @@ void ItemTooltip::FillTexts(const ItemInstance& item)
 {
     const ItemData& data = *item.data;
     std::string name = ItemText(data.itemName, "_itemName");
-    // TODO(#12): "(已解锁)" after a researched blueprint, once the research system is there.
+    if (item.IsResearchedBlueprint())
+        name += "(已解锁)";
     if (data.itemType != ItemType::装备) {
         if (item.quantity > 1)
             name += Format("（{0}个 {1:F2}kg）", item.quantity, data.weight * static_cast<float>(item.quantity));
