@@ -175,6 +175,11 @@ bool BenchCanvas::CanAfford(const BenchEntry& entry) const
     return FormulaCostExtensions::CanAfford(entry.formula, Backpack().get(), _warehouse.get());
 }
 
+std::string BenchCanvas::CostDescription(const BenchEntry& entry) const
+{
+    return FormulaCostExtensions::CraftCostDesc(entry.formula);
+}
+
 bool BenchCanvas::ConsumeMaterials(const BenchEntry& entry) const
 {
     return FormulaCostExtensions::TryConsumeMaterials(entry.formula, Backpack().get(), _warehouse.get());
@@ -267,8 +272,7 @@ bool BenchCanvas::TryStart(const BenchEntry& entry)
         return false;
     }
     if (!CanAfford(entry)) {
-        Refuse(
-            Format(settings.missingMaterialsWarning, entry.ID(), FormulaCostExtensions::CraftCostDesc(entry.formula)));
+        Refuse(Format(settings.missingMaterialsWarning, entry.ID(), CostDescription(entry)));
         return false;
     }
     CraftingManager* manager = CraftingManager::Instance();

@@ -94,6 +94,8 @@ protected:
     virtual BenchEntry MakeEntry(const CraftFormulaConfig& formula) const;
     virtual bool CanAfford(const BenchEntry& entry) const;
     virtual bool ConsumeMaterials(const BenchEntry& entry) const;
+    /// What the entry costs, as a refusal names it: "3木材+2石头".
+    virtual std::string CostDescription(const BenchEntry& entry) const;
     /// Queues the task in the station's queue; no materials are taken here.
     virtual bool StartTask(const BenchEntry& entry);
     /// A tutorial that still needs the screen keeps it open.

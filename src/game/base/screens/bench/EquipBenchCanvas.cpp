@@ -105,6 +105,11 @@ bool EquipBenchCanvas::ConsumeMaterials(const BenchEntry& entry) const
                                                       entry.quality);
 }
 
+std::string EquipBenchCanvas::CostDescription(const BenchEntry& entry) const
+{
+    return FormulaCostExtensions::CraftCostDesc(&WeaponOf(entry), entry.quality);
+}
+
 void EquipBenchCanvas::AfterOpen()
 {
     if (_currentHero && heroInventoryUI && _currentHero->equipment) {

@@ -187,6 +187,14 @@ TEST_F(EquipBenchTest, QualityButtonsRunFromTheDefaultToWhatTheBenchLevelAllows)
 TEST_F(EquipBenchTest, AChosenQualityPaysItsExtrasAndACancelGivesThemBack)
 {
     const Ref<EquipBenchCanvas> screen = OpenBench(5);
+    Select("木剑");
+    ChooseQuality(BlueprintQuality::Rare);
+    EXPECT_FALSE(Panel().craftButton->IsInteractable());
+    screen->OnRequestCraft(*Panel().SelectedEntry());
+    EXPECT_TRUE(WasLogged("材料不足，无法制作 木剑，需要：8木材+1石头+1燧石。"))
+        << "a refusal names the quality's price";
+    EXPECT_TRUE(Queue().Tasks().empty());
+
     Give("木材", 8);
     Give("石头", 1);
     Give("燧石", 1);
