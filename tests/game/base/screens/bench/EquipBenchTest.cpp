@@ -137,9 +137,13 @@ TEST_F(EquipBenchTest, ListsTheOpenRecipesOfThisBenchAtItsLevelUnderBothFilters)
     EXPECT_THAT(Listed(), ElementsAre("羊皮手套"));
     ChooseSlot("头部");
     EXPECT_THAT(Listed(), IsEmpty()) << "both filters hold at once";
+    Step(3);
+    EXPECT_TRUE(Panel().emptyHint->IsActiveSelf()) << "an empty list says so";
 
     ChooseSlot("全部");
     ChooseMaterial("全部");
+    Step(3);
+    EXPECT_FALSE(Panel().emptyHint->IsActiveSelf());
     Builds()->UpgradeBuild("装备台");
     Builds()->UpgradeBuild("装备台");
     OpenBench(3);
