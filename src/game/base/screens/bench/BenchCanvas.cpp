@@ -144,11 +144,7 @@ bool BenchCanvas::PassesGate(const CraftFormulaConfig& formula) const
 
 std::vector<const CraftFormulaConfig*> BenchCanvas::Recipes() const
 {
-    std::vector<const CraftFormulaConfig*> rows;
-    for (const auto& [id, row] : DataManager::CraftFormulaConfigData())
-        if (PassesGate(*row))
-            rows.push_back(row.get());
-    return SortedById(std::move(rows));
+    return RowsPassingGate(DataManager::CraftFormulaConfigData());
 }
 
 bool BenchCanvas::IsUnlocked(const CraftFormulaConfig& formula) const

@@ -73,6 +73,16 @@ public:
 protected:
     /// Sorted by ID with a stable sort.
     static std::vector<const CraftFormulaConfig*> SortedById(std::vector<const CraftFormulaConfig*> rows);
+    /// The rows of a formula table that pass the bench gate, by ID.
+    template <class Table>
+    std::vector<const CraftFormulaConfig*> RowsPassingGate(const Table& table) const
+    {
+        std::vector<const CraftFormulaConfig*> rows;
+        for (const auto& [id, row] : table)
+            if (PassesGate(*row))
+                rows.push_back(row.get());
+        return SortedById(std::move(rows));
+    }
     /// The craft formulas whose `requiredBench` is exactly `bench`, by ID.
     static std::vector<const CraftFormulaConfig*> RowsAt(std::string_view bench);
     /// The same, read once per process for each screen class `Screen`.

@@ -64,11 +64,7 @@ BlueprintQuality EquipBenchCanvas::GetItemDefaultQuality(const std::string& item
 
 std::vector<const CraftFormulaConfig*> EquipBenchCanvas::Recipes() const
 {
-    std::vector<const CraftFormulaConfig*> rows;
-    for (const auto& [id, row] : DataManager::WeaponFormulaConfigData())
-        if (PassesGate(*row))
-            rows.push_back(row.get());
-    return SortedById(std::move(rows));
+    return RowsPassingGate(DataManager::WeaponFormulaConfigData());
 }
 
 bool EquipBenchCanvas::IsWeaponUnlocked(const WeaponFormulaConfig& row) const
