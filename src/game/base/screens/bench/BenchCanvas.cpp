@@ -144,11 +144,7 @@ bool BenchCanvas::PassesGate(const CraftFormulaConfig& formula) const
 
 std::vector<const CraftFormulaConfig*> BenchCanvas::Recipes() const
 {
-    std::vector<const CraftFormulaConfig*> rows;
-    for (const auto& [id, row] : DataManager::CraftFormulaConfigData())
-        if (PassesGate(*row))
-            rows.push_back(row.get());
-    return SortedById(std::move(rows));
+    return RowsPassingGate(DataManager::CraftFormulaConfigData());
 }
 
 bool BenchCanvas::IsUnlocked(const CraftFormulaConfig& formula) const
@@ -173,6 +169,11 @@ std::shared_ptr<ItemInstance> BenchCanvas::CreateResultItem(const BenchEntry& en
 bool BenchCanvas::CanAfford(const BenchEntry& entry) const
 {
     return FormulaCostExtensions::CanAfford(entry.formula, Backpack().get(), _warehouse.get());
+}
+
+std::string BenchCanvas::CostDescription(const BenchEntry& entry) const
+{
+    return FormulaCostExtensions::CraftCostDesc(entry.formula);
 }
 
 bool BenchCanvas::ConsumeMaterials(const BenchEntry& entry) const
@@ -267,8 +268,7 @@ bool BenchCanvas::TryStart(const BenchEntry& entry)
         return false;
     }
     if (!CanAfford(entry)) {
-        Refuse(
-            Format(settings.missingMaterialsWarning, entry.ID(), FormulaCostExtensions::CraftCostDesc(entry.formula)));
+        Refuse(Format(settings.missingMaterialsWarning, entry.ID(), CostDescription(entry)));
         return false;
     }
     CraftingManager* manager = CraftingManager::Instance();

@@ -73,6 +73,16 @@ public:
 protected:
     /// Sorted by ID with a stable sort.
     static std::vector<const CraftFormulaConfig*> SortedById(std::vector<const CraftFormulaConfig*> rows);
+    /// The rows of a formula table that pass the bench gate, by ID.
+    template <class Table>
+    std::vector<const CraftFormulaConfig*> RowsPassingGate(const Table& table) const
+    {
+        std::vector<const CraftFormulaConfig*> rows;
+        for (const auto& [id, row] : table)
+            if (PassesGate(*row))
+                rows.push_back(row.get());
+        return SortedById(std::move(rows));
+    }
     /// The craft formulas whose `requiredBench` is exactly `bench`, by ID.
     static std::vector<const CraftFormulaConfig*> RowsAt(std::string_view bench);
     /// The same, read once per process for each screen class `Screen`.
@@ -94,6 +104,8 @@ protected:
     virtual BenchEntry MakeEntry(const CraftFormulaConfig& formula) const;
     virtual bool CanAfford(const BenchEntry& entry) const;
     virtual bool ConsumeMaterials(const BenchEntry& entry) const;
+    /// What the entry costs, as a refusal names it: "3木材+2石头".
+    virtual std::string CostDescription(const BenchEntry& entry) const;
     /// Queues the task in the station's queue; no materials are taken here.
     virtual bool StartTask(const BenchEntry& entry);
     /// A tutorial that still needs the screen keeps it open.

@@ -64,11 +64,7 @@ BlueprintQuality EquipBenchCanvas::GetItemDefaultQuality(const std::string& item
 
 std::vector<const CraftFormulaConfig*> EquipBenchCanvas::Recipes() const
 {
-    std::vector<const CraftFormulaConfig*> rows;
-    for (const auto& [id, row] : DataManager::WeaponFormulaConfigData())
-        if (PassesGate(*row))
-            rows.push_back(row.get());
-    return SortedById(std::move(rows));
+    return RowsPassingGate(DataManager::WeaponFormulaConfigData());
 }
 
 bool EquipBenchCanvas::IsWeaponUnlocked(const WeaponFormulaConfig& row) const
@@ -103,6 +99,11 @@ bool EquipBenchCanvas::ConsumeMaterials(const BenchEntry& entry) const
     const auto backpack = _currentHero ? _currentHero->backpack : nullptr;
     return FormulaCostExtensions::TryConsumeMaterials(&WeaponOf(entry), backpack.get(), _warehouse.get(),
                                                       entry.quality);
+}
+
+std::string EquipBenchCanvas::CostDescription(const BenchEntry& entry) const
+{
+    return FormulaCostExtensions::CraftCostDesc(&WeaponOf(entry), entry.quality);
 }
 
 void EquipBenchCanvas::AfterOpen()

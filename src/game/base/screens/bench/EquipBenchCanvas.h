@@ -45,6 +45,7 @@ protected:
     BenchEntry MakeEntry(const CraftFormulaConfig& formula) const override;
     bool CanAfford(const BenchEntry& entry) const override;
     bool ConsumeMaterials(const BenchEntry& entry) const override;
+    std::string CostDescription(const BenchEntry& entry) const override;
     void AfterClose() override;
 
 private:

@@ -90,6 +90,9 @@ void EquipBenchPanel::OnUpdate()
         Layouts::RebuildAll();
     } else if (_scrollRefreshFrames == 0) {
         UpdateScrollButtons();
+        if (emptyHint)
+            emptyHint->SetActive(std::ranges::none_of(
+                _allEntries, [this](const BenchEntry& entry) { return entry.unlocked && PassesFilter(entry); }));
     }
 }
 

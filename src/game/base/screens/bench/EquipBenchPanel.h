@@ -45,6 +45,8 @@ public:
     OptionalRef<Button> qualityButtonPrefab;
     /// The screen that holds the panel, for the bench's level.
     OptionalRef<EquipBenchCanvas> owner;
+    /// Shown over the list while the filters leave it empty.
+    OptionalRef<Node> emptyHint;
 
     /// The slot filter of the i-th slot filter button: "全部", a `HeroSlotType` name, or empty past the last slot.
     static std::string FilterOfButton(int index);
@@ -112,7 +114,8 @@ private:
     std::shared_ptr<framework::SelfGrowthPrefab<Button>> qualityButtonGraph;
 
     RINGPATH_FIELDS(EquipBenchPanel, BenchPanel, scrollRect, scrollUpButton, scrollDownButton, subFilterPrefab,
-                    detailCount, qualityButtonRoot, qualityButtonPrefab, owner, OnScrollUpClicked, OnScrollDownClicked)
+                    detailCount, qualityButtonRoot, qualityButtonPrefab, owner, emptyHint, OnScrollUpClicked,
+                    OnScrollDownClicked)
 };
 
 } // namespace ringpath::game

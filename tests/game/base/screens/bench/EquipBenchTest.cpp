@@ -137,9 +137,13 @@ TEST_F(EquipBenchTest, ListsTheOpenRecipesOfThisBenchAtItsLevelUnderBothFilters)
     EXPECT_THAT(Listed(), ElementsAre("羊皮手套"));
     ChooseSlot("头部");
     EXPECT_THAT(Listed(), IsEmpty()) << "both filters hold at once";
+    Step(3);
+    EXPECT_TRUE(Panel().emptyHint->IsActiveSelf()) << "an empty list says so";
 
     ChooseSlot("全部");
     ChooseMaterial("全部");
+    Step(3);
+    EXPECT_FALSE(Panel().emptyHint->IsActiveSelf());
     Builds()->UpgradeBuild("装备台");
     Builds()->UpgradeBuild("装备台");
     OpenBench(3);
@@ -187,6 +191,14 @@ TEST_F(EquipBenchTest, QualityButtonsRunFromTheDefaultToWhatTheBenchLevelAllows)
 TEST_F(EquipBenchTest, AChosenQualityPaysItsExtrasAndACancelGivesThemBack)
 {
     const Ref<EquipBenchCanvas> screen = OpenBench(5);
+    Select("木剑");
+    ChooseQuality(BlueprintQuality::Rare);
+    EXPECT_FALSE(Panel().craftButton->IsInteractable());
+    screen->OnRequestCraft(*Panel().SelectedEntry());
+    EXPECT_TRUE(WasLogged("材料不足，无法制作 木剑，需要：8木材+1石头+1燧石。"))
+        << "a refusal names the quality's price";
+    EXPECT_TRUE(Queue().Tasks().empty());
+
     Give("木材", 8);
     Give("石头", 1);
     Give("燧石", 1);
