@@ -7,6 +7,10 @@
 
 namespace ringpath::game {
 
+/// The five elements of enchanting. The order seeds the choice of a slot.
+enum class ElementType : int { Metal, Wood, Water, Fire, Earth };
+RINGPATH_ENUM(ElementType, Metal, Wood, Water, Fire, Earth)
+
 /// The stats that an enchantment slot can raise. The order is saved.
 enum class EnchantPropertyType : int {
     Attack,
@@ -39,6 +43,9 @@ inline constexpr int EnchantPropertyCount = 20;
 struct EnchantSlot {
     static constexpr int MaxEnchants = 6;
 
+    EnchantSlot() = default;
+    explicit EnchantSlot(EnchantPropertyType property) : propertyType(property) {}
+
     EnchantPropertyType propertyType = EnchantPropertyType::Attack;
     int enchantCount = 0;
     /// The running single-precision sum of what the enchants added.
@@ -63,6 +70,8 @@ struct EnchantmentData {
     bool CanEnchant() const { return totalEnchantCount < MaxEnchants; }
     /// Doubles with every enchant already made.
     int GetNextEnchantCost() const;
+    /// The slots, in order, that can take one more enchant and whose property the element owns.
+    std::vector<int> GetAvailableSlotsForElement(ElementType element) const;
 
     RINGPATH_RECORD(EnchantmentData, slots, totalEnchantCount)
 };
