@@ -5,6 +5,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "game/base/BuildController.h"
+#include "game/base/screens/enchant/EnchantBenchCanvas.h"
+#include "game/base/screens/repair/RepairBenchCanvas.h"
+#include "game/base/screens/shop/VendingMachineCanvas.h"
 #include "game/exploration/screens/PortalCanvas.h"
 #include "game/items/screens/InventoryCanvas.h"
 
@@ -43,6 +46,18 @@ void Build::OpenScreen(std::string_view screen) const
 {
     if (screen == "PortalCanvas") {
         PortalCanvas::OpenPortal();
+        return;
+    }
+    if (screen == "EnchantBenchCanvas") {
+        EnchantBenchCanvas::OpenForSceneHero();
+        return;
+    }
+    if (screen == "RepairBenchCanvas") {
+        RepairBenchCanvas::OpenAs(CanvasType::FullPanel);
+        return;
+    }
+    if (screen == "VendingMachineCanvas") {
+        VendingMachineCanvas::OpenMachine();
         return;
     }
     // TODO(#12): the benches', the warehouse's and the shop's. TODO(#13): the mailbox's and the television's.

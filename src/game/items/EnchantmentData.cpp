@@ -1,5 +1,7 @@
 #include "game/items/EnchantmentData.h"
 
+#include "game/items/ElementPropertyMapping.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -50,6 +52,16 @@ std::string EnchantSlot::GetValueDisplay() const
 int EnchantmentData::GetNextEnchantCost() const
 {
     return static_cast<int>(static_cast<unsigned>(BaseCost) << (static_cast<unsigned>(totalEnchantCount) % 32));
+}
+
+std::vector<int> EnchantmentData::GetAvailableSlotsForElement(ElementType element) const
+{
+    std::vector<int> available;
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i)
+        if (slots[static_cast<std::size_t>(i)].CanEnchant() &&
+            ElementPropertyMapping::CanEnchant(element, slots[static_cast<std::size_t>(i)].propertyType))
+            available.push_back(i);
+    return available;
 }
 
 std::string EnchantPropertyHelper::GetPropertyName(EnchantPropertyType property)

@@ -43,9 +43,6 @@ inline constexpr int EnchantPropertyCount = 20;
 struct EnchantSlot {
     static constexpr int MaxEnchants = 6;
 
-    EnchantSlot() = default;
-    explicit EnchantSlot(EnchantPropertyType property) : propertyType(property) {}
-
     EnchantPropertyType propertyType = EnchantPropertyType::Attack;
     int enchantCount = 0;
     /// The running single-precision sum of what the enchants added.

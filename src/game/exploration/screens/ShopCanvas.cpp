@@ -29,6 +29,7 @@
 #include "game/items/screens/HeroInventoryUI.h"
 #include "game/items/screens/ItemSlotActions.h"
 #include "game/items/screens/ItemTooltip.h"
+#include "game/items/screens/PlayerItemViews.h"
 
 namespace ringpath::game {
 
@@ -108,61 +109,30 @@ void ShopCanvas::TakePlayerContainers()
 void ShopCanvas::SwitchTab(int tab)
 {
     _currentTab = tab;
-    UnbindViews();
-    SetShown(heroBackInventory, tab == 0);
-    if (warehouseInventory)
-        SetShown(BoxInventoryParent ? BoxInventoryParent : warehouseInventory->GetNode(), tab == 1);
-    SetShown(heroEquipmentInventory, tab == 2);
-    BindViews();
+    Views().Show(tab, _backpack, _warehouse, _equipment,
+                 {.onItemClicked = {this, &ShopCanvas::OnPlayerItemClicked},
+                  .onShowTooltip = {this, &ShopCanvas::ShowTooltip},
+                  .onHideTooltip = {this, &ShopCanvas::HideTooltip}});
     UpdateTabHighlight();
     HideDetail();
 }
 
-void ShopCanvas::BindViews()
+PlayerItemViews ShopCanvas::Views() const
 {
-    const auto bind = [this](Ref<InventoryUI> view, std::shared_ptr<Inventory> inventory) {
-        if (!view || !inventory)
-            return;
-        view->canDrag = false;
-        view->OnItemClicked = {this, &ShopCanvas::OnPlayerItemClicked};
-        view->OnShowTooltip = {this, &ShopCanvas::ShowTooltip};
-        view->OnHideTooltip = {this, &ShopCanvas::HideTooltip};
-        view->BindInventory(std::move(inventory));
-    };
-    if (_currentTab == 0 && heroBackInventory)
-        bind(Ref<HeroBackInventoryUI>(heroBackInventory), _backpack);
-    else if (_currentTab == 1 && warehouseInventory)
-        bind(Ref<BoxInventoryUI>(warehouseInventory), _warehouse);
-    else if (_currentTab == 2 && heroEquipmentInventory)
-        bind(Ref<HeroInventoryUI>(heroEquipmentInventory), _equipment);
+    return {.backpack = heroBackInventory,
+            .warehouse = warehouseInventory,
+            .warehouseParent = BoxInventoryParent,
+            .equipment = heroEquipmentInventory};
 }
 
 void ShopCanvas::UnbindViews()
 {
-    const auto unbind = [](Ref<InventoryUI> view) {
-        if (!view)
-            return;
-        view->UnbindInventory();
-        view->OnItemClicked = nullptr;
-        view->OnShowTooltip = nullptr;
-        view->OnHideTooltip = nullptr;
-    };
-    if (heroBackInventory)
-        unbind(Ref<HeroBackInventoryUI>(heroBackInventory));
-    if (warehouseInventory)
-        unbind(Ref<BoxInventoryUI>(warehouseInventory));
-    if (heroEquipmentInventory)
-        unbind(Ref<HeroInventoryUI>(heroEquipmentInventory));
+    Views().Unbind();
 }
 
 void ShopCanvas::RefreshViews()
 {
-    if (heroBackInventory && heroBackInventory->inventory)
-        heroBackInventory->RefreshUI();
-    if (warehouseInventory && warehouseInventory->inventory)
-        warehouseInventory->RefreshUI();
-    if (heroEquipmentInventory && heroEquipmentInventory->inventory)
-        heroEquipmentInventory->RefreshUI();
+    Views().Refresh();
 }
 
 void ShopCanvas::UpdateTabHighlight()

@@ -35,6 +35,7 @@ public:
     bool IsSelected() const { return _isSelected; }
 
 private:
+    void OnCreate() override;
     void OnClick();
 
     ElementType _element = ElementType::Metal;

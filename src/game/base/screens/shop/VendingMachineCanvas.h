@@ -59,6 +59,14 @@ protected:
     void SetTabSelected(Ref<Button> tab, bool selected) override;
 
 private:
+    /// A new stock from the current time: seed, empty record, the three preferences saved.
+    static void Regenerate(std::int64_t now);
+    static void AddShopItem(Random& random, const std::string& itemName, int price, int minStock, int maxStock,
+                            BlueprintQuality quality);
+    static void AddProgressBasedItems(Random& random, const std::vector<std::string>& unlockedMaps);
+    static void AddProgressBasedWeapons(Random& random, const std::vector<std::string>& unlockedMaps);
+    static void AddRandomVegetable(Random& random);
+
     RINGPATH_FIELDS(VendingMachineCanvas, ShopCanvas, refreshTimerText)
 };
 
