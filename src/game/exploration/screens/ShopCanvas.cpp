@@ -77,6 +77,15 @@ Ref<ItemData> Currency()
 void ShopCanvas::OnCreate()
 {
     BaseCanvas::OnCreate();
+    const auto wire = [this](const OptionalRef<Button>& button, void (ShopCanvas::*action)()) {
+        if (button)
+            button->onClick.Add(this, action);
+    };
+    wire(actionButton, &ShopCanvas::OnActionButtonClicked);
+    wire(actionAllButton, &ShopCanvas::OnActionAllButtonClicked);
+    wire(backpackTabBtn, &ShopCanvas::OnBackpackTabClick);
+    wire(warehouseTabBtn, &ShopCanvas::OnWarehouseTabClick);
+    wire(equipmentTabBtn, &ShopCanvas::OnEquipmentTabClick);
     HideDetail();
 }
 
