@@ -15,12 +15,10 @@ class EnchantEffectHelper {
 public:
     static void ApplyEnchantEffects(const ItemInstance& /*item*/, Ref<Character> /*character*/, Ref<Body> /*body*/,
                                     Ref<Hero> /*hero*/)
-    {
-    }
+    {}
     static void RemoveEnchantEffects(const ItemInstance& /*item*/, Ref<Character> /*character*/, Ref<Body> /*body*/,
                                      Ref<Hero> /*hero*/)
-    {
-    }
+    {}
 };
 
 } // namespace ringpath::game

@@ -110,8 +110,7 @@ void EnchantSystem::ApplyEnemyEnchantment(ItemInstance* item, int floor, int ene
     EnchantmentData* enchantment = item->enchantment.get();
     if (!enchantment)
         return;
-    const int steps = floor >= fullFloor ? EnchantmentData::MaxEnchants
-                                         : (floor - firstFloor) / floorsPerEnchant + 1;
+    const int steps = floor >= fullFloor ? EnchantmentData::MaxEnchants : (floor - firstFloor) / floorsPerEnchant + 1;
     SubtractiveRandom random(floor ^ enemySeed);
     for (int step = 0; step < steps && enchantment->CanEnchant(); ++step) {
         std::vector<int> candidates;
@@ -120,9 +119,8 @@ void EnchantSystem::ApplyEnemyEnchantment(ItemInstance* item, int floor, int ene
                 candidates.push_back(i);
         if (candidates.empty())
             return;
-        EnchantSlot& slot =
-            enchantment->slots[static_cast<std::size_t>(candidates[static_cast<std::size_t>(
-                random.Next(static_cast<int>(candidates.size())))])];
+        EnchantSlot& slot = enchantment->slots[static_cast<std::size_t>(
+            candidates[static_cast<std::size_t>(random.Next(static_cast<int>(candidates.size())))])];
         slot.totalValue += EnchantPropertyHelper::GetEnchantValue(slot.propertyType);
         ++slot.enchantCount;
         ++enchantment->totalEnchantCount;

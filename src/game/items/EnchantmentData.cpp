@@ -49,6 +49,14 @@ std::string EnchantSlot::GetValueDisplay() const
     return enchantCount == 0 ? "-" : EnchantPropertyHelper::FormatValue(propertyType, totalValue);
 }
 
+std::string EnchantSlot::GetLineText() const
+{
+    const std::string property = GetDisplayName();
+    return enchantCount <= 0 ? "<color=#555555>附魔·" + property + " (0/6)</color>"
+                             : fmt::format("<color=#823F10>附魔·{} {}</color> ({}/6)", property,
+                                           EnchantPropertyHelper::FormatValue(propertyType, totalValue), enchantCount);
+}
+
 int EnchantmentData::GetNextEnchantCost() const
 {
     return static_cast<int>(static_cast<unsigned>(BaseCost) << (static_cast<unsigned>(totalEnchantCount) % 32));

@@ -52,6 +52,8 @@ struct EnchantSlot {
     std::string GetDisplayName() const;
     /// "-" while nothing was put in.
     std::string GetValueDisplay() const;
+    /// The slot as the tooltip and the enchanting bench list it: grey while empty, else its total and its count.
+    std::string GetLineText() const;
 
     RINGPATH_RECORD(EnchantSlot, propertyType, enchantCount, totalValue)
 };

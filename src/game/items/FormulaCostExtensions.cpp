@@ -211,7 +211,7 @@ int FormulaCostExtensions::CountCombined(std::string_view itemName, const Invent
 }
 
 bool FormulaCostExtensions::TryPayCombined(std::string_view itemName, int amount, Inventory* backpack,
-                                          Inventory* warehouse)
+                                           Inventory* warehouse)
 {
     const Ref<ItemData> data = PrefabManager::GetItemData(itemName);
     if (!data)

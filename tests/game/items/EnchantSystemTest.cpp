@@ -144,8 +144,8 @@ TEST_F(EnchantSystemTest, DeepDropsGetOneEnchantAtFloorEightyAndOneMoreEveryTwen
         for (const EnchantSlot& slot : sword->enchantment->slots) {
             counted += slot.enchantCount;
             EXPECT_LE(slot.enchantCount, EnchantSlot::MaxEnchants);
-            EXPECT_FLOAT_EQ(slot.totalValue,
-                            static_cast<float>(slot.enchantCount) * EnchantPropertyHelper::GetEnchantValue(slot.propertyType));
+            EXPECT_FLOAT_EQ(slot.totalValue, static_cast<float>(slot.enchantCount) *
+                                                 EnchantPropertyHelper::GetEnchantValue(slot.propertyType));
         }
         EXPECT_EQ(counted, enchants) << floor;
     }

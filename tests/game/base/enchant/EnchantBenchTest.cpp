@@ -1,8 +1,7 @@
-#include "game/base/screens/enchant/EnchantBenchCanvas.h"
-
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "game/base/screens/enchant/EnchantBenchCanvas.h"
 #include "game/base/screens/enchant/EnchantElementButton.h"
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"

@@ -1,8 +1,7 @@
-#include "game/base/screens/repair/RepairBenchCanvas.h"
-
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "game/base/screens/repair/RepairBenchCanvas.h"
 #include "game/items/HeroFixture.h"
 #include "game/items/Inventory.h"
 
@@ -45,8 +44,10 @@ TEST_F(RepairBenchTest, ARepairFillsTheItemAndWearsItsMaximumLessForBetterQualit
         int cost;
         float mended;
     };
-    for (const Case& c : {Case{BlueprintQuality::Normal, 40, 100, 3, 95}, {BlueprintQuality::Legendary, 40, 100, 21, 99.5f},
-                          {BlueprintQuality::Mythic, 40, 100, 24, 95}, {BlueprintQuality::Normal, 5, 10.2f, 3, 10}}) {
+    for (const Case& c : {Case{BlueprintQuality::Normal, 40, 100, 3, 95},
+                          {BlueprintQuality::Legendary, 40, 100, 21, 99.5f},
+                          {BlueprintQuality::Mythic, 40, 100, 24, 95},
+                          {BlueprintQuality::Normal, 5, 10.2f, 3, 10}}) {
         Hold("钱币", 100);
         const auto mace = Worn("FixMace", c.quality, c.current, c.maximum);
         hero->backpack->AddItem(mace);

@@ -1,5 +1,3 @@
-#include "game/base/screens/shop/VendingMachineCanvas.h"
-
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
@@ -7,6 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "game/base/BuildController.h"
+#include "game/base/screens/shop/VendingMachineCanvas.h"
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
 #include "game/items/HeroInventory.h"

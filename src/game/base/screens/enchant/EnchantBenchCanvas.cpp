@@ -281,7 +281,8 @@ void EnchantBenchCanvas::OnReforgeButtonClick()
         return;
     }
     ConfirmCanvas::Show("重铸确认", "重铸后保留附魔槽，但是附魔点数全部清零，不返还元素石材料，确定？",
-                        {this, [this, item = _selectedItem] {
+                        {this,
+                         [this, item = _selectedItem] {
                              const EnchantResult result = EnchantSystem::Instance().TryReforge(
                                  item.get(), Backpack(), Warehouse(), REFORGE_COST);
                              PopMsgPanel::ShowMsg(result.message, MessageSeconds);
@@ -332,14 +333,12 @@ void EnchantBenchCanvas::UpdateUI()
             BlueprintQualityHelper::SetItemFrame(selectedItemFrame, item, false);
     }
     UpdateEnchantSlotTexts();
-    SetText(currentMoneyText,
-            Format("{0:N0}", EnchantSystem::Instance().GetTotalMoney(Backpack(), Warehouse())));
+    SetText(currentMoneyText, Format("{0:N0}", EnchantSystem::Instance().GetTotalMoney(Backpack(), Warehouse())));
     if (item && item->enchantment) {
         SetText(costText, Format("{0:N0}", item->enchantment->GetNextEnchantCost()));
         if (costText)
             costText->SetColor(CanAffordNextEnchant() ? Color::white : Red);
-        SetText(remainCountText,
-                Format("{0}/12", EnchantmentData::MaxEnchants - item->enchantment->totalEnchantCount));
+        SetText(remainCountText, Format("{0}/12", EnchantmentData::MaxEnchants - item->enchantment->totalEnchantCount));
     } else {
         SetText(costText, "-");
         if (costText)
@@ -363,13 +362,7 @@ void EnchantBenchCanvas::UpdateEnchantSlotTexts()
         SetShown(texts[i], shown);
         if (!shown)
             continue;
-        const EnchantSlot& slot = enchantment->slots[i];
-        const std::string name = EnchantPropertyHelper::GetPropertyName(slot.propertyType);
-        texts[i]->SetText(slot.enchantCount == 0
-                              ? "<color=#555555>附魔·" + name + " (0/6)</color>"
-                              : Format("<color=#823F10>附魔·{0} {1}</color> ({2}/6)", name,
-                                       EnchantPropertyHelper::FormatValue(slot.propertyType, slot.totalValue),
-                                       slot.enchantCount));
+        texts[i]->SetText(enchantment->slots[i].GetLineText());
     }
 }
 
@@ -416,8 +409,8 @@ void EnchantBenchCanvas::UpdateReforgePanel()
 {
     const int silver = EnchantSystem::Instance().GetTotalSilverCoins(Backpack(), Warehouse());
     SetText(reforgeMoneyText, Format("{0:N0}", silver));
-    SetShown(reforgePanel, _selectedItem && _selectedItem->enchantment &&
-                               _selectedItem->enchantment->totalEnchantCount > 0);
+    SetShown(reforgePanel,
+             _selectedItem && _selectedItem->enchantment && _selectedItem->enchantment->totalEnchantCount > 0);
     SetText(reforgeCostText, ToText(REFORGE_COST));
     if (reforgeButton)
         reforgeButton->SetInteractable(silver >= REFORGE_COST);

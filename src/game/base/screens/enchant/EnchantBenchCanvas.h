@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/presentation/screens/BaseCanvas.h"
 #include "game/items/EnchantmentData.h"
+#include "game/presentation/screens/BaseCanvas.h"
 
 #include <memory>
 #include <optional>
@@ -119,13 +119,13 @@ private:
     std::shared_ptr<framework::SelfGrowthPrefab<EnchantElementButton>> _elementButtonPool;
     std::vector<Ref<EnchantElementButton>> _elementButtons;
 
-    RINGPATH_FIELDS(EnchantBenchCanvas, BaseCanvas, backpackTabBtn, warehouseTabBtn, equipmentTabBtn,
-                    heroBackInventory, warehouseInventory, warehouseInventoryParent, heroEquipmentInventory,
-                    selectedItemIcon, selectedItemFrame, selectedItemNameText, selectedItemDescText, enchantSlot1Text,
-                    enchantSlot2Text, enchantSlot3Text, elementsContainer, elementPrefab, enchantHintText, costText,
-                    currentMoneyText, remainCountText, enchantButton, reforgePanel, reforgeCostText,
-                    reforgeMoneyText, reforgeButton, OnBackpackTabClick, OnWarehouseTabClick, OnEquipmentTabClick,
-                    OnEnchantButtonClick, OnReforgeButtonClick)
+    RINGPATH_FIELDS(EnchantBenchCanvas, BaseCanvas, backpackTabBtn, warehouseTabBtn, equipmentTabBtn, heroBackInventory,
+                    warehouseInventory, warehouseInventoryParent, heroEquipmentInventory, selectedItemIcon,
+                    selectedItemFrame, selectedItemNameText, selectedItemDescText, enchantSlot1Text, enchantSlot2Text,
+                    enchantSlot3Text, elementsContainer, elementPrefab, enchantHintText, costText, currentMoneyText,
+                    remainCountText, enchantButton, reforgePanel, reforgeCostText, reforgeMoneyText, reforgeButton,
+                    OnBackpackTabClick, OnWarehouseTabClick, OnEquipmentTabClick, OnEnchantButtonClick,
+                    OnReforgeButtonClick)
 };
 
 } // namespace ringpath::game

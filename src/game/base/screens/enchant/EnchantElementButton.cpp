@@ -17,7 +17,8 @@ void EnchantElementButton::Initialize(ElementType element, Callback<void(Element
     _element = element;
     _onClickCallback = std::move(onClick);
     if (icon)
-        if (const Ref<ItemData> stone = PrefabManager::GetItemData(ElementPropertyMapping::GetElementStoneName(element));
+        if (const Ref<ItemData> stone =
+                PrefabManager::GetItemData(ElementPropertyMapping::GetElementStoneName(element));
             stone && stone->icon)
             icon->SetSprite(stone->icon);
     SetSelected(false);

@@ -10,6 +10,7 @@
 #include "game/config/ItemData.h"
 #include "game/hero/Hero.h"
 #include "game/hub/GameContent.h"
+#include "game/items/DurabilitySystem.h"
 #include "game/items/FormulaCostExtensions.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
@@ -153,8 +154,7 @@ int RepairBenchCanvas::CalculateRepairCost(const ItemInstance* item)
     if (item->data->basePrice <= 0)
         return 1;
     const float multiplier = static_cast<float>(static_cast<int>(item->quality) + 1);
-    const float cost =
-        (1 - item->DurabilityPercent()) * static_cast<float>(item->data->basePrice) * multiplier * 0.5f;
+    const float cost = (1 - item->DurabilityPercent()) * static_cast<float>(item->data->basePrice) * multiplier * 0.5f;
     return std::max(1, CeilToInt(cost));
 }
 
@@ -170,15 +170,8 @@ int RepairBenchCanvas::CalculateRestoreCost(const ItemInstance* item)
 
 float RepairBenchCanvas::GetQualityDurabilityProtection(BlueprintQuality quality)
 {
-    switch (quality) {
-    case BlueprintQuality::Excellent: return 0.75f;
-    case BlueprintQuality::Fine: return 0.55f;
-    case BlueprintQuality::Rare: return 0.4f;
-    case BlueprintQuality::Epic: return 0.3f;
-    case BlueprintQuality::Outstanding: return 0.2f;
-    case BlueprintQuality::Legendary: return 0.1f;
-    default: return 1;
-    }
+    // The same protection that spares better pieces in use.
+    return DurabilitySystem::GetQualityDurabilityMultiplier(quality);
 }
 
 int RepairBenchCanvas::CountOf(const char* currency) const
@@ -251,8 +244,8 @@ bool RepairBenchCanvas::TryRestore(const RepairableItemInfo& info)
     item->currentDurability = std::min(oldCurrent + (fullMax - oldMax), fullMax);
     item->maxDurability = fullMax;
     RefreshWornModifiers(*item);
-    Log::Info("修复完成：{0}，花费 {1} 银币，耐久度上限 {2:.0f} → {3:.0f}，当前耐久 {4:.0f} → {5:.0f}", item->DisplayName(),
-              cost, oldMax, fullMax, oldCurrent, item->currentDurability);
+    Log::Info("修复完成：{0}，花费 {1} 银币，耐久度上限 {2:.0f} → {3:.0f}，当前耐久 {4:.0f} → {5:.0f}",
+              item->DisplayName(), cost, oldMax, fullMax, oldCurrent, item->currentDurability);
     return true;
 }
 
@@ -271,9 +264,8 @@ void RepairBenchCanvas::TogglePending(RepairableItemInfo info)
 {
     if (!info.item)
         return;
-    const auto removed = std::erase_if(_pendingRepairs, [&](const RepairableItemInfo& entry) {
-        return entry.item == info.item;
-    });
+    const auto removed =
+        std::erase_if(_pendingRepairs, [&](const RepairableItemInfo& entry) { return entry.item == info.item; });
     if (removed == 0)
         _pendingRepairs.push_back(std::move(info));
     RebuildLists();
@@ -304,8 +296,7 @@ void RepairBenchCanvas::OnEquippedSlotClicked(const RepairableItemInfo& info)
     OnEquipmentItemClicked(info.item);
 }
 
-int RepairBenchCanvas::MendEach(const std::vector<RepairableItemInfo>& entries,
-                                bool (*canMend)(const ItemInstance*),
+int RepairBenchCanvas::MendEach(const std::vector<RepairableItemInfo>& entries, bool (*canMend)(const ItemInstance*),
                                 bool (RepairBenchCanvas::*mend)(const RepairableItemInfo&))
 {
     int mended = 0;
@@ -366,8 +357,8 @@ void RepairBenchCanvas::RebuildLists()
         if (!container || !prefab)
             return;
         if (!pool)
-            pool = std::make_shared<framework::SelfGrowthPrefab<RepairableItemSlot>>(
-                Ref<RepairableItemSlot>(prefab), false);
+            pool = std::make_shared<framework::SelfGrowthPrefab<RepairableItemSlot>>(Ref<RepairableItemSlot>(prefab),
+                                                                                     false);
         pool->DestroyAllGC();
         for (const RepairableItemInfo& entry : entries)
             pool->GetNext(true)->Setup(entry, {this, onClick});

@@ -43,11 +43,10 @@ void RepairableItemSlot::Setup(RepairableItemInfo info, Callback<void(const Repa
         countText->GetNode()->SetActive(item->quantity > 1);
     }
     if (durabilityText)
-        durabilityText->SetText(
-            data.maxDurability > item->maxDurability
-                ? Format("{0:F0}/{1:F0}<color=#555555>({2:F0})</color>", item->currentDurability,
-                         item->maxDurability, data.maxDurability)
-                : Format("{0:F0}/{1:F0}", item->currentDurability, item->maxDurability));
+        durabilityText->SetText(data.maxDurability > item->maxDurability
+                                    ? Format("{0:F0}/{1:F0}<color=#555555>({2:F0})</color>", item->currentDurability,
+                                             item->maxDurability, data.maxDurability)
+                                    : Format("{0:F0}/{1:F0}", item->currentDurability, item->maxDurability));
     if (maxDurabilityFill)
         maxDurabilityFill->SetFillAmount(Share(item->maxDurability, data.maxDurability));
     if (currentDurabilityFill)

@@ -193,8 +193,7 @@ void VendingMachineCanvas::UpdateRefreshTimer()
 {
     if (!refreshTimerText)
         return;
-    const std::int64_t remaining =
-        Stock().lastRefreshTimestamp + RefreshIntervalSeconds - WallClock::UnixSeconds();
+    const std::int64_t remaining = Stock().lastRefreshTimestamp + RefreshIntervalSeconds - WallClock::UnixSeconds();
     refreshTimerText->SetText(remaining <= 0 ? std::string("刷新中...")
                                              : fmt::format("刷新: {:02}:{:02}", remaining / 60, remaining % 60));
 }
@@ -290,7 +289,8 @@ BlueprintQuality VendingMachineCanvas::GetRandomQuality(Random& random, Blueprin
 
 std::string VendingMachineCanvas::GetStockKey(const ShopItemInfo& info)
 {
-    return fmt::format("{}_{}", info.itemData ? info.itemData->itemName : std::string(), static_cast<int>(info.quality));
+    return fmt::format("{}_{}", info.itemData ? info.itemData->itemName : std::string(),
+                       static_cast<int>(info.quality));
 }
 
 void VendingMachineCanvas::LoadStockRecord()

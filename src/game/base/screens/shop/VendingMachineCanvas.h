@@ -13,7 +13,6 @@ class Random;
 
 namespace ringpath::game {
 
-
 /// The vending machine's shop. Every machine of the device shares one stock, drawn from a seed: eight basic goods,
 /// materials and weapons from the drop tables of the unlocked maps, and a vegetable. It is drawn anew when the screen
 /// opens ten minutes of wall-clock time after the last draw; until then what was bought is remembered, across
