@@ -5,11 +5,20 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "game/base/BuildController.h"
+#include "game/base/Warehouse.h"
+#include "game/base/research/screens/ResearchBenchCanvas.h"
+#include "game/base/screens/bench/BenchCanvas.h"
+#include "game/base/screens/build/BedBenchCanvas.h"
+#include "game/base/screens/build/BuildBenchCanvas.h"
+#include "game/base/screens/build/WarehouseCanvas.h"
 #include "game/base/screens/enchant/EnchantBenchCanvas.h"
 #include "game/base/screens/repair/RepairBenchCanvas.h"
 #include "game/base/screens/shop/VendingMachineCanvas.h"
 #include "game/exploration/screens/PortalCanvas.h"
+#include "game/hero/Hero.h"
 #include "game/items/screens/InventoryCanvas.h"
+
+#include <utility>
 
 namespace ringpath::game {
 
@@ -44,23 +53,27 @@ std::string Build::NameOf(const Node& node)
 
 void Build::OpenScreen(std::string_view screen) const
 {
-    if (screen == "PortalCanvas") {
-        PortalCanvas::OpenPortal();
+    if (BenchCanvas::OpenFor(screen, GetNode()->Get<Build>()))
         return;
-    }
-    if (screen == "EnchantBenchCanvas") {
-        EnchantBenchCanvas::OpenForSceneHero();
-        return;
-    }
-    if (screen == "RepairBenchCanvas") {
-        RepairBenchCanvas::OpenAs(CanvasType::FullPanel);
-        return;
-    }
-    if (screen == "VendingMachineCanvas") {
-        VendingMachineCanvas::OpenMachine();
-        return;
-    }
-    // TODO(#12): the benches', the warehouse's and the shop's. TODO(#13): the mailbox's and the television's.
+    // Each screen opens itself as a full panel and fills itself for the tapped building and the scene's hero.
+    using Opener = void (*)(const Build& build, Ref<Hero> hero);
+    static constexpr std::pair<std::string_view, Opener> openers[] = {
+        {"PortalCanvas", [](const Build&, Ref<Hero>) { PortalCanvas::OpenPortal(); }},
+        {"BuildBenchCanvas", [](const Build&, Ref<Hero> hero) { BuildBenchCanvas::OpenFor(hero); }},
+        {"BedBenchCanvas", [](const Build&, Ref<Hero>) { BedBenchCanvas::OpenBed(); }},
+        {"ResearchBenchCanvas", [](const Build&, Ref<Hero>) { ResearchBenchCanvas::OpenBench(); }},
+        {"WarehouseCanvas",
+         [](const Build& build, Ref<Hero>) { WarehouseCanvas::OpenFor(build.GetNode()->Get<Warehouse>()); }},
+        {"EnchantBenchCanvas", [](const Build&, Ref<Hero>) { EnchantBenchCanvas::OpenForSceneHero(); }},
+        {"RepairBenchCanvas", [](const Build&, Ref<Hero>) { RepairBenchCanvas::OpenAs(CanvasType::FullPanel); }},
+        {"VendingMachineCanvas", [](const Build&, Ref<Hero>) { VendingMachineCanvas::OpenMachine(); }},
+    };
+    for (const auto& [name, open] : openers)
+        if (name == screen) {
+            open(*this, Hero::SceneHero());
+            return;
+        }
+    // TODO(#13): the mailbox's and the television's.
     Log::Info("[Build] {} 的界面 {} 尚未开放", BuildName(), screen);
 }
 

@@ -40,7 +40,7 @@ public:
     static std::string NameOf(const Node& node);
 
 protected:
-    /// What a kind's tap opens; the screens are built later, so for now the tap says which one it would be.
+    /// What a kind's tap opens, named by the screen's class.
     void OpenScreen(std::string_view screen) const;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "game/base/crafting/CraftingManager.h"
+#include "game/config/ConfigRecords.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/WolfTalentSystem.h"
 #include "game/hero/screens/EnlightenmentCanvas.h"
@@ -34,6 +36,26 @@ void ScreenBuild::Interact(Ref<Node> interactor)
         return;
     }
     OpenScreen(ScreenName());
+}
+
+CraftingQueue* FuelBuild::Queue() const
+{
+    CraftingManager* crafting = CraftingManager::Instance();
+    return crafting ? crafting->GetQueue(station) : nullptr;
+}
+
+bool FuelBuild::StartCrafting(const CraftFormulaConfig* formula) const
+{
+    CraftingManager* crafting = CraftingManager::Instance();
+    return formula && crafting &&
+           crafting->StartCrafting(station, formula->ID, defaultCraftTime, formula->resultCount,
+                                   BlueprintQuality::Normal);
+}
+
+void FuelBuild::AddFuel(const ItemInstance* fuelItem, int quantity) const
+{
+    if (CraftingManager* crafting = CraftingManager::Instance())
+        crafting->AddFuel(station, fuelItem, quantity);
 }
 
 void EnlightenmentPlatform::Initialize(Ref<BuildController> owner, const std::string& name, Vector2Int gridPos,

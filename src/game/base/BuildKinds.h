@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/base/Build.h"
+#include "game/base/crafting/CraftingStationType.h"
 
 namespace ringpath::game {
 
@@ -61,23 +62,39 @@ RINGPATH_SCREEN_BUILD(Mailbox, "MailboxCanvas")
 
 #undef RINGPATH_SCREEN_BUILD
 
-/// A building that burns fuel for its tasks; a tap without a hero opens nothing.
+class CraftingQueue;
+class ItemInstance;
+struct CraftFormulaConfig;
+
+/// A building that burns fuel for its tasks, at its station of the crafting manager; a tap without a hero opens
+/// nothing.
 class FuelBuild : public ScreenBuild {
 public:
     /// Seconds for one task.
     float defaultCraftTime = 0;
 
+    /// The station's queue, or none without a crafting manager.
+    CraftingQueue* Queue() const;
+    /// Queues the formula's product at `Normal` for `defaultCraftTime`; false when the formula is missing, there is
+    /// no crafting manager, or the queue refuses. Takes no materials.
+    bool StartCrafting(const CraftFormulaConfig* formula) const;
+    /// Takes no fuel from any inventory.
+    void AddFuel(const ItemInstance* fuelItem, int quantity) const;
+
 protected:
-    explicit FuelBuild(float craftSeconds) : defaultCraftTime(craftSeconds) {}
+    FuelBuild(CraftingStationType station, float craftSeconds) : defaultCraftTime(craftSeconds), station(station) {}
     bool NeedsHero() const override { return true; }
 
     RINGPATH_FIELDS(FuelBuild, ScreenBuild, defaultCraftTime)
+
+private:
+    CraftingStationType station;
 };
 
-#define RINGPATH_FUEL_BUILD(Kind, Screen, craftSeconds)                                                                \
+#define RINGPATH_FUEL_BUILD(Kind, Screen, station, craftSeconds)                                                       \
     class Kind : public FuelBuild {                                                                                    \
     public:                                                                                                            \
-        Kind() : FuelBuild(craftSeconds) {}                                                                            \
+        Kind() : FuelBuild(station, craftSeconds) {}                                                                   \
                                                                                                                        \
     protected:                                                                                                         \
         std::string_view ScreenName() const override                                                                   \
@@ -88,9 +105,9 @@ protected:
     };
 
 /// The campfire, which cooks.
-RINGPATH_FUEL_BUILD(Campfire, "CampfireCanvas", 5)
+RINGPATH_FUEL_BUILD(Campfire, "CampfireCanvas", CraftingStationType::Campfire, 5)
 /// The furnace, which smelts.
-RINGPATH_FUEL_BUILD(Furnace, "FurnaceCanvas", 10)
+RINGPATH_FUEL_BUILD(Furnace, "FurnaceCanvas", CraftingStationType::Furnace, 10)
 
 #undef RINGPATH_FUEL_BUILD
 

@@ -1,6 +1,7 @@
 #include "game/items/FormulaCostExtensions.h"
 
 #include "engine/core/Log.h"
+#include "game/base/unlock/FormulaConfigEx.h"
 #include "game/config/DataManager.h"
 #include "game/config/PrefabManager.h"
 #include "game/items/Inventory.h"
@@ -20,19 +21,6 @@ std::string_view Trim(std::string_view text)
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-/// The extra materials of one quality step; `Legendary` and `Mythic` have none.
-const std::string* QualityExtras(const WeaponFormulaConfig& config, BlueprintQuality quality)
-{
-    switch (quality) {
-    case BlueprintQuality::Excellent: return &config.quality_2;
-    case BlueprintQuality::Fine: return &config.quality_3;
-    case BlueprintQuality::Rare: return &config.quality_4;
-    case BlueprintQuality::Epic: return &config.quality_5;
-    case BlueprintQuality::Outstanding: return &config.quality_6;
-    default: return nullptr;
-    }
 }
 
 Requirements Materials(const WeaponFormulaConfig* config, BlueprintQuality quality)
@@ -108,9 +96,10 @@ std::vector<ItemRequirement> FormulaCostExtensions::GetWeaponMaterials(const Wea
     const ItemConfig* row = DataManager::Find(DataManager::ItemConfigData(), config->ID);
     const int defaultQuality = row ? row->defaultQuality : 0;
     for (int step = defaultQuality + 1; step <= static_cast<int>(quality); ++step) {
-        const std::string* extras = QualityExtras(*config, static_cast<BlueprintQuality>(step));
-        if (extras && !extras->empty())
-            materials = MergeMaterials(materials, ParseRequirements(*extras));
+        const std::string& extras =
+            WeaponFormulaConfigEx::GetQualityMaterials(config, static_cast<BlueprintQuality>(step));
+        if (!extras.empty())
+            materials = MergeMaterials(materials, ParseRequirements(extras));
     }
     return materials;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/base/BlueprintResearchSystem.h"
+#include "game/base/research/BlueprintResearchSystem.h"
 #include "game/config/BlueprintQuality.h"
 #include "game/config/MapConfig.h"
 #include "game/config/PrefabManager.h"

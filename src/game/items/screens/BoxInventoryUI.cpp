@@ -13,7 +13,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "framework/pools/SelfGrowthPrefab.h"
 #include "game/ads/AdUnlockSystem.h"
-#include "game/base/BlueprintResearchSystem.h"
+#include "game/base/research/BlueprintResearchSystem.h"
 #include "game/config/PrefabManager.h"
 #include "game/hero/ExploreExpManager.h"
 #include "game/hero/Hero.h"

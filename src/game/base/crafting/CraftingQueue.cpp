@@ -1,0 +1,147 @@
+#include "game/base/crafting/CraftingQueue.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace ringpath::game {
+namespace {
+
+/// A task is done this close to its end, and fuel this close to empty is out.
+constexpr float Tolerance = 0.01f;
+/// A stalled fuel task this far along finishes without fuel.
+constexpr float FinishWithoutFuelProgress = 0.98f;
+
+} // namespace
+
+bool CraftingQueue::AddTask(const std::string& recipeId, float craftTime, int resultCount, BlueprintQuality quality,
+                            float fuelRequired)
+{
+    if (!CanAddTask())
+        return false;
+    if (fuelRequired > 0 && _fuelRemaining < fuelRequired - Tolerance) {
+        Log::Warning("燃料不足，需要 {0} 秒，当前 {1} 秒", fuelRequired, _fuelRemaining);
+        return false;
+    }
+    _tasks.push_back({.recipeId = recipeId,
+                      .totalTime = craftTime,
+                      .resultCount = resultCount,
+                      .quality = quality,
+                      .fuelRequired = fuelRequired});
+    OnQueueChanged();
+    return true;
+}
+
+void CraftingQueue::Update(float deltaTime)
+{
+    if (_tasks.empty())
+        return;
+    CraftingTask& task = _tasks.front();
+    const float end = task.totalTime - Tolerance;
+    float step = deltaTime;
+    if (task.BurnsFuel()) {
+        if (_fuelRemaining <= Tolerance && task.elapsedTime < end) {
+            if (task.Progress() < FinishWithoutFuelProgress)
+                return;
+            task.elapsedTime = task.totalTime;
+        }
+        if (task.elapsedTime < end) {
+            step = std::min(deltaTime, _fuelRemaining);
+            _fuelRemaining = std::max(0.0f, _fuelRemaining - step);
+        }
+    }
+    task.elapsedTime += step;
+    if (task.elapsedTime < end)
+        return;
+    CraftingTask finished = std::move(task);
+    _tasks.erase(_tasks.begin());
+    _completedTasks.push_back(finished);
+    OnTaskComplete(finished);
+    OnQueueChanged();
+}
+
+std::optional<CraftingTask> CraftingQueue::CancelTask(int index)
+{
+    if (index < 0 || index >= TaskCount())
+        return std::nullopt;
+    CraftingTask task = std::move(_tasks[static_cast<size_t>(index)]);
+    _tasks.erase(_tasks.begin() + index);
+    OnQueueChanged();
+    return task;
+}
+
+std::vector<CraftingTask> CraftingQueue::ClaimAllCompleted()
+{
+    std::vector<CraftingTask> claimed = std::move(_completedTasks);
+    _completedTasks.clear();
+    OnQueueChanged();
+    return claimed;
+}
+
+std::vector<CraftingTask> CraftingQueue::ClaimCompletedWhere(const std::function<bool(const CraftingTask&)>& take)
+{
+    std::vector<CraftingTask> claimed;
+    std::vector<CraftingTask> kept;
+    for (CraftingTask& task : _completedTasks)
+        (take(task) ? claimed : kept).push_back(std::move(task));
+    _completedTasks = std::move(kept);
+    OnQueueChanged();
+    return claimed;
+}
+
+std::optional<CraftingTask> CraftingQueue::ClaimCompleted(int index)
+{
+    if (index < 0 || index >= CompletedCount())
+        return std::nullopt;
+    CraftingTask task = std::move(_completedTasks[static_cast<size_t>(index)]);
+    _completedTasks.erase(_completedTasks.begin() + index);
+    OnQueueChanged();
+    return task;
+}
+
+void CraftingQueue::Clear()
+{
+    _tasks.clear();
+    _completedTasks.clear();
+    OnQueueChanged();
+}
+
+void CraftingQueue::AddFuel(float seconds)
+{
+    _fuelRemaining += seconds;
+    OnQueueChanged();
+}
+
+void CraftingQueue::SetQueueSizeByLevel(int buildLevel)
+{
+    const int size = std::clamp(buildLevel + 1, DefaultQueueSize, MaxQueueSize);
+    if (size == _queueSize)
+        return;
+    _queueSize = size;
+    OnQueueChanged();
+}
+
+bool CraftingQueue::UpgradeQueueSize()
+{
+    if (_queueSize >= MaxQueueSize)
+        return false;
+    ++_queueSize;
+    OnQueueChanged();
+    return true;
+}
+
+CraftingQueue::SaveData CraftingQueue::Export() const
+{
+    return {
+        .tasks = _tasks, .completedTasks = _completedTasks, .fuelRemaining = _fuelRemaining, .queueSize = _queueSize};
+}
+
+void CraftingQueue::Import(const SaveData& data)
+{
+    _tasks = data.tasks;
+    _completedTasks = data.completedTasks;
+    _fuelRemaining = data.fuelRemaining;
+    _queueSize = data.queueSize;
+}
+
+} // namespace ringpath::game
