@@ -72,8 +72,8 @@ void BuildingAutoSaveSystem::SubscribeEvents()
 {
     isSubscribed = true;
     if (CraftingManager* crafting = CraftingManager::Instance()) {
-        crafting->OnCraftComplete.Add(
-            this, [this](CraftingStationType, const CraftingTask&, const std::shared_ptr<ItemInstance>&) { MarkDirty(); });
+        crafting->OnCraftComplete.Add(this, [this](CraftingStationType, const CraftingTask&,
+                                                   const std::shared_ptr<ItemInstance>&) { MarkDirty(); });
         crafting->OnQueueChanged.Add(this, [this](CraftingStationType) { MarkDirty(); });
     }
     if (BlueprintResearchSystem* research = BlueprintResearchSystem::Instance())

@@ -115,7 +115,8 @@ bool BlueprintResearchSystem::IsResearchedWithQuality(std::string_view baseName,
 
 bool BlueprintResearchSystem::IsResearched(std::string_view blueprintName) const
 {
-    return IsResearchedWithQuality(BaseName(blueprintName), BlueprintQualityHelper::ParseQualityFromName(blueprintName));
+    return IsResearchedWithQuality(BaseName(blueprintName),
+                                   BlueprintQualityHelper::ParseQualityFromName(blueprintName));
 }
 
 bool BlueprintResearchSystem::IsRecipeUnlockedByBlueprint(std::string_view recipeId) const

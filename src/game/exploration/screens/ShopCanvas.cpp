@@ -3,19 +3,14 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Regex.h"
-#include "engine/core/Text.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/pools/SelfGrowthPrefab.h"
 #include "game/base/BuildController.h"
-#include "game/combat/stats/CharacterDataEx.h"
-#include "game/config/DataManager.h"
+#include "game/base/screens/bench/ItemDescription.h"
 #include "game/config/ItemData.h"
-#include "game/config/LocalizationManager.h"
 #include "game/config/PrefabManager.h"
 #include "game/exploration/screens/ShopItemSlot.h"
 #include "game/hero/Hero.h"
@@ -30,6 +25,7 @@
 #include "game/items/screens/ItemSlotActions.h"
 #include "game/items/screens/ItemTooltip.h"
 #include "game/items/screens/PlayerItemViews.h"
+#include "game/presentation/screens/PopMsgPanel.h"
 
 namespace ringpath::game {
 
@@ -65,6 +61,13 @@ std::shared_ptr<ItemInstance> Delivery(const ShopItemInfo& offer, int count)
     if (offer.itemData->maxDurability > 0)
         item->currentDurability = offer.itemData->maxDurability;
     return item;
+}
+
+/// Nothing changes; the player is told why.
+void Refuse(std::string_view reason)
+{
+    Log::Info("{}", reason);
+    PopMsgPanel::ShowMsg(std::string(reason), 2);
 }
 
 Ref<ItemData> Currency()
@@ -221,25 +224,11 @@ float ShopCanvas::ShownDurabilityShare(const ShopItemInfo& /*offer*/) const
 
 std::string ShopCanvas::GetItemEffectDescription(Ref<ItemData> data, BlueprintQuality quality)
 {
+    // Every number of the modifiers, those of equipment at the offer's quality.
     if (!data)
         return {};
-    const std::string pattern = LocalizationManager::Get(data->itemName + "_describe", "Item");
-    if (pattern.empty())
-        return {};
-    const ItemConfig* config = DataManager::Find(DataManager::ItemConfigData(), data->itemName);
-    if (!config || Text::IsBlank(config->modifiers))
-        return pattern;
-    const std::string modifiers =
-        data->itemType == ItemType::装备
-            ? CharacterDataEx::ApplyQualityToModifiers(config->modifiers, quality,
-                                                       static_cast<BlueprintQuality>(config->defaultQuality))
-            : config->modifiers;
-    static const Regex number(R"([+\-]?(\d+\.?\d*))");
-    std::vector<float> values;
-    for (const Match& match : number.Matches(modifiers))
-        if (const std::optional<float> value = ParseFloat(match[0]))
-            values.push_back(*value);
-    return ItemTooltip::FormatWithValues(pattern, values);
+    return ItemDescription::Describe(data, DescribeNumbers::Every,
+                                     data->itemType == ItemType::装备 ? std::optional(quality) : std::nullopt);
 }
 
 ShopItemInfo* ShopCanvas::Offer(std::optional<int> offerIndex)
@@ -391,17 +380,17 @@ void ShopCanvas::TryBuy(int count)
         return;
     count = std::min(count, offer->stock);
     if (count <= 0) {
-        Log::Info("库存不足");
+        Refuse("库存不足");
         return;
     }
     const int total = count * offer->UnitPrice();
     if (GetPlayerCoins() < total) {
-        Log::Info("钱币不足");
+        Refuse("钱币不足");
         return;
     }
     const std::shared_ptr<ItemInstance> item = Delivery(*offer, count);
     if (!_backpack || !_backpack->CanAddItem(item)) {
-        Log::Info("背包已满");
+        Refuse("背包已满");
         return;
     }
     ConsumeCoins(total);
@@ -438,7 +427,7 @@ void ShopCanvas::TrySell(int count)
     // A whole stack sold from the backpack frees its own slot for the coins; nothing else does.
     const bool freesSlot = _currentTab == 0 && count >= item->quantity;
     if (!_backpack || !ItemSlotActions::WalletTakes(*_backpack, coins, freesSlot ? item : nullptr)) {
-        Log::Info("{}", FullBackpackSaleMessage());
+        Refuse(FullBackpackSaleMessage());
         return;
     }
     const std::string name = item->DisplayName();

@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/pools/SelfGrowthPrefab.h"
 #include "game/base/BaseFixture.h"

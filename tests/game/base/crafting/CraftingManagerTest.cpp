@@ -91,10 +91,11 @@ TEST_F(CraftingManagerTest, QueuesRunOnTheScaledFrameTimeInEveryScene)
 TEST_F(CraftingManagerTest, AFinishedTaskIsAnnouncedWithAPreviewAndClaimedAsItems)
 {
     std::vector<std::string> heard;
-    Manager().OnCraftComplete.Add(Callback<void(Station, const CraftingTask&, const std::shared_ptr<ItemInstance>&)>::
-                                      Unowned([&](Station station, const CraftingTask& task, const auto& item) {
-                                          heard.push_back(fmt::format("{} {} {}", station, task.recipeId, bool(item)));
-                                      }));
+    Manager().OnCraftComplete.Add(
+        Callback<void(Station, const CraftingTask&, const std::shared_ptr<ItemInstance>&)>::Unowned(
+            [&](Station station, const CraftingTask& task, const auto& item) {
+                heard.push_back(fmt::format("{} {} {}", station, task.recipeId, bool(item)));
+            }));
     Finish(Station::Workbench, "木棍", BlueprintQuality::Rare);
     EXPECT_TRUE(WasLogged("✅ [Workbench] 制作完成: 木棍（稀有） x2，等待领取"));
     Queue(Station::Workbench).SetQueueSizeByLevel(5);

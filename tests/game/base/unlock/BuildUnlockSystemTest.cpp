@@ -95,8 +95,8 @@ TEST_F(BuildUnlockSystemTest, ConditionsLookAtTheHeroTheWarehouseAndTheBase)
 TEST_F(BuildUnlockSystemTest, RaisingABuildingAnnouncesWhatWaitsForItOnce)
 {
     Builds()->CreateBuild("篝火", -1, 3);
-    EXPECT_THAT(toasts, ElementsAre("解锁建筑: 熔炉（条件未满足）", "解锁升级: 熔炉", "解锁建筑: 工作台",
-                                    "仓库 可升级", "解锁配方: 木棍"));
+    EXPECT_THAT(toasts, ElementsAre("解锁建筑: 熔炉（条件未满足）", "解锁升级: 熔炉", "解锁建筑: 工作台", "仓库 可升级",
+                                    "解锁配方: 木棍"));
     EXPECT_TRUE(WasLogged("[BuildUnlockSystem] 检查建筑升级解锁: 篝火 -> Lv.3"));
     EXPECT_TRUE(WasLogged("[BuildUnlockSystem] 解锁 熔炉: 条件全满足=False"));
     EXPECT_TRUE(WasLogged("[BuildUnlockSystem] 解锁 工作台: 条件全满足=True"));

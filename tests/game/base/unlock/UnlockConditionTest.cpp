@@ -40,7 +40,8 @@ TEST(UnlockConditionTest, TheGrammarReadsTypesValuesAndBuildingLevels)
     };
     for (const Case& each : cases)
         EXPECT_EQ(Show(UnlockConditionExtensions::ParseConditions(each.raw)), each.read) << each.raw;
-    EXPECT_TRUE(UnlockConditionExtensions::GetUnlockConditions(static_cast<const CraftFormulaConfig*>(nullptr)).empty());
+    EXPECT_TRUE(
+        UnlockConditionExtensions::GetUnlockConditions(static_cast<const CraftFormulaConfig*>(nullptr)).empty());
 }
 
 TEST(UnlockConditionTest, ARowIdSplitsIntoItsBuildingAndLevel)
@@ -50,8 +51,12 @@ TEST(UnlockConditionTest, ARowIdSplitsIntoItsBuildingAndLevel)
         const char* name;
         int level;
     };
-    for (const auto [id, name, level] : {Case{"篝火", "篝火", 1}, {"篝火_2", "篝火", 2}, {"篝火_02", "篝火", 2},
-                                         {"_5", "_5", 1}, {"篝火_二", "篝火_二", 1}, {"a_b_7", "a_b", 7}}) {
+    for (const auto [id, name, level] : {Case{"篝火", "篝火", 1},
+                                         {"篝火_2", "篝火", 2},
+                                         {"篝火_02", "篝火", 2},
+                                         {"_5", "_5", 1},
+                                         {"篝火_二", "篝火_二", 1},
+                                         {"a_b_7", "a_b", 7}}) {
         const auto [readName, readLevel] = UnlockConditionExtensions::SplitLevel(id);
         EXPECT_EQ(readName, name) << id;
         EXPECT_EQ(readLevel, level) << id;

@@ -81,9 +81,9 @@ void ResearchBenchCanvas::RefreshBlueprintList()
         return;
     _availableBlueprints = research->GetAvailableBlueprints();
     for (const std::shared_ptr<ItemInstance>& stack : _availableBlueprints)
-        _blueprintPool->GetNext(true)->Setup(
-            stack, BlueprintResearchSystem::GetRecipeForBlueprint(stack->data->itemName),
-            {this, &ResearchBenchCanvas::OnBlueprintSelected});
+        _blueprintPool->GetNext(true)->Setup(stack,
+                                             BlueprintResearchSystem::GetRecipeForBlueprint(stack->data->itemName),
+                                             {this, &ResearchBenchCanvas::OnBlueprintSelected});
 }
 
 void ResearchBenchCanvas::RefreshResearchedList()

@@ -104,12 +104,11 @@ void BuildBenchCanvas::ShowBuildOptions(Ref<Hero> hero)
         const BuildFormulaConfig* first = DataManager::Find(table, name);
         if (!first)
             continue;
-        const bool unlocked =
-            unlocks ? unlocks->IsBuildUnlocked(name) : UnlockConditionExtensions::AutoUnlocked(first);
+        const bool unlocked = unlocks ? unlocks->IsBuildUnlocked(name) : UnlockConditionExtensions::AutoUnlocked(first);
         if (!unlocked)
             continue;
-        entries.push_back({first, true, FormulaCostExtensions::CanAfford(first, BackpackOf(hero), _warehouse.get()),
-                           name});
+        entries.push_back(
+            {first, true, FormulaCostExtensions::CanAfford(first, BackpackOf(hero), _warehouse.get()), name});
     }
     if (buildPanel)
         buildPanel->Show(entries, {this, &BuildBenchCanvas::OnRequestBuild});

@@ -50,7 +50,7 @@ void BuildBenchUnit::UpdateDisplay()
     if (nameText)
         nameText->SetText(_entry.buildName);
     if (descText) {
-        const char* folded = !_entry.unlocked     ? "<color=gray>未解锁</color>"
+        const char* folded = !_entry.unlocked   ? "<color=gray>未解锁</color>"
                              : _entry.canAfford ? "<color=green>可建造</color>"
                                                 : "<color=red>资源不足</color>";
         descText->SetText(_isExpanded ? "" : folded);

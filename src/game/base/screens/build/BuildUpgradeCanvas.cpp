@@ -66,12 +66,11 @@ void BuildUpgradeCanvas::UpdateUpgradeButton(Ref<Button> button, const std::stri
     const BuildFormulaConfig* row = VisibleUpgradeRow(buildName);
     if (mode == UpgradeControlMode::HideWhenNone)
         button->GetNode()->SetActive(row != nullptr);
-    const std::shared_ptr<Inventory> warehouse = GameContent::Context().buildCtrl
-                                                     ? GameContent::Context().buildCtrl->GetWarehouseStorage()
-                                                     : nullptr;
+    const std::shared_ptr<Inventory> warehouse =
+        GameContent::Context().buildCtrl ? GameContent::Context().buildCtrl->GetWarehouseStorage() : nullptr;
     // Only the cost makes it shake; the conditions are weighed by the popup.
-    ButtonShakeEffect::UpdateShakeState(button,
-                                        row && FormulaCostExtensions::CanAfford(row, BackpackOf(hero), warehouse.get()));
+    ButtonShakeEffect::UpdateShakeState(
+        button, row && FormulaCostExtensions::CanAfford(row, BackpackOf(hero), warehouse.get()));
     button->onClick.Clear();
     button->onClick.Add(button, [hero, buildName, onUpgradeSuccess] { OpenFor(hero, buildName, onUpgradeSuccess); });
 }

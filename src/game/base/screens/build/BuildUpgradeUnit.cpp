@@ -26,8 +26,8 @@ void BuildUpgradeUnit::OnDestroy()
 framework::SelfGrowthPrefab<MaterialSlotUI>& BuildUpgradeUnit::Cells()
 {
     if (!cellPool)
-        cellPool = std::make_shared<framework::SelfGrowthPrefab<MaterialSlotUI>>(Ref<MaterialSlotUI>(materialTemplate),
-                                                                                false);
+        cellPool =
+            std::make_shared<framework::SelfGrowthPrefab<MaterialSlotUI>>(Ref<MaterialSlotUI>(materialTemplate), false);
     return *cellPool;
 }
 

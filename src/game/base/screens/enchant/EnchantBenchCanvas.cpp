@@ -8,6 +8,7 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/pools/SelfGrowthPrefab.h"
 #include "game/base/BuildController.h"
+#include "game/base/screens/bench/ItemDescription.h"
 #include "game/base/screens/enchant/EnchantElementButton.h"
 #include "game/combat/Body.h"
 #include "game/config/ItemData.h"
@@ -427,10 +428,7 @@ std::string EnchantBenchCanvas::GetItemDescription(const ItemInstance* item)
 {
     if (!item || !item->data)
         return {};
-    const std::string pattern = LocalizationManager::Get(item->data->itemName + "_describe", "Item");
-    if (pattern.empty() || pattern.starts_with("<"))
-        return {};
-    return ItemTooltip::FormatWithValues(pattern, ItemTooltip::GetModifierValues(*item, true));
+    return ItemDescription::Describe(item->data, DescribeNumbers::AfterColon, item->quality);
 }
 
 void EnchantBenchCanvas::ShowTooltip(const std::shared_ptr<ItemInstance>& item, Ref<RectTransform> slotRect)

@@ -20,6 +20,7 @@
 #include "game/items/screens/InventoryCanvas.h"
 #include "game/items/screens/ItemDragImage.h"
 #include "game/items/screens/ItemTooltip.h"
+#include "game/presentation/screens/PopMsgPanel.h"
 
 namespace ringpath::game {
 
