@@ -6,11 +6,15 @@
 #include "engine/ui/Label.h"
 #include "game/base/BuildController.h"
 #include "game/base/screens/shop/VendingMachineCanvas.h"
+#include "game/config/DataManager.h"
+#include "game/exploration/MapUnlockSystem.h"
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFixture.h"
+
+#include <set>
 
 namespace ringpath::game {
 namespace {
@@ -99,6 +103,26 @@ TEST_F(VendingMachineTest, WhatWasBoughtStaysBoughtAfterARestartWithinThePeriod)
     std::vector<std::string> expected = first;
     expected[static_cast<std::size_t>(wood)] = fmt::format("木材:{}", before - 5);
     EXPECT_EQ(Open(), expected);
+}
+
+TEST_F(VendingMachineTest, NoItemIsOfferedTwiceWhenTheDropTablesNameABasicGood)
+{
+    // The first map's drop table lists wood, stone and grass, which are basic goods too.
+    DataManager::Init();
+    MapUnlockSystem::AutoCreate();
+    Step(2);
+    ASSERT_TRUE(MapUnlockSystem::Instance());
+    int materials = 0;
+    for (int draw = 0; draw < 20; ++draw) {
+        const std::vector<std::string> stock = Open();
+        std::set<std::string> names;
+        for (const ShopItemInfo& offer : *machine->ShopItems())
+            EXPECT_TRUE(names.insert(offer.itemData->itemName).second) << offer.itemData->itemName << " twice";
+        materials += static_cast<int>(stock.size()) - 9;
+        machine->Close(false);
+        WallClock::Advance(600);
+    }
+    EXPECT_GT(materials, 0) << "some draws bring goods of the unlocked map";
 }
 
 TEST_F(VendingMachineTest, OpeningTheMachineLeavesTheSharedChanceAlone)
