@@ -11,6 +11,7 @@
 #include "game/base/BuildController.h"
 #include "game/base/screens/bench/ItemDescription.h"
 #include "game/config/ItemData.h"
+#include "game/config/LocalizationManager.h"
 #include "game/config/PrefabManager.h"
 #include "game/exploration/screens/ShopItemSlot.h"
 #include "game/hero/Hero.h"
@@ -224,11 +225,13 @@ float ShopCanvas::ShownDurabilityShare(const ShopItemInfo& /*offer*/) const
 
 std::string ShopCanvas::GetItemEffectDescription(Ref<ItemData> data, BlueprintQuality quality)
 {
-    // Every number of the modifiers, those of equipment at the offer's quality.
     if (!data)
         return {};
-    return ItemDescription::Describe(data, DescribeNumbers::Every,
-                                     data->itemType == ItemType::装备 ? std::optional(quality) : std::nullopt);
+    const bool isEquipment = data->itemType == ItemType::装备;
+    return ItemDescription::FormatWithValues(
+        LocalizationManager::Get(data->itemName + "_describe", "Item"),
+        ItemDescription::ModifierValues(*data, DescribeNumbers::Every,
+                                        isEquipment ? std::optional(quality) : std::nullopt));
 }
 
 ShopItemInfo* ShopCanvas::Offer(std::optional<int> offerIndex)
