@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Store.h"
 #include "engine/core/SubtractiveRandom.h"
 #include "game/config/PrefabManager.h"
 #include "game/items/FormulaCostExtensions.h"
@@ -22,8 +23,7 @@ EnchantResult Refused(std::string message)
 
 EnchantSystem& EnchantSystem::Instance()
 {
-    static EnchantSystem instance;
-    return instance;
+    return Store::Get<EnchantSystem>();
 }
 
 int EnchantSystem::Count(std::string_view itemName, const Inventory* backpack, const Inventory* warehouse)
