@@ -2,6 +2,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "game/base/screens/repair/RepairBenchCanvas.h"
+#include "game/exploration/camp/screens/EvacPointCanvas.h"
 #include "game/items/HeroFixture.h"
 #include "game/items/Inventory.h"
 
@@ -137,6 +138,18 @@ TEST_F(RepairBenchTest, EntriesThatTheMoneyCannotCoverAreSkippedAndCostNothing)
     EXPECT_FLOAT_EQ(dear->currentDurability, 40);
     EXPECT_FLOAT_EQ(cheap->currentDurability, 95);
     EXPECT_EQ(Held("钱币"), 0);
+}
+
+TEST_F(RepairBenchTest, AnEvacuationPointOpensTheSameScreenAsAPopup)
+{
+    bench->Close(false);
+    StepSeconds(0.5f);
+    evac::OpenRepairBench();
+    Step(2);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(bench->IsOpen());
+    EXPECT_EQ(bench->GetCanvasType(), CanvasType::PopUpPanel);
+    EXPECT_EQ(bench->titleText->GetText(), "维修台");
 }
 
 } // namespace
