@@ -11,6 +11,9 @@
 #include "game/base/screens/build/BedBenchCanvas.h"
 #include "game/base/screens/build/BuildBenchCanvas.h"
 #include "game/base/screens/build/WarehouseCanvas.h"
+#include "game/base/screens/enchant/EnchantBenchCanvas.h"
+#include "game/base/screens/repair/RepairBenchCanvas.h"
+#include "game/base/screens/shop/VendingMachineCanvas.h"
 #include "game/exploration/screens/PortalCanvas.h"
 #include "game/hero/Hero.h"
 #include "game/items/screens/InventoryCanvas.h"
@@ -61,6 +64,9 @@ void Build::OpenScreen(std::string_view screen) const
         {"ResearchBenchCanvas", [](const Build&, Ref<Hero>) { ResearchBenchCanvas::OpenBench(); }},
         {"WarehouseCanvas",
          [](const Build& build, Ref<Hero>) { WarehouseCanvas::OpenFor(build.GetNode()->Get<Warehouse>()); }},
+        {"EnchantBenchCanvas", [](const Build&, Ref<Hero>) { EnchantBenchCanvas::OpenForSceneHero(); }},
+        {"RepairBenchCanvas", [](const Build&, Ref<Hero>) { RepairBenchCanvas::OpenAs(CanvasType::FullPanel); }},
+        {"VendingMachineCanvas", [](const Build&, Ref<Hero>) { VendingMachineCanvas::OpenMachine(); }},
     };
     for (const auto& [name, open] : openers)
         if (name == screen) {

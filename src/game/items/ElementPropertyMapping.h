@@ -9,10 +9,6 @@
 
 namespace ringpath::game {
 
-/// The five elements of enchanting. The order is saved nowhere but seeds the choice of a slot.
-enum class ElementType : int { Metal, Wood, Water, Fire, Earth };
-RINGPATH_ENUM(ElementType, Metal, Wood, Water, Fire, Earth)
-
 /// Which element owns which four enchant properties, and each element's name, stone, theme and colour.
 class ElementPropertyMapping {
 public:

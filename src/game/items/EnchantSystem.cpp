@@ -1,8 +1,13 @@
 #include "game/items/EnchantSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Store.h"
+#include "engine/core/SubtractiveRandom.h"
 #include "game/config/PrefabManager.h"
+#include "game/items/FormulaCostExtensions.h"
 #include "game/items/Inventory.h"
+#include "game/items/ItemInstance.h"
 
 #include <fmt/format.h>
 
@@ -18,35 +23,48 @@ EnchantResult Refused(std::string message)
 
 EnchantSystem& EnchantSystem::Instance()
 {
-    static EnchantSystem instance;
-    return instance;
+    return Store::Get<EnchantSystem>();
 }
 
 int EnchantSystem::Count(std::string_view itemName, const Inventory* backpack, const Inventory* warehouse)
 {
-    const Ref<ItemData> data = PrefabManager::GetItemData(itemName);
-    if (!data)
-        return 0;
-    return (backpack ? backpack->CountItem(data) : 0) + (warehouse ? warehouse->CountItem(data) : 0);
+    return FormulaCostExtensions::CountCombined(itemName, backpack, warehouse);
 }
 
 bool EnchantSystem::Pay(std::string_view itemName, Inventory* backpack, Inventory* warehouse, int amount)
 {
-    const Ref<ItemData> data = PrefabManager::GetItemData(itemName);
-    if (!data)
-        return false;
-    if (backpack) {
-        const int taken = std::min(backpack->CountItem(data), amount);
-        if (taken > 0)
-            backpack->RemoveItem(data, taken);
-        amount -= taken;
-    }
-    if (!warehouse || amount <= 0)
-        return amount <= 0;
-    const int taken = std::min(warehouse->CountItem(data), amount);
-    if (taken > 0)
-        warehouse->RemoveItem(data, taken);
-    return taken == amount;
+    return FormulaCostExtensions::TryPayCombined(itemName, amount, backpack, warehouse);
+}
+
+bool EnchantSystem::HasEnoughMoney(const Inventory* backpack, const Inventory* warehouse, int amount) const
+{
+    return PrefabManager::GetItemData(MONEY_NAME) && GetTotalMoney(backpack, warehouse) >= amount;
+}
+
+bool EnchantSystem::HasEnoughSilverCoins(const Inventory* backpack, const Inventory* warehouse, int amount) const
+{
+    return PrefabManager::GetItemData(SILVER_COIN_NAME) && GetTotalSilverCoins(backpack, warehouse) >= amount;
+}
+
+bool EnchantSystem::HasEnoughStone(const Inventory* backpack, const Inventory* warehouse, std::string_view stoneName,
+                                   int amount) const
+{
+    return PrefabManager::GetItemData(stoneName) && Count(stoneName, backpack, warehouse) >= amount;
+}
+
+bool EnchantSystem::ConsumeMoney(Inventory* backpack, Inventory* warehouse, int amount)
+{
+    return Pay(MONEY_NAME, backpack, warehouse, amount);
+}
+
+bool EnchantSystem::ConsumeSilverCoins(Inventory* backpack, Inventory* warehouse, int amount)
+{
+    return Pay(SILVER_COIN_NAME, backpack, warehouse, amount);
+}
+
+bool EnchantSystem::ConsumeStone(Inventory* backpack, Inventory* warehouse, std::string_view stoneName, int amount)
+{
+    return Pay(stoneName, backpack, warehouse, amount);
 }
 
 int EnchantSystem::GetTotalMoney(const Inventory* backpack, const Inventory* warehouse) const
@@ -66,15 +84,47 @@ int EnchantSystem::GetStoneCount(const Inventory* backpack, const Inventory* war
 
 std::vector<int> EnchantSystem::GetAvailableSlotsForElement(const ItemInstance* item, ElementType element) const
 {
-    std::vector<int> slots;
+    return item && item->enchantment ? item->enchantment->GetAvailableSlotsForElement(element) : std::vector<int>{};
+}
+
+int EnchantSystem::ChooseSlot(const ItemInstance* item, ElementType element)
+{
     if (!item || !item->enchantment)
-        return slots;
-    for (int i = 0; i < static_cast<int>(item->enchantment->slots.size()); ++i) {
-        const EnchantSlot& slot = item->enchantment->slots[i];
-        if (slot.CanEnchant() && ElementPropertyMapping::CanEnchant(element, slot.propertyType))
-            slots.push_back(i);
+        return -1;
+    const std::vector<int> candidates = item->enchantment->GetAvailableSlotsForElement(element);
+    if (candidates.size() <= 1)
+        return candidates.empty() ? -1 : candidates.front();
+    const int seed = item->itemSeed ^ WrappingAdd(static_cast<int>(element),
+                                                  WrappingMultiply(item->enchantment->totalEnchantCount, 1000));
+    SubtractiveRandom random(seed);
+    return candidates[static_cast<std::size_t>(random.Next(static_cast<int>(candidates.size())))];
+}
+
+void EnchantSystem::ApplyEnemyEnchantment(ItemInstance* item, int floor, int enemySeed) const
+{
+    constexpr int firstFloor = 80, floorsPerEnchant = 20, fullFloor = 320;
+    if (!item || item->quality < BlueprintQuality::Legendary || floor < firstFloor)
+        return;
+    if (!item->enchantment)
+        item->InitializeEnchantSlots();
+    EnchantmentData* enchantment = item->enchantment.get();
+    if (!enchantment)
+        return;
+    const int steps = floor >= fullFloor ? EnchantmentData::MaxEnchants : (floor - firstFloor) / floorsPerEnchant + 1;
+    SubtractiveRandom random(floor ^ enemySeed);
+    for (int step = 0; step < steps && enchantment->CanEnchant(); ++step) {
+        std::vector<int> candidates;
+        for (int i = 0; i < static_cast<int>(enchantment->slots.size()); ++i)
+            if (enchantment->slots[static_cast<std::size_t>(i)].CanEnchant())
+                candidates.push_back(i);
+        if (candidates.empty())
+            return;
+        EnchantSlot& slot = enchantment->slots[static_cast<std::size_t>(
+            candidates[static_cast<std::size_t>(random.Next(static_cast<int>(candidates.size())))])];
+        slot.totalValue += EnchantPropertyHelper::GetEnchantValue(slot.propertyType);
+        ++slot.enchantCount;
+        ++enchantment->totalEnchantCount;
     }
-    return slots;
 }
 
 bool EnchantSystem::CanEnchantWithElement(const ItemInstance* item, ElementType element) const
@@ -103,15 +153,15 @@ EnchantResult EnchantSystem::TryEnchant(ItemInstance* item, ElementType element,
         return Refused(ElementPropertyMapping::GetElementName(element) + "元素无法附魔" +
                        EnchantPropertyHelper::GetPropertyName(slot.propertyType) + "属性");
     const int cost = enchantment->GetNextEnchantCost();
-    if (GetTotalMoney(backpack, warehouse) < cost)
+    if (!HasEnoughMoney(backpack, warehouse, cost))
         return Refused(fmt::format("钱币不足，需要{}钱币", cost));
     const std::string stone = ElementPropertyMapping::GetElementStoneName(element);
-    if (Count(stone, backpack, warehouse) < 1)
+    if (!HasEnoughStone(backpack, warehouse, stone, 1))
         return Refused("缺少" + stone);
     const float value = EnchantPropertyHelper::GetEnchantValue(slot.propertyType);
-    if (!Pay(MONEY_NAME, backpack, warehouse, cost))
+    if (!ConsumeMoney(backpack, warehouse, cost))
         return Refused("扣除钱币失败");
-    if (!Pay(stone, backpack, warehouse, 1))
+    if (!ConsumeStone(backpack, warehouse, stone, 1))
         return Refused("扣除元素石失败");
     slot.totalValue += value;
     ++slot.enchantCount;
@@ -133,11 +183,11 @@ EnchantResult EnchantSystem::TryReforge(ItemInstance* item, Inventory* backpack,
         return Refused("无效的装备");
     if (item->enchantment->totalEnchantCount <= 0)
         return Refused("装备还没有附魔，无需重铸");
-    if (GetTotalSilverCoins(backpack, warehouse) < cost)
+    if (!HasEnoughSilverCoins(backpack, warehouse, cost))
         return Refused(fmt::format("银币不足，需要{}银币", cost));
-    if (!Pay(SILVER_COIN_NAME, backpack, warehouse, cost))
+    if (!ConsumeSilverCoins(backpack, warehouse, cost))
         return Refused("扣除银币失败");
-    item->itemSeed = static_cast<int>(static_cast<std::uint32_t>(item->itemSeed) + 1u);
+    item->itemSeed = WrappingAdd(item->itemSeed, 1);
     for (EnchantSlot& slot : item->enchantment->slots)
         slot.enchantCount = 0, slot.totalValue = 0;
     item->enchantment->totalEnchantCount = 0;

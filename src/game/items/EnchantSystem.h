@@ -42,6 +42,20 @@ public:
     bool CanEnchantWithElement(const ItemInstance* item, ElementType element) const;
     /// Slots that can take one more enchant of the element, in slot order.
     std::vector<int> GetAvailableSlotsForElement(const ItemInstance* item, ElementType element) const;
+    /// The slot that the next enchant of the element goes to, or -1. Of several, the item's seed, the element and the
+    /// enchants made so far decide, so the same item in the same state always picks the same one.
+    static int ChooseSlot(const ItemInstance* item, ElementType element);
+    /// Enchants a legendary or better drop of floor 80 and deeper: more enchants the deeper, from its seed.
+    void ApplyEnemyEnchantment(ItemInstance* item, int floor, int enemySeed) const;
+
+    bool HasEnoughMoney(const Inventory* backpack, const Inventory* warehouse, int amount) const;
+    bool HasEnoughSilverCoins(const Inventory* backpack, const Inventory* warehouse, int amount) const;
+    bool HasEnoughStone(const Inventory* backpack, const Inventory* warehouse, std::string_view stoneName,
+                        int amount) const;
+    /// Backpack first, the rest from the warehouse; true when the whole amount was taken.
+    bool ConsumeMoney(Inventory* backpack, Inventory* warehouse, int amount);
+    bool ConsumeSilverCoins(Inventory* backpack, Inventory* warehouse, int amount);
+    bool ConsumeStone(Inventory* backpack, Inventory* warehouse, std::string_view stoneName, int amount);
 
 private:
     static int Count(std::string_view itemName, const Inventory* backpack, const Inventory* warehouse);

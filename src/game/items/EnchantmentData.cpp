@@ -1,5 +1,7 @@
 #include "game/items/EnchantmentData.h"
 
+#include "game/items/ElementPropertyMapping.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -47,9 +49,27 @@ std::string EnchantSlot::GetValueDisplay() const
     return enchantCount == 0 ? "-" : EnchantPropertyHelper::FormatValue(propertyType, totalValue);
 }
 
+std::string EnchantSlot::GetLineText() const
+{
+    const std::string property = GetDisplayName();
+    return enchantCount <= 0 ? "<color=#555555>附魔·" + property + " (0/6)</color>"
+                             : fmt::format("<color=#823F10>附魔·{} {}</color> ({}/6)", property,
+                                           EnchantPropertyHelper::FormatValue(propertyType, totalValue), enchantCount);
+}
+
 int EnchantmentData::GetNextEnchantCost() const
 {
     return static_cast<int>(static_cast<unsigned>(BaseCost) << (static_cast<unsigned>(totalEnchantCount) % 32));
+}
+
+std::vector<int> EnchantmentData::GetAvailableSlotsForElement(ElementType element) const
+{
+    std::vector<int> available;
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i)
+        if (slots[static_cast<std::size_t>(i)].CanEnchant() &&
+            ElementPropertyMapping::CanEnchant(element, slots[static_cast<std::size_t>(i)].propertyType))
+            available.push_back(i);
+    return available;
 }
 
 std::string EnchantPropertyHelper::GetPropertyName(EnchantPropertyType property)

@@ -7,6 +7,10 @@
 
 namespace ringpath::game {
 
+/// The five elements of enchanting. The order seeds the choice of a slot.
+enum class ElementType : int { Metal, Wood, Water, Fire, Earth };
+RINGPATH_ENUM(ElementType, Metal, Wood, Water, Fire, Earth)
+
 /// The stats that an enchantment slot can raise. The order is saved.
 enum class EnchantPropertyType : int {
     Attack,
@@ -48,6 +52,8 @@ struct EnchantSlot {
     std::string GetDisplayName() const;
     /// "-" while nothing was put in.
     std::string GetValueDisplay() const;
+    /// The slot as the tooltip and the enchanting bench list it: grey while empty, else its total and its count.
+    std::string GetLineText() const;
 
     RINGPATH_RECORD(EnchantSlot, propertyType, enchantCount, totalValue)
 };
@@ -63,6 +69,8 @@ struct EnchantmentData {
     bool CanEnchant() const { return totalEnchantCount < MaxEnchants; }
     /// Doubles with every enchant already made.
     int GetNextEnchantCost() const;
+    /// The slots, in order, that can take one more enchant and whose property the element owns.
+    std::vector<int> GetAvailableSlotsForElement(ElementType element) const;
 
     RINGPATH_RECORD(EnchantmentData, slots, totalEnchantCount)
 };

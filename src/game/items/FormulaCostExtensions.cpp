@@ -190,6 +190,26 @@ bool FormulaCostExtensions::TryConsumeCombined(const Requirements& requirements,
     return true;
 }
 
+int FormulaCostExtensions::CountCombined(std::string_view itemName, const Inventory* backpack,
+                                         const Inventory* warehouse)
+{
+    const Ref<ItemData> data = PrefabManager::GetItemData(itemName);
+    if (!data)
+        return 0;
+    return (backpack ? backpack->CountItem(data) : 0) + (warehouse ? warehouse->CountItem(data) : 0);
+}
+
+bool FormulaCostExtensions::TryPayCombined(std::string_view itemName, int amount, Inventory* backpack,
+                                           Inventory* warehouse)
+{
+    const Ref<ItemData> data = PrefabManager::GetItemData(itemName);
+    if (!data)
+        return false;
+    // Without a backpack the warehouse pays alone.
+    const Requirements cost = std::vector{ItemRequirement{data, amount}};
+    return backpack ? TryConsumeCombined(cost, backpack, warehouse) : TryConsumeCombined(cost, warehouse, nullptr);
+}
+
 bool FormulaCostExtensions::TryConsumeCost(const BuildFormulaConfig* config, Inventory* inventory)
 {
     return TryConsume(Parsed(config, &BuildFormulaConfig::costRaw), inventory);

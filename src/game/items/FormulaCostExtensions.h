@@ -53,6 +53,11 @@ public:
     static bool CanAffordCombined(const Requirements& requirements, const Inventory* backpack,
                                   const Inventory* warehouse);
     static bool TryConsumeCombined(const Requirements& requirements, Inventory* backpack, Inventory* warehouse);
+    /// How much of a currency, or any item named, the two hold together; 0 without its definition. Either may be
+    /// absent.
+    static int CountCombined(std::string_view itemName, const Inventory* backpack, const Inventory* warehouse);
+    /// Pays an amount of the named item, the backpack first; takes nothing when the two hold less together.
+    static bool TryPayCombined(std::string_view itemName, int amount, Inventory* backpack, Inventory* warehouse);
 
     static bool TryConsumeCost(const BuildFormulaConfig* config, Inventory* inventory);
     static bool CanAfford(const BuildFormulaConfig* config, const Inventory* backpack, const Inventory* warehouse);

@@ -101,6 +101,59 @@ TEST_F(EnchantSystemTest, AReforgeClearsThePointsKeepsThePropertiesAndMovesTheSe
     EXPECT_EQ(system.TryReforge(sword.get(), silver.get(), nullptr, 50).message, "银币不足，需要50银币");
 }
 
+TEST_F(EnchantSystemTest, TheSlotOfSeveralIsChosenByTheSeedTheElementAndTheEnchantsMade)
+{
+    ItemPtr sword = Legendary({EnchantPropertyType::Attack, EnchantPropertyType::Crit, EnchantPropertyType::MaxHealth});
+    sword->itemSeed = 12345;
+    // Worked out by hand from the subtractive generator: seed 12345 draws 0 of 2, seed 12345 ^ 1000 draws 1 of 2.
+    EXPECT_EQ(EnchantSystem::ChooseSlot(sword.get(), ElementType::Metal), 0);
+    EXPECT_EQ(EnchantSystem::ChooseSlot(sword.get(), ElementType::Metal), 0) << "the same state, the same slot";
+    EXPECT_EQ(EnchantSystem::ChooseSlot(sword.get(), ElementType::Wood), 2) << "one candidate needs no draw";
+    EXPECT_EQ(EnchantSystem::ChooseSlot(sword.get(), ElementType::Water), -1);
+
+    auto backpack = Holding({{"钱币", 5000}, {"金元素石", 1}});
+    ASSERT_TRUE(system.TryEnchant(sword.get(), ElementType::Metal, 0, backpack.get(), nullptr).success);
+    EXPECT_EQ(EnchantSystem::ChooseSlot(sword.get(), ElementType::Metal), 1);
+
+    sword->enchantment->slots[1].enchantCount = EnchantSlot::MaxEnchants;
+    EXPECT_EQ(EnchantSystem::ChooseSlot(sword.get(), ElementType::Metal), 0) << "a full slot is no candidate";
+    EXPECT_EQ(EnchantSystem::ChooseSlot(nullptr, ElementType::Metal), -1);
+}
+
+TEST_F(EnchantSystemTest, NothingIsPaidWhenTheBackpackAndTheWarehouseFallShortTogether)
+{
+    auto backpack = Holding({{"钱币", 3000}});
+    auto warehouse = Holding({{"钱币", 1000}});
+    EXPECT_FALSE(system.ConsumeMoney(backpack.get(), warehouse.get(), 5000));
+    EXPECT_EQ(system.GetTotalMoney(backpack.get(), warehouse.get()), 4000);
+    EXPECT_TRUE(system.ConsumeMoney(nullptr, warehouse.get(), 400)) << "the warehouse alone pays without a backpack";
+    EXPECT_EQ(system.GetTotalMoney(nullptr, warehouse.get()), 600);
+    EXPECT_FALSE(system.HasEnoughStone(backpack.get(), warehouse.get(), "不存在的石头", 0));
+}
+
+TEST_F(EnchantSystemTest, DeepDropsGetOneEnchantAtFloorEightyAndOneMoreEveryTwentyFloors)
+{
+    struct Case {
+        int floor, enchants;
+    };
+    for (auto [floor, enchants] : {Case{79, 0}, {80, 1}, {99, 1}, {100, 2}, {299, 11}, {320, 12}, {900, 12}}) {
+        ItemPtr sword = Legendary({EnchantPropertyType::Regen, EnchantPropertyType::Attack, EnchantPropertyType::Burn});
+        system.ApplyEnemyEnchantment(sword.get(), floor, 42);
+        EXPECT_EQ(sword->enchantment->totalEnchantCount, enchants) << floor;
+        int counted = 0;
+        for (const EnchantSlot& slot : sword->enchantment->slots) {
+            counted += slot.enchantCount;
+            EXPECT_LE(slot.enchantCount, EnchantSlot::MaxEnchants);
+            EXPECT_FLOAT_EQ(slot.totalValue, static_cast<float>(slot.enchantCount) *
+                                                 EnchantPropertyHelper::GetEnchantValue(slot.propertyType));
+        }
+        EXPECT_EQ(counted, enchants) << floor;
+    }
+    ItemPtr epic = Make("FixSword", 1, BlueprintQuality::Epic);
+    system.ApplyEnemyEnchantment(epic.get(), 200, 42);
+    EXPECT_FALSE(epic->enchantment) << "below legendary nothing is enchanted";
+}
+
 TEST_F(EnchantSystemTest, ElementsOwnFourPropertiesEach)
 {
     EXPECT_EQ(ElementPropertyMapping::GetElementName(static_cast<ElementType>(7)), "未知");

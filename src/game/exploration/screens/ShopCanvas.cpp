@@ -25,6 +25,8 @@
 #include "game/items/screens/HeroInventoryUI.h"
 #include "game/items/screens/ItemSlotActions.h"
 #include "game/items/screens/ItemTooltip.h"
+#include "game/items/screens/PlayerItemViews.h"
+#include "game/presentation/screens/PopMsgPanel.h"
 
 namespace ringpath::game {
 
@@ -62,6 +64,13 @@ std::shared_ptr<ItemInstance> Delivery(const ShopItemInfo& offer, int count)
     return item;
 }
 
+/// Nothing changes; the player is told why.
+void Refuse(std::string_view reason)
+{
+    Log::Info("{}", reason);
+    PopMsgPanel::ShowMsg(std::string(reason), 2);
+}
+
 Ref<ItemData> Currency()
 {
     return PrefabManager::GetItemData(ShopCanvas::CoinName);
@@ -72,6 +81,15 @@ Ref<ItemData> Currency()
 void ShopCanvas::OnCreate()
 {
     BaseCanvas::OnCreate();
+    const auto wire = [this](const OptionalRef<Button>& button, void (ShopCanvas::*action)()) {
+        if (button)
+            button->onClick.Add(this, action);
+    };
+    wire(actionButton, &ShopCanvas::OnActionButtonClicked);
+    wire(actionAllButton, &ShopCanvas::OnActionAllButtonClicked);
+    wire(backpackTabBtn, &ShopCanvas::OnBackpackTabClick);
+    wire(warehouseTabBtn, &ShopCanvas::OnWarehouseTabClick);
+    wire(equipmentTabBtn, &ShopCanvas::OnEquipmentTabClick);
     HideDetail();
 }
 
@@ -104,61 +122,30 @@ void ShopCanvas::TakePlayerContainers()
 void ShopCanvas::SwitchTab(int tab)
 {
     _currentTab = tab;
-    UnbindViews();
-    SetShown(heroBackInventory, tab == 0);
-    if (warehouseInventory)
-        SetShown(BoxInventoryParent ? BoxInventoryParent : warehouseInventory->GetNode(), tab == 1);
-    SetShown(heroEquipmentInventory, tab == 2);
-    BindViews();
+    Views().Show(tab, _backpack, _warehouse, _equipment,
+                 {.onItemClicked = {this, &ShopCanvas::OnPlayerItemClicked},
+                  .onShowTooltip = {this, &ShopCanvas::ShowTooltip},
+                  .onHideTooltip = {this, &ShopCanvas::HideTooltip}});
     UpdateTabHighlight();
     HideDetail();
 }
 
-void ShopCanvas::BindViews()
+PlayerItemViews ShopCanvas::Views() const
 {
-    const auto bind = [this](Ref<InventoryUI> view, std::shared_ptr<Inventory> inventory) {
-        if (!view || !inventory)
-            return;
-        view->canDrag = false;
-        view->OnItemClicked = {this, &ShopCanvas::OnPlayerItemClicked};
-        view->OnShowTooltip = {this, &ShopCanvas::ShowTooltip};
-        view->OnHideTooltip = {this, &ShopCanvas::HideTooltip};
-        view->BindInventory(std::move(inventory));
-    };
-    if (_currentTab == 0 && heroBackInventory)
-        bind(Ref<HeroBackInventoryUI>(heroBackInventory), _backpack);
-    else if (_currentTab == 1 && warehouseInventory)
-        bind(Ref<BoxInventoryUI>(warehouseInventory), _warehouse);
-    else if (_currentTab == 2 && heroEquipmentInventory)
-        bind(Ref<HeroInventoryUI>(heroEquipmentInventory), _equipment);
+    return {.backpack = heroBackInventory,
+            .warehouse = warehouseInventory,
+            .warehouseParent = BoxInventoryParent,
+            .equipment = heroEquipmentInventory};
 }
 
 void ShopCanvas::UnbindViews()
 {
-    const auto unbind = [](Ref<InventoryUI> view) {
-        if (!view)
-            return;
-        view->UnbindInventory();
-        view->OnItemClicked = nullptr;
-        view->OnShowTooltip = nullptr;
-        view->OnHideTooltip = nullptr;
-    };
-    if (heroBackInventory)
-        unbind(Ref<HeroBackInventoryUI>(heroBackInventory));
-    if (warehouseInventory)
-        unbind(Ref<BoxInventoryUI>(warehouseInventory));
-    if (heroEquipmentInventory)
-        unbind(Ref<HeroInventoryUI>(heroEquipmentInventory));
+    Views().Unbind();
 }
 
 void ShopCanvas::RefreshViews()
 {
-    if (heroBackInventory && heroBackInventory->inventory)
-        heroBackInventory->RefreshUI();
-    if (warehouseInventory && warehouseInventory->inventory)
-        warehouseInventory->RefreshUI();
-    if (heroEquipmentInventory && heroEquipmentInventory->inventory)
-        heroEquipmentInventory->RefreshUI();
+    Views().Refresh();
 }
 
 void ShopCanvas::UpdateTabHighlight()
@@ -396,17 +383,17 @@ void ShopCanvas::TryBuy(int count)
         return;
     count = std::min(count, offer->stock);
     if (count <= 0) {
-        Log::Info("库存不足");
+        Refuse("库存不足");
         return;
     }
     const int total = count * offer->UnitPrice();
     if (GetPlayerCoins() < total) {
-        Log::Info("钱币不足");
+        Refuse("钱币不足");
         return;
     }
     const std::shared_ptr<ItemInstance> item = Delivery(*offer, count);
     if (!_backpack || !_backpack->CanAddItem(item)) {
-        Log::Info("背包已满");
+        Refuse("背包已满");
         return;
     }
     ConsumeCoins(total);
@@ -443,7 +430,7 @@ void ShopCanvas::TrySell(int count)
     // A whole stack sold from the backpack frees its own slot for the coins; nothing else does.
     const bool freesSlot = _currentTab == 0 && count >= item->quantity;
     if (!_backpack || !ItemSlotActions::WalletTakes(*_backpack, coins, freesSlot ? item : nullptr)) {
-        Log::Info("{}", FullBackpackSaleMessage());
+        Refuse(FullBackpackSaleMessage());
         return;
     }
     const std::string name = item->DisplayName();

@@ -31,6 +31,7 @@ class Inventory;
 class ItemData;
 class ItemInstance;
 class ItemTooltip;
+struct PlayerItemViews;
 class ShopItemSlot;
 
 /// A shop screen: offers on one side, the player's backpack, warehouse or equipment on the other (three tabs), and a
@@ -125,7 +126,7 @@ protected:
 
 private:
     void UpdateTabHighlight();
-    void BindViews();
+    PlayerItemViews Views() const;
     void UnbindViews();
     void RefreshViews();
     /// The offer's place when it is still in the list.

@@ -250,12 +250,7 @@ void ItemTooltip::FillEffectLines(const ItemInstance& item)
     for (const EnchantSlot& slot : item.enchantment->slots) {
         if (next >= lines.size())
             break;
-        const std::string property = EnchantPropertyHelper::GetPropertyName(slot.propertyType);
-        ShowText(*lines[next++], slot.enchantCount <= 0
-                                     ? "<color=#555555>附魔·" + property + " (0/6)</color>"
-                                     : Format("<color=#823F10>附魔·{0} {1}</color> ({2}/6)", property,
-                                              EnchantPropertyHelper::FormatValue(slot.propertyType, slot.totalValue),
-                                              slot.enchantCount));
+        ShowText(*lines[next++], slot.GetLineText());
     }
 }
 

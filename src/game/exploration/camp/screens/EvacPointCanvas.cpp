@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
-#include "game/base/screens/RepairBenchCanvas.h"
+#include "game/base/screens/repair/RepairBenchCanvas.h"
 #include "game/exploration/blocks/EvacPoint.h"
 #include "game/hero/ExploreExpManager.h"
 #include "game/hero/Hero.h"
@@ -64,7 +64,7 @@ void evac::OpenThrowAwayBackpack()
 
 void evac::OpenRepairBench()
 {
-    RepairBenchCanvas::Show();
+    RepairBenchCanvas::OpenAs(CanvasType::PopUpPanel);
 }
 
 void EvacPointCanvas::GetSingleton(Callback<void(Ref<EvacPointCanvas>)> callback)

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Ordered.h"
+#include "game/exploration/screens/ShopCanvas.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ringpath::engine {
+class Random;
+}
+
+namespace ringpath::game {
+
+/// The vending machine's shop. Every machine of the device shares one stock, drawn from a seed: eight basic goods,
+/// materials and weapons from the drop tables of the unlocked maps, and a vegetable. It is drawn anew when the screen
+/// opens ten minutes of wall-clock time after the last draw; until then what was bought is remembered, across
+/// restarts too. Stock, seed and time live in the preferences, outside the save slots.
+class VendingMachineCanvas : public ShopCanvas {
+public:
+    static constexpr std::int64_t RefreshIntervalSeconds = 600;
+    static constexpr const char* RefreshTimeKey = "VendingMachine_RefreshTime";
+    static constexpr const char* SeedKey = "VendingMachine_Seed";
+    static constexpr const char* StockKey = "VendingMachine_Stock";
+
+    OptionalRef<Label> refreshTimerText;
+
+    static void GetSingleton(Callback<void(Ref<VendingMachineCanvas>)> callback);
+    /// Opens the screen as a full panel and shows it.
+    static void OpenMachine();
+    /// Draws a new stock now, as an opening after the period would.
+    static void ForceRefresh();
+
+    void Show();
+    void UpdateTitle() override;
+    void UpdateRefreshTimer();
+
+    /// Draws the stock from the current seed, in its fixed order, without touching the game's shared chance.
+    static void InitShopItems();
+    static void LoadStockRecord();
+    static void ApplyStockRecord();
+    static void SaveStockRecord();
+    /// "name_quality".
+    static std::string GetStockKey(const ShopItemInfo& info);
+    /// At least `minQuality`, at most one step past what the equipment bench can make, and never past `卓越`.
+    static BlueprintQuality GetRandomQuality(Random& random, BlueprintQuality minQuality);
+
+    static std::int64_t LastRefreshTimestamp();
+    static int RandomSeed();
+
+protected:
+    void OnUpdate() override;
+    float SellShare() const override { return 0.5f; }
+    std::string FormatCoins(int coins) const override;
+    std::string_view FullBackpackSaleMessage() const override { return "背包已满，无法获得钱币"; }
+    void OnOfferBought(const ShopItemInfo& offer) override;
+    void SetTabSelected(Ref<Button> tab, bool selected) override;
+
+private:
+    /// A new stock from the current time: seed, empty record, the three preferences saved.
+    static void Regenerate(std::int64_t now);
+    static void AddShopItem(Random& random, const std::string& itemName, int price, int minStock, int maxStock,
+                            BlueprintQuality quality);
+    static void AddProgressBasedItems(Random& random, const std::vector<std::string>& unlockedMaps);
+    static void AddProgressBasedWeapons(Random& random, const std::vector<std::string>& unlockedMaps);
+    static void AddRandomVegetable(Random& random);
+
+    RINGPATH_FIELDS(VendingMachineCanvas, ShopCanvas, refreshTimerText)
+};
+
+} // namespace ringpath::game
