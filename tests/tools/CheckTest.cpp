@@ -152,6 +152,40 @@ TEST_F(CheckTest, ADropTableRowThatTheBoxesWouldMisreadIsAFault)
     EXPECT_THAT(output, Not(HasSubstr("ItemDropConfig:35"))) << output;
 }
 
+TEST_F(CheckTest, AFormulaRowThatTheBaseWouldMisreadIsAFault)
+{
+    const auto withRows = [&](const char* table, const std::string& rows) {
+        std::ifstream original(content / fmt::format("configData/{}.txt", table));
+        std::string text((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+        overlay.Write(fmt::format("configData/{}.txt", table), text + rows);
+    };
+    withRows("BuildFormulaConfig", "床_2&床&&2木材&\n"
+                                   "篝火_1&篝火&&2木材&\n"
+                                   "仓库_9&仓库&&2木材&\n");
+    withRows("CraftFormulaConfig", "浆果&浆果&篝火_2&&1&1木材\n"
+                                   "松子&松子&工作台&材料:木材+图纸:木棍图纸&1&1木材+{5秒}+{8秒}\n"
+                                   "肉干&肉干&装备台&&1&木材\n");
+    withRows("WeaponFormulaConfig", "木盾&木盾&工作台&材料：木材&1&1木材&&&&&\n");
+
+    const char* const reports[] = {
+        "BuildFormulaConfig 床_2: no screen offers this building an upgrade",
+        "BuildFormulaConfig 篝火_1: the first level is the row of the bare name",
+        "BuildFormulaConfig 仓库_9: the level below it has no row",
+        "CraftFormulaConfig 浆果: \"篝火_2\" is no bench of this table",
+        "CraftFormulaConfig 松子: \"图纸:木棍图纸\" stands alone in a recipe's conditions",
+        "CraftFormulaConfig 松子: a recipe names one time",
+        "CraftFormulaConfig 肉干: \"装备台\" is no bench of this table",
+        "CraftFormulaConfig 肉干: \"木材\" is not an amount followed by an item",
+        "WeaponFormulaConfig 木盾: \"工作台\" is no bench of this table",
+        "WeaponFormulaConfig 木盾: \"材料：木材\" is no condition that can be met",
+    };
+    const auto [status, output] = Check();
+    EXPECT_EQ(status, 1);
+    for (const char* report : reports)
+        EXPECT_THAT(output, HasSubstr(report));
+    EXPECT_THAT(output, HasSubstr(fmt::format("Faults: {}.", std::size(reports)))) << output;
+}
+
 TEST_F(CheckTest, APictureThatIsCutShortIsAFault)
 {
     const std::filesystem::path file = overlay.Path() / "torn.png";

@@ -7,6 +7,8 @@
 #include "game/base/CardGridController.h"
 #include "game/base/PendingWarehouse.h"
 #include "game/base/Warehouse.h"
+#include "game/base/crafting/CraftingManager.h"
+#include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/config/PrefabManager.h"
 #include "game/hub/GameContent.h"
 #include "game/save/CrossSavePrefs.h"
@@ -60,7 +62,7 @@ Ref<Build> BuildController::CreateBuild(const std::string& name, int slotIndex, 
         grid->CreateCard(build, slotIndex);
     if (build.As<Warehouse>())
         UpdateWarehouseReference();
-    // TODO(#12): the unlock check and the queue sizes of the crafting stations, once those systems exist.
+    AnnounceLevel(name, level);
     OnBuildCreated(name, level);
     // TODO(#13): the quests' and the tutorial's notices, including "tutorial_10_buildings" at ten cards.
     if (grid && grid->BuildingCount() == TUTORIAL_CARD_COUNT)
@@ -74,9 +76,18 @@ bool BuildController::UpgradeBuild(const std::string& name)
     if (!build)
         return false;
     ++build->Level;
-    // TODO(#12): the unlock check and the queue size for the new level. TODO(#13): the quests' notice of the id.
+    AnnounceLevel(name, build->Level);
+    // TODO(#13): the quests' notice of the id.
     OnBuildCreated(fmt::format("{0}_{1}", name, build->Level), build->Level);
     return true;
+}
+
+void BuildController::AnnounceLevel(const std::string& name, int level)
+{
+    if (BuildUnlockSystem* unlocks = BuildUnlockSystem::Instance())
+        unlocks->CheckUnlockByBuildUpgrade(name, level);
+    if (CraftingManager* crafting = CraftingManager::Instance())
+        crafting->UpdateQueueSizeByBuildLevel(name);
 }
 
 void BuildController::RemoveBuild(Ref<Build> build)

@@ -69,6 +69,8 @@ protected:
 
 private:
     void ClearAllBuilds();
+    /// The rows that wait for the building at this level are announced, and its station's queue resized.
+    static void AnnounceLevel(const std::string& name, int level);
 
     std::vector<Ref<Build>> buildList;
 

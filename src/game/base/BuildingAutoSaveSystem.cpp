@@ -7,6 +7,8 @@
 #include "engine/scene/Time.h"
 #include "game/ads/AdUnlockSystem.h"
 #include "game/base/BuildController.h"
+#include "game/base/crafting/CraftingManager.h"
+#include "game/base/research/BlueprintResearchSystem.h"
 #include "game/hero/HeroLevelSystem.h"
 #include "game/hub/GameContent.h"
 #include "game/save/SaveManager.h"
@@ -69,7 +71,13 @@ void BuildingAutoSaveSystem::OnStart()
 void BuildingAutoSaveSystem::SubscribeEvents()
 {
     isSubscribed = true;
-    // TODO(#12): crafting completions, queue changes and blueprint research, once those systems exist.
+    if (CraftingManager* crafting = CraftingManager::Instance()) {
+        crafting->OnCraftComplete.Add(this, [this](CraftingStationType, const CraftingTask&,
+                                                   const std::shared_ptr<ItemInstance>&) { MarkDirty(); });
+        crafting->OnQueueChanged.Add(this, [this](CraftingStationType) { MarkDirty(); });
+    }
+    if (BlueprintResearchSystem* research = BlueprintResearchSystem::Instance())
+        research->OnBlueprintResearched.Add(this, [this](const std::string&, BlueprintQuality) { MarkDirty(); });
     if (const Ref<BuildController> builds = GameContent::Context().buildCtrl)
         builds->OnBuildCreated.Add(this, &BuildingAutoSaveSystem::OnBuildCreated);
     if (AdUnlockSystem* unlocks = AdUnlockSystem::Instance())
@@ -82,6 +90,12 @@ void BuildingAutoSaveSystem::SubscribeEvents()
 
 void BuildingAutoSaveSystem::UnsubscribeEvents()
 {
+    if (CraftingManager* crafting = CraftingManager::Instance()) {
+        crafting->OnCraftComplete.RemoveAll(this);
+        crafting->OnQueueChanged.RemoveAll(this);
+    }
+    if (BlueprintResearchSystem* research = BlueprintResearchSystem::Instance())
+        research->OnBlueprintResearched.RemoveAll(this);
     if (const Ref<BuildController> builds = GameContent::Context().buildCtrl)
         builds->OnBuildCreated.RemoveAll(this);
     if (AdUnlockSystem* unlocks = AdUnlockSystem::Instance())

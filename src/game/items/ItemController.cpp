@@ -6,6 +6,7 @@
 #include "engine/core/SubtractiveRandom.h"
 #include "engine/core/Text.h"
 #include "engine/render/Screen.h"
+#include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/config/DataManager.h"
 #include "game/config/PrefabManager.h"
 #include "game/hub/GameContent.h"
@@ -130,8 +131,8 @@ void ItemController::OnPlayerObtainItem(GameContext& context, Ref<ItemData> item
     const Vector2 at = Vector2(Screen::Size()) * 0.15f;
     PopMsgPanel::PopMsg(Format("获得 {0} x{1}", item ? item->itemName : std::string(), quantity), Vector3(at, 0), 2, 1,
                         true);
-    // TODO(#12): the building-unlock system checks the item when the scene has one.
-    (void)context;
+    if (context.buildUnlock)
+        context.buildUnlock->CheckUnlockByItem(item.Get());
 }
 
 RINGPATH_REGISTER(ItemController)

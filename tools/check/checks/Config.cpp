@@ -3,6 +3,7 @@
 #include "engine/core/Regex.h"
 #include "engine/core/Text.h"
 #include "engine/render/Sprite.h"
+#include "game/base/unlock/UnlockCondition.h"
 #include "game/combat/stats/PropertyType.h"
 #include "game/config/BlueprintQuality.h"
 #include "game/config/ConfigRow.h"
@@ -16,6 +17,7 @@
 #include "game/config/RecipeIngredient.h"
 
 #include <set>
+#include <span>
 
 namespace ringpath::check {
 
@@ -28,6 +30,13 @@ constexpr std::array buffNames{"中毒", "食物增益", "鹿灵轻盈", "点燃
                                "超重", "护甲穿透", "防御加成", "流血", "冰冻", "眩晕", "破甲", "雷电"};
 // Buildings that stand from the start, and so have no first-level row.
 constexpr std::array foundingBuildings{"传送门", "建筑台"};
+// The buildings whose screens offer an upgrade; no other building has a further level.
+constexpr std::array upgradableBuildings{"建筑台", "篝火", "熔炉", "工作台", "装备台", "仓库"};
+constexpr std::string_view blueprintPrefix = "图纸:";
+// The benches that each recipe table serves.
+constexpr std::array<std::string_view, 2> fireBenches{"篝火", "熔炉"};
+constexpr std::array<std::string_view, 1> craftBenches{"工作台"};
+constexpr std::array<std::string_view, 1> equipmentBenches{"装备台"};
 
 void Fault(std::string_view place, std::string_view complaint)
 {
@@ -43,15 +52,18 @@ void ExpectTexts(std::string_view table, std::string_view key, std::string_view 
     }
 }
 
-/// A material list of the form "3木材+2石头", each item once and known, with time tokens where `timeAllowed`.
+/// A material list of the form "3木材+2石头", each item once and known, with one time token where `timeAllowed`.
 void ExpectMaterials(std::string_view place, std::string_view raw, bool timeAllowed)
 {
     static const Regex timeToken(R"(^\{\d+秒\}$)");
     std::set<std::string> seen;
+    int times = 0;
     for (const std::string& part : Text::SplitTrimmed(raw, "+")) {
         if (timeToken.IsMatch(part)) {
             if (!timeAllowed)
                 Fault(place, fmt::format("a time \"{}\" has no place here", part));
+            else if (++times == 2)
+                Fault(place, "a recipe names one time");
             continue;
         }
         const std::vector<RecipeIngredient> read = RecipeIngredient::ParseList(part);
@@ -69,22 +81,41 @@ bool IsBuilding(std::string_view name)
     return std::ranges::count(foundingBuildings, name) || DataManager::BuildFormulaConfigData().contains(name);
 }
 
-/// Conditions joined by "+": "材料:item", "建筑:building[_level]", "图纸:blueprint" or "完成任务:quest".
+/// Conditions joined by "+": "材料:item", "建筑:building[_level]", "图纸:blueprint" or "完成任务:quest". A blueprint
+/// recipe's text is its blueprint alone, since the research takes the whole rest as the blueprint's name.
 void ExpectConditions(std::string_view place, std::string_view raw)
 {
-    if (raw.starts_with("图纸:")) {
-        if (!BlueprintQualityHelper::IsBlueprint(raw.substr(std::string_view("图纸:").size())))
-            Fault(place, fmt::format("\"{}\" names no blueprint", raw));
+    if (raw.starts_with(blueprintPrefix)) {
+        const std::string_view blueprint = raw.substr(blueprintPrefix.size());
+        if (!BlueprintQualityHelper::IsBlueprint(blueprint) || !PrefabManager::GetItemData(blueprint))
+            Fault(place, fmt::format("\"{}\" names no blueprint item", raw));
+        else if (BlueprintQualityHelper::GetBaseBlueprintName(blueprint) != blueprint)
+            Fault(place, fmt::format("\"{}\" names a blueprint with its quality", raw));
         return;
     }
     for (const std::string& condition : Text::SplitTrimmed(raw, "+")) {
         const std::vector<std::string> parts = Text::Split(condition, ":");
+        if (parts.size() == 2 && parts[0] == "图纸") {
+            Fault(place, fmt::format("\"{}\" stands alone in a recipe's conditions", condition));
+            continue;
+        }
         const bool known = parts.size() == 2 && ((parts[0] == "材料" && PrefabManager::GetItemData(parts[1])) ||
                                                  (parts[0] == "建筑" && IsBuilding(parts[1])) ||
                                                  (parts[0] == "完成任务" && !parts[1].empty()));
         if (!known)
             Fault(place, fmt::format("\"{}\" is no condition that can be met", condition));
     }
+}
+
+/// The campfire and the furnace take no level (a "建筑" condition gates them); the benches may name their lowest.
+bool IsBenchOf(std::string_view requiredBench, std::span<const std::string_view> fixed,
+               std::span<const std::string_view> levelled)
+{
+    if (std::ranges::count(fixed, requiredBench))
+        return true;
+    const auto [name, level] = UnlockConditionExtensions::SplitLevel(requiredBench);
+    return std::ranges::count(levelled, name) && level >= 1 &&
+           (requiredBench == name || requiredBench == fmt::format("{}_{}", name, level));
 }
 
 void LoadAll()
@@ -137,24 +168,33 @@ RINGPATH_CHECK(EveryTableParses)
         const std::size_t cut = id.rfind('_');
         const std::optional<int> level = cut == std::string::npos ? std::nullopt : ParseInt(id.substr(cut + 1));
         const std::string name = id.substr(0, cut);
-        if (level && !IsBuilding(*level > 2 ? fmt::format("{}_{}", name, *level - 1) : name))
+        if (level && *level < 2)
+            Fault(place, "the first level is the row of the bare name");
+        else if (level && !IsBuilding(*level > 2 ? fmt::format("{}_{}", name, *level - 1) : name))
             Fault(place, "the level below it has no row");
+        else if (level && !std::ranges::count(upgradableBuildings, name))
+            Fault(place, "no screen offers this building an upgrade");
     }
-    const auto checkRecipe = [](std::string_view table, const CraftFormulaConfig& recipe) {
+    std::map<std::string, std::string> recipeOfBlueprint;
+    const auto checkRecipe = [&](std::string_view table, const CraftFormulaConfig& recipe,
+                                 std::span<const std::string_view> fixed, std::span<const std::string_view> levelled) {
         const std::string place = fmt::format("configData/{} {}", table, recipe.ID);
         if (!PrefabManager::GetItemData(recipe.ID))
             Fault(place, "it makes no item");
         if (recipe.resultCount < 1)
             Fault(place, "it makes fewer than one");
-        if (!IsBuilding(Text::Split(recipe.requiredBench, "_").front()))
-            Fault(place, fmt::format("\"{}\" is no bench", recipe.requiredBench));
+        if (!IsBenchOf(recipe.requiredBench, fixed, levelled))
+            Fault(place, fmt::format("\"{}\" is no bench of this table", recipe.requiredBench));
         ExpectMaterials(place, recipe.materialsRaw, true);
         ExpectConditions(place, recipe.unlockResource);
+        if (recipe.unlockResource.starts_with(blueprintPrefix))
+            if (const auto [first, added] = recipeOfBlueprint.emplace(recipe.unlockResource, place); !added)
+                Fault(place, fmt::format("{} unlocks {} already", recipe.unlockResource, first->second));
     };
     for (const auto& [id, recipe] : DataManager::CraftFormulaConfigData())
-        checkRecipe("CraftFormulaConfig", *recipe);
+        checkRecipe("CraftFormulaConfig", *recipe, fireBenches, craftBenches);
     for (const auto& [id, recipe] : DataManager::WeaponFormulaConfigData()) {
-        checkRecipe("WeaponFormulaConfig", *recipe);
+        checkRecipe("WeaponFormulaConfig", *recipe, {}, equipmentBenches);
         for (const std::string* extra :
              {&recipe->quality_2, &recipe->quality_3, &recipe->quality_4, &recipe->quality_5, &recipe->quality_6})
             ExpectMaterials("configData/WeaponFormulaConfig " + id, *extra, false);

@@ -60,14 +60,19 @@ void CraftingQueue::Update(float deltaTime)
     OnQueueChanged();
 }
 
-std::optional<CraftingTask> CraftingQueue::CancelTask(int index)
+std::optional<CraftingTask> CraftingQueue::TakeAt(std::vector<CraftingTask>& list, int index)
 {
-    if (index < 0 || index >= TaskCount())
+    if (index < 0 || index >= static_cast<int>(list.size()))
         return std::nullopt;
-    CraftingTask task = std::move(_tasks[static_cast<size_t>(index)]);
-    _tasks.erase(_tasks.begin() + index);
+    CraftingTask task = std::move(list[static_cast<size_t>(index)]);
+    list.erase(list.begin() + index);
     OnQueueChanged();
     return task;
+}
+
+std::optional<CraftingTask> CraftingQueue::CancelTask(int index)
+{
+    return TakeAt(_tasks, index);
 }
 
 std::vector<CraftingTask> CraftingQueue::ClaimAllCompleted()
@@ -91,12 +96,7 @@ std::vector<CraftingTask> CraftingQueue::ClaimCompletedWhere(const std::function
 
 std::optional<CraftingTask> CraftingQueue::ClaimCompleted(int index)
 {
-    if (index < 0 || index >= CompletedCount())
-        return std::nullopt;
-    CraftingTask task = std::move(_completedTasks[static_cast<size_t>(index)]);
-    _completedTasks.erase(_completedTasks.begin() + index);
-    OnQueueChanged();
-    return task;
+    return TakeAt(_completedTasks, index);
 }
 
 void CraftingQueue::Clear()

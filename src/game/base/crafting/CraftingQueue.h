@@ -73,6 +73,9 @@ public:
     Event<> OnQueueChanged;
 
 private:
+    /// Removes and returns the entry at that place of the list, raising `OnQueueChanged`; none outside it.
+    std::optional<CraftingTask> TakeAt(std::vector<CraftingTask>& list, int index);
+
     std::vector<CraftingTask> _tasks;
     std::vector<CraftingTask> _completedTasks;
     float _fuelRemaining = 0;
