@@ -164,8 +164,8 @@ TEST_F(CheckTest, AFormulaRowThatTheBaseWouldMisreadIsAFault)
                                    "仓库_9&仓库&&2木材&\n");
     withRows("CraftFormulaConfig", "浆果&浆果&篝火_2&&1&1木材\n"
                                    "松子&松子&工作台&材料:木材+图纸:木棍图纸&1&1木材+{5秒}+{8秒}\n"
-                                   "肉干&肉干&装备台&&1&木材\n");
-    withRows("WeaponFormulaConfig", "木盾&木盾&工作台&材料：木材&1&1木材&&&&&\n");
+                                   "琥珀&琥珀&装备台&&1&木材\n");
+    withRows("WeaponFormulaConfig", "琥珀&琥珀&工作台&材料：木材&1&1木材&&&&&\n");
 
     const char* const reports[] = {
         "BuildFormulaConfig 床_2: no screen offers this building an upgrade",
@@ -174,10 +174,10 @@ TEST_F(CheckTest, AFormulaRowThatTheBaseWouldMisreadIsAFault)
         "CraftFormulaConfig 浆果: \"篝火_2\" is no bench of this table",
         "CraftFormulaConfig 松子: \"图纸:木棍图纸\" stands alone in a recipe's conditions",
         "CraftFormulaConfig 松子: a recipe names one time",
-        "CraftFormulaConfig 肉干: \"装备台\" is no bench of this table",
-        "CraftFormulaConfig 肉干: \"木材\" is not an amount followed by an item",
-        "WeaponFormulaConfig 木盾: \"工作台\" is no bench of this table",
-        "WeaponFormulaConfig 木盾: \"材料：木材\" is no condition that can be met",
+        "CraftFormulaConfig 琥珀: \"装备台\" is no bench of this table",
+        "CraftFormulaConfig 琥珀: \"木材\" is not an amount followed by an item",
+        "WeaponFormulaConfig 琥珀: \"工作台\" is no bench of this table",
+        "WeaponFormulaConfig 琥珀: \"材料：木材\" is no condition that can be met",
     };
     const auto [status, output] = Check();
     EXPECT_EQ(status, 1);

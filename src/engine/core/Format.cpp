@@ -25,6 +25,11 @@ std::optional<std::string> Fill(std::string_view placeholder, std::span<const Fo
 
 std::string FormatArguments(std::string_view pattern, std::initializer_list<FormatArgument> arguments)
 {
+    return FormatArguments(pattern, std::span<const FormatArgument>(arguments.begin(), arguments.size()));
+}
+
+std::string FormatArguments(std::string_view pattern, std::span<const FormatArgument> arguments)
+{
     std::string text;
     std::string_view rest = pattern;
     while (true) {

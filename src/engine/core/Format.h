@@ -7,6 +7,7 @@
 #include <concepts>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,6 +63,8 @@ private:
 };
 
 std::string FormatArguments(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
+/// The same over arguments gathered at run time.
+std::string FormatArguments(std::string_view pattern, std::span<const FormatArgument> arguments);
 
 /// Fills the placeholders of a pattern that may come from content, such as "{1} +{0:F1}", by `ToText`. A brace is
 /// written by doubling it. A bad placeholder is a `FormatError`; an unused argument is fine.

@@ -7,6 +7,7 @@
 #include "game/base/BuildController.h"
 #include "game/base/Warehouse.h"
 #include "game/base/research/screens/ResearchBenchCanvas.h"
+#include "game/base/screens/bench/BenchCanvas.h"
 #include "game/base/screens/build/BedBenchCanvas.h"
 #include "game/base/screens/build/BuildBenchCanvas.h"
 #include "game/base/screens/build/WarehouseCanvas.h"
@@ -49,6 +50,8 @@ std::string Build::NameOf(const Node& node)
 
 void Build::OpenScreen(std::string_view screen) const
 {
+    if (BenchCanvas::OpenFor(screen, GetNode()->Get<Build>()))
+        return;
     // Each screen opens itself as a full panel and fills itself for the tapped building and the scene's hero.
     using Opener = void (*)(const Build& build, Ref<Hero> hero);
     static constexpr std::pair<std::string_view, Opener> openers[] = {

@@ -26,6 +26,17 @@ public:
     bool IsCompleted(std::string_view /*tutorialId*/) const { return false; }
     /// Starts the tutorial unless it is completed, another one runs or the id is unknown; says whether it did.
     bool TryStartTutorial(std::string_view /*tutorialId*/) { return false; }
+    /// The campfire's lesson: started when its screen opens, it keeps the screen open until its close step, and the
+    /// quickbar's lesson follows the closing.
+    bool TryStartCampfireTutorial() { return false; }
+    bool IsInCampfireTutorial() const { return false; }
+    bool IsCampfireTutorialAtCloseStep() const { return false; }
+    bool TryStartCampfireQuickbarTutorial() { return false; }
+    /// The same for the workbench "工作台", followed by the backpack's lesson.
+    bool TryStartWorkbenchTutorial() { return false; }
+    bool IsInWorkbenchTutorial() const { return false; }
+    bool IsWorkbenchTutorialAtCloseStep() const { return false; }
+    bool TryStartWorkbenchBackpackTutorial() { return false; }
     /// Starts the introduction of the quests when it is due, and says whether it did.
     bool TryStartQuestIntroTutorial() { return false; }
     /// A named control of a screen was pressed.

@@ -4,6 +4,7 @@
 #include "game/base/CardGridController.h"
 #include "game/base/CardGridSlot.h"
 #include "game/base/screens/BuildSceneCanvas.h"
+#include "game/base/screens/bench/CampfireCanvas.h"
 #include "game/exploration/screens/PortalCanvas.h"
 
 namespace ringpath::game {
@@ -90,7 +91,11 @@ TEST_F(CardGridTest, AShortPressOpensTheBuildingAndALongOnePicksTheCardUp)
     campfire->OnWorldPointerDown(PointerAt(campfire->GetNode()->Position()));
     campfire->OnWorldPointerUp(PointerAt(campfire->GetNode()->Position()));
     EXPECT_FALSE(WasLogged("找不到玩家")) << "the base's player controller gives the campfire its hero";
-    EXPECT_TRUE(WasLogged("[Build] 篝火 的界面 CampfireCanvas 尚未开放"));
+    StepSeconds(0.5f);
+    const Ref<CampfireCanvas> campfireScreen = BaseCanvas::Loaded<CampfireCanvas>();
+    ASSERT_TRUE(campfireScreen);
+    EXPECT_TRUE(campfireScreen->IsOpen()) << "the campfire opens its screen";
+    campfireScreen->Close(false);
 
     portal->OnWorldPointerDown(PointerAt(portal->GetNode()->Position()));
     StepSeconds(0.65f);

@@ -3,17 +3,13 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Regex.h"
-#include "engine/core/Text.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/pools/SelfGrowthPrefab.h"
 #include "game/base/BuildController.h"
-#include "game/combat/stats/CharacterDataEx.h"
-#include "game/config/DataManager.h"
+#include "game/base/screens/bench/ItemDescription.h"
 #include "game/config/ItemData.h"
 #include "game/config/LocalizationManager.h"
 #include "game/config/PrefabManager.h"
@@ -244,23 +240,11 @@ std::string ShopCanvas::GetItemEffectDescription(Ref<ItemData> data, BlueprintQu
 {
     if (!data)
         return {};
-    const std::string pattern = LocalizationManager::Get(data->itemName + "_describe", "Item");
-    if (pattern.empty())
-        return {};
-    const ItemConfig* config = DataManager::Find(DataManager::ItemConfigData(), data->itemName);
-    if (!config || Text::IsBlank(config->modifiers))
-        return pattern;
-    const std::string modifiers =
-        data->itemType == ItemType::装备
-            ? CharacterDataEx::ApplyQualityToModifiers(config->modifiers, quality,
-                                                       static_cast<BlueprintQuality>(config->defaultQuality))
-            : config->modifiers;
-    static const Regex number(R"([+\-]?(\d+\.?\d*))");
-    std::vector<float> values;
-    for (const Match& match : number.Matches(modifiers))
-        if (const std::optional<float> value = ParseFloat(match[0]))
-            values.push_back(*value);
-    return ItemTooltip::FormatWithValues(pattern, values);
+    const bool isEquipment = data->itemType == ItemType::装备;
+    return ItemDescription::FormatWithValues(
+        LocalizationManager::Get(data->itemName + "_describe", "Item"),
+        ItemDescription::ModifierValues(*data, DescribeNumbers::Every,
+                                        isEquipment ? std::optional(quality) : std::nullopt));
 }
 
 ShopItemInfo* ShopCanvas::Offer(std::optional<int> offerIndex)

@@ -1,0 +1,301 @@
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "framework/pools/SelfGrowthPrefab.h"
+#include "game/base/BaseFixture.h"
+#include "game/base/BuildKinds.h"
+#include "game/base/crafting/CraftingManager.h"
+#include "game/base/screens/bench/CampfireCanvas.h"
+#include "game/base/screens/bench/CraftBenchCanvas.h"
+#include "game/base/screens/bench/CraftQueueSlot.h"
+#include "game/base/screens/bench/FuelSlotUI.h"
+#include "game/base/screens/bench/ItemDescription.h"
+#include "game/config/DataManager.h"
+#include "game/hero/Hero.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemInstance.h"
+
+namespace ringpath::game {
+namespace {
+
+using Station = CraftingStationType;
+using testing::ElementsAre;
+
+/// The real base with recipes of our own over real items: meat that needs thirty seconds of fuel, a soup that needs
+/// none, jerky made of the roast, and two workbench rows, one for the second level.
+class BenchTest : public BaseFixture {
+protected:
+    void SetUp() override
+    {
+        BaseFixture::SetUp();
+        AddContent("configData/CraftFormulaConfig.txt", "熟鹿肉&熟鹿肉&篝火&&1&1鹿肉+{30秒}\n"
+                                                        "野菜汤&野菜汤&篝火&&1&1浆果\n"
+                                                        "肉干&肉干&篝火&&1&1熟鹿肉\n"
+                                                        "绷带&绷带&工作台&&2&2纤维+{12秒}\n"
+                                                        "木棍&木棍&工作台_2&&1&1木材\n");
+        AddContent("ScriptableObjects/ItemSO/资源/FixLog.yaml",
+                   "{asset: ItemData, itemName: FixLog, itemType: 资源, stackable: true, maxStack: 10, "
+                   "itemTags: [燃料]}");
+        AddContent("ScriptableObjects/ItemSO/装备/FixStone.yaml",
+                   "{asset: ItemData, itemName: FixStone, itemType: 装备, maxStack: 1, equipSlot: LeftHand}");
+        DataManager::Init();
+        CraftingManager::AutoCreate();
+        EnterBase();
+        Backpack().Clear();
+    }
+
+    static Inventory& Backpack() { return *Hero::SceneHero()->backpack; }
+    static CraftingQueue& Queue(Station station) { return *CraftingManager::Instance()->GetQueue(station); }
+    static std::shared_ptr<ItemInstance> Item(std::string_view name, int quantity = 1)
+    {
+        return std::make_shared<ItemInstance>(PrefabManager::GetItemData(name), quantity);
+    }
+    static int Count(std::string_view name) { return Backpack().CountItem(PrefabManager::GetItemData(name)); }
+
+    /// Builds the building and taps it, as the player does.
+    template <class Screen>
+    Ref<Screen> Tap(const std::string& building, int level = 1)
+    {
+        const Ref<Build> build =
+            Builds()->HasBuild(building) ? Builds()->GetBuild(building) : Builds()->CreateBuild(building, 0, level);
+        build->Interact(nullptr);
+        StepSeconds(1);
+        return BaseCanvas::Loaded<Screen>();
+    }
+
+    static void Select(BenchPanel& panel, std::string_view id)
+    {
+        for (const BenchEntry& entry : panel.Entries())
+            if (entry.ID() == id)
+                panel.OnEntrySelected(entry);
+    }
+    static std::vector<std::string> Listed(const BenchPanel& panel)
+    {
+        std::vector<std::string> ids;
+        for (const Ref<Node>& row : panel.contentRoot->Children())
+            if (row->IsActiveSelf())
+                if (const Ref<BenchUnit> unit = row->Get<BenchUnit>())
+                    ids.push_back(unit->Entry().ID());
+        return ids;
+    }
+    static std::vector<Ref<CraftQueueSlot>> QueueSlots(const BenchPanel& panel)
+    {
+        std::vector<Ref<CraftQueueSlot>> slots;
+        for (const Ref<Node>& node : panel.queueRoot->Children())
+            if (node->IsActiveSelf())
+                slots.push_back(node->Get<CraftQueueSlot>());
+        return slots;
+    }
+    /// A real press and release at the centre of what the rectangle shows.
+    void Click(Ref<Node> target)
+    {
+        Input::Post(raw::PointerMove{target->Get<RectTransform>()->ScreenRect().Center()});
+        Step();
+        Input::Post(raw::ButtonChange{PointerButton::Primary, true});
+        Step();
+        Input::Post(raw::ButtonChange{PointerButton::Primary, false});
+        Step();
+    }
+    static std::string ButtonText(const BenchPanel& panel) { return panel.craftButtonText->GetText(); }
+    static bool ButtonLive(const BenchPanel& panel) { return panel.craftButton->IsInteractable(); }
+};
+
+TEST(ItemDescriptionTest, EachScreenPicksItsOwnNumbersAndWritesAtMostTwoDecimals)
+{
+    using enum DescribeNumbers;
+    struct Case {
+        const char* modifiers;
+        DescribeNumbers numbers;
+        int steps;
+        std::vector<float> values;
+    };
+    for (const Case& each : {Case{"HealPerRound:4@3,Attack:-2(+1)", Every, 0, {4, 3, -2, 1}},
+                             {"HealPerRound:4@3,Attack:-2(+1)", AfterColon, 2, {4, 0}},
+                             {"HealPerRound:4@3,Attack:-2(+1)", AfterColonAndRounds, 0, {4, 3, -2}},
+                             {"Crit:0.05", None, 0, {}}})
+        EXPECT_EQ(ItemDescription::ValuesOf(each.modifiers, each.numbers, each.steps), each.values) << each.modifiers;
+
+    EXPECT_EQ(ItemDescription::FormatWithValues("攻击 +{0}，持续 {1} 回合", {2.5f, 3}), "攻击 +2.5，持续 3 回合");
+    EXPECT_EQ(ItemDescription::FormatWithValues("暴击 {0}", {0.333f}), "暴击 0.33");
+    EXPECT_EQ(ItemDescription::FormatWithValues("{0} 与 {1}", {1}), "{0} 与 {1}") << "a placeholder without a value";
+    EXPECT_EQ(ItemDescription::FormatWithValues("{0}", {}), "{0}");
+}
+
+TEST(BenchGateTest, ALevelAfterTheLastUnderscoreGatesTheRecipe)
+{
+    struct Case {
+        const char* requiredBench;
+        const char* bench;
+        int level;
+        bool passes;
+    };
+    for (const Case& each : {Case{"工作台", "工作台", 1, true},
+                             {"工作台_3", "工作台", 2, false},
+                             {"工作台_3", "工作台", 3, true},
+                             {"工作台_0", "工作台", 0, true},
+                             {"工作台_x", "工作台_x", 1, true},
+                             {"_3", "_3", 1, true},
+                             {"Bench_2", "bench", 2, true},
+                             {"工作台", "装备台", 9, false}})
+        EXPECT_EQ(BenchGate::Parse(each.requiredBench).Passes(each.bench, each.level), each.passes)
+            << each.requiredBench << " at " << each.bench << " " << each.level;
+}
+
+TEST_F(BenchTest, TheCampfireCooksOnceItHoldsTheFuelThatTheRecipeNames)
+{
+    Backpack().AddItem(Item("鹿肉", 2));
+    Backpack().AddItem(Item("木材", 5));
+    Backpack().AddItem(Item("FixLog", 2));
+    const Ref<CampfireCanvas> screen = Tap<CampfireCanvas>("篝火");
+    ASSERT_TRUE(screen && screen->IsOpen());
+    BenchPanel& panel = *screen->campfirePanel;
+    EXPECT_THAT(Listed(panel), ElementsAre("熟鹿肉", "肉干", "野菜汤")) << "by ID";
+    panel.OnFilterSelected("肉类");
+    EXPECT_THAT(Listed(panel), ElementsAre("熟鹿肉", "肉干"));
+    panel.OnFilterSelected("其它");
+    EXPECT_THAT(Listed(panel), ElementsAre("野菜汤"));
+    panel.OnFilterSelected("全部");
+
+    Select(panel, "熟鹿肉");
+    EXPECT_EQ(ButtonText(panel), "燃料不足 (0/30秒)");
+    EXPECT_FALSE(ButtonLive(panel));
+
+    panel.addFuelButton->onClick();
+    std::vector<Ref<FuelSlotUI>> choices;
+    for (const Ref<Node>& node : panel.fuelSelectionRoot->Children())
+        if (node->IsActiveSelf())
+            choices.push_back(node->Get<FuelSlotUI>());
+    ASSERT_EQ(choices.size(), 1u) << "a stack tagged as fuel that burns for no time is not offered";
+    EXPECT_EQ(choices[0]->fuelValueText->GetText(), "+10秒");
+    for (int unit = 0; unit < 3; ++unit)
+        choices[0]->OnLeftClick();
+    EXPECT_EQ(Count("木材"), 2) << "one unit a click";
+    EXPECT_FLOAT_EQ(Queue(Station::Campfire).FuelRemaining(), 30);
+    EXPECT_TRUE(panel.fuelSelectionPanel->IsActiveSelf()) << "the list stays open for the next";
+    EXPECT_EQ(ButtonText(panel), "烹饪");
+    ASSERT_TRUE(ButtonLive(panel));
+
+    panel.craftButton->onClick();
+    EXPECT_EQ(Count("鹿肉"), 1);
+    EXPECT_EQ(Queue(Station::Campfire).TaskCount(), 1);
+    ASSERT_TRUE(panel.SelectedEntry());
+    EXPECT_EQ(panel.SelectedEntry()->ID(), "熟鹿肉") << "cooking keeps the selection";
+    EXPECT_EQ(QueueSlots(panel).size(), 1u);
+}
+
+TEST_F(BenchTest, TheAddButtonOpensAndClosesTheFuelListAndAPressElsewhereClosesIt)
+{
+    Backpack().AddItem(Item("木材", 5));
+    const Ref<CampfireCanvas> screen = Tap<CampfireCanvas>("篝火");
+    BenchPanel& panel = *screen->campfirePanel;
+    const Ref<Node> add = panel.addFuelButton->GetNode();
+    Click(add);
+    EXPECT_TRUE(panel.fuelSelectionPanel->IsActiveSelf());
+    Click(add);
+    EXPECT_FALSE(panel.fuelSelectionPanel->IsActiveSelf()) << "the second press on the button closes the list";
+    Click(add);
+    ASSERT_TRUE(panel.fuelSelectionPanel->IsActiveSelf());
+    Click(panel.queueRoot);
+    EXPECT_FALSE(panel.fuelSelectionPanel->IsActiveSelf());
+}
+
+TEST_F(BenchTest, AFullQueueRefusesACraftAndTakesNothing)
+{
+    Backpack().AddItem(Item("浆果", 5));
+    const Ref<CampfireCanvas> screen = Tap<CampfireCanvas>("篝火");
+    BenchPanel& panel = *screen->campfirePanel;
+    Select(panel, "野菜汤");
+    ASSERT_EQ(ButtonText(panel), "烹饪") << "no time token, no fuel";
+    panel.craftButton->onClick();
+    panel.craftButton->onClick();
+    EXPECT_EQ(Queue(Station::Campfire).TaskCount(), 2);
+    EXPECT_EQ(ButtonText(panel), "队列已满");
+    EXPECT_FALSE(ButtonLive(panel));
+
+    EXPECT_FALSE(screen->TryStart(*panel.SelectedEntry())) << "also when asked past the button";
+    EXPECT_EQ(Count("浆果"), 3);
+    EXPECT_EQ(Queue(Station::Campfire).TaskCount(), 2);
+}
+
+TEST_F(BenchTest, AProductWithNoRoomWaitsInTheQueueAndAClaimMakesItsDishAffordable)
+{
+    Backpack().AddItem(Item("浆果", 1));
+    const Ref<CampfireCanvas> screen = Tap<CampfireCanvas>("篝火");
+    BenchPanel& panel = *screen->campfirePanel;
+    Select(panel, "野菜汤");
+    panel.craftButton->onClick();
+    Queue(Station::Campfire).Update(10);
+    ASSERT_EQ(Queue(Station::Campfire).CompletedCount(), 1);
+    std::vector<Ref<CraftQueueSlot>> slots = QueueSlots(panel);
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots[0]->itemNameText->GetText(), "野菜汤") << "a finished slot names its product";
+
+    // No warehouse stands, and the backpack is full.
+    const int free = Backpack().maxSlots - Backpack().UsedSlots();
+    for (int slot = 0; slot < free; ++slot)
+        Backpack().AddItem(Item("FixStone"));
+    slots[0]->OnPointerClick({.button = PointerButton::Primary});
+    EXPECT_EQ(Queue(Station::Campfire).CompletedCount(), 1) << "nothing is lost";
+    EXPECT_EQ(Count("野菜汤"), 0);
+
+    // Roast meat finishes too; claimed with the soup, it pays for the jerky without a new show.
+    Backpack().Clear();
+    Select(panel, "肉干");
+    ASSERT_EQ(ButtonText(panel), "材料不足");
+    CraftingManager::Instance()->AddFuel(Station::Campfire, Item("木材").get(), 3);
+    ASSERT_TRUE(
+        CraftingManager::Instance()->StartCrafting(Station::Campfire, "熟鹿肉", 0, 1, BlueprintQuality::Normal));
+    Queue(Station::Campfire).Update(1);
+    QueueSlots(panel)[1]->OnPointerClick({.button = PointerButton::Primary});
+    EXPECT_EQ(Queue(Station::Campfire).CompletedCount(), 0) << "one click claims them all";
+    EXPECT_EQ(Count("野菜汤"), 1);
+    EXPECT_EQ(Count("熟鹿肉"), 1);
+    EXPECT_EQ(ButtonText(panel), "烹饪");
+    EXPECT_TRUE(ButtonLive(panel));
+}
+
+TEST_F(BenchTest, ACancelGivesTheMaterialsBackOrIsRefusedWhenTheyWouldNotFit)
+{
+    Backpack().AddItem(Item("浆果", 2));
+    const Ref<CampfireCanvas> screen = Tap<CampfireCanvas>("篝火");
+    BenchPanel& panel = *screen->campfirePanel;
+    Select(panel, "野菜汤");
+    panel.craftButton->onClick();
+    panel.craftButton->onClick();
+    ASSERT_EQ(Count("浆果"), 0);
+
+    const int free = Backpack().maxSlots - Backpack().UsedSlots();
+    for (int slot = 0; slot < free; ++slot)
+        Backpack().AddItem(Item("FixStone"));
+    QueueSlots(panel)[1]->OnPointerClick({.button = PointerButton::Secondary});
+    EXPECT_EQ(Queue(Station::Campfire).TaskCount(), 2) << "the refund has no room, so the task stays";
+
+    Backpack().RemoveItem(PrefabManager::GetItemData("FixStone"), 1);
+    QueueSlots(panel)[1]->OnPointerClick({.button = PointerButton::Secondary});
+    EXPECT_EQ(Queue(Station::Campfire).TaskCount(), 1);
+    EXPECT_EQ(Count("浆果"), 1);
+    EXPECT_TRUE(WasLogged("取消制作: 野菜汤"));
+}
+
+TEST_F(BenchTest, AWorkbenchListsWhatItsLevelMakesAndTakesTheRecipesTime)
+{
+    Backpack().AddItem(Item("纤维", 4));
+    const Ref<CraftBenchCanvas> screen = Tap<CraftBenchCanvas>("工作台");
+    BenchPanel& panel = *screen->craftPanel;
+    EXPECT_THAT(Listed(panel), ElementsAre("绷带")) << "the stick needs the second level";
+    Select(panel, "绷带");
+    EXPECT_EQ(panel.detailName->GetText(), "绷带 x2");
+    panel.craftButton->onClick();
+    ASSERT_EQ(Queue(Station::Workbench).TaskCount(), 1);
+    EXPECT_FLOAT_EQ(Queue(Station::Workbench).CurrentTask()->totalTime, 12);
+    EXPECT_EQ(Count("纤维"), 2);
+
+    ASSERT_TRUE(Builds()->UpgradeBuild("工作台"));
+    screen->Refresh();
+    EXPECT_THAT(Listed(panel), ElementsAre("木棍", "绷带"));
+}
+
+} // namespace
+} // namespace ringpath::game
