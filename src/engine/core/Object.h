@@ -33,13 +33,15 @@ public:
     virtual ~Object();
 
     Handle GetHandle() const { return handle; }
-    /// Never 0, unique within a launch, and the same in a repeated run.
+    /// Never 0, unique within a launch, and the same in a repeated run. An asset's follows from its path alone, so it
+    /// stays the same however many objects were made before it was loaded.
     int InstanceId() const { return instanceId; }
     bool IsDestroyed() const { return slots[handle.index].destroyed; }
     /// How the log names this object.
     virtual std::string DebugName() const;
 
 protected:
+    void SetInstanceId(int id) { instanceId = id; }
     void MarkDestroyed() { slots[handle.index].destroyed = true; }
     bool IsPinned() const { return slots[handle.index].pins > 0; }
     /// The object that a `Pin` on this one must keep as well.

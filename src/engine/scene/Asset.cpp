@@ -42,4 +42,13 @@ Asset::Importer Asset::ImporterFor(std::string_view extension)
     return entry != Importers().end() ? entry->second : nullptr;
 }
 
+void Asset::IdentifyByPath(std::unordered_set<int>& taken)
+{
+    // The sign bit set keeps it apart from the counted identities and from 0; a clash takes the next value down.
+    auto id = static_cast<std::uint32_t>(Text::StableHash(path)) | 0x80000000u;
+    while (!taken.insert(static_cast<int>(id)).second)
+        id = (id - 1) | 0x80000000u;
+    SetInstanceId(static_cast<int>(id));
+}
+
 } // namespace ringpath::engine

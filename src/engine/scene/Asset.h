@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 namespace ringpath::engine {
 
@@ -35,6 +36,9 @@ protected:
 
 private:
     friend class Resources;
+
+    /// Takes the first free identity from a hash of the path.
+    void IdentifyByPath(std::unordered_set<int>& taken);
 
     std::string path;
 

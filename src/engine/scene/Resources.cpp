@@ -135,6 +135,7 @@ void Resources::BuildAsset(const Description& description, const TypeInfo* type,
 Asset& Resources::Keep(std::unique_ptr<Asset> asset, std::string path)
 {
     asset->path = std::move(path);
+    asset->IdentifyByPath(Store::Get<Resources>().assetIds);
     return *Store::Get<Resources>().assets.emplace_back(std::move(asset));
 }
 

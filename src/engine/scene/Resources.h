@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace ringpath::engine {
 
@@ -86,6 +87,8 @@ private:
 
     std::unordered_map<std::string, Loaded> loaded;
     std::vector<std::unique_ptr<Asset>> assets;
+    /// The identities that assets took, all negative, so that none meets an object counted from 1.
+    std::unordered_set<int> assetIds;
 };
 
 } // namespace ringpath::engine

@@ -154,6 +154,22 @@ many:
     EXPECT_EQ(loaded, z);
 }
 
+TEST_F(TemplateTest, AnAssetKeepsItsIdentityWhateverWasMadeBeforeIt)
+{
+    AddContent("Ores.yaml", "each: {asset: Ore}\nmany: {a: {}, b: {}}");
+    const int a = Resources::Load<Ore>("Ores/a")->InstanceId();
+    const int b = Resources::Load<Ore>("Ores/b")->InstanceId();
+    EXPECT_NE(a, b);
+    EXPECT_LT(a, 0);
+    EXPECT_GT(Node::Create("counted")->InstanceId(), 0);
+
+    Relaunch();
+    for (int i = 0; i < 50; ++i)
+        Node::Create("before");
+    EXPECT_EQ(Resources::Load<Ore>("Ores/b")->InstanceId(), b);
+    EXPECT_EQ(Resources::Load<Ore>("Ores/a")->InstanceId(), a);
+}
+
 TEST_F(TemplateTest, AMistakeIsOneErrorWithFileLineAndField)
 {
     AddContent("fixtures/a.yaml", "children:\n  - use: fixtures/b");
