@@ -11,8 +11,11 @@
 #include "game/base/screens/bench/CraftBenchCanvas.h"
 #include "game/base/screens/bench/CraftQueueSlot.h"
 #include "game/base/screens/bench/FuelSlotUI.h"
+#include "game/base/screens/bench/FurnaceCanvas.h"
 #include "game/base/screens/bench/ItemDescription.h"
+#include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/config/DataManager.h"
+#include "game/config/LocalizationManager.h"
 #include "game/hero/Hero.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
@@ -24,7 +27,8 @@ using Station = CraftingStationType;
 using testing::ElementsAre;
 
 /// The real base with recipes of our own over real items: meat that needs thirty seconds of fuel, a soup that needs
-/// none, jerky made of the roast, and two workbench rows, one for the second level.
+/// none, jerky made of the roast, two workbench rows, one for the second level, and three furnace rows, one locked
+/// until the furnace's second level.
 class BenchTest : public BaseFixture {
 protected:
     void SetUp() override
@@ -34,14 +38,19 @@ protected:
                                                         "野菜汤&野菜汤&篝火&&1&1浆果\n"
                                                         "肉干&肉干&篝火&&1&1熟鹿肉\n"
                                                         "绷带&绷带&工作台&&2&2纤维+{12秒}\n"
-                                                        "木棍&木棍&工作台_2&&1&1木材\n");
+                                                        "木棍&木棍&工作台_2&&1&1木材\n"
+                                                        "木炭&木炭&熔炉&&1&1木材+{10秒}\n"
+                                                        "草药&草药&熔炉&&1&1草叶\n"
+                                                        "骨胶&骨胶&熔炉&建筑:熔炉_2&1&1骨头\n");
         AddContent("ScriptableObjects/ItemSO/资源/FixLog.yaml",
                    "{asset: ItemData, itemName: FixLog, itemType: 资源, stackable: true, maxStack: 10, "
                    "itemTags: [燃料]}");
         AddContent("ScriptableObjects/ItemSO/装备/FixStone.yaml",
                    "{asset: ItemData, itemName: FixStone, itemType: 装备, maxStack: 1, equipSlot: LeftHand}");
         DataManager::Init();
+        LocalizationManager::Init();
         CraftingManager::AutoCreate();
+        BuildUnlockSystem::AutoCreate();
         EnterBase();
         Backpack().Clear();
     }
@@ -199,6 +208,46 @@ TEST_F(BenchTest, TheAddButtonOpensAndClosesTheFuelListAndAPressElsewhereClosesI
     ASSERT_TRUE(panel.fuelSelectionPanel->IsActiveSelf());
     Click(panel.queueRoot);
     EXPECT_FALSE(panel.fuelSelectionPanel->IsActiveSelf());
+}
+
+TEST_F(BenchTest, EachVisitToTheCampfireStartsOnAllWithNothingChosen)
+{
+    Ref<CampfireCanvas> screen = Tap<CampfireCanvas>("篝火");
+    BenchPanel& panel = *screen->campfirePanel;
+    panel.OnFilterSelected("其它");
+    Select(panel, "野菜汤");
+    EXPECT_EQ(panel.detailName->GetText(), "野菜汤") << "one of a kind is named bare";
+    screen->Close(false);
+    ASSERT_FALSE(screen->IsOpen());
+
+    screen = Tap<CampfireCanvas>("篝火");
+    EXPECT_EQ(panel.CurrentFilter(), "全部");
+    EXPECT_THAT(Listed(panel), ElementsAre("熟鹿肉", "肉干", "野菜汤"));
+    EXPECT_FALSE(panel.SelectedEntry());
+    EXPECT_FALSE(panel.craftButton->GetNode()->IsActiveSelf());
+}
+
+TEST_F(BenchTest, TheFurnaceKeepsItsRecipeBetweenVisitsAndShowsItsTextAsWritten)
+{
+    Backpack().AddItem(Item("木材", 2));
+    Ref<FurnaceCanvas> screen = Tap<FurnaceCanvas>("熔炉");
+    BenchPanel& panel = *screen->furnacePanel;
+    EXPECT_THAT(Listed(panel), ElementsAre("木炭", "草药"));
+    EXPECT_EQ(panel.Entries().size(), 2u) << "a locked recipe is no entry at all";
+    EXPECT_EQ(panel.fuelText->GetText(), "燃料\n0秒");
+    Select(panel, "草药");
+    EXPECT_EQ(panel.detailName->GetText(), "草药 x1");
+    EXPECT_EQ(panel.detailDesc->GetText(), "每回合恢复 {0} 点生命，持续 {1} 回合") << "no numbers put in";
+    Select(panel, "木炭");
+    EXPECT_EQ(ButtonText(panel), "燃料不足 (0/10秒)");
+    screen->Close(false);
+
+    ASSERT_TRUE(Builds()->UpgradeBuild("熔炉"));
+    screen = Tap<FurnaceCanvas>("熔炉");
+    EXPECT_THAT(Listed(panel), ElementsAre("木炭", "草药", "骨胶")) << "unlocked by the second level";
+    ASSERT_TRUE(panel.SelectedEntry());
+    EXPECT_EQ(panel.SelectedEntry()->ID(), "木炭");
+    EXPECT_EQ(panel.detailName->GetText(), "木炭 x1");
 }
 
 TEST_F(BenchTest, AFullQueueRefusesACraftAndTakesNothing)
