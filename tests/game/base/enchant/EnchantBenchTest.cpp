@@ -134,11 +134,17 @@ TEST(EnchantDescriptionTest, WholeNumbersStayWholeAndTheRestKeepsOneDecimal)
         float value;
         const char* text;
     };
-    for (const Case& each : {Case{3, "3"}, {-2, "-2"}, {4.0000001f, "4"}, {2.5f, "2.5"}, {0.333f, "0.3"},
-                             {2.96f, "3.0"}, {12.04f, "12.0"}})
+    for (const Case& each : {Case{3, "3"},
+                             {-2, "-2"},
+                             {4.0000001f, "4"},
+                             {2.5f, "2.5"},
+                             {0.333f, "0.3"},
+                             {2.96f, "3.0"},
+                             {12.04f, "12.0"}})
         EXPECT_EQ(EnchantBenchCanvas::DescriptionNumber(each.value), each.text) << each.value;
-    EXPECT_EQ(ItemDescription::FormatWithValues("攻击 +{0}，暴击 {1}%", {12, 1.26f}, &EnchantBenchCanvas::DescriptionNumber),
-              "攻击 +12，暴击 1.3%");
+    EXPECT_EQ(
+        ItemDescription::FormatWithValues("攻击 +{0}，暴击 {1}%", {12, 1.26f}, &EnchantBenchCanvas::DescriptionNumber),
+        "攻击 +12，暴击 1.3%");
 }
 
 TEST_F(EnchantBenchTest, AReforgeAsksFirstAndThenClearsThePoints)

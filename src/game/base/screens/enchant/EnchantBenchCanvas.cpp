@@ -438,8 +438,8 @@ std::string EnchantBenchCanvas::DescriptionNumber(float value)
 {
     // Halves go to the even neighbour; a float's noise around a whole number still counts as whole.
     const float nearest = std::nearbyint(value);
-    const float tolerance = std::max(1e-6f * std::max(std::abs(value), std::abs(nearest)),
-                                     8 * std::numeric_limits<float>::denorm_min());
+    const float tolerance =
+        std::max(1e-6f * std::max(std::abs(value), std::abs(nearest)), 8 * std::numeric_limits<float>::denorm_min());
     return std::abs(value - nearest) < tolerance ? NumberText(nearest, "0") : NumberText(value, "0.0");
 }
 
