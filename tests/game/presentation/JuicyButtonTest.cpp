@@ -52,6 +52,13 @@ TEST_F(JuicyButtonTest, ANewRestScaleWaitsForTheReleaseOfAHeldButton)
     EXPECT_NEAR(ScaleOf(button), 1.2f, 0.001f);
     button->SetOriginalScale(Vector3(1));
     EXPECT_FLOAT_EQ(ScaleOf(button), 1) << "at rest it takes the scale at once";
+
+    Press();
+    StepSeconds(0.15f);
+    Release();
+    button->SetOriginalScale(Vector3(1.15f));
+    StepSeconds(0.3f);
+    EXPECT_NEAR(ScaleOf(button), 1.15f, 0.001f) << "a click that sets a new rest while the button springs back";
 }
 
 TEST_F(JuicyButtonTest, FeedbackGoesToEveryButtonButBackgroundsMasksAndThoseMarkedOut)

@@ -17,6 +17,7 @@
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
+#include "game/items/FormulaCostExtensions.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
@@ -189,23 +190,12 @@ void ShopCanvas::UpdateCoinDisplay()
 
 int ShopCanvas::GetPlayerCoins() const
 {
-    const Ref<ItemData> coin = Currency();
-    if (!coin)
-        return 0;
-    return (_backpack ? _backpack->CountItem(coin) : 0) + (_warehouse ? _warehouse->CountItem(coin) : 0);
+    return FormulaCostExtensions::CountCombined(CoinName, _backpack.get(), _warehouse.get());
 }
 
 bool ShopCanvas::ConsumeCoins(int amount)
 {
-    const Ref<ItemData> coin = Currency();
-    if (!coin)
-        return false;
-    const int fromBackpack = _backpack ? std::min(amount, _backpack->CountItem(coin)) : 0;
-    if (fromBackpack > 0)
-        _backpack->RemoveItem(coin, fromBackpack);
-    if (amount - fromBackpack > 0 && _warehouse)
-        _warehouse->RemoveItem(coin, amount - fromBackpack);
-    return true;
+    return FormulaCostExtensions::TryPayCombined(CoinName, amount, _backpack.get(), _warehouse.get());
 }
 
 bool ShopCanvas::CanAddToBackpack(const ShopItemInfo& offer, int count) const
@@ -396,7 +386,10 @@ void ShopCanvas::TryBuy(int count)
         Refuse("背包已满");
         return;
     }
-    ConsumeCoins(total);
+    if (total > 0 && !ConsumeCoins(total)) {
+        Refuse("钱币不足");
+        return;
+    }
     offer->stock -= count;
     OnOfferBought(*offer);
     _backpack->AddItem(item);

@@ -73,7 +73,7 @@ public:
     void UpdateCoinDisplay();
     /// Backpack and warehouse together.
     int GetPlayerCoins() const;
-    /// Backpack first; false only when the currency has no definition.
+    /// Backpack first, then the warehouse; false and nothing taken when they fall short.
     bool ConsumeCoins(int amount);
     /// Whether the backpack takes `count` new units of the offer as they would arrive.
     bool CanAddToBackpack(const ShopItemInfo& offer, int count) const;

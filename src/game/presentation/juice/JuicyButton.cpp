@@ -28,7 +28,13 @@ void JuicyButton::OnDisable()
 void JuicyButton::SetOriginalScale(Vector3 scale)
 {
     _originalScale = scale;
-    if (!_isPressed)
+    if (_isPressed)
+        return;
+    // A button just let go is still springing back: it springs to the new rest instead, which is what a click that
+    // changes the rest, such as choosing a tab, asks for.
+    if (_currentTween.IsPlaying())
+        ScaleTo(scale, releaseDuration, releaseEase);
+    else
         GetNode()->SetLocalScale(scale);
 }
 

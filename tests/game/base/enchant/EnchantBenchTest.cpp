@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "game/base/screens/bench/ItemDescription.h"
 #include "game/base/screens/enchant/EnchantBenchCanvas.h"
 #include "game/base/screens/enchant/EnchantElementButton.h"
 #include "game/hero/Hero.h"
@@ -125,6 +126,25 @@ TEST_F(EnchantBenchTest, PickingAnotherPieceOrTabLetsTheElementButtonsGoDark)
     bench->SwitchTab(2);
     EXPECT_FALSE(Button(ElementType::Metal)->IsSelected());
     EXPECT_FALSE(Button(ElementType::Metal)->light->IsActive());
+}
+
+TEST(EnchantDescriptionTest, WholeNumbersStayWholeAndTheRestKeepsOneDecimal)
+{
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (const Case& each : {Case{3, "3"},
+                             {-2, "-2"},
+                             {4.0000001f, "4"},
+                             {2.5f, "2.5"},
+                             {0.333f, "0.3"},
+                             {2.96f, "3.0"},
+                             {12.04f, "12.0"}})
+        EXPECT_EQ(EnchantBenchCanvas::DescriptionNumber(each.value), each.text) << each.value;
+    EXPECT_EQ(
+        ItemDescription::FormatWithValues("攻击 +{0}，暴击 {1}%", {12, 1.26f}, &EnchantBenchCanvas::DescriptionNumber),
+        "攻击 +12，暴击 1.3%");
 }
 
 TEST_F(EnchantBenchTest, AReforgeAsksFirstAndThenClearsThePoints)

@@ -10,6 +10,7 @@
 #include "game/exploration/MapUnlockSystem.h"
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
+#include "game/hub/GameContent.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFixture.h"
@@ -164,6 +165,29 @@ TEST_F(VendingMachineTest, SalesPayHalfTheWorthAndPartOfAWornStackLeavesTheRest)
     EXPECT_EQ(arrows->quantity, 49);
     EXPECT_EQ(hero->equipment->GetEquippedItem(HeroSlotType::Ammo), arrows);
     EXPECT_EQ(hero->backpack->CountItem(Def("钱币")), 1) << "one arrow of worth 1 pays at least 1";
+}
+
+TEST_F(VendingMachineTest, APurchasePaysFromTheBackpackFirstThenTheWarehouse)
+{
+    const auto warehouse = std::make_shared<Inventory>("仓库", 1e9f, 20);
+    GameContent::Context().warehouseStorage = warehouse;
+    hero->backpack->AddItem(Make("钱币", 30));
+    warehouse->AddItem(Make("钱币", 100));
+    Open();
+    machine->OnShopItemClicked(OfferOf("木材"));
+    const int stock = (*machine->ShopItems())[static_cast<std::size_t>(OfferOf("木材"))].stock;
+    machine->TryBuy(5);
+    EXPECT_EQ(hero->backpack->CountItem(Def("钱币")), 0);
+    EXPECT_EQ(warehouse->CountItem(Def("钱币")), 90)
+        << "five of 8 cost 40: 30 from the backpack, 10 from the warehouse";
+    EXPECT_EQ(hero->backpack->CountItem(Def("木材")), 5);
+
+    machine->OnShopItemClicked(OfferOf("木材"));
+    machine->TryBuy(12);
+    EXPECT_EQ(warehouse->CountItem(Def("钱币")), 90) << "96 coins for twelve are more than 90: nothing is taken";
+    EXPECT_EQ(hero->backpack->CountItem(Def("木材")), 5);
+    EXPECT_EQ((*machine->ShopItems())[static_cast<std::size_t>(OfferOf("木材"))].stock, stock - 5);
+    GameContent::Context().warehouseStorage = nullptr;
 }
 
 } // namespace

@@ -50,14 +50,20 @@ std::vector<float> ItemDescription::ValuesOf(std::string_view modifiers, Describ
     return values;
 }
 
-std::string ItemDescription::FormatWithValues(std::string_view templateText, const std::vector<float>& values)
+std::string ItemDescription::TwoDecimals(float value)
+{
+    return NumberText(value, "0.##");
+}
+
+std::string ItemDescription::FormatWithValues(std::string_view templateText, const std::vector<float>& values,
+                                              NumberWriter write)
 {
     if (templateText.empty() || values.empty())
         return std::string(templateText);
     std::vector<std::string> texts;
     texts.reserve(values.size());
     for (const float value : values)
-        texts.push_back(NumberText(value, "0.##"));
+        texts.push_back(write(value));
     std::vector<FormatArgument> arguments;
     arguments.reserve(texts.size());
     for (const std::string& text : texts)
@@ -70,14 +76,14 @@ std::string ItemDescription::FormatWithValues(std::string_view templateText, con
 }
 
 std::string ItemDescription::Describe(Ref<ItemData> data, DescribeNumbers numbers,
-                                      std::optional<BlueprintQuality> quality)
+                                      std::optional<BlueprintQuality> quality, NumberWriter write)
 {
     if (!data)
         return {};
     const std::string text = LocalizationManager::Get(data->itemName + "_describe", "Item");
     if (text.empty() || text.starts_with('<'))
         return {};
-    return FormatWithValues(text, ModifierValues(*data, numbers, quality));
+    return FormatWithValues(text, ModifierValues(*data, numbers, quality), write);
 }
 
 } // namespace ringpath::game

@@ -25,19 +25,25 @@ enum class DescribeNumbers {
 };
 
 /// The one filler of item descriptions that the base's screens show: it picks the numbers and puts them into the
-/// text, each written with at most two decimals.
+/// text, each written with at most two decimals unless the screen writes them its own way.
 class ItemDescription {
 public:
+    using NumberWriter = std::string (*)(float);
+
+    /// At most two decimals, without trailing zeros.
+    static std::string TwoDecimals(float value);
     /// The numbers of the item's `ItemConfig` modifiers, rewritten for `quality` when one is given (raw otherwise).
     static std::vector<float> ModifierValues(const ItemData& data, DescribeNumbers numbers,
                                              std::optional<BlueprintQuality> quality);
     /// The numbers of a modifier text that `defaultQuality` and `quality` have already been applied to.
     static std::vector<float> ValuesOf(std::string_view modifiers, DescribeNumbers numbers, int qualitySteps);
     /// The template unchanged when it is empty, without values, or when a placeholder has no value.
-    static std::string FormatWithValues(std::string_view templateText, const std::vector<float>& values);
+    static std::string FormatWithValues(std::string_view templateText, const std::vector<float>& values,
+                                        NumberWriter write = &TwoDecimals);
     /// The item's "_describe" text of the "Item" table, filled; empty when it is missing (empty or "<...").
     static std::string Describe(Ref<ItemData> data, DescribeNumbers numbers,
-                                std::optional<BlueprintQuality> quality = std::nullopt);
+                                std::optional<BlueprintQuality> quality = std::nullopt,
+                                NumberWriter write = &TwoDecimals);
 };
 
 } // namespace ringpath::game

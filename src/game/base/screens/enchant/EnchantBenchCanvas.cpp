@@ -29,6 +29,9 @@
 #include "game/presentation/screens/ConfirmCanvas.h"
 #include "game/presentation/screens/PopMsgPanel.h"
 
+#include <cmath>
+#include <limits>
+
 namespace ringpath::game {
 
 RINGPATH_REGISTER(EnchantBenchCanvas)
@@ -428,7 +431,16 @@ std::string EnchantBenchCanvas::GetItemDescription(const ItemInstance* item)
 {
     if (!item || !item->data)
         return {};
-    return ItemDescription::Describe(item->data, DescribeNumbers::AfterColon, item->quality);
+    return ItemDescription::Describe(item->data, DescribeNumbers::AfterColon, item->quality, &DescriptionNumber);
+}
+
+std::string EnchantBenchCanvas::DescriptionNumber(float value)
+{
+    // Halves go to the even neighbour; a float's noise around a whole number still counts as whole.
+    const float nearest = std::nearbyint(value);
+    const float tolerance =
+        std::max(1e-6f * std::max(std::abs(value), std::abs(nearest)), 8 * std::numeric_limits<float>::denorm_min());
+    return std::abs(value - nearest) < tolerance ? NumberText(nearest, "0") : NumberText(value, "0.0");
 }
 
 void EnchantBenchCanvas::ShowTooltip(const std::shared_ptr<ItemInstance>& item, Ref<RectTransform> slotRect)
