@@ -212,6 +212,7 @@ TEST_F(EquipBenchTest, AChosenQualityPaysItsExtrasAndACancelGivesThemBack)
 
     ASSERT_EQ(Queue().Tasks().size(), 1u);
     EXPECT_EQ(Queue().Tasks()[0].quality, BlueprintQuality::Rare);
+    EXPECT_TRUE(WasLogged("开始制作 木剑（稀有），制作时间 6秒")) << "the log names a quality above Normal";
     EXPECT_FLOAT_EQ(Queue().Tasks()[0].totalTime, 6);
     EXPECT_EQ(Count("木材") + Count("石头") + Count("燧石"), 0);
     EXPECT_EQ(Panel().SelectedEntry()->ID(), "木剑") << "the craft keeps the recipe";
