@@ -191,7 +191,9 @@ TEST_F(EquipBenchTest, QualityButtonsRunFromTheDefaultToWhatTheBenchLevelAllows)
 TEST_F(EquipBenchTest, AChosenQualityPaysItsExtrasAndACancelGivesThemBack)
 {
     const Ref<EquipBenchCanvas> screen = OpenBench(5);
+    EXPECT_TRUE(Panel().detailHint->IsActiveSelf()) << "an empty detail asks for a recipe";
     Select("木剑");
+    EXPECT_FALSE(Panel().detailHint->IsActiveSelf());
     ChooseQuality(BlueprintQuality::Rare);
     EXPECT_FALSE(Panel().craftButton->IsInteractable());
     screen->OnRequestCraft(*Panel().SelectedEntry());
