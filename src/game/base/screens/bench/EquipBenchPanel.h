@@ -116,8 +116,8 @@ private:
     std::shared_ptr<framework::SelfGrowthPrefab<Button>> qualityButtonGraph;
 
     RINGPATH_FIELDS(EquipBenchPanel, BenchPanel, scrollRect, scrollUpButton, scrollDownButton, subFilterPrefab,
-                    detailCount, qualityButtonRoot, qualityButtonPrefab, owner, emptyHint, detailHint, OnScrollUpClicked,
-                    OnScrollDownClicked)
+                    detailCount, qualityButtonRoot, qualityButtonPrefab, owner, emptyHint, detailHint,
+                    OnScrollUpClicked, OnScrollDownClicked)
 };
 
 } // namespace ringpath::game
