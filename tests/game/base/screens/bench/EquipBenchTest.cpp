@@ -9,9 +9,12 @@
 #include "game/base/screens/bench/CraftQueueSlot.h"
 #include "game/base/screens/bench/EquipBenchCanvas.h"
 #include "game/base/screens/bench/EquipBenchUnit.h"
+#include "game/combat/screens/CharacterInfoCanvas.h"
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
+#include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
+#include "game/items/screens/HeroInventoryUI.h"
 
 namespace ringpath::game {
 namespace {
@@ -248,6 +251,25 @@ TEST_F(EquipBenchTest, ReopeningKeepsTheFiltersTheRecipeAndTheChosenQuality)
     EXPECT_EQ(Panel().SelectedEntry()->ID(), "木剑");
     EXPECT_EQ(Panel().SelectedQuality(), BlueprintQuality::Fine);
     EXPECT_EQ(Panel().detailName->GetColor(), BlueprintQualityHelper::GetQualityColor(BlueprintQuality::Fine));
+}
+
+TEST_F(EquipBenchTest, TheWornEquipmentShowsBesideTheListAndTheSheetOpensAsAPopUp)
+{
+    const Ref<EquipBenchCanvas> screen = OpenBench(1);
+    ASSERT_TRUE(Hero::SceneHero()->selfBody) << "the hero has a body in the base";
+    EXPECT_EQ(screen->heroInventoryUI->BoundHeroInventory(), Hero::SceneHero()->equipment);
+
+    screen->propertyButton->Click();
+    Step(30);
+    const Ref<CharacterInfoCanvas> sheet = CharacterInfoCanvas::Instance();
+    ASSERT_TRUE(sheet && sheet->IsOpen());
+    EXPECT_EQ(sheet->GetCanvasType(), CanvasType::PopUpPanel);
+    sheet->Close(false);
+    Step(30);
+
+    screen->Close(false);
+    Step(30);
+    EXPECT_FALSE(screen->heroInventoryUI->BoundHeroInventory()) << "closing lets the equipment go";
 }
 
 TEST_F(EquipBenchTest, PageButtonsShowOnlyWhereTheListCanScroll)
