@@ -297,7 +297,10 @@ bool BenchCanvas::TryStart(const BenchEntry& entry)
         Refuse(Format("无法开始制作 {0}", entry.ID()));
         return false;
     }
-    Log::Info("{}", Format(settings.startedLog, entry.ID(), CraftTime(entry)));
+    const std::string qualityMark = entry.quality > BlueprintQuality::Normal
+                                        ? "（" + BlueprintQualityHelper::GetQualityName(entry.quality) + "）"
+                                        : std::string();
+    Log::Info("{}", Format(settings.startedLog, entry.ID(), CraftTime(entry), qualityMark));
     return true;
 }
 

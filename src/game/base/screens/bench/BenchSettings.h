@@ -45,7 +45,8 @@ struct BenchSettings {
     /// The craft button's text while it can be pressed.
     std::string_view craftLabel;
     /// Log lines of the craft request. The materials warning formats the ID and the cost, the gate warning the
-    /// recipe's bench, this bench and its level, the start the ID and the seconds.
+    /// recipe's bench, this bench and its level, the start the ID, the seconds and, above `Normal`, the quality
+    /// in full-width brackets.
     std::string_view missingActorWarning;
     std::string_view badRequestWarning;
     std::string_view missingMaterialsWarning;

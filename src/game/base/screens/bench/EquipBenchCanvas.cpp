@@ -33,7 +33,7 @@ const BenchSettings EquipBenchCanvas::settings{
     .badRequestWarning = "制作参数不足，无法开始制作。",
     .missingMaterialsWarning = "材料不足，无法制作 {0}，需要：{1}。",
     .gateWarning = "该制作需要 {0}，当前装备台为 {1} Lv.{2}。",
-    .startedLog = "开始制作 {0}，制作时间 {1}秒",
+    .startedLog = "开始制作 {0}{2}，制作时间 {1}秒",
     .cancelLog = "取消制作: ",
     .freshOpening = false,
     .hidesInventoryTooltip = false,

@@ -9,9 +9,12 @@
 #include "game/base/screens/bench/CraftQueueSlot.h"
 #include "game/base/screens/bench/EquipBenchCanvas.h"
 #include "game/base/screens/bench/EquipBenchUnit.h"
+#include "game/combat/screens/CharacterInfoCanvas.h"
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
+#include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
+#include "game/items/screens/HeroInventoryUI.h"
 
 namespace ringpath::game {
 namespace {
@@ -191,7 +194,9 @@ TEST_F(EquipBenchTest, QualityButtonsRunFromTheDefaultToWhatTheBenchLevelAllows)
 TEST_F(EquipBenchTest, AChosenQualityPaysItsExtrasAndACancelGivesThemBack)
 {
     const Ref<EquipBenchCanvas> screen = OpenBench(5);
+    EXPECT_TRUE(Panel().detailHint->IsActiveSelf()) << "an empty detail asks for a recipe";
     Select("木剑");
+    EXPECT_FALSE(Panel().detailHint->IsActiveSelf());
     ChooseQuality(BlueprintQuality::Rare);
     EXPECT_FALSE(Panel().craftButton->IsInteractable());
     screen->OnRequestCraft(*Panel().SelectedEntry());
@@ -212,6 +217,7 @@ TEST_F(EquipBenchTest, AChosenQualityPaysItsExtrasAndACancelGivesThemBack)
 
     ASSERT_EQ(Queue().Tasks().size(), 1u);
     EXPECT_EQ(Queue().Tasks()[0].quality, BlueprintQuality::Rare);
+    EXPECT_TRUE(WasLogged("开始制作 木剑（稀有），制作时间 6秒")) << "the log names a quality above Normal";
     EXPECT_FLOAT_EQ(Queue().Tasks()[0].totalTime, 6);
     EXPECT_EQ(Count("木材") + Count("石头") + Count("燧石"), 0);
     EXPECT_EQ(Panel().SelectedEntry()->ID(), "木剑") << "the craft keeps the recipe";
@@ -245,6 +251,25 @@ TEST_F(EquipBenchTest, ReopeningKeepsTheFiltersTheRecipeAndTheChosenQuality)
     EXPECT_EQ(Panel().SelectedEntry()->ID(), "木剑");
     EXPECT_EQ(Panel().SelectedQuality(), BlueprintQuality::Fine);
     EXPECT_EQ(Panel().detailName->GetColor(), BlueprintQualityHelper::GetQualityColor(BlueprintQuality::Fine));
+}
+
+TEST_F(EquipBenchTest, TheWornEquipmentShowsBesideTheListAndTheSheetOpensAsAPopUp)
+{
+    const Ref<EquipBenchCanvas> screen = OpenBench(1);
+    ASSERT_TRUE(Hero::SceneHero()->selfBody) << "the hero has a body in the base";
+    EXPECT_EQ(screen->heroInventoryUI->BoundHeroInventory(), Hero::SceneHero()->equipment);
+
+    screen->propertyButton->Click();
+    Step(30);
+    const Ref<CharacterInfoCanvas> sheet = CharacterInfoCanvas::Instance();
+    ASSERT_TRUE(sheet && sheet->IsOpen());
+    EXPECT_EQ(sheet->GetCanvasType(), CanvasType::PopUpPanel);
+    sheet->Close(false);
+    Step(30);
+
+    screen->Close(false);
+    Step(30);
+    EXPECT_FALSE(screen->heroInventoryUI->BoundHeroInventory()) << "closing lets the equipment go";
 }
 
 TEST_F(EquipBenchTest, PageButtonsShowOnlyWhereTheListCanScroll)
