@@ -159,9 +159,12 @@ TEST_F(CheckTest, AFormulaRowThatTheBaseWouldMisreadIsAFault)
         std::string text((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
         overlay.Write(fmt::format("configData/{}.txt", table), text + rows);
     };
+    // The last row is sound: a building row may join a blueprint to other conditions.
     withRows("BuildFormulaConfig", "床_2&床&&2木材&\n"
                                    "篝火_1&篝火&&2木材&\n"
-                                   "仓库_9&仓库&&2木材&\n");
+                                   "仓库_9&仓库&&2木材&\n"
+                                   "熔炉_+6&熔炉&&2木材&\n"
+                                   "仓库_6&仓库&建筑:篝火+图纸:木盾图纸&2木材&\n");
     withRows("CraftFormulaConfig", "浆果&浆果&篝火_2&&1&1木材\n"
                                    "松子&松子&工作台&材料:木材+图纸:木棍图纸&1&1木材+{5秒}+{8秒}\n"
                                    "琥珀&琥珀&装备台&&1&木材\n");
@@ -171,6 +174,7 @@ TEST_F(CheckTest, AFormulaRowThatTheBaseWouldMisreadIsAFault)
         "BuildFormulaConfig 床_2: no screen offers this building an upgrade",
         "BuildFormulaConfig 篝火_1: the first level is the row of the bare name",
         "BuildFormulaConfig 仓库_9: the level below it has no row",
+        "BuildFormulaConfig 熔炉_+6: the screens look for a further level as \"熔炉_6\"",
         "CraftFormulaConfig 浆果: \"篝火_2\" is no bench of this table",
         "CraftFormulaConfig 松子: \"图纸:木棍图纸\" stands alone in a recipe's conditions",
         "CraftFormulaConfig 松子: a recipe names one time",

@@ -1,5 +1,4 @@
 #include "check/Check.h"
-#include "engine/core/Parse.h"
 #include "engine/core/Regex.h"
 #include "engine/core/Text.h"
 #include "engine/render/Sprite.h"
@@ -81,22 +80,29 @@ bool IsBuilding(std::string_view name)
     return std::ranges::count(foundingBuildings, name) || DataManager::BuildFormulaConfigData().contains(name);
 }
 
-/// Conditions joined by "+": "材料:item", "建筑:building[_level]", "图纸:blueprint" or "完成任务:quest". A blueprint
-/// recipe's text is its blueprint alone, since the research takes the whole rest as the blueprint's name.
-void ExpectConditions(std::string_view place, std::string_view raw)
+/// "图纸:" and the base name of a blueprint item, without its quality.
+void ExpectBlueprint(std::string_view place, std::string_view condition, std::string_view blueprint)
 {
-    if (raw.starts_with(blueprintPrefix)) {
-        const std::string_view blueprint = raw.substr(blueprintPrefix.size());
-        if (!BlueprintQualityHelper::IsBlueprint(blueprint) || !PrefabManager::GetItemData(blueprint))
-            Fault(place, fmt::format("\"{}\" names no blueprint item", raw));
-        else if (BlueprintQualityHelper::GetBaseBlueprintName(blueprint) != blueprint)
-            Fault(place, fmt::format("\"{}\" names a blueprint with its quality", raw));
-        return;
-    }
+    if (!BlueprintQualityHelper::IsBlueprint(blueprint) || !PrefabManager::GetItemData(blueprint))
+        Fault(place, fmt::format("\"{}\" names no blueprint item", condition));
+    else if (BlueprintQualityHelper::GetBaseBlueprintName(blueprint) != blueprint)
+        Fault(place, fmt::format("\"{}\" names a blueprint with its quality", condition));
+}
+
+/// Conditions joined by "+": "材料:item", "建筑:building[_level]", "图纸:blueprint" or "完成任务:quest". A blueprint
+/// recipe's text is its blueprint alone, since the research takes the whole rest as the blueprint's name; a
+/// building row may join a blueprint to other conditions.
+void ExpectConditions(std::string_view place, std::string_view raw, bool recipe)
+{
+    if (recipe && raw.starts_with(blueprintPrefix))
+        return ExpectBlueprint(place, raw, raw.substr(blueprintPrefix.size()));
     for (const std::string& condition : Text::SplitTrimmed(raw, "+")) {
         const std::vector<std::string> parts = Text::Split(condition, ":");
         if (parts.size() == 2 && parts[0] == "图纸") {
-            Fault(place, fmt::format("\"{}\" stands alone in a recipe's conditions", condition));
+            if (recipe)
+                Fault(place, fmt::format("\"{}\" stands alone in a recipe's conditions", condition));
+            else
+                ExpectBlueprint(place, condition, parts[1]);
             continue;
         }
         const bool known = parts.size() == 2 && ((parts[0] == "材料" && PrefabManager::GetItemData(parts[1])) ||
@@ -164,15 +170,18 @@ RINGPATH_CHECK(EveryTableParses)
     for (const auto& [id, building] : DataManager::BuildFormulaConfigData()) {
         const std::string place = "configData/BuildFormulaConfig " + id;
         ExpectMaterials(place, building->costRaw, false);
-        ExpectConditions(place, building->unlockResource);
-        const std::size_t cut = id.rfind('_');
-        const std::optional<int> level = cut == std::string::npos ? std::nullopt : ParseInt(id.substr(cut + 1));
-        const std::string name = id.substr(0, cut);
-        if (level && *level < 2)
+        ExpectConditions(place, building->unlockResource, false);
+        // The table is read by the same split as the game's; the screens then ask for the row "name_level".
+        const auto [name, level] = UnlockConditionExtensions::SplitLevel(id);
+        if (name == id)
+            continue;
+        if (id != fmt::format("{}_{}", name, level))
+            Fault(place, fmt::format("the screens look for a further level as \"{}_{}\"", name, level));
+        else if (level < 2)
             Fault(place, "the first level is the row of the bare name");
-        else if (level && !IsBuilding(*level > 2 ? fmt::format("{}_{}", name, *level - 1) : name))
+        else if (!IsBuilding(level > 2 ? fmt::format("{}_{}", name, level - 1) : name))
             Fault(place, "the level below it has no row");
-        else if (level && !std::ranges::count(upgradableBuildings, name))
+        else if (!std::ranges::count(upgradableBuildings, name))
             Fault(place, "no screen offers this building an upgrade");
     }
     std::map<std::string, std::string> recipeOfBlueprint;
@@ -186,7 +195,7 @@ RINGPATH_CHECK(EveryTableParses)
         if (!IsBenchOf(recipe.requiredBench, fixed, levelled))
             Fault(place, fmt::format("\"{}\" is no bench of this table", recipe.requiredBench));
         ExpectMaterials(place, recipe.materialsRaw, true);
-        ExpectConditions(place, recipe.unlockResource);
+        ExpectConditions(place, recipe.unlockResource, true);
         if (recipe.unlockResource.starts_with(blueprintPrefix))
             if (const auto [first, added] = recipeOfBlueprint.emplace(recipe.unlockResource, place); !added)
                 Fault(place, fmt::format("{} unlocks {} already", recipe.unlockResource, first->second));

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ringpath::game {
 namespace {
@@ -85,11 +86,12 @@ std::vector<CraftingTask> CraftingQueue::ClaimAllCompleted()
 
 std::vector<CraftingTask> CraftingQueue::ClaimCompletedWhere(const std::function<bool(const CraftingTask&)>& take)
 {
+    // `take` places products, and whoever hears an inventory may read the queue meanwhile: the list it sees holds
+    // whole tasks, those refused so far.
+    std::vector<CraftingTask> offered = std::exchange(_completedTasks, {});
     std::vector<CraftingTask> claimed;
-    std::vector<CraftingTask> kept;
-    for (CraftingTask& task : _completedTasks)
-        (take(task) ? claimed : kept).push_back(std::move(task));
-    _completedTasks = std::move(kept);
+    for (CraftingTask& task : offered)
+        (take(task) ? claimed : _completedTasks).push_back(std::move(task));
     OnQueueChanged();
     return claimed;
 }

@@ -6,12 +6,14 @@
 #include "game/items/Inventory.h"
 
 #include <algorithm>
+#include <map>
 
 namespace ringpath::game {
 namespace {
 
+/// Node-based, so that a list handed out stays where it is while later rows are added.
 struct CostCache {
-    OrderedMap<std::string, std::vector<RecipeIngredient>> costs;
+    std::map<std::string, std::vector<RecipeIngredient>, std::less<>> costs;
 };
 
 } // namespace

@@ -134,10 +134,15 @@ TEST_F(CraftingQueueTest, AChoosyClaimLeavesTheRefusedTasksInOrder)
         ASSERT_TRUE(queue.AddTask(name, 0, 1, BlueprintQuality::Normal, 0));
         queue.Update(0);
     }
-    const std::vector<CraftingTask> claimed =
-        queue.ClaimCompletedWhere([](const CraftingTask& task) { return task.recipeId == "B"; });
+    // Placing a product can wake whoever hears the inventory, and a screen redraws the queue from there.
+    std::vector<std::vector<std::string>> seen;
+    const std::vector<CraftingTask> claimed = queue.ClaimCompletedWhere([&](const CraftingTask& task) {
+        seen.push_back(Names(queue.CompletedTasks()));
+        return task.recipeId == "B";
+    });
     EXPECT_THAT(Names(claimed), ElementsAre("B"));
     EXPECT_THAT(Names(queue.CompletedTasks()), ElementsAre("A", "C"));
+    EXPECT_THAT(seen, ElementsAre(ElementsAre(), ElementsAre("A"), ElementsAre("A"))) << "whole tasks only";
 }
 
 TEST_F(CraftingQueueTest, ATaskReportsItsProgressAndName)
