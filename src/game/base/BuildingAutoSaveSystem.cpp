@@ -111,6 +111,13 @@ void BuildingAutoSaveSystem::OnDestroy()
         slot->instance = nullptr;
 }
 
+void BuildingAutoSaveSystem::OnQuit()
+{
+    // Closing the window inside the quiet interval would otherwise lose the last change.
+    if (_pendingSave)
+        SaveNow();
+}
+
 void BuildingAutoSaveSystem::OnUpdate()
 {
     if (!isSubscribed && subscribeFrame >= 0 && Time::FrameCount() >= subscribeFrame)

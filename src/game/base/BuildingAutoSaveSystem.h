@@ -7,7 +7,8 @@ namespace ringpath::game {
 
 /// Writes snapshots by itself while the player is at the base. Most changes are collected and saved once two seconds
 /// of real time have passed without another; creating or upgrading a building and a change of the ad unlocks save at
-/// once. One auto-save runs at a time. It exists only while the scene "Building" is loaded.
+/// once. One auto-save runs at a time, and a change still waiting when the game quits is saved then. It exists only
+/// while the scene "Building" is loaded.
 class BuildingAutoSaveSystem : public Component {
 public:
     static constexpr const char* SCENE_NAME = "Building";
@@ -32,6 +33,7 @@ protected:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
+    void OnQuit() override;
 
 private:
     static void OnSceneLoadedStatic(const std::string& scene);

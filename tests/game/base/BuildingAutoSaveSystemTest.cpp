@@ -79,6 +79,16 @@ TEST_F(BuildingAutoSaveSystemTest, GameSpeedDoesNotStretchTheWaitAndLeavingDrops
     EXPECT_EQ(saves, 1);
 }
 
+TEST_F(BuildingAutoSaveSystemTest, AChangeStillWaitingIsSavedWhenTheGameQuits)
+{
+    EnterBase();
+    System().MarkDirty();
+    StepSeconds(1);
+    Quit();
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(WasLogged("[BuildingAutoSave] 自动存档完成"));
+}
+
 TEST_F(BuildingAutoSaveSystemTest, AnUnlockChangeInTheBaseSavesAtOnce)
 {
     AdUnlockSystem::AutoCreate();
