@@ -206,9 +206,10 @@ void Hero::RefreshBackpackCapacityWithTalent(int talentSlots, float talentWeight
     const int levelSlots = levels ? levels->BonusBackpackSlots : 0;
     const int slots =
         std::max(1, DefaultBackpackSlots + levelSlots + equipment->bonusBackpackSlots() + _talentBackpackSlots);
-    backpack->SetSlotCount(slots);
+    // The weight limit first: the new slot count redraws the backpack's labels, the weight among them.
     backpack->maxWeight = std::max(1.0f, (1 + _talentBackpackWeightPercent) *
                                              (DefaultBackpackMaxWeight + equipment->bonusBackpackWeight()));
+    backpack->SetSlotCount(slots);
     equipment->maxWeight = Unbounded;
     Log::Info("🎒 刷新背包容量: 格子={}(基础{}+升级{}+装备{}+天赋{}), 背包重量={:.1f}kg(天赋{:.0f}%), 装备重量=无限",
               slots, DefaultBackpackSlots, levelSlots, equipment->bonusBackpackSlots(), _talentBackpackSlots,
