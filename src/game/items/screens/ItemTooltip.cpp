@@ -259,12 +259,13 @@ void ItemTooltip::BuildButtons()
     if (!actionButtonTemplate)
         return;
     ButtonPool().DestroyAllGC();
-    if (!_isPinned)
-        return;
-    for (std::size_t index = 0; index < _actions.size(); ++index) {
+    // Without buttons their row takes no room under the texts.
+    bool anyButton = false;
+    for (std::size_t index = 0; _isPinned && index < _actions.size(); ++index) {
         const ItemAction& action = _actions[index];
         if (action.label.empty() || !action.action)
             continue;
+        anyButton = true;
         const Ref<Button> button = ButtonPool().GetNext(true);
         if (actionButtonContainer && button->GetNode()->Parent() != actionButtonContainer)
             button->GetNode()->SetParent(actionButtonContainer);
@@ -273,6 +274,8 @@ void ItemTooltip::BuildButtons()
         button->onClick.Clear();
         button->onClick.Add(this, [this, index] { OnActionButtonClicked(static_cast<int>(index)); });
     }
+    if (actionButtonContainer)
+        actionButtonContainer->SetActive(anyButton);
 }
 
 void ItemTooltip::OnActionButtonClicked(int index)
