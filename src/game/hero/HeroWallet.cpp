@@ -1,6 +1,7 @@
 #include "game/hero/HeroWallet.h"
 
 #include "game/hero/Hero.h"
+#include "game/items/FormulaCostExtensions.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryHelper.h"
 
@@ -16,9 +17,7 @@ HeroWallet HeroWallet::OfSceneHero()
 
 int HeroWallet::Count(Ref<ItemData> item) const
 {
-    if (!item)
-        return 0;
-    return (backpack ? backpack->CountItem(item) : 0) + (warehouse ? warehouse->CountItem(item) : 0);
+    return FormulaCostExtensions::CountCombined(item, backpack.get(), warehouse.get());
 }
 
 bool HeroWallet::Pay(Ref<ItemData> item, int amount) const

@@ -170,8 +170,7 @@ bool FormulaCostExtensions::CanAffordCombined(const Requirements& requirements, 
     if (!totals)
         return false;
     return std::ranges::all_of(*totals, [&](const ItemRequirement& total) {
-        const int held = backpack->CountItem(total.data) + (warehouse ? warehouse->CountItem(total.data) : 0);
-        return held >= total.quantity;
+        return CountCombined(total.data, backpack, warehouse) >= total.quantity;
     });
 }
 
@@ -190,13 +189,18 @@ bool FormulaCostExtensions::TryConsumeCombined(const Requirements& requirements,
     return true;
 }
 
-int FormulaCostExtensions::CountCombined(std::string_view itemName, const Inventory* backpack,
+int FormulaCostExtensions::CountCombined(const Ref<ItemData>& data, const Inventory* backpack,
                                          const Inventory* warehouse)
 {
-    const Ref<ItemData> data = PrefabManager::GetItemData(itemName);
     if (!data)
         return 0;
     return (backpack ? backpack->CountItem(data) : 0) + (warehouse ? warehouse->CountItem(data) : 0);
+}
+
+int FormulaCostExtensions::CountCombined(std::string_view itemName, const Inventory* backpack,
+                                         const Inventory* warehouse)
+{
+    return CountCombined(PrefabManager::GetItemData(itemName), backpack, warehouse);
 }
 
 bool FormulaCostExtensions::TryPayCombined(std::string_view itemName, int amount, Inventory* backpack,

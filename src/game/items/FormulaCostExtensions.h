@@ -55,6 +55,8 @@ public:
     static bool TryConsumeCombined(const Requirements& requirements, Inventory* backpack, Inventory* warehouse);
     /// How much of a currency, or any item named, the two hold together; 0 without its definition. Either may be
     /// absent.
+    /// What backpack and warehouse hold of the item together; either may be absent, and none counts 0.
+    static int CountCombined(const Ref<ItemData>& data, const Inventory* backpack, const Inventory* warehouse);
     static int CountCombined(std::string_view itemName, const Inventory* backpack, const Inventory* warehouse);
     /// Pays an amount of the named item, the backpack first; takes nothing when the two hold less together.
     static bool TryPayCombined(std::string_view itemName, int amount, Inventory* backpack, Inventory* warehouse);

@@ -3,6 +3,7 @@
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
+#include "game/items/FormulaCostExtensions.h"
 #include "game/items/Inventory.h"
 
 namespace ringpath::game {
@@ -32,11 +33,7 @@ std::shared_ptr<Inventory> InventoryHelper::GetWarehouse()
 
 int InventoryHelper::CountItem(Ref<ItemData> item)
 {
-    if (!item)
-        return 0;
-    const auto backpack = GetBackpack();
-    const auto warehouse = GetWarehouse();
-    return (backpack ? backpack->CountItem(item) : 0) + (warehouse ? warehouse->CountItem(item) : 0);
+    return FormulaCostExtensions::CountCombined(item, GetBackpack().get(), GetWarehouse().get());
 }
 
 bool InventoryHelper::HasEnough(Ref<ItemData> item, int amount)

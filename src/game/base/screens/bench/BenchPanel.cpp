@@ -27,6 +27,7 @@
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
+#include "game/items/FormulaCostExtensions.h"
 #include "game/items/FuelSystem.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
@@ -347,9 +348,7 @@ std::optional<BenchEntry> BenchPanel::EntryForTask(const CraftingTask& task) con
 
 int BenchPanel::GetOwnedCount(Ref<ItemData> data) const
 {
-    if (!data)
-        return 0;
-    return (_backpack ? _backpack->CountItem(data) : 0) + (_warehouse ? _warehouse->CountItem(data) : 0);
+    return FormulaCostExtensions::CountCombined(data, _backpack.get(), _warehouse.get());
 }
 
 float BenchPanel::FuelRemaining() const

@@ -7,10 +7,10 @@
 #include "framework/pools/SelfGrowthPrefab.h"
 #include "game/base/BuildController.h"
 #include "game/base/unlock/FormulaConfigEx.h"
-#include "game/config/PrefabManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
+#include "game/items/FormulaCostExtensions.h"
 #include "game/items/Inventory.h"
 #include "game/items/screens/MaterialSlotUI.h"
 
@@ -70,11 +70,7 @@ void BuildUpgradeUnit::ShowMaterials(const BuildUpgradeEntry& entry)
 
 int BuildUpgradeUnit::CountItem(const std::string& itemName, Ref<Hero> hero, const Inventory* warehouse)
 {
-    const Ref<ItemData> data = PrefabManager::GetItemData(itemName);
-    if (!data)
-        return 0;
-    const int inBackpack = hero && hero->backpack ? hero->backpack->CountItem(data) : 0;
-    return inBackpack + (warehouse ? warehouse->CountItem(data) : 0);
+    return FormulaCostExtensions::CountCombined(itemName, hero ? hero->backpack.get() : nullptr, warehouse);
 }
 
 } // namespace ringpath::game
