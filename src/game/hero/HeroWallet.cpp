@@ -5,8 +5,6 @@
 #include "game/items/Inventory.h"
 #include "game/items/InventoryHelper.h"
 
-#include <algorithm>
-
 namespace ringpath::game {
 
 HeroWallet HeroWallet::OfSceneHero()
@@ -22,14 +20,9 @@ int HeroWallet::Count(Ref<ItemData> item) const
 
 bool HeroWallet::Pay(Ref<ItemData> item, int amount) const
 {
-    if (!item || Count(item) < amount)
+    if (!item)
         return false;
-    const int fromBackpack = backpack ? std::min(backpack->CountItem(item), amount) : 0;
-    if (fromBackpack > 0)
-        backpack->RemoveItem(item, fromBackpack);
-    if (amount > fromBackpack)
-        warehouse->RemoveItem(item, amount - fromBackpack);
-    return true;
+    return amount <= 0 || FormulaCostExtensions::TryPayCombined(item, amount, backpack.get(), warehouse.get());
 }
 
 } // namespace ringpath::game

@@ -206,10 +206,14 @@ int FormulaCostExtensions::CountCombined(std::string_view itemName, const Invent
 bool FormulaCostExtensions::TryPayCombined(std::string_view itemName, int amount, Inventory* backpack,
                                            Inventory* warehouse)
 {
-    const Ref<ItemData> data = PrefabManager::GetItemData(itemName);
+    return TryPayCombined(PrefabManager::GetItemData(itemName), amount, backpack, warehouse);
+}
+
+bool FormulaCostExtensions::TryPayCombined(const Ref<ItemData>& data, int amount, Inventory* backpack,
+                                           Inventory* warehouse)
+{
     if (!data)
         return false;
-    // Without a backpack the warehouse pays alone.
     const Requirements cost = std::vector{ItemRequirement{data, amount}};
     return backpack ? TryConsumeCombined(cost, backpack, warehouse) : TryConsumeCombined(cost, warehouse, nullptr);
 }

@@ -58,7 +58,9 @@ public:
     /// What backpack and warehouse hold of the item together; either may be absent, and none counts 0.
     static int CountCombined(const Ref<ItemData>& data, const Inventory* backpack, const Inventory* warehouse);
     static int CountCombined(std::string_view itemName, const Inventory* backpack, const Inventory* warehouse);
-    /// Pays an amount of the named item, the backpack first; takes nothing when the two hold less together.
+    /// Pays an amount of the item, the backpack first; takes nothing when the two hold less together or without a
+    /// definition. Without a backpack the warehouse pays alone.
+    static bool TryPayCombined(const Ref<ItemData>& data, int amount, Inventory* backpack, Inventory* warehouse);
     static bool TryPayCombined(std::string_view itemName, int amount, Inventory* backpack, Inventory* warehouse);
 
     static bool TryConsumeCost(const BuildFormulaConfig* config, Inventory* inventory);

@@ -54,15 +54,7 @@ bool InventoryHelper::ConsumeItem(Ref<ItemData> item, int amount)
 {
     if (amount <= 0 || !item)
         return true;
-    if (!HasEnough(item, amount))
-        return false;
-    const auto backpack = GetBackpack();
-    const int fromBackpack = backpack ? std::min(backpack->CountItem(item), amount) : 0;
-    if (fromBackpack > 0)
-        backpack->RemoveItem(item, fromBackpack);
-    if (amount > fromBackpack)
-        GetWarehouse()->RemoveItem(item, amount - fromBackpack);
-    return true;
+    return FormulaCostExtensions::TryPayCombined(item, amount, GetBackpack().get(), GetWarehouse().get());
 }
 
 bool InventoryHelper::ConsumeAllMaterials(const Requirements& requirements)
