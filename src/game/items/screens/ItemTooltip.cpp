@@ -21,13 +21,12 @@
 #include "game/config/LocalizationManager.h"
 #include "game/config/MythicEffectManager.h"
 #include "game/hub/GameContent.h"
+#include "game/items/ItemDescription.h"
 #include "game/items/ItemInstance.h"
 #include "game/items/screens/UIItemSlot.h"
 #include "game/items/screens/UIItemSlotMono.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
 #include <utility>
 
 namespace ringpath::game {
@@ -69,35 +68,6 @@ void ShowText(const OptionalRef<Label>& label, const std::string& text)
         return;
     label->SetText(text);
     label->GetNode()->SetActive(!text.empty());
-}
-
-// Positional formatting of up to this many numbers: a template rarely names more.
-constexpr std::size_t MaxValues = 16;
-
-template <std::size_t... I>
-std::optional<std::string> FormatTexts(std::string_view pattern, const std::vector<std::string>& texts,
-                                       std::index_sequence<I...>)
-{
-    return TryFormat(pattern, texts[I]...);
-}
-
-template <std::size_t... N>
-constexpr auto MakeFormatters(std::index_sequence<N...>)
-{
-    using Formatter = std::optional<std::string> (*)(std::string_view, const std::vector<std::string>&);
-    return std::array<Formatter, sizeof...(N)>{[](std::string_view pattern, const std::vector<std::string>& texts) {
-        return FormatTexts(pattern, texts, std::make_index_sequence<N>());
-    }...};
-}
-
-std::string NumberForText(float value)
-{
-    const float nearest = std::round(value);
-    const float tolerance = std::max(0.000001f * std::max(std::abs(value), std::abs(nearest)),
-                                     8 * std::numeric_limits<float>::denorm_min());
-    if (std::abs(value - nearest) < tolerance)
-        return NumberText(static_cast<std::int64_t>(nearest), "");
-    return NumberText(value, "0.0");
 }
 
 } // namespace
@@ -350,14 +320,7 @@ std::vector<float> ItemTooltip::GetModifierValues(const ItemInstance& item, bool
 
 std::string ItemTooltip::FormatWithValues(std::string_view templateText, const std::vector<float>& values)
 {
-    if (templateText.empty() || values.empty())
-        return std::string(templateText);
-    std::vector<std::string> texts;
-    for (float value : values)
-        texts.push_back(NumberForText(value));
-    texts.resize(std::min(texts.size(), MaxValues));
-    static constexpr auto formatters = MakeFormatters(std::make_index_sequence<MaxValues + 1>());
-    return formatters[texts.size()](templateText, texts).value_or(std::string(templateText));
+    return ItemDescription::FormatWithValues(templateText, values, &ItemDescription::WholeOrOneDecimal);
 }
 
 bool ItemTooltip::IsGemItem(const std::string& itemName)

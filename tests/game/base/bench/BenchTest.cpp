@@ -12,12 +12,12 @@
 #include "game/base/screens/bench/CraftQueueSlot.h"
 #include "game/base/screens/bench/FuelSlotUI.h"
 #include "game/base/screens/bench/FurnaceCanvas.h"
-#include "game/base/screens/bench/ItemDescription.h"
 #include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/config/DataManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/hero/Hero.h"
 #include "game/items/Inventory.h"
+#include "game/items/ItemDescription.h"
 #include "game/items/ItemInstance.h"
 
 namespace ringpath::game {

@@ -1,13 +1,13 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "game/base/screens/bench/ItemDescription.h"
 #include "game/base/screens/enchant/EnchantBenchCanvas.h"
 #include "game/base/screens/enchant/EnchantElementButton.h"
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
+#include "game/items/ItemDescription.h"
 #include "game/items/ItemFixture.h"
 #include "game/presentation/screens/ConfirmCanvas.h"
 
@@ -141,9 +141,9 @@ TEST(EnchantDescriptionTest, WholeNumbersStayWholeAndTheRestKeepsOneDecimal)
                              {0.333f, "0.3"},
                              {2.96f, "3.0"},
                              {12.04f, "12.0"}})
-        EXPECT_EQ(EnchantBenchCanvas::DescriptionNumber(each.value), each.text) << each.value;
+        EXPECT_EQ(ItemDescription::WholeOrOneDecimal(each.value), each.text) << each.value;
     EXPECT_EQ(
-        ItemDescription::FormatWithValues("攻击 +{0}，暴击 {1}%", {12, 1.26f}, &EnchantBenchCanvas::DescriptionNumber),
+        ItemDescription::FormatWithValues("攻击 +{0}，暴击 {1}%", {12, 1.26f}, &ItemDescription::WholeOrOneDecimal),
         "攻击 +12，暴击 1.3%");
 }
 

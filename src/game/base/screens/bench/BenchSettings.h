@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/base/screens/bench/ItemDescription.h"
 #include "game/config/BlueprintQuality.h"
+#include "game/items/ItemDescription.h"
 
 #include <string>
 #include <string_view>

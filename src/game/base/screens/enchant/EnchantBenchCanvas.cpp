@@ -8,7 +8,6 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/pools/SelfGrowthPrefab.h"
 #include "game/base/BuildController.h"
-#include "game/base/screens/bench/ItemDescription.h"
 #include "game/base/screens/enchant/EnchantElementButton.h"
 #include "game/combat/Body.h"
 #include "game/config/ItemData.h"
@@ -20,6 +19,7 @@
 #include "game/items/EnchantSystem.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
+#include "game/items/ItemDescription.h"
 #include "game/items/ItemInstance.h"
 #include "game/items/screens/BoxInventoryUI.h"
 #include "game/items/screens/HeroBackInventoryUI.h"
@@ -431,16 +431,8 @@ std::string EnchantBenchCanvas::GetItemDescription(const ItemInstance* item)
 {
     if (!item || !item->data)
         return {};
-    return ItemDescription::Describe(item->data, DescribeNumbers::AfterColon, item->quality, &DescriptionNumber);
-}
-
-std::string EnchantBenchCanvas::DescriptionNumber(float value)
-{
-    // Halves go to the even neighbour; a float's noise around a whole number still counts as whole.
-    const float nearest = std::nearbyint(value);
-    const float tolerance =
-        std::max(1e-6f * std::max(std::abs(value), std::abs(nearest)), 8 * std::numeric_limits<float>::denorm_min());
-    return std::abs(value - nearest) < tolerance ? NumberText(nearest, "0") : NumberText(value, "0.0");
+    return ItemDescription::Describe(item->data, DescribeNumbers::AfterColon, item->quality,
+                                     &ItemDescription::WholeOrOneDecimal);
 }
 
 void EnchantBenchCanvas::ShowTooltip(const std::shared_ptr<ItemInstance>& item, Ref<RectTransform> slotRect)

@@ -78,8 +78,6 @@ public:
     void RefreshEquippedEnchantEffect(const std::shared_ptr<ItemInstance>& item);
     /// The item's "_describe" text with the numbers of its modifiers at its quality.
     static std::string GetItemDescription(const ItemInstance* item);
-    /// How the description writes a number: a whole number as such, anything else with one decimal.
-    static std::string DescriptionNumber(float value);
 
     void UpdateUI();
     void UpdateEnchantSlotTexts();

@@ -24,14 +24,16 @@ enum class DescribeNumbers {
     AfterColonAndRounds,
 };
 
-/// The one filler of item descriptions that the base's screens show: it picks the numbers and puts them into the
-/// text, each written with at most two decimals unless the screen writes them its own way.
+/// The one filler of item descriptions that the screens and the tooltip show: it picks the numbers and puts them into
+/// the text, each written with at most two decimals unless the screen writes them its own way.
 class ItemDescription {
 public:
     using NumberWriter = std::string (*)(float);
 
     /// At most two decimals, without trailing zeros.
     static std::string TwoDecimals(float value);
+    /// A whole number as such (a float's noise around it included), any other with one decimal.
+    static std::string WholeOrOneDecimal(float value);
     /// The numbers of the item's `ItemConfig` modifiers, rewritten for `quality` when one is given (raw otherwise).
     static std::vector<float> ModifierValues(const ItemData& data, DescribeNumbers numbers,
                                              std::optional<BlueprintQuality> quality);

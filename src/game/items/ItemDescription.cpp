@@ -1,4 +1,4 @@
-#include "game/base/screens/bench/ItemDescription.h"
+#include "game/items/ItemDescription.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Parse.h"
@@ -8,6 +8,10 @@
 #include "game/config/DataManager.h"
 #include "game/config/ItemData.h"
 #include "game/config/LocalizationManager.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace ringpath::game {
 
@@ -53,6 +57,16 @@ std::vector<float> ItemDescription::ValuesOf(std::string_view modifiers, Describ
 std::string ItemDescription::TwoDecimals(float value)
 {
     return NumberText(value, "0.##");
+}
+
+std::string ItemDescription::WholeOrOneDecimal(float value)
+{
+    const float nearest = std::round(value);
+    const float tolerance =
+        std::max(1e-6f * std::max(std::abs(value), std::abs(nearest)), 8 * std::numeric_limits<float>::denorm_min());
+    if (std::abs(value - nearest) < tolerance)
+        return NumberText(static_cast<std::int64_t>(nearest), "");
+    return NumberText(value, "0.0");
 }
 
 std::string ItemDescription::FormatWithValues(std::string_view templateText, const std::vector<float>& values,
