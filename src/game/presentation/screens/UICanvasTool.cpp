@@ -4,7 +4,7 @@
 #include "engine/ui/Group.h"
 #include "game/presentation/screens/BaseCanvas.h"
 #include "game/story/TutorialSystem.h"
-#include "game/story/screens/DialogueCanvas.h"
+#include "game/story/screens/dialogue/DialogueCanvas.h"
 
 namespace ringpath::game {
 namespace {
