@@ -27,7 +27,7 @@
 #include "game/presentation/audio/BGMManager.h"
 #include "game/presentation/effects/GraphicEffectManager.h"
 #include "game/story/DialogueSystem.h"
-#include "game/story/LetterSystem.h"
+#include "game/story/letters/LetterSystem.h"
 #include "game/story/QuestSystem.h"
 #include "game/story/TutorialSystem.h"
 
