@@ -18,6 +18,7 @@
 #include "game/hero/Hero.h"
 #include "game/items/screens/InventoryCanvas.h"
 #include "game/story/screens/tv/TVCanvas.h"
+#include "game/story/screens/mailbox/MailboxCanvas.h"
 
 #include <utility>
 
@@ -69,13 +70,13 @@ void Build::OpenScreen(std::string_view screen) const
         {"RepairBenchCanvas", [](const Build&, Ref<Hero>) { RepairBenchCanvas::OpenAs(CanvasType::FullPanel); }},
         {"VendingMachineCanvas", [](const Build&, Ref<Hero>) { VendingMachineCanvas::OpenMachine(); }},
         {"TVCanvas", [](const Build&, Ref<Hero>) { TVCanvas::Show(); }},
+        {"MailboxCanvas", [](const Build&, Ref<Hero>) { MailboxCanvas::OpenMailbox(); }},
     };
     for (const auto& [name, open] : openers)
         if (name == screen) {
             open(*this, Hero::SceneHero());
             return;
         }
-    // TODO(#13): the mailbox's.
     Log::Info("[Build] {} 的界面 {} 尚未开放", BuildName(), screen);
 }
 

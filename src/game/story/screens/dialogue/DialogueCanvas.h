@@ -147,8 +147,7 @@ private:
 
     // The guide.
     void StartHighlightGuide(std::string guideText, std::string speaker, HighlightTargetType targetType,
-                             std::string targetName, Vector2 highlightSize, Action onTargetClick,
-                             bool clickAnywhere);
+                             std::string targetName, Vector2 highlightSize, Action onTargetClick, bool clickAnywhere);
     void UpdateHighlightGuideInternal(std::string guideText, std::string speaker, HighlightTargetType targetType,
                                       std::string targetName, Vector2 highlightSize, Action onTargetClick,
                                       bool clickAnywhere);
