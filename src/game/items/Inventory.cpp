@@ -69,6 +69,19 @@ bool Inventory::CanAddItem(const ItemPtr& newItem) const
     return UsedSlots() < maxSlots;
 }
 
+bool Inventory::CanAddAll(const ItemList& newItems) const
+{
+    // A trial copy takes them in turn, so that items that fill one stack or slot leave no room for the next.
+    Inventory trial(inventoryName, std::numeric_limits<float>::max(), maxSlots);
+    for (const ItemPtr& item : items)
+        trial.items.push_back(item->DeepClone());
+    for (const ItemPtr& item : newItems) {
+        if (!trial.CanAddItem(item) || !trial.AddItem(item->DeepClone()))
+            return false;
+    }
+    return true;
+}
+
 bool Inventory::AddItem(const ItemPtr& newItem)
 {
     if (!newItem || !newItem->data) {

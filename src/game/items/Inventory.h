@@ -53,6 +53,8 @@ public:
     bool Contains(const ItemInstance* item) const;
 
     bool CanAddItem(const ItemPtr& newItem) const;
+    /// Whether all of them would be taken, one after the other; nothing is changed.
+    bool CanAddAll(const ItemList& newItems) const;
     /// True when all of it was taken. Units that fill stacks leave `newItem`; a rest may be appended beyond the slot
     /// count, since callers that asked `CanAddItem` rely on everything being taken.
     bool AddItem(const ItemPtr& newItem);
