@@ -12,6 +12,7 @@
 #include "game/config/PrefabManager.h"
 #include "game/hub/GameContent.h"
 #include "game/save/CrossSavePrefs.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 
@@ -64,9 +65,10 @@ Ref<Build> BuildController::CreateBuild(const std::string& name, int slotIndex, 
         UpdateWarehouseReference();
     AnnounceLevel(name, level);
     OnBuildCreated(name, level);
-    // TODO(#13): the quests' and the tutorial's notices, including "tutorial_10_buildings" at ten cards.
+    // TODO(#13): the quests' notice.
     if (grid && grid->BuildingCount() == TUTORIAL_CARD_COUNT)
-        Log::Info("[BuildController] 第 {} 张卡牌：建筑教程待开放", TUTORIAL_CARD_COUNT);
+        if (TutorialSystem* tutorial = TutorialSystem::Instance())
+            tutorial->TryStartTutorial(TutorialSystem::Buildings);
     return build;
 }
 

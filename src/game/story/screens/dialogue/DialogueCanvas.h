@@ -51,6 +51,8 @@ public:
 
     /// Closing from outside ends a dialogue with its callback (the remaining lines' actions do not run), and aborts a
     /// tutorial whose guide shows.
+    /// Opening over a script of the dialogue system hands that script back to it.
+    void Open(CanvasType type, bool isManagerCommand) override;
     void Close(bool isManagerCommand) override;
     void RefreshOrder() override;
     void OpenAnim(Action callback) override;
@@ -124,6 +126,10 @@ protected:
 
 private:
     // Dialogue mode.
+    void Play(std::shared_ptr<const DialogueRuntime> runtime, int lineIndex, Action onComplete,
+              bool fromDialogueSystem);
+    /// The continue button's click: the continue action, unless the press of that click ran it already.
+    void OnContinueButton();
     void ShowCurrentLine();
     void ShowChoicesOrContinue(const DialogueLine& line);
     void CreateChoiceButton(const DialogueChoice& choice);
@@ -141,8 +147,7 @@ private:
 
     // The guide.
     void StartHighlightGuide(std::string guideText, std::string speaker, HighlightTargetType targetType,
-                             std::string targetName, Vector2 highlightSize, Action onTargetClick,
-                             bool clickAnywhere);
+                             std::string targetName, Vector2 highlightSize, Action onTargetClick, bool clickAnywhere);
     void UpdateHighlightGuideInternal(std::string guideText, std::string speaker, HighlightTargetType targetType,
                                       std::string targetName, Vector2 highlightSize, Action onTargetClick,
                                       bool clickAnywhere);

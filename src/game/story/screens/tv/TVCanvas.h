@@ -69,6 +69,8 @@ private:
     void UpdateAdCountText();
 
     std::unique_ptr<framework::SelfGrowthPrefab<TVUnlockItem>> _itemPool;
+    /// The dialogue whose end opens the screen.
+    std::string _awaitedDialogue;
 
     RINGPATH_FIELDS(TVCanvas, BaseCanvas, contentParent, itemTemplate, closeButton, adCountText, dailyActivateParent,
                     dailyActivateText)
