@@ -159,6 +159,11 @@ private:
     void LookUpTarget(bool warnMissingBuilding, bool isRetarget);
     void HandleHighlightClick();
     void OnHollowAreaClicked();
+    /// A tap in the hole over a control, passed on to it as the target's kind asks.
+    void ForwardToControl(const std::string& name, Ref<RectTransform> control);
+    /// The target did not turn up: the mask goes, the tutorial hears of it, and a step that only its target could end
+    /// closes the guide.
+    void GiveUpSearch();
     void OnAnywhereClicked();
     void UpdateClickHint(Vector2 center, Vector2 size);
     Routine FollowWorldTarget();
