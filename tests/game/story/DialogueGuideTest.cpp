@@ -296,14 +296,17 @@ TEST_F(DialogueGuideTest, EmptyNamesNeverMatchAndOtherwiseEitherNameMayContainTh
 
 TEST_F(DialogueGuideTest, TheBoxRisesForTargetsLowOnTheScreenAndComesBackForTheNextStepAndForADialogue)
 {
-    Guide(Type::UI, "BackpackButton");
-    const float usual = Screen()->dialogueBox->AnchoredPosition().y - 400;
-    Guide(Type::UI, "QuickbarSlots", /*anywhere=*/true);
-    EXPECT_FLOAT_EQ(Screen()->dialogueBox->AnchoredPosition().y, usual + 500);
     Guide(Type::UI, "HeroButton");
-    EXPECT_FLOAT_EQ(Screen()->dialogueBox->AnchoredPosition().y, usual);
-    Guide(Type::UI, "ActionButton_装备", /*anywhere=*/true);
-    EXPECT_FLOAT_EQ(Screen()->dialogueBox->AnchoredPosition().y, usual + 1300);
+    const float usual = Screen()->dialogueBox->AnchoredPosition().y;
+    struct Case {
+        const char* target;
+        float raise;
+    };
+    for (auto [target, raise] : {Case{"QuickbarSlots", 500}, {"HeroButton", 0}, {"CompletedSlot", 500},
+                                 {"BackpackButton", 400}, {"ActionButton_装备", 1300}}) {
+        Guide(Type::UI, target, /*anywhere=*/true);
+        EXPECT_FLOAT_EQ(Screen()->dialogueBox->AnchoredPosition().y, usual + raise) << target;
+    }
 
     auto line = std::make_shared<DialogueRuntime>();
     line->lines.push_back({.speaker = "岩牙", .text = "嗯。"});

@@ -142,7 +142,7 @@ void DialogueCanvas::UpdateHighlightGuideInternal(std::string guideText, std::st
         return;
     }
     hollowMask->SetColor(maskColor);
-    LookUpTarget(/*warnMissingBuilding=*/false, /*isRetarget=*/true);
+    LookUpTarget();
 }
 
 void DialogueCanvas::ApplyGuideStep(const std::string& guideText, const std::string& speaker)
@@ -183,7 +183,7 @@ void DialogueCanvas::ShowHighlightMask()
     Log::Info("[DialogueCanvas] 显示高亮遮罩, targetType={0}, targetName={1}", EnumName(_highlightTargetType),
               _highlightTargetName);
     if (!_highlightTargetName.empty())
-        LookUpTarget(/*warnMissingBuilding=*/true, /*isRetarget=*/false);
+        LookUpTarget();
 }
 
 void DialogueCanvas::HideHighlightMask()
@@ -197,7 +197,7 @@ void DialogueCanvas::HideHighlightMask()
     _uiTarget = nullptr;
 }
 
-void DialogueCanvas::LookUpTarget(bool /*warnMissingBuilding*/, bool isRetarget)
+void DialogueCanvas::LookUpTarget()
 {
     if (_highlightTargetType == HighlightTargetType::UI) {
         const Ref<Node> block = FindMapBlock(_highlightTargetName);
@@ -209,12 +209,12 @@ void DialogueCanvas::LookUpTarget(bool /*warnMissingBuilding*/, bool isRetarget)
         }
     }
     if (_highlightTargetType == HighlightTargetType::UI || _highlightTargetType == HighlightTargetType::Building)
-        _highlightFollower = StartRoutine(SearchAndFollowUI(isRetarget));
+        _highlightFollower = StartRoutine(SearchAndFollowUI());
 }
 
 // Cards and controls alike may appear a little after the step opens (a scene still filling its grid, a screen still
 // opening), so both are searched again for a while before the step gives up.
-Routine DialogueCanvas::SearchAndFollowUI(bool /*isRetarget*/)
+Routine DialogueCanvas::SearchAndFollowUI()
 {
     const HighlightTargetType type = _highlightTargetType;
     const std::string name = _highlightTargetName;
@@ -290,7 +290,7 @@ bool DialogueCanvas::FollowUITarget(float scale)
     const Vector2 low = mask->ScreenToLocal({corners[0].x, corners[0].y});
     const Vector2 high = mask->ScreenToLocal({corners[2].x, corners[2].y});
     const Vector2 center = (low + high) / 2.0f;
-    const Vector2 size = (glm::abs(high - low) + Vector2(DialogueGuideTargets::ControlMargin)) * scale;
+    const Vector2 size = (glm::abs(high - low) + Vector2(UIHoleMargin)) * scale;
     hollowMask->SetHollow(center, size);
     UpdateClickHint(center, size);
     return true;

@@ -33,6 +33,7 @@
 #include "game/items/screens/ItemTooltip.h"
 #include "game/items/screens/UIItemSlot.h"
 #include "game/items/screens/UIItemSlotMono.h"
+#include "game/story/screens/dialogue/DialogueCanvas.h"
 
 #include <array>
 #include <functional>
@@ -403,12 +404,11 @@ float DialogueGuideTargets::BoxRaise(std::string_view name)
 
 float DialogueGuideTargets::IntroScale(float elapsed)
 {
-    constexpr float duration = 0.25f;
-    if (elapsed >= duration)
+    if (elapsed >= DialogueCanvas::HoleIntroSeconds)
         return 1;
-    const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
+    const float t = std::clamp(elapsed / DialogueCanvas::HoleIntroSeconds, 0.0f, 1.0f);
     const float eased = 3 * t * t - 2 * t * t * t;
-    return 1.5f + eased * (1 - 1.5f);
+    return DialogueCanvas::HoleIntroScale + eased * (1 - DialogueCanvas::HoleIntroScale);
 }
 
 } // namespace ringpath::game

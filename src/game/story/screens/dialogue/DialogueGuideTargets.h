@@ -20,9 +20,6 @@ class BuildingCard;
 /// and frames what it found. Every search looks at the scene as it is now and keeps nothing.
 class DialogueGuideTargets {
 public:
-    /// Added to a control's width and height around its hole, in the mask's units.
-    static constexpr float ControlMargin = 40;
-
     /// The hint's word for a target name; a name without one is its own label.
     static std::string DisplayName(std::string_view targetName);
     /// The control that a target name stands for: the dedicated searches of the fixed names and prefixes, else the
@@ -39,7 +36,8 @@ public:
     static Vector2 HintPosition(Vector2 holeCenter, Vector2 holeSize, Vector2 parentSize, float hintPreferredWidth);
     /// How far the dialogue box rises over its usual place so that it leaves the target free.
     static float BoxRaise(std::string_view targetName);
-    /// The hole's scale `elapsed` real seconds after a target was found: from 1.5 down to 1 over a quarter second.
+    /// The hole's scale `elapsed` real seconds after a target was found: from `HoleIntroScale` down to 1
+    /// over `HoleIntroSeconds`, smoothly.
     static float IntroScale(float elapsed);
 };
 
