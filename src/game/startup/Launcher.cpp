@@ -26,9 +26,9 @@
 #include "game/presentation/audio/AudioMixerManager.h"
 #include "game/presentation/audio/BGMManager.h"
 #include "game/presentation/effects/GraphicEffectManager.h"
-#include "game/story/QuestSystem.h"
 #include "game/story/dialogue/DialogueSystem.h"
 #include "game/story/letters/LetterSystem.h"
+#include "game/story/quests/QuestSystem.h"
 #include "game/story/tutorial/TutorialSystem.h"
 
 #include <array>
