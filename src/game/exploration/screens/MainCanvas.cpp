@@ -9,8 +9,8 @@
 #include "game/hub/GameContent.h"
 #include "game/presentation/juice/JuicyUIManager.h"
 #include "game/presentation/screens/CanvasManager.h"
-#include "game/story/QuestSystem.h"
-#include "game/story/screens/QuestCanvas.h"
+#include "game/story/quests/QuestSystem.h"
+#include "game/story/screens/quest/QuestCanvas.h"
 
 #include <algorithm>
 
