@@ -27,8 +27,8 @@
 #include "game/presentation/audio/BGMManager.h"
 #include "game/presentation/effects/GraphicEffectManager.h"
 #include "game/story/DialogueSystem.h"
-#include "game/story/letters/LetterSystem.h"
 #include "game/story/TutorialSystem.h"
+#include "game/story/letters/LetterSystem.h"
 #include "game/story/quests/QuestSystem.h"
 
 #include <array>
