@@ -13,6 +13,7 @@
 #include "game/hub/GameContent.h"
 #include "game/save/CrossSavePrefs.h"
 #include "game/story/quests/QuestSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 
@@ -67,9 +68,9 @@ Ref<Build> BuildController::CreateBuild(const std::string& name, int slotIndex, 
     OnBuildCreated(name, level);
     if (QuestSystem* quests = QuestSystem::Instance())
         quests->NotifyBuildCreated(name, level);
-    // TODO(#13): the tutorial's notices, including "tutorial_10_buildings" at ten cards.
     if (grid && grid->BuildingCount() == TUTORIAL_CARD_COUNT)
-        Log::Info("[BuildController] 第 {} 张卡牌：建筑教程待开放", TUTORIAL_CARD_COUNT);
+        if (TutorialSystem* tutorial = TutorialSystem::Instance())
+            tutorial->TryStartTutorial(TutorialSystem::Buildings);
     return build;
 }
 

@@ -18,9 +18,9 @@
 #include "game/presentation/juice/JuicyUIManager.h"
 #include "game/presentation/screens/CanvasManager.h"
 #include "game/startup/SetupCanvas.h"
-#include "game/story/TutorialSystem.h"
 #include "game/story/quests/QuestSystem.h"
 #include "game/story/screens/quest/QuestCanvas.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 
@@ -143,9 +143,13 @@ void BuildSceneCanvas::OnUpdate()
 {
     const Ref<CanvasManager> screens = CanvasManager::Singleton();
     const bool anyOpen = screens && screens->HasAnyPanelOpen();
-    // TODO(#13): during a tutorial both stay shown.
-    SetShown(backpackButton, !anyOpen);
-    SetShown(heroButton, !anyOpen);
+    TutorialSystem* tutorial = TutorialSystem::Instance();
+    // A tutorial may point at either button over its own screen, so both stay.
+    const bool shown = !anyOpen || (tutorial && tutorial->IsInTutorial());
+    SetShown(backpackButton, shown);
+    SetShown(heroButton, shown);
+    if (!anyOpen && tutorial)
+        tutorial->TryTriggerLevelUpTutorial();
 }
 
 void BuildSceneCanvas::UpdatePageUI()
@@ -197,14 +201,18 @@ void BuildSceneCanvas::OnQuestButtonClick()
 
 void BuildSceneCanvas::OnBackpackButtonClick()
 {
-    // TODO(#13): report "BackpackButton" to the tutorial once the screen is filled.
-    BuildingSceneHeroController::打开背包();
+    BuildingSceneHeroController::打开背包([] {
+        if (TutorialSystem* tutorial = TutorialSystem::Instance())
+            tutorial->NotifyUIClick("BackpackButton");
+    });
 }
 
 void BuildSceneCanvas::OnHeroButtonClick()
 {
-    // TODO(#13): report "HeroButton" to the tutorial once the screen has opened.
-    HeroInfoCanvas::Show();
+    HeroInfoCanvas::Show([] {
+        if (TutorialSystem* tutorial = TutorialSystem::Instance())
+            tutorial->NotifyUIClick("HeroButton");
+    });
 }
 
 void BuildSceneCanvas::OnSetupButtonClick()
