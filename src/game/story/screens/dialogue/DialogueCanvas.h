@@ -156,13 +156,20 @@ private:
     void PlaceDialogueBox(std::string_view targetName);
     void ShowHighlightMask();
     void HideHighlightMask();
-    void LookUpTarget(bool warnMissingBuilding, bool isRetarget);
+    /// Finds the step's target and starts following it.
+    void LookUpTarget();
     void HandleHighlightClick();
     void OnHollowAreaClicked();
+    /// A tap in the hole over a control, passed on to it as the target's kind asks.
+    void ForwardToControl(const std::string& name, Ref<RectTransform> control);
+    /// The target did not turn up: the mask goes, the tutorial hears of it, and a step that only its target could end
+    /// closes the guide.
+    void GiveUpSearch();
     void OnAnywhereClicked();
     void UpdateClickHint(Vector2 center, Vector2 size);
     Routine FollowWorldTarget();
-    Routine SearchAndFollowUI(bool isRetarget);
+    /// Searches for a control or a card for a while, then follows it; gives up when it never turns up.
+    Routine SearchAndFollowUI();
     Routine EndStepAfterDelay();
     /// The hole around the control at that scale, in the mask's units; false when there is nothing to follow.
     bool FollowUITarget(float scale);
