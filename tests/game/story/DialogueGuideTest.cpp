@@ -12,6 +12,7 @@
 #include "game/base/screens/bench/CampfireCanvas.h"
 #include "game/base/screens/bench/CraftBenchCanvas.h"
 #include "game/base/screens/build/BuildBenchCanvas.h"
+#include "game/base/screens/build/BuildBenchUnit.h"
 #include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/config/DataManager.h"
 #include "game/config/LocalizationManager.h"
