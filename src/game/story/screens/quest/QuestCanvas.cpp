@@ -6,6 +6,7 @@
 #include "game/story/tutorial/TutorialSystem.h"
 #include "game/story/quests/QuestSystem.h"
 #include "game/story/screens/quest/QuestItemUI.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 #include <algorithm>
 
