@@ -18,7 +18,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
 #include "game/presentation/screens/PopMsgPanel.h"
-#include "game/story/QuestSystem.h"
+#include "game/story/quests/QuestSystem.h"
 #include "game/story/tutorial/TutorialSystem.h"
 #include "game/story/screens/dialogue/DialogueCanvas.h"
 

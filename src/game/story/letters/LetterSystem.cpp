@@ -16,7 +16,7 @@
 #include "game/hub/GameContent.h"
 #include "game/items/Inventory.h"
 #include "game/presentation/screens/PopMsgPanel.h"
-#include "game/story/QuestSystem.h"
+#include "game/story/quests/QuestSystem.h"
 
 namespace ringpath::game {
 

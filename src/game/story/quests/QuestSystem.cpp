@@ -25,7 +25,7 @@
 #include "game/items/ItemInstance.h"
 #include "game/presentation/screens/PopMsgPanel.h"
 #include "game/save/CrossSavePrefs.h"
-#include "game/story/DialogueSystem.h"
+#include "game/story/dialogue/DialogueSystem.h"
 
 #include <algorithm>
 
