@@ -17,8 +17,8 @@
 #include "game/exploration/screens/PortalCanvas.h"
 #include "game/hero/Hero.h"
 #include "game/items/screens/InventoryCanvas.h"
-#include "game/story/screens/tv/TVCanvas.h"
 #include "game/story/screens/mailbox/MailboxCanvas.h"
+#include "game/story/screens/tv/TVCanvas.h"
 
 #include <utility>
 

@@ -13,6 +13,7 @@
 #include "game/hub/GameContent.h"
 #include "game/save/CrossSavePrefs.h"
 #include "game/story/tutorial/TutorialSystem.h"
+#include "game/story/quests/QuestSystem.h"
 
 namespace ringpath::game {
 
@@ -65,7 +66,8 @@ Ref<Build> BuildController::CreateBuild(const std::string& name, int slotIndex, 
         UpdateWarehouseReference();
     AnnounceLevel(name, level);
     OnBuildCreated(name, level);
-    // TODO(#13): the quests' notice.
+    if (QuestSystem* quests = QuestSystem::Instance())
+        quests->NotifyBuildCreated(name, level);
     if (grid && grid->BuildingCount() == TUTORIAL_CARD_COUNT)
         if (TutorialSystem* tutorial = TutorialSystem::Instance())
             tutorial->TryStartTutorial(TutorialSystem::Buildings);
@@ -79,8 +81,10 @@ bool BuildController::UpgradeBuild(const std::string& name)
         return false;
     ++build->Level;
     AnnounceLevel(name, build->Level);
-    // TODO(#13): the quests' notice of the id.
-    OnBuildCreated(fmt::format("{0}_{1}", name, build->Level), build->Level);
+    const std::string id = fmt::format("{0}_{1}", name, build->Level);
+    OnBuildCreated(id, build->Level);
+    if (QuestSystem* quests = QuestSystem::Instance())
+        quests->NotifyBuildCreated(id, build->Level);
     return true;
 }
 

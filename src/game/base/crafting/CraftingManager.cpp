@@ -11,6 +11,7 @@
 #include "game/items/FuelSystem.h"
 #include "game/items/ItemInstance.h"
 #include "game/story/tutorial/TutorialSystem.h"
+#include "game/story/quests/QuestSystem.h"
 
 #include <array>
 
@@ -205,7 +206,8 @@ void CraftingManager::OnTaskComplete(CraftingStationType type, const CraftingTas
     OnCraftComplete(type, task, CreateResultItem(task.recipeId, task.resultCount, task.quality));
     if (TutorialSystem* tutorial = TutorialSystem::Instance())
         tutorial->NotifyCraftComplete(type);
-    // TODO(#13): count the product toward the quests' craft objectives, once that system exists.
+    if (QuestSystem* quests = QuestSystem::Instance())
+        quests->UpdateProgress(QuestConditionType::CraftItem, task.recipeId, task.resultCount);
 }
 
 CraftingManagerSaveData CraftingManager::OnCaptureData()

@@ -12,8 +12,6 @@
 #include "game/story/quests/QuestSystem.h"
 #include "game/story/screens/quest/QuestCanvas.h"
 
-#include <algorithm>
-
 namespace ringpath::game {
 
 RINGPATH_REGISTER(MainCanvas)
@@ -86,11 +84,7 @@ void MainCanvas::UpdateQuestCompleteIndicator()
 bool MainCanvas::HasCompletedQuest()
 {
     const QuestSystem* quests = QuestSystem::Instance();
-    if (!quests)
-        return false;
-    return std::ranges::any_of(quests->GetActiveQuests(), [quests](const QuestRuntime& quest) {
-        return quests->GetState(quest.questId) == QuestState::Completed;
-    });
+    return quests && quests->HasCompletedQuest();
 }
 
 void MainCanvas::OnQuestChanged(const std::string& /*questId*/)

@@ -19,8 +19,8 @@
 #include "game/items/ItemInstance.h"
 #include "game/presentation/screens/PopMsgPanel.h"
 #include "game/story/quests/QuestSystem.h"
-#include "game/story/tutorial/TutorialSystem.h"
 #include "game/story/screens/dialogue/DialogueCanvas.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 namespace {
@@ -101,9 +101,9 @@ OrderedMap<std::string, std::shared_ptr<const DialogueRuntime>> DialogueSystem::
     struct Columns {
         int id, speaker, portrait, text, typeSpeed, choiceText, choiceNext, actionType, actionParam, actionAmount;
     };
-    const Columns column{grid.FindColumn("dialogueId"), grid.FindColumn("speaker"),     grid.FindColumn("portrait"),
-                         grid.FindColumn("text"),       grid.FindColumn("typeSpeed"),   grid.FindColumn("choiceText"),
-                         grid.FindColumn("choiceNext"), grid.FindColumn("actionType"),  grid.FindColumn("actionParam"),
+    const Columns column{grid.FindColumn("dialogueId"),  grid.FindColumn("speaker"),    grid.FindColumn("portrait"),
+                         grid.FindColumn("text"),        grid.FindColumn("typeSpeed"),  grid.FindColumn("choiceText"),
+                         grid.FindColumn("choiceNext"),  grid.FindColumn("actionType"), grid.FindColumn("actionParam"),
                          grid.FindColumn("actionAmount")};
     for (int row = 1; row < grid.Rows(); ++row) {
         const auto cell = [&](int at) { return grid.CellOrEmpty(at, row); };
@@ -252,8 +252,8 @@ void DialogueSystem::ExecuteAction(const DialogueAction& action)
         if (!player || !player->hero)
             return;
         const auto& items = ItemLibrary::Items();
-        const auto definition =
-            std::ranges::find_if(items, [&](const Ref<ItemData>& each) { return each && each->itemName == action.param; });
+        const auto definition = std::ranges::find_if(
+            items, [&](const Ref<ItemData>& each) { return each && each->itemName == action.param; });
         if (definition == items.end())
             return;
         const auto item = std::make_shared<ItemInstance>(*definition, action.amount, false, BlueprintQuality::Normal);
@@ -285,14 +285,14 @@ void DialogueSystem::ShowVillageChiefEnding(Action onComplete)
     _triggeredDialogues.insert(id);
     Time::SetScale(0);
     OnDialogueStart(id);
-    DialogueCanvas::Show(BuildChiefEnding(), {this, [this, id, onComplete = std::move(onComplete)] {
-                                                  if (const Ref<GameSpeedController> speed =
-                                                          GameSpeedController::Instance())
-                                                      speed->ForceResumeSpeed();
-                                                  OnDialogueEnd(id);
-                                                  if (onComplete)
-                                                      onComplete();
-                                              }});
+    DialogueCanvas::Show(BuildChiefEnding(),
+                         {this, [this, id, onComplete = std::move(onComplete)] {
+                              if (const Ref<GameSpeedController> speed = GameSpeedController::Instance())
+                                  speed->ForceResumeSpeed();
+                              OnDialogueEnd(id);
+                              if (onComplete)
+                                  onComplete();
+                          }});
 }
 
 DialogueSaveData DialogueSystem::OnCaptureData()

@@ -245,6 +245,13 @@ std::vector<QuestRuntime> QuestSystem::GetActiveQuests() const
     return active;
 }
 
+bool QuestSystem::HasCompletedQuest() const
+{
+    return std::ranges::any_of(GetActiveQuests(), [this](const QuestRuntime& quest) {
+        return GetState(quest.questId) == QuestState::Completed;
+    });
+}
+
 bool QuestSystem::StartQuest(const std::string& questId)
 {
     Log::Info("[QuestSystem] StartQuest 被调用: " + questId);

@@ -138,6 +138,8 @@ public:
     const QuestProgress* GetProgress(const std::string& questId) const;
     /// The started quests that are in progress or completed, in the order they started.
     std::vector<QuestRuntime> GetActiveQuests() const;
+    /// One of the active quests is completed and waits to be claimed.
+    bool HasCompletedQuest() const;
     /// Every definition, in table order.
     const OrderedMap<std::string, QuestRuntime>& Configs() const { return _questConfigs; }
 

@@ -14,8 +14,8 @@
 #include "engine/ui/controls/Button.h"
 #include "game/presentation/audio/TypewriterSFX.h"
 #include "game/presentation/widgets/HollowMaskImage.h"
-#include "game/story/tutorial/TutorialSystem.h"
 #include "game/story/dialogue/DialogueSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 namespace {

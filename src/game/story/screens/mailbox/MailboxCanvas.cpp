@@ -187,26 +187,20 @@ float MailboxCanvas::GetCharDelay(char32_t c, float baseSpeed)
     case U'?':
     case U'\u3002':
     case U'\uFF01':
-    case U'\uFF1F':
-        return baseSpeed * 8;
-    case U'\n':
-        return baseSpeed * 5;
+    case U'\uFF1F': return baseSpeed * 8;
+    case U'\n': return baseSpeed * 5;
     case U'\u2026':
-    case U'~':
-        return baseSpeed * 4;
+    case U'~': return baseSpeed * 4;
     case U',':
     case U';':
     case U'\u3001':
     case U'\uFF0C':
-    case U'\uFF1B':
-        return baseSpeed * 3;
+    case U'\uFF1B': return baseSpeed * 3;
     case U'-':
     case U':':
     case U'\u2014':
-    case U'\uFF1A':
-        return baseSpeed * 2;
-    default:
-        return baseSpeed;
+    case U'\uFF1A': return baseSpeed * 2;
+    default: return baseSpeed;
     }
 }
 

@@ -35,8 +35,7 @@ void TVUnlockItem::Setup(const AdUnlockConfig& config)
     _config = config;
     const AdUnlockSystem* ads = AdUnlockSystem::Instance();
     SetLabel(nameText, config.displayName);
-    SetLabel(progressText,
-             fmt::format("({}/{})", ads ? ads->GetWatchedCount(config.type) : 0, config.requiredAds));
+    SetLabel(progressText, fmt::format("({}/{})", ads ? ads->GetWatchedCount(config.type) : 0, config.requiredAds));
     const bool unlocked = ads && ads->IsUnlocked(config.type);
     SetLabel(buttonText, unlocked ? "已解锁" : "激活");
     if (watchButton) {
@@ -169,11 +168,10 @@ void TVCanvas::UpdateAdCountText()
     if (ads->HasAdFreeCard()) {
         SetShown(adCountText ? adCountText->GetNode() : nullptr, false);
         SetShown(dailyActivateParent, true);
-        SetLabel(dailyActivateText,
-                 ads->IsDailyAdFreeActivated()
-                     ? std::string("<color=#00FF00>当日免广已激活</color>")
-                     : fmt::format("观看({}/{})激活图腾之力(免广)", ads->DailyAdCount(),
-                                   AdUnlockSystem::DAILY_AD_FREE_REQUIRED));
+        SetLabel(dailyActivateText, ads->IsDailyAdFreeActivated()
+                                        ? std::string("<color=#00FF00>当日免广已激活</color>")
+                                        : fmt::format("观看({}/{})激活图腾之力(免广)", ads->DailyAdCount(),
+                                                      AdUnlockSystem::DAILY_AD_FREE_REQUIRED));
         return;
     }
     SetShown(dailyActivateParent, false);
