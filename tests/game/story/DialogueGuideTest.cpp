@@ -172,7 +172,7 @@ TEST_F(DialogueGuideTest, TheHoleFramesEachControlOfTheBaseAndItsScreens)
     StepSeconds(1);
 
     OpenBuilding("工作台");
-    for (const char* name : {"CraftUnit_木棍", "CraftButton", "WorkbenchClose"})
+    for (const char* name : {"CraftUnit_木棍", "CraftButton", "WorkbenchCloseButton"})
         ExpectFramesControl(Type::UI, name);
     EXPECT_NE(DialogueGuideTargets::FindControl("CraftButton")->GetNode()->Name().find("Craft"), std::string::npos)
         << "the craft button, not a recipe row, whose names carry the same word";
@@ -180,7 +180,7 @@ TEST_F(DialogueGuideTest, TheHoleFramesEachControlOfTheBaseAndItsScreens)
     StepSeconds(1);
 
     OpenBuilding("篝火");
-    for (const char* name : {"CampfireUnit_熟鹿肉", "CookButton", "AddFuelButton", "CampfireClose"})
+    for (const char* name : {"CampfireUnit_熟鹿肉", "CookButton", "AddFuelButton", "CampfireCloseButton"})
         ExpectFramesControl(Type::UI, name);
     OpenOne<CampfireCanvas>()->campfirePanel->ShowFuelSelection();
     Step(2);
@@ -303,8 +303,11 @@ TEST_F(DialogueGuideTest, TheBoxRisesForTargetsLowOnTheScreenAndComesBackForTheN
         const char* target;
         float raise;
     };
-    for (auto [target, raise] : {Case{"QuickbarSlots", 500}, {"HeroButton", 0}, {"CompletedSlot", 500},
-                                 {"BackpackButton", 400}, {"ActionButton_装备", 1300}}) {
+    for (auto [target, raise] : {Case{"QuickbarSlots", 500},
+                                 {"HeroButton", 0},
+                                 {"CompletedSlot", 500},
+                                 {"BackpackButton", 400},
+                                 {"ActionButton_装备", 1300}}) {
         Guide(Type::UI, target, /*anywhere=*/true);
         EXPECT_FLOAT_EQ(Screen()->dialogueBox->AnchoredPosition().y, usual + raise) << target;
     }
