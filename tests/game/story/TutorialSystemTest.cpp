@@ -172,7 +172,8 @@ TEST_F(TutorialSystemTest, OneTutorialAtATimeAndOtherScreensLoseInputUntilItEnds
     PastTheOldWolf();
     EnterBase();
     Ref<InventoryCanvas> inventory;
-    InventoryCanvas::GetSingleton({nullptr, [&](Ref<InventoryCanvas> canvas) { inventory = canvas; }});
+    InventoryCanvas::GetSingleton(
+        Callback<void(Ref<InventoryCanvas>)>::Unowned([&](Ref<InventoryCanvas> canvas) { inventory = canvas; }));
     StepSeconds(0.5f);
     ASSERT_TRUE(inventory);
     inventory->Open(CanvasType::FullPanel, false);
