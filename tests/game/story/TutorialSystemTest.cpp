@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Label.h"
 #include "game/base/BaseFixture.h"
 #include "game/base/crafting/CraftingManager.h"
 #include "game/base/crafting/CraftingQueue.h"
@@ -27,6 +28,8 @@ constexpr std::string_view Table = R"(id,step,name,next,type,dialogue,target,tex
 two_talks,0,两段话,,Dialogue,talk_a,,,,,
 two_talks,1,,,Dialogue,talk_b,,,,,
 chained,0,接力,nowhere,Dialogue,talk_a,,,,,
+talk_then_point,0,先说再指,,Dialogue,talk_a,,,,,
+talk_then_point,1,,,HighlightBuilding,,传送门,点传送门。,,,
 tutorial_7_battle,0,战斗,,HighlightArea,,HeroSpeedUI,行动条,,,
 tutorial_7_battle,1,,,HighlightArea,,EnemyHealthUI,血条,,,
 tutorial_levelup,0,升级,,HighlightUI,,HeroButton,英雄,,,
@@ -165,6 +168,23 @@ TEST_F(TutorialSystemTest, TwoDialoguesInARowPlayBothAndComplete)
     EXPECT_TRUE(Tutorials().IsCompleted("two_talks"));
     EXPECT_EQ(completions, std::vector<std::string>{"two_talks"});
     EXPECT_FALSE(Tutorials().TryStartTutorial("two_talks")) << "a completed tutorial never runs again";
+}
+
+TEST_F(TutorialSystemTest, AGuideAfterADialogueShowsItsOwnTextOverTheBuilding)
+{
+    PastTheOldWolf();
+    EnterBase();
+    ASSERT_TRUE(Tutorials().TryStartTutorial("talk_then_point"));
+    StepSeconds(0.5f);
+    ReadDialogue();
+    StepSeconds(1);
+    ASSERT_TRUE(ScreenShown());
+    EXPECT_TRUE(Screen()->IsHighlightMode());
+    EXPECT_TRUE(Tutorials().IsHighlightingBuilding());
+    EXPECT_EQ(Screen()->contentText->GetText(), "点传送门。");
+    Tutorials().NotifyBuildingClick("传送门");
+    EXPECT_TRUE(Tutorials().IsCompleted("talk_then_point"));
+    EXPECT_FALSE(Tutorials().IsHighlightingBuilding());
 }
 
 TEST_F(TutorialSystemTest, OneTutorialAtATimeAndOtherScreensLoseInputUntilItEnds)

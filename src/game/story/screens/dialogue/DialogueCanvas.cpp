@@ -230,6 +230,8 @@ void DialogueCanvas::StartTypewriter(std::string text, float baseDelay, bool isG
 {
     StopTypewriter();
     _isTyping = true;
+    // The guide's text too: a finished typewriter shows this, not the last dialogue line.
+    _fullText = text;
     if (contentText)
         contentText->SetText("");
     if (!isGuide && continueButton)
