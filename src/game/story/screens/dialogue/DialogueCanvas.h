@@ -173,6 +173,9 @@ private:
     void GiveUpSearch();
     void OnAnywhereClicked();
     void UpdateClickHint(Vector2 center, Vector2 size);
+    /// What shows and moves as the hint: the text's ancestor right under the mask (its backing), or the text.
+    Ref<Node> HintBox() const;
+    void ShowHint(bool shown);
     Routine FollowWorldTarget();
     /// Searches for a control or a card for a while, then follows it; gives up when it never turns up.
     Routine SearchAndFollowUI();

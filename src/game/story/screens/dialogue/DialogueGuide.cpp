@@ -101,8 +101,7 @@ void DialogueCanvas::StartHighlightGuide(std::string guideText, std::string spea
     _clickAnywhereToAdvance = clickAnywhere;
     _isHighlightMode = true;
     _clickCooldown = GuideClickCooldown;
-    if (clickHint)
-        clickHint->GetNode()->SetActive(false);
+    ShowHint(false);
     if (hollowMask)
         hollowMask->OnAnywhereClicked = clickAnywhere ? Action(this, &DialogueCanvas::OnAnywhereClicked) : nullptr;
     RefreshOrder();
@@ -209,8 +208,7 @@ void DialogueCanvas::HideHighlightMask()
 {
     if (hollowMask)
         hollowMask->GetNode()->SetActive(false);
-    if (clickHint)
-        clickHint->GetNode()->SetActive(false);
+    ShowHint(false);
     _highlightFollower.Stop();
     _worldTarget = nullptr;
     _uiTarget = nullptr;
@@ -281,8 +279,7 @@ void DialogueCanvas::GiveUpSearch()
     const HighlightTargetType type = _highlightTargetType;
     if (hollowMask)
         hollowMask->GetNode()->SetActive(false);
-    if (clickHint)
-        clickHint->GetNode()->SetActive(false);
+    ShowHint(false);
     if (TutorialSystem* tutorial = TutorialSystem::Instance())
         tutorial->NotifyUIElementNotFound(name);
     // A step that only its target can end would hold every screen for ever: closing the guide aborts the tutorial,
@@ -340,6 +337,23 @@ void DialogueCanvas::UpdateUIHighlight()
     FollowUITarget(1);
 }
 
+Ref<Node> DialogueCanvas::HintBox() const
+{
+    if (!clickHint)
+        return nullptr;
+    Ref<Node> box = clickHint->GetNode();
+    if (hollowMask)
+        for (Ref<Node> above = box->Parent(); above && above != hollowMask->GetNode(); above = above->Parent())
+            box = above;
+    return box;
+}
+
+void DialogueCanvas::ShowHint(bool shown)
+{
+    if (const Ref<Node> box = HintBox())
+        box->SetActive(shown);
+}
+
 void DialogueCanvas::UpdateClickHint(Vector2 center, Vector2 size)
 {
     if (!clickHint)
@@ -347,18 +361,21 @@ void DialogueCanvas::UpdateClickHint(Vector2 center, Vector2 size)
     if (!_clickAnywhereToAdvance) {
         clickHint->SetText("点击下方区域");
     } else if (_highlightTargetName.empty()) {
-        clickHint->GetNode()->SetActive(false);
+        ShowHint(false);
         return;
     } else {
         clickHint->SetText(GetTargetDisplayName(_highlightTargetName));
     }
-    clickHint->GetNode()->SetActive(true);
-    const Ref<Node> parent = clickHint->GetNode()->Parent();
+    ShowHint(true);
+    const Ref<Node> box = HintBox();
+    const Ref<Node> parent = box->Parent();
     const Ref<RectTransform> area = parent ? parent->Get<RectTransform>() : nullptr;
-    if (!area)
+    const Ref<RectTransform> placed = box->Get<RectTransform>();
+    if (!area || !placed)
         return;
-    clickHint->GetRectTransform()->SetAnchoredPosition(
-        DialogueGuideTargets::HintPosition(center, size, area->Size(), clickHint->PreferredWidth()));
+    // The hint's box may pad the text; its own width counts once it has been laid out.
+    const float width = std::max(clickHint->PreferredWidth(), placed->Width() - 20);
+    placed->SetAnchoredPosition(DialogueGuideTargets::HintPosition(center, size, area->Size(), width));
 }
 
 void DialogueCanvas::HandleHighlightClick()
