@@ -249,6 +249,7 @@ TEST_F(DialogueGuideTest, TapsInTheFirstThirdOfASecondAreIgnoredAndALaterOneIsPa
     EXPECT_FALSE(OpenOne<HeroInfoCanvas>());
     StepSeconds(0.5f);
     EXPECT_EQ(Screen()->speakerText->GetText(), "老狼") << "the speaker when none is given";
+    EXPECT_EQ(Screen()->contentText->GetText(), "看看你的英雄。") << "the guide's words, typed out";
 
     Press(center);
     StepSeconds(1);

@@ -148,6 +148,7 @@ void DialogueCanvas::ApplyGuideStep(const std::string& guideText, const std::str
 {
     if (speakerText)
         speakerText->SetText(speaker.empty() ? defaultSpeaker : std::string_view(speaker));
+    _fullText = guideText;
     StartTypewriter(guideText, GuideTypeSpeed, /*isGuide=*/true);
     if (continueButton) {
         continueButton->GetNode()->SetActive(_clickAnywhereToAdvance);
