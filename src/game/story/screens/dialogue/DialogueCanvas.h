@@ -156,8 +156,9 @@ private:
     /// The speaker, the guide's text, the continue button and the box's raise, shared by opening and re-targeting.
     void ApplyGuideStep(const std::string& guideText, const std::string& speaker);
     void PlaceDialogueBox(std::string_view targetName);
-    /// Moves the box above the hole, or below it when there is no room above, if it covers the hole (in pixels).
-    void KeepBoxClearOf(const Rect& hole);
+    /// Moves the box above the hole and its hint, or below them when there is no room above, if it covers them.
+    /// In pixels.
+    void KeepBoxClearOf(Rect hole);
     /// The mask's hole in screen pixels.
     Rect HoleOnScreen() const;
     void ShowHighlightMask();

@@ -167,10 +167,16 @@ void DialogueCanvas::PlaceDialogueBox(std::string_view targetName)
                                          Vector2(0, DialogueGuideTargets::BoxRaise(targetName)));
 }
 
-void DialogueCanvas::KeepBoxClearOf(const Rect& hole)
+void DialogueCanvas::KeepBoxClearOf(Rect hole)
 {
     if (!dialogueBox || !hollowMask)
         return;
+    // The hint that labels the hole stays readable too.
+    if (const Ref<Node> hint = HintBox(); hint && hint->IsActive())
+        if (const Ref<RectTransform> hintRect = hint->Get<RectTransform>()) {
+            const Rect label = hintRect->ScreenRect();
+            hole = Rect::FromCorners(glm::min(hole.Min(), label.Min()), glm::max(hole.Max(), label.Max()));
+        }
     const Rect box = dialogueBox->ScreenRect();
     if (box.Intersection(hole).IsEmpty() || dialogueBox->Height() <= 0)
         return;
