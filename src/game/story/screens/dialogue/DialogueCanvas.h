@@ -90,6 +90,8 @@ public:
     static constexpr float SearchGiveUpSeconds = 5;
     /// Between the box and a hole that it steps aside for, in the screen's units.
     static constexpr float BoxGap = 24;
+    /// How far the hole around something standing on the map rises above its feet, in shares of the hole's height.
+    static constexpr float UprightLift = 0.3f;
 
     /// Opens the screen as a popup and the guide on the target, ended by a click in the hole.
     static void ShowWithHighlight(std::string guideText, std::string speaker, HighlightTargetType targetType,

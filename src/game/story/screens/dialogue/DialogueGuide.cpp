@@ -302,9 +302,12 @@ Routine DialogueCanvas::FollowWorldTarget()
         const Ref<Camera> camera = Camera::Main();
         if (camera && hollowMask) {
             const Vector3 onScreen = camera->WorldToScreen(_worldTarget->Position());
-            const Vector2 center = hollowMask->GetRectTransform()->ScreenToLocal({onScreen.x, onScreen.y});
             const float scale = DialogueGuideTargets::IntroScale(elapsed);
             const Vector2 size = scale * _highlightSize;
+            // Map objects and the hero stand on their position, while a card's is its middle.
+            const float lift = _highlightTargetType == HighlightTargetType::UI ? UprightLift * size.y : 0;
+            const Vector2 center =
+                hollowMask->GetRectTransform()->ScreenToLocal({onScreen.x, onScreen.y}) + Vector2(0, lift);
             hollowMask->SetHollow(center, size);
             UpdateClickHint(center, size);
             if (scale == 1 && !boxPlaced) {
