@@ -101,8 +101,7 @@ void DialogueCanvas::StartHighlightGuide(std::string guideText, std::string spea
     _clickAnywhereToAdvance = clickAnywhere;
     _isHighlightMode = true;
     _clickCooldown = GuideClickCooldown;
-    if (clickHint)
-        clickHint->GetNode()->SetActive(false);
+    ShowHint(false);
     if (hollowMask)
         hollowMask->OnAnywhereClicked = clickAnywhere ? Action(this, &DialogueCanvas::OnAnywhereClicked) : nullptr;
     RefreshOrder();
@@ -149,6 +148,7 @@ void DialogueCanvas::ApplyGuideStep(const std::string& guideText, const std::str
 {
     if (speakerText)
         speakerText->SetText(speaker.empty() ? defaultSpeaker : std::string_view(speaker));
+    _fullText = guideText;
     StartTypewriter(guideText, GuideTypeSpeed, /*isGuide=*/true);
     if (continueButton) {
         continueButton->GetNode()->SetActive(_clickAnywhereToAdvance);
@@ -167,10 +167,16 @@ void DialogueCanvas::PlaceDialogueBox(std::string_view targetName)
                                          Vector2(0, DialogueGuideTargets::BoxRaise(targetName)));
 }
 
-void DialogueCanvas::KeepBoxClearOf(const Rect& hole)
+void DialogueCanvas::KeepBoxClearOf(Rect hole)
 {
     if (!dialogueBox || !hollowMask)
         return;
+    // The hint that labels the hole stays readable too.
+    if (const Ref<Node> hint = HintBox(); hint && hint->IsActive())
+        if (const Ref<RectTransform> hintRect = hint->Get<RectTransform>()) {
+            const Rect label = hintRect->ScreenRect();
+            hole = Rect::FromCorners(glm::min(hole.Min(), label.Min()), glm::max(hole.Max(), label.Max()));
+        }
     const Rect box = dialogueBox->ScreenRect();
     if (box.Intersection(hole).IsEmpty() || dialogueBox->Height() <= 0)
         return;
@@ -209,8 +215,7 @@ void DialogueCanvas::HideHighlightMask()
 {
     if (hollowMask)
         hollowMask->GetNode()->SetActive(false);
-    if (clickHint)
-        clickHint->GetNode()->SetActive(false);
+    ShowHint(false);
     _highlightFollower.Stop();
     _worldTarget = nullptr;
     _uiTarget = nullptr;
@@ -281,8 +286,7 @@ void DialogueCanvas::GiveUpSearch()
     const HighlightTargetType type = _highlightTargetType;
     if (hollowMask)
         hollowMask->GetNode()->SetActive(false);
-    if (clickHint)
-        clickHint->GetNode()->SetActive(false);
+    ShowHint(false);
     if (TutorialSystem* tutorial = TutorialSystem::Instance())
         tutorial->NotifyUIElementNotFound(name);
     // A step that only its target can end would hold every screen for ever: closing the guide aborts the tutorial,
@@ -298,9 +302,12 @@ Routine DialogueCanvas::FollowWorldTarget()
         const Ref<Camera> camera = Camera::Main();
         if (camera && hollowMask) {
             const Vector3 onScreen = camera->WorldToScreen(_worldTarget->Position());
-            const Vector2 center = hollowMask->GetRectTransform()->ScreenToLocal({onScreen.x, onScreen.y});
             const float scale = DialogueGuideTargets::IntroScale(elapsed);
             const Vector2 size = scale * _highlightSize;
+            // Map objects and the hero stand on their position, while a card's is its middle.
+            const float lift = _highlightTargetType == HighlightTargetType::UI ? UprightLift * size.y : 0;
+            const Vector2 center =
+                hollowMask->GetRectTransform()->ScreenToLocal({onScreen.x, onScreen.y}) + Vector2(0, lift);
             hollowMask->SetHollow(center, size);
             UpdateClickHint(center, size);
             if (scale == 1 && !boxPlaced) {
@@ -340,6 +347,23 @@ void DialogueCanvas::UpdateUIHighlight()
     FollowUITarget(1);
 }
 
+Ref<Node> DialogueCanvas::HintBox() const
+{
+    if (!clickHint)
+        return nullptr;
+    Ref<Node> box = clickHint->GetNode();
+    if (hollowMask)
+        for (Ref<Node> above = box->Parent(); above && above != hollowMask->GetNode(); above = above->Parent())
+            box = above;
+    return box;
+}
+
+void DialogueCanvas::ShowHint(bool shown)
+{
+    if (const Ref<Node> box = HintBox())
+        box->SetActive(shown);
+}
+
 void DialogueCanvas::UpdateClickHint(Vector2 center, Vector2 size)
 {
     if (!clickHint)
@@ -347,18 +371,21 @@ void DialogueCanvas::UpdateClickHint(Vector2 center, Vector2 size)
     if (!_clickAnywhereToAdvance) {
         clickHint->SetText("点击下方区域");
     } else if (_highlightTargetName.empty()) {
-        clickHint->GetNode()->SetActive(false);
+        ShowHint(false);
         return;
     } else {
         clickHint->SetText(GetTargetDisplayName(_highlightTargetName));
     }
-    clickHint->GetNode()->SetActive(true);
-    const Ref<Node> parent = clickHint->GetNode()->Parent();
+    ShowHint(true);
+    const Ref<Node> box = HintBox();
+    const Ref<Node> parent = box->Parent();
     const Ref<RectTransform> area = parent ? parent->Get<RectTransform>() : nullptr;
-    if (!area)
+    const Ref<RectTransform> placed = box->Get<RectTransform>();
+    if (!area || !placed)
         return;
-    clickHint->GetRectTransform()->SetAnchoredPosition(
-        DialogueGuideTargets::HintPosition(center, size, area->Size(), clickHint->PreferredWidth()));
+    // The hint's box may pad the text; its own width counts once it has been laid out.
+    const float width = std::max(clickHint->PreferredWidth(), placed->Width() - 20);
+    placed->SetAnchoredPosition(DialogueGuideTargets::HintPosition(center, size, area->Size(), width));
 }
 
 void DialogueCanvas::HandleHighlightClick()
