@@ -68,8 +68,8 @@ protected:
         QuestSystem::AutoCreate();
         TutorialSystem::AutoCreate();
         Step(2);
-        Tutorials().OnTutorialComplete.Add(Callback<void(std::string)>::Unowned(
-            [this](std::string id) { completions.push_back(std::move(id)); }));
+        Tutorials().OnTutorialComplete.Add(
+            Callback<void(std::string)>::Unowned([this](std::string id) { completions.push_back(std::move(id)); }));
     }
 
     static TutorialSystem& Tutorials() { return *TutorialSystem::Instance(); }
@@ -237,9 +237,9 @@ TEST_F(TutorialSystemTest, TheSaveKeepsCompletedAndCurrentButNeverTheFirstEvacua
         std::vector<std::string> completed;
         const char* restored;
     };
-    for (const Case& each : {Case{"tutorial_workbench", {"two_talks"}, "tutorial_workbench"},
-                             Case{"tutorial_8_first_evac", {}, ""}, Case{"two_talks", {"two_talks"}, ""},
-                             Case{"not_in_the_table", {}, ""}}) {
+    for (const Case& each :
+         {Case{"tutorial_workbench", {"two_talks"}, "tutorial_workbench"}, Case{"tutorial_8_first_evac", {}, ""},
+          Case{"two_talks", {"two_talks"}, ""}, Case{"not_in_the_table", {}, ""}}) {
         saved.currentTutorialId = each.current;
         saved.completedTutorials = each.completed;
         saved.currentStepIndex = 3;
