@@ -356,7 +356,8 @@ void DialogueCanvas::Close(bool isManagerCommand)
 
 void DialogueCanvas::RefreshOrder()
 {
-    if (_isHighlightMode) {
+    // A tutorial's words stay over the screens that open beneath them, as an entrance's dialog does.
+    if (_isHighlightMode || (IsOpen() && TutorialIsCurrent())) {
         if (GetCanvas())
             GetCanvas()->SetSortingOrder(HighlightSortingOrder);
         return;
