@@ -306,10 +306,11 @@ void TutorialSystem::AbortTutorial()
     StopBattleWait();
     if (IsCurrent(Battle))
         SetBattlePaused(false);
-    _currentTutorialId.clear();
+    const std::string id = std::exchange(_currentTutorialId, {});
     _currentStepIndex = 0;
     _isHighlightingBuilding = false;
     ReleaseScreensAndWalk();
+    OnTutorialAbort(id);
 }
 
 // The two ways a step shows itself.

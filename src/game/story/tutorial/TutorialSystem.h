@@ -185,6 +185,9 @@ public:
     Event<std::string> OnTutorialStart;
     /// With the id of the tutorial that completed; it is still current while the listeners run.
     Event<std::string> OnTutorialComplete;
+    /// With the id of the tutorial given up, once the screens and the walk are free again; what waited for its
+    /// completion stops waiting.
+    Event<std::string> OnTutorialAbort;
 
 protected:
     void OnCreate() override;
