@@ -185,5 +185,29 @@ TEST_F(TutorialChainTest, ARestartAtAnyStepOfABaseLessonResumesItOrLetsItStartAg
         }
 }
 
+TEST_F(TutorialChainTest, BackFromTheFirstEvacuationWithWoodTheBaseBeginsTheFirstBuild)
+{
+    EnterBase();
+    SaveModule& module = Tutorials();
+    module.ApplyData(SavedRecord::Of(TutorialSaveData{
+        .completedTutorials = {std::string(TutorialSystem::OldWolf), std::string(TutorialSystem::FirstAdventure),
+                               std::string(TutorialSystem::FirstEvac)}}));
+    Tutorials().AbortTutorial();
+    Hero::SceneHero()->backpack->AddItem(std::make_shared<ItemInstance>(PrefabManager::GetItemData("木材"), 3));
+    bool saved = false;
+    SaveManager::Instance()->SaveSnapshotAsync([&saved] { saved = true; });
+    StepSeconds(0.5f);
+    ASSERT_TRUE(saved);
+
+    Relaunch();
+    StartSystems();
+    SaveManager::Instance()->LoadSnapshotAsync(
+        SaveManager::Instance()->GetSnapshots(SaveManager::Instance()->CurrentSlotIndex()).front().fileName);
+    StepSeconds(0.5f);
+    EnterBase();
+    StepSeconds(1);
+    EXPECT_EQ(Tutorials().CurrentTutorialId(), TutorialSystem::FirstBuild);
+}
+
 } // namespace
 } // namespace ringpath::game
