@@ -55,8 +55,15 @@ protected:
 
 TEST_F(DialogueCanvasTest, TheTypewriterWaitsLongerAfterPunctuation)
 {
-    for (auto [c, factor] : {std::pair{U'。', 8}, {U'!', 8}, {U'，', 3}, {U'、', 3}, {U'…', 4}, {U'—', 2}, {U'：', 2},
-                             {U'狼', 1}, {U' ', 1}})
+    for (auto [c, factor] : {std::pair{U'。', 8},
+                             {U'!', 8},
+                             {U'，', 3},
+                             {U'、', 3},
+                             {U'…', 4},
+                             {U'—', 2},
+                             {U'：', 2},
+                             {U'狼', 1},
+                             {U' ', 1}})
         EXPECT_FLOAT_EQ(DialogueCanvas::GetCharDelay(c, 0.05f), 0.05f * static_cast<float>(factor));
 
     // One ideograph and a full stop at 0.05 s: 0.05 + 0.4 s in all.

@@ -48,9 +48,8 @@ protected:
     /// The ids that the dialogue system reported as ended, in order.
     void ListenForEnds()
     {
-        Dialogues().OnDialogueEnd.Add(Callback<void(std::string)>::Unowned([this](std::string id) {
-            ended.push_back(std::move(id));
-        }));
+        Dialogues().OnDialogueEnd.Add(
+            Callback<void(std::string)>::Unowned([this](std::string id) { ended.push_back(std::move(id)); }));
     }
 
     std::vector<std::string> ended;

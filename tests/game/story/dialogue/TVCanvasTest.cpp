@@ -1,8 +1,9 @@
+#include "game/story/screens/tv/TVCanvas.h"
+
 #include "DialogueFixture.h"
 #include "game/ads/AdUnlockSystem.h"
 #include "game/save/CrossSavePrefs.h"
 #include "game/story/letters/LetterSystem.h"
-#include "game/story/screens/tv/TVCanvas.h"
 
 namespace ringpath::game {
 namespace {
