@@ -88,6 +88,8 @@ public:
     static constexpr float HoleIntroScale = 1.5f;
     static constexpr float SearchStepSeconds = 0.1f;
     static constexpr float SearchGiveUpSeconds = 5;
+    /// Between the box and a hole that it steps aside for, in the screen's units.
+    static constexpr float BoxGap = 24;
 
     /// Opens the screen as a popup and the guide on the target, ended by a click in the hole.
     static void ShowWithHighlight(std::string guideText, std::string speaker, HighlightTargetType targetType,
@@ -154,6 +156,10 @@ private:
     /// The speaker, the guide's text, the continue button and the box's raise, shared by opening and re-targeting.
     void ApplyGuideStep(const std::string& guideText, const std::string& speaker);
     void PlaceDialogueBox(std::string_view targetName);
+    /// Moves the box above the hole, or below it when there is no room above, if it covers the hole (in pixels).
+    void KeepBoxClearOf(const Rect& hole);
+    /// The mask's hole in screen pixels.
+    Rect HoleOnScreen() const;
     void ShowHighlightMask();
     void HideHighlightMask();
     /// Finds the step's target and starts following it.
@@ -167,6 +173,9 @@ private:
     void GiveUpSearch();
     void OnAnywhereClicked();
     void UpdateClickHint(Vector2 center, Vector2 size);
+    /// What shows and moves as the hint: the text's ancestor right under the mask (its backing), or the text.
+    Ref<Node> HintBox() const;
+    void ShowHint(bool shown);
     Routine FollowWorldTarget();
     /// Searches for a control or a card for a while, then follows it; gives up when it never turns up.
     Routine SearchAndFollowUI();

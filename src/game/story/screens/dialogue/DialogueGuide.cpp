@@ -1,8 +1,6 @@
 // The highlight guide of the dialogue screen: the tutorial's mask with its hole over what the player must use, the
 // guide text in the box, and the tap in the hole passed on to the control underneath.
 
-#include "game/story/screens/dialogue/DialogueCanvas.h"
-
 #include "engine/async/Wait.h"
 #include "engine/input/Input.h"
 #include "engine/render/world/Camera.h"
@@ -18,6 +16,7 @@
 #include "game/base/screens/build/BuildBenchUnit.h"
 #include "game/items/screens/UIItemSlotMono.h"
 #include "game/presentation/widgets/HollowMaskImage.h"
+#include "game/story/screens/dialogue/DialogueCanvas.h"
 #include "game/story/screens/dialogue/DialogueGuideTargets.h"
 #include "game/story/tutorial/TutorialSystem.h"
 
@@ -73,17 +72,16 @@ void DialogueCanvas::UpdateHighlightGuide(std::string guideText, std::string spe
                                           std::string targetName, Vector2 highlightSize, Action onTargetClick,
                                           bool clickAnywhere)
 {
-    GetSingleton(Callback<void(Ref<DialogueCanvas>)>::Unowned(
-        [=](Ref<DialogueCanvas> screen) {
-            if (screen->IsOpen() && screen->_isHighlightMode) {
-                screen->UpdateHighlightGuideInternal(guideText, speaker, targetType, targetName, highlightSize,
-                                                     onTargetClick, clickAnywhere);
-                return;
-            }
-            screen->Open(CanvasType::PopUpPanel, false);
-            screen->StartHighlightGuide(guideText, speaker, targetType, targetName, highlightSize, onTargetClick,
-                                        clickAnywhere);
-        }));
+    GetSingleton(Callback<void(Ref<DialogueCanvas>)>::Unowned([=](Ref<DialogueCanvas> screen) {
+        if (screen->IsOpen() && screen->_isHighlightMode) {
+            screen->UpdateHighlightGuideInternal(guideText, speaker, targetType, targetName, highlightSize,
+                                                 onTargetClick, clickAnywhere);
+            return;
+        }
+        screen->Open(CanvasType::PopUpPanel, false);
+        screen->StartHighlightGuide(guideText, speaker, targetType, targetName, highlightSize, onTargetClick,
+                                    clickAnywhere);
+    }));
 }
 
 void DialogueCanvas::StartHighlightGuide(std::string guideText, std::string speaker, HighlightTargetType targetType,
@@ -103,8 +101,7 @@ void DialogueCanvas::StartHighlightGuide(std::string guideText, std::string spea
     _clickAnywhereToAdvance = clickAnywhere;
     _isHighlightMode = true;
     _clickCooldown = GuideClickCooldown;
-    if (clickHint)
-        clickHint->GetNode()->SetActive(false);
+    ShowHint(false);
     if (hollowMask)
         hollowMask->OnAnywhereClicked = clickAnywhere ? Action(this, &DialogueCanvas::OnAnywhereClicked) : nullptr;
     RefreshOrder();
@@ -135,6 +132,8 @@ void DialogueCanvas::UpdateHighlightGuideInternal(std::string guideText, std::st
 
     if (!hollowMask)
         return;
+    // A step before may have hidden it when its target never showed.
+    hollowMask->GetNode()->SetActive(true);
     if (_highlightTargetName.empty()) {
         if (clickAnywhere)
             hollowMask->SetColor(maskColor.WithAlpha(0));
@@ -167,6 +166,25 @@ void DialogueCanvas::PlaceDialogueBox(std::string_view targetName)
                                          Vector2(0, DialogueGuideTargets::BoxRaise(targetName)));
 }
 
+void DialogueCanvas::KeepBoxClearOf(const Rect& hole)
+{
+    if (!dialogueBox || !hollowMask)
+        return;
+    const Rect box = dialogueBox->ScreenRect();
+    if (box.Intersection(hole).IsEmpty() || dialogueBox->Height() <= 0)
+        return;
+    const Rect screen = hollowMask->GetRectTransform()->ScreenRect();
+    const float pixelsPerUnit = box.height / dialogueBox->Height();
+    const float gap = BoxGap * pixelsPerUnit;
+    const float above = hole.Max().y + gap - box.y;
+    const float below = hole.y - gap - box.Max().y;
+    const bool fitsAbove = hole.Max().y + gap + box.height <= screen.Max().y;
+    if (!fitsAbove && hole.y - gap - box.height < screen.y)
+        return;
+    dialogueBox->SetAnchoredPosition(dialogueBox->AnchoredPosition() +
+                                     Vector2(0, (fitsAbove ? above : below) / pixelsPerUnit));
+}
+
 void DialogueCanvas::ShowHighlightMask()
 {
     if (!hollowMask) {
@@ -190,8 +208,7 @@ void DialogueCanvas::HideHighlightMask()
 {
     if (hollowMask)
         hollowMask->GetNode()->SetActive(false);
-    if (clickHint)
-        clickHint->GetNode()->SetActive(false);
+    ShowHint(false);
     _highlightFollower.Stop();
     _worldTarget = nullptr;
     _uiTarget = nullptr;
@@ -244,8 +261,14 @@ Routine DialogueCanvas::SearchAndFollowUI()
 
     _uiTarget = control;
     Layouts::RebuildAll();
+    bool boxPlaced = false;
     for (float elapsed = 0; _isHighlightMode && _uiTarget; elapsed += Time::UnscaledDelta()) {
-        FollowUITarget(DialogueGuideTargets::IntroScale(elapsed));
+        const float scale = DialogueGuideTargets::IntroScale(elapsed);
+        FollowUITarget(scale);
+        if (scale == 1 && !boxPlaced) {
+            KeepBoxClearOf(HoleOnScreen());
+            boxPlaced = true;
+        }
         co_await NextFrame();
     }
 }
@@ -256,8 +279,7 @@ void DialogueCanvas::GiveUpSearch()
     const HighlightTargetType type = _highlightTargetType;
     if (hollowMask)
         hollowMask->GetNode()->SetActive(false);
-    if (clickHint)
-        clickHint->GetNode()->SetActive(false);
+    ShowHint(false);
     if (TutorialSystem* tutorial = TutorialSystem::Instance())
         tutorial->NotifyUIElementNotFound(name);
     // A step that only its target can end would hold every screen for ever: closing the guide aborts the tutorial,
@@ -268,17 +290,31 @@ void DialogueCanvas::GiveUpSearch()
 
 Routine DialogueCanvas::FollowWorldTarget()
 {
+    bool boxPlaced = false;
     for (float elapsed = 0; _worldTarget && _isHighlightMode; elapsed += Time::UnscaledDelta()) {
         const Ref<Camera> camera = Camera::Main();
         if (camera && hollowMask) {
             const Vector3 onScreen = camera->WorldToScreen(_worldTarget->Position());
             const Vector2 center = hollowMask->GetRectTransform()->ScreenToLocal({onScreen.x, onScreen.y});
-            const Vector2 size = DialogueGuideTargets::IntroScale(elapsed) * _highlightSize;
+            const float scale = DialogueGuideTargets::IntroScale(elapsed);
+            const Vector2 size = scale * _highlightSize;
             hollowMask->SetHollow(center, size);
             UpdateClickHint(center, size);
+            if (scale == 1 && !boxPlaced) {
+                KeepBoxClearOf(HoleOnScreen());
+                boxPlaced = true;
+            }
         }
         co_await NextFrame();
     }
+}
+
+Rect DialogueCanvas::HoleOnScreen() const
+{
+    const Vector2 center = hollowMask->HollowCenter();
+    const Vector2 size = hollowMask->HollowSize();
+    return hollowMask->GetRectTransform()->ToScreen().Bounds(
+        {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y});
 }
 
 bool DialogueCanvas::FollowUITarget(float scale)
@@ -301,6 +337,23 @@ void DialogueCanvas::UpdateUIHighlight()
     FollowUITarget(1);
 }
 
+Ref<Node> DialogueCanvas::HintBox() const
+{
+    if (!clickHint)
+        return nullptr;
+    Ref<Node> box = clickHint->GetNode();
+    if (hollowMask)
+        for (Ref<Node> above = box->Parent(); above && above != hollowMask->GetNode(); above = above->Parent())
+            box = above;
+    return box;
+}
+
+void DialogueCanvas::ShowHint(bool shown)
+{
+    if (const Ref<Node> box = HintBox())
+        box->SetActive(shown);
+}
+
 void DialogueCanvas::UpdateClickHint(Vector2 center, Vector2 size)
 {
     if (!clickHint)
@@ -308,18 +361,21 @@ void DialogueCanvas::UpdateClickHint(Vector2 center, Vector2 size)
     if (!_clickAnywhereToAdvance) {
         clickHint->SetText("点击下方区域");
     } else if (_highlightTargetName.empty()) {
-        clickHint->GetNode()->SetActive(false);
+        ShowHint(false);
         return;
     } else {
         clickHint->SetText(GetTargetDisplayName(_highlightTargetName));
     }
-    clickHint->GetNode()->SetActive(true);
-    const Ref<Node> parent = clickHint->GetNode()->Parent();
+    ShowHint(true);
+    const Ref<Node> box = HintBox();
+    const Ref<Node> parent = box->Parent();
     const Ref<RectTransform> area = parent ? parent->Get<RectTransform>() : nullptr;
-    if (!area)
+    const Ref<RectTransform> placed = box->Get<RectTransform>();
+    if (!area || !placed)
         return;
-    clickHint->GetRectTransform()->SetAnchoredPosition(
-        DialogueGuideTargets::HintPosition(center, size, area->Size(), clickHint->PreferredWidth()));
+    // The hint's box may pad the text; its own width counts once it has been laid out.
+    const float width = std::max(clickHint->PreferredWidth(), placed->Width() - 20);
+    placed->SetAnchoredPosition(DialogueGuideTargets::HintPosition(center, size, area->Size(), width));
 }
 
 void DialogueCanvas::HandleHighlightClick()
