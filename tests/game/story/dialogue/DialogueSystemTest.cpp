@@ -2,6 +2,8 @@
 #include "engine/scene/Time.h"
 #include "game/combat/GameSpeedController.h"
 
+#include <locale>
+
 namespace ringpath::game {
 namespace {
 
@@ -43,6 +45,18 @@ TEST(DialogueTableTest, ChoicesActionsAndSpeedsAreReadAsTheColumnsSay)
     EXPECT_EQ(b.lines[0].actions[0].amount, 3);
     EXPECT_FLOAT_EQ(b.lines[1].typeSpeed, 0.02f);
     EXPECT_EQ(b.lines[1].actions[0].type, DialogueActionType::SetFlag) << "a type may be given by its number";
+}
+
+TEST(DialogueTableTest, SpeedsAreReadWithTheDecimalPointUnderAnyLocale)
+{
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale own = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    const auto table = DialogueSystem::ParseTable("dialogueId,text,typeSpeed\n"
+                                                  "a,一,0.05\n");
+    std::locale::global(own);
+    EXPECT_FLOAT_EQ(table.at("a")->lines[0].typeSpeed, 0.05f);
 }
 
 class DialogueSystemTest : public DialogueFixture {
