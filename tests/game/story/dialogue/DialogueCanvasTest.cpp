@@ -156,5 +156,19 @@ TEST_F(DialogueCanvasTest, AnEmptyScriptEndsAtOnceAndACallbackMayStartTheNext)
     EXPECT_TRUE(Screen()->IsOpen()) << "the next dialogue plays on the screen that the first one closed";
 }
 
+TEST_F(DialogueCanvasTest, TheGuidesWordsAreTypedOutWholeInTheSameBoxAndADialogueAfterThemPlaysAsUsual)
+{
+    DialogueCanvas::ShowWithHighlightArea("点哪里都行。", "", HighlightTargetType::UI, "", {200, 280}, nullptr);
+    Step();
+    StepSeconds(1);
+    EXPECT_EQ(Shown(), "点哪里都行。");
+    EXPECT_EQ(Speaker(), "老狼") << "the guide's speaker when none is given";
+
+    Play("typed");
+    EXPECT_FALSE(Screen()->IsHighlightMode());
+    StepSeconds(1);
+    EXPECT_EQ(Shown(), "狼。");
+}
+
 } // namespace
 } // namespace ringpath::game

@@ -229,6 +229,7 @@ float DialogueCanvas::GetCharDelay(char32_t c, float baseDelay)
 void DialogueCanvas::StartTypewriter(std::string text, float baseDelay, bool isGuide)
 {
     StopTypewriter();
+    _fullText = text;
     _isTyping = true;
     if (contentText)
         contentText->SetText("");
