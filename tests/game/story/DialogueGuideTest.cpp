@@ -193,7 +193,15 @@ TEST_F(DialogueGuideTest, TheHoleFramesEachControlOfTheBaseAndItsScreens)
         ExpectFramesControl(Type::UI, name);
     EXPECT_NE(DialogueGuideTargets::FindControl("CraftButton")->GetNode()->Name().find("Craft"), std::string::npos)
         << "the craft button, not a recipe row, whose names carry the same word";
-    OpenOne<CraftBenchCanvas>()->Close(false);
+
+    // A craft of the lesson's recipe: the queue while it runs, then the finished product.
+    const Ref<CraftBenchCanvas> bench = OpenOne<CraftBenchCanvas>();
+    ASSERT_TRUE(bench->TryStart(*bench->craftPanel->SelectedEntry()));
+    Step(2);
+    ExpectFramesControl(Type::UI, "Queue");
+    StepSeconds(CraftBenchCanvas::DefaultCraftTime + 1);
+    ExpectFramesControl(Type::UI, "CompletedSlot");
+    bench->Close(false);
     StepSeconds(1);
 
     OpenBuilding("篝火");
@@ -211,7 +219,7 @@ TEST_F(DialogueGuideTest, TheHoleFramesTheBackpacksItemItsActionAndTheQuickbar)
     Give("木棍", 1);
     BuildSceneCanvas::Instance()->OnBackpackButtonClick();
     StepSeconds(1);
-    for (const char* name : {"BackpackSlots", "EquipmentSlots", "BackpackItem_木棍"})
+    for (const char* name : {"BackpackSlots", "EquipmentSlots", "QuickbarSlots", "BackpackItem_木棍"})
         ExpectFramesControl(Type::UI, name);
 
     // A tap in the hole opens the item's actions, as a tap on the item does.
@@ -219,6 +227,16 @@ TEST_F(DialogueGuideTest, TheHoleFramesTheBackpacksItemItsActionAndTheQuickbar)
     StepSeconds(0.5f);
     EXPECT_EQ(ended, 1);
     ExpectFramesControl(Type::UI, "ActionButton_装备");
+}
+
+TEST_F(DialogueGuideTest, TheHoleFramesTheHerosLevelUpButton)
+{
+    HeroLevelSystem& levels = *HeroLevelSystem::Instance();
+    levels.AddExp(levels.ExpRequired());
+    BuildSceneCanvas::Instance()->OnHeroButtonClick();
+    StepSeconds(1);
+    ExpectFramesControl(Type::UI, "LevelUpButton");
+    EXPECT_TRUE(WasLogged("找到升级按钮: 升级"));
 }
 
 TEST_F(DialogueGuideTest, TheHoleFollowsABuildingCardAndATapOpensTheBuildingAndEndsOneStep)
