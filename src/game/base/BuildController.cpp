@@ -12,8 +12,8 @@
 #include "game/config/PrefabManager.h"
 #include "game/hub/GameContent.h"
 #include "game/save/CrossSavePrefs.h"
-#include "game/story/tutorial/TutorialSystem.h"
 #include "game/story/quests/QuestSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 

@@ -10,8 +10,8 @@
 #include "game/hub/GameContent.h"
 #include "game/items/FuelSystem.h"
 #include "game/items/ItemInstance.h"
-#include "game/story/tutorial/TutorialSystem.h"
 #include "game/story/quests/QuestSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 #include <array>
 

@@ -156,6 +156,9 @@ private:
                                       std::string targetName, Vector2 highlightSize, Action onTargetClick,
                                       bool clickAnywhere);
     /// The speaker, the guide's text, the continue button and the box's raise, shared by opening and re-targeting.
+    /// The step's target, callback and kind of click, with the cooldown and the drawing order of a new step.
+    void TakeGuideStep(HighlightTargetType targetType, std::string targetName, Vector2 highlightSize,
+                       Action onTargetClick, bool clickAnywhere);
     void ApplyGuideStep(const std::string& guideText, const std::string& speaker);
     void PlaceDialogueBox(std::string_view targetName);
     /// Moves the box above the hole and its hint, or below them when there is no room above, if it covers them.
