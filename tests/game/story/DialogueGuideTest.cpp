@@ -15,6 +15,8 @@
 #include "game/base/screens/build/BuildBenchUnit.h"
 #include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/config/DataManager.h"
+#include "game/exploration/blocks/screens/SubMapEntryCanvas.h"
+#include "game/exploration/camp/screens/EvacPointCanvas.h"
 #include "game/config/LocalizationManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/HeroLevelSystem.h"
@@ -239,6 +241,23 @@ TEST_F(DialogueGuideTest, TheHoleFramesTheHerosLevelUpButton)
     EXPECT_TRUE(WasLogged("找到升级按钮: 升级"));
 }
 
+TEST_F(DialogueGuideTest, TheHoleFramesTheLeaveButtonsOfTheEvacuationAndOfASubMapsEntrance)
+{
+    EvacPointCanvas::Open({.currentFloor = 1, .maxFloor = 6, .mapName = "云杉原野"});
+    StepSeconds(1);
+    ExpectFramesControl(Type::UI, "离开");
+    BaseCanvas::Loaded<EvacPointCanvas>()->Close(false);
+    StepSeconds(1);
+
+    BaseCanvas::GetSingleton<SubMapEntryCanvas>(Callback<void(Ref<SubMapEntryCanvas>)>::Unowned(
+        [](Ref<SubMapEntryCanvas> entry) {
+            entry->Open(CanvasType::PopUpPanel, false);
+            entry->Show({.mapName = "云杉原野_浆果园", .maxDepth = 3, .isTutorialMode = true});
+        }));
+    StepSeconds(1);
+    ExpectFramesControl(Type::UI, "离开");
+}
+
 TEST_F(DialogueGuideTest, TheHoleFollowsABuildingCardAndATapOpensTheBuildingAndEndsOneStep)
 {
     Guide(Type::Building, "工作台");
@@ -344,11 +363,15 @@ TEST_F(DialogueGuideTest, TheBoxRisesForTargetsLowOnTheScreenAndComesBackForTheN
         const char* target;
         float raise;
     };
-    for (auto [target, raise] :
-         {Case{"QuickbarSlots", 500}, {"StartButton", 0}, {"CompletedSlot", 500}, {"ActionButton_装备", 1300}}) {
+    for (auto [target, raise] : {Case{"QuickbarSlots", 500}, {"StartButton", 0}, {"CompletedSlot", 500}}) {
         Guide(Type::UI, target, /*anywhere=*/true);
         EXPECT_FLOAT_EQ(Screen()->dialogueBox->AnchoredPosition().y, usual + raise) << target;
     }
+    // Over a tooltip's actions it rises as far as the screen lets the portrait above it stay whole.
+    Guide(Type::UI, "ActionButton_装备", /*anywhere=*/true);
+    EXPECT_GT(Screen()->dialogueBox->AnchoredPosition().y, usual + 1000);
+    const Rect portrait = Screen()->portraitImage->GetNode()->Parent()->Get<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(portrait.Max().y, Screen()->hollowMask->GetRectTransform()->ScreenRect().Max().y, 1);
 
     auto line = std::make_shared<DialogueRuntime>();
     line->lines.push_back({.speaker = "岩牙", .text = "嗯。"});

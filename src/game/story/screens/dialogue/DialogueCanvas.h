@@ -166,6 +166,10 @@ private:
     void KeepBoxClearOf(Rect hole);
     /// The mask's hole in screen pixels.
     Rect HoleOnScreen() const;
+    /// The box with what stands out of it, in pixels.
+    Rect BoxExtent() const;
+    /// Moves the box back inside the screen where a raise took it past an edge.
+    void KeepBoxOnScreen();
     void ShowHighlightMask();
     void HideHighlightMask();
     /// Finds the step's target and starts following it.

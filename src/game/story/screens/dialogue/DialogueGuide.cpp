@@ -47,6 +47,11 @@ Ref<Button> ButtonAtOrAbove(const Ref<RectTransform>& control)
     return control ? control->GetNode()->GetInParents<Button>() : nullptr;
 }
 
+Rect Union(const Rect& a, const Rect& b)
+{
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
 std::string NameOf(const Ref<Node>& node)
 {
     return node ? node->Name() : std::string("null");
@@ -159,9 +164,36 @@ void DialogueCanvas::ApplyGuideStep(const std::string& guideText, const std::str
 
 void DialogueCanvas::PlaceDialogueBox(std::string_view targetName)
 {
-    if (dialogueBox)
-        dialogueBox->SetAnchoredPosition(_dialogueBoxOriginalPos +
-                                         Vector2(0, DialogueGuideTargets::BoxRaise(targetName)));
+    if (!dialogueBox)
+        return;
+    dialogueBox->SetAnchoredPosition(_dialogueBoxOriginalPos + Vector2(0, DialogueGuideTargets::BoxRaise(targetName)));
+    KeepBoxOnScreen();
+}
+
+Rect DialogueCanvas::BoxExtent() const
+{
+    // The portrait and the name stand out over the box's top edge.
+    Rect extent = dialogueBox->ScreenRect();
+    for (const Ref<Node>& part : dialogueBox->GetNode()->Children())
+        if (const Ref<RectTransform> rect = part->Get<RectTransform>(); rect && part->IsActive()) {
+            extent = Union(extent, rect->ScreenRect());
+        }
+    return extent;
+}
+
+void DialogueCanvas::KeepBoxOnScreen()
+{
+    if (!dialogueBox || !hollowMask || dialogueBox->Height() <= 0)
+        return;
+    const Rect screen = hollowMask->GetRectTransform()->ScreenRect();
+    const Rect extent = BoxExtent();
+    float shift = 0;
+    if (extent.Max().y > screen.Max().y)
+        shift = screen.Max().y - extent.Max().y;
+    else if (extent.y < screen.y)
+        shift = screen.y - extent.y;
+    const float pixelsPerUnit = dialogueBox->ScreenRect().height / dialogueBox->Height();
+    dialogueBox->SetAnchoredPosition(dialogueBox->AnchoredPosition() + Vector2(0, shift / pixelsPerUnit));
 }
 
 void DialogueCanvas::KeepBoxClearOf(Rect hole)
@@ -170,15 +202,13 @@ void DialogueCanvas::KeepBoxClearOf(Rect hole)
         return;
     // The hint that labels the hole stays readable too.
     if (const Ref<Node> hint = HintBox(); hint && hint->IsActive())
-        if (const Ref<RectTransform> hintRect = hint->Get<RectTransform>()) {
-            const Rect label = hintRect->ScreenRect();
-            hole = Rect::FromCorners(glm::min(hole.Min(), label.Min()), glm::max(hole.Max(), label.Max()));
-        }
-    const Rect box = dialogueBox->ScreenRect();
+        if (const Ref<RectTransform> hintRect = hint->Get<RectTransform>())
+            hole = Union(hole, hintRect->ScreenRect());
+    const Rect box = BoxExtent();
     if (box.Intersection(hole).IsEmpty() || dialogueBox->Height() <= 0)
         return;
     const Rect screen = hollowMask->GetRectTransform()->ScreenRect();
-    const float pixelsPerUnit = box.height / dialogueBox->Height();
+    const float pixelsPerUnit = dialogueBox->ScreenRect().height / dialogueBox->Height();
     const float gap = BoxGap * pixelsPerUnit;
     const float above = hole.Max().y + gap - box.y;
     const float below = hole.y - gap - box.Max().y;
