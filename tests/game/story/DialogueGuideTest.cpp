@@ -15,9 +15,9 @@
 #include "game/base/screens/build/BuildBenchUnit.h"
 #include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/config/DataManager.h"
+#include "game/config/LocalizationManager.h"
 #include "game/exploration/blocks/screens/SubMapEntryCanvas.h"
 #include "game/exploration/camp/screens/EvacPointCanvas.h"
-#include "game/config/LocalizationManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/HeroLevelSystem.h"
 #include "game/hero/screens/HeroInfoCanvas.h"
@@ -249,8 +249,8 @@ TEST_F(DialogueGuideTest, TheHoleFramesTheLeaveButtonsOfTheEvacuationAndOfASubMa
     BaseCanvas::Loaded<EvacPointCanvas>()->Close(false);
     StepSeconds(1);
 
-    BaseCanvas::GetSingleton<SubMapEntryCanvas>(Callback<void(Ref<SubMapEntryCanvas>)>::Unowned(
-        [](Ref<SubMapEntryCanvas> entry) {
+    BaseCanvas::GetSingleton<SubMapEntryCanvas>(
+        Callback<void(Ref<SubMapEntryCanvas>)>::Unowned([](Ref<SubMapEntryCanvas> entry) {
             entry->Open(CanvasType::PopUpPanel, false);
             entry->Show({.mapName = "云杉原野_浆果园", .maxDepth = 3, .isTutorialMode = true});
         }));
