@@ -16,6 +16,8 @@
 #include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/config/DataManager.h"
 #include "game/config/LocalizationManager.h"
+#include "game/exploration/blocks/screens/SubMapEntryCanvas.h"
+#include "game/exploration/camp/screens/EvacPointCanvas.h"
 #include "game/hero/Hero.h"
 #include "game/hero/HeroLevelSystem.h"
 #include "game/hero/screens/HeroInfoCanvas.h"
@@ -193,7 +195,15 @@ TEST_F(DialogueGuideTest, TheHoleFramesEachControlOfTheBaseAndItsScreens)
         ExpectFramesControl(Type::UI, name);
     EXPECT_NE(DialogueGuideTargets::FindControl("CraftButton")->GetNode()->Name().find("Craft"), std::string::npos)
         << "the craft button, not a recipe row, whose names carry the same word";
-    OpenOne<CraftBenchCanvas>()->Close(false);
+
+    // A craft of the lesson's recipe: the queue while it runs, then the finished product.
+    const Ref<CraftBenchCanvas> bench = OpenOne<CraftBenchCanvas>();
+    ASSERT_TRUE(bench->TryStart(*bench->craftPanel->SelectedEntry()));
+    Step(2);
+    ExpectFramesControl(Type::UI, "Queue");
+    StepSeconds(CraftBenchCanvas::DefaultCraftTime + 1);
+    ExpectFramesControl(Type::UI, "CompletedSlot");
+    bench->Close(false);
     StepSeconds(1);
 
     OpenBuilding("篝火");
@@ -211,7 +221,7 @@ TEST_F(DialogueGuideTest, TheHoleFramesTheBackpacksItemItsActionAndTheQuickbar)
     Give("木棍", 1);
     BuildSceneCanvas::Instance()->OnBackpackButtonClick();
     StepSeconds(1);
-    for (const char* name : {"BackpackSlots", "EquipmentSlots", "BackpackItem_木棍"})
+    for (const char* name : {"BackpackSlots", "EquipmentSlots", "QuickbarSlots", "BackpackItem_木棍"})
         ExpectFramesControl(Type::UI, name);
 
     // A tap in the hole opens the item's actions, as a tap on the item does.
@@ -219,6 +229,33 @@ TEST_F(DialogueGuideTest, TheHoleFramesTheBackpacksItemItsActionAndTheQuickbar)
     StepSeconds(0.5f);
     EXPECT_EQ(ended, 1);
     ExpectFramesControl(Type::UI, "ActionButton_装备");
+}
+
+TEST_F(DialogueGuideTest, TheHoleFramesTheHerosLevelUpButton)
+{
+    HeroLevelSystem& levels = *HeroLevelSystem::Instance();
+    levels.AddExp(levels.ExpRequired());
+    BuildSceneCanvas::Instance()->OnHeroButtonClick();
+    StepSeconds(1);
+    ExpectFramesControl(Type::UI, "LevelUpButton");
+    EXPECT_TRUE(WasLogged("找到升级按钮: 升级"));
+}
+
+TEST_F(DialogueGuideTest, TheHoleFramesTheLeaveButtonsOfTheEvacuationAndOfASubMapsEntrance)
+{
+    EvacPointCanvas::Open({.currentFloor = 1, .maxFloor = 6, .mapName = "云杉原野"});
+    StepSeconds(1);
+    ExpectFramesControl(Type::UI, "离开");
+    BaseCanvas::Loaded<EvacPointCanvas>()->Close(false);
+    StepSeconds(1);
+
+    BaseCanvas::GetSingleton<SubMapEntryCanvas>(
+        Callback<void(Ref<SubMapEntryCanvas>)>::Unowned([](Ref<SubMapEntryCanvas> entry) {
+            entry->Open(CanvasType::PopUpPanel, false);
+            entry->Show({.mapName = "云杉原野_浆果园", .maxDepth = 3, .isTutorialMode = true});
+        }));
+    StepSeconds(1);
+    ExpectFramesControl(Type::UI, "离开");
 }
 
 TEST_F(DialogueGuideTest, TheHoleFollowsABuildingCardAndATapOpensTheBuildingAndEndsOneStep)
@@ -249,6 +286,7 @@ TEST_F(DialogueGuideTest, TapsInTheFirstThirdOfASecondAreIgnoredAndALaterOneIsPa
     EXPECT_FALSE(OpenOne<HeroInfoCanvas>());
     StepSeconds(0.5f);
     EXPECT_EQ(Screen()->speakerText->GetText(), "老狼") << "the speaker when none is given";
+    EXPECT_EQ(Screen()->contentText->GetText(), "看看你的英雄。") << "the guide's words, typed out";
 
     Press(center);
     StepSeconds(1);
@@ -325,11 +363,15 @@ TEST_F(DialogueGuideTest, TheBoxRisesForTargetsLowOnTheScreenAndComesBackForTheN
         const char* target;
         float raise;
     };
-    for (auto [target, raise] :
-         {Case{"QuickbarSlots", 500}, {"StartButton", 0}, {"CompletedSlot", 500}, {"ActionButton_装备", 1300}}) {
+    for (auto [target, raise] : {Case{"QuickbarSlots", 500}, {"StartButton", 0}, {"CompletedSlot", 500}}) {
         Guide(Type::UI, target, /*anywhere=*/true);
         EXPECT_FLOAT_EQ(Screen()->dialogueBox->AnchoredPosition().y, usual + raise) << target;
     }
+    // Over a tooltip's actions it rises as far as the screen lets the portrait above it stay whole.
+    Guide(Type::UI, "ActionButton_装备", /*anywhere=*/true);
+    EXPECT_GT(Screen()->dialogueBox->AnchoredPosition().y, usual + 1000);
+    const Rect portrait = Screen()->portraitImage->GetNode()->Parent()->Get<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(portrait.Max().y, Screen()->hollowMask->GetRectTransform()->ScreenRect().Max().y, 1);
 
     auto line = std::make_shared<DialogueRuntime>();
     line->lines.push_back({.speaker = "岩牙", .text = "嗯。"});

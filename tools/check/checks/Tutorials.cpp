@@ -18,11 +18,11 @@ constexpr std::array stepTypes{"Dialogue", "HighlightBuilding", "HighlightUI", "
 
 /// The tutorials that the game starts by their ids; the table must have each.
 constexpr std::array namedTutorials{
-    TutorialSystem::OldWolf,        TutorialSystem::FirstAdventure, TutorialSystem::ExploreMap,
-    TutorialSystem::MapResources,   TutorialSystem::SubMapFirst,    TutorialSystem::SubMapSecond,
-    TutorialSystem::Battle,         TutorialSystem::FirstEvac,      TutorialSystem::FirstBuild,
-    TutorialSystem::QuestIntro,     TutorialSystem::Buildings,      TutorialSystem::LevelUp,
-    TutorialSystem::Workbench,      TutorialSystem::WorkbenchBackpack, TutorialSystem::Campfire,
+    TutorialSystem::OldWolf,         TutorialSystem::FirstAdventure,    TutorialSystem::ExploreMap,
+    TutorialSystem::MapResources,    TutorialSystem::SubMapFirst,       TutorialSystem::SubMapSecond,
+    TutorialSystem::Battle,          TutorialSystem::FirstEvac,         TutorialSystem::FirstBuild,
+    TutorialSystem::QuestIntro,      TutorialSystem::Buildings,         TutorialSystem::LevelUp,
+    TutorialSystem::Workbench,       TutorialSystem::WorkbenchBackpack, TutorialSystem::Campfire,
     TutorialSystem::CampfireQuickbar};
 
 std::string Place(int row)
@@ -85,8 +85,7 @@ void CheckSteps(const TutorialConfig& tutorial, const OrderedMap<std::string, Tu
         // that name, or is contained in it, would end unseen.
         const std::string& before = TargetOf(tutorial.steps[index - 1]);
         if (!before.empty() && !target.empty() && (Text::Contains(before, target) || Text::Contains(target, before)))
-            Log::Error("{}: its target \"{}\" and the step before's \"{}\" contain one another", place, target,
-                       before);
+            Log::Error("{}: its target \"{}\" and the step before's \"{}\" contain one another", place, target, before);
     }
 }
 

@@ -26,8 +26,8 @@
 #include "game/presentation/screens/BaseCanvas.h"
 #include "game/presentation/screens/CanvasManager.h"
 #include "game/save/CrossSavePrefs.h"
-#include "game/story/quests/QuestSystem.h"
 #include "game/story/dialogue/DialogueSystem.h"
+#include "game/story/quests/QuestSystem.h"
 #include "game/story/screens/dialogue/DialogueCanvas.h"
 
 namespace ringpath::game {

@@ -90,6 +90,8 @@ public:
     static constexpr float SearchGiveUpSeconds = 5;
     /// Between the box and a hole that it steps aside for, in the screen's units.
     static constexpr float BoxGap = 24;
+    /// How far the hole around something standing on the map rises above its feet, in shares of the hole's height.
+    static constexpr float UprightLift = 0.3f;
 
     /// Opens the screen as a popup and the guide on the target, ended by a click in the hole.
     static void ShowWithHighlight(std::string guideText, std::string speaker, HighlightTargetType targetType,
@@ -154,12 +156,20 @@ private:
                                       std::string targetName, Vector2 highlightSize, Action onTargetClick,
                                       bool clickAnywhere);
     /// The speaker, the guide's text, the continue button and the box's raise, shared by opening and re-targeting.
+    /// The step's target, callback and kind of click, with the cooldown and the drawing order of a new step.
+    void TakeGuideStep(HighlightTargetType targetType, std::string targetName, Vector2 highlightSize,
+                       Action onTargetClick, bool clickAnywhere);
     void ApplyGuideStep(const std::string& guideText, const std::string& speaker);
     void PlaceDialogueBox(std::string_view targetName);
-    /// Moves the box above the hole, or below it when there is no room above, if it covers the hole (in pixels).
-    void KeepBoxClearOf(const Rect& hole);
+    /// Moves the box above the hole and its hint, or below them when there is no room above, if it covers them.
+    /// In pixels.
+    void KeepBoxClearOf(Rect hole);
     /// The mask's hole in screen pixels.
     Rect HoleOnScreen() const;
+    /// The box with what stands out of it, in pixels.
+    Rect BoxExtent() const;
+    /// Moves the box back inside the screen where a raise took it past an edge.
+    void KeepBoxOnScreen();
     void ShowHighlightMask();
     void HideHighlightMask();
     /// Finds the step's target and starts following it.

@@ -3,9 +3,9 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/pools/SelfGrowthPrefab.h"
-#include "game/story/tutorial/TutorialSystem.h"
 #include "game/story/quests/QuestSystem.h"
 #include "game/story/screens/quest/QuestItemUI.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 #include <algorithm>
 
