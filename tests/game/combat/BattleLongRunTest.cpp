@@ -32,7 +32,7 @@ protected:
         for (int frame = 0; frame < 600 && !loading.IsDone(); ++frame)
             Step();
         ASSERT_TRUE(loading.HasSucceeded());
-        // These fights come long after the first, whose lesson would hold the battle for a tap.
+        // A player past the lessons: the battle's lesson would hold the first fight still.
         TutorialSystem::Instance()->SkipAllTutorials();
         GameSpeedController::AutoCreate();
         arena = Spawn(R"({name: Arena, children: [

@@ -313,7 +313,8 @@ void QuestSystem::CompleteQuest(const std::string& questId)
     Log::Info("[QuestSystem] 任务完成: " + (quest ? quest->name : std::string()));
     if (!quest || quest->completeDialogueId.empty())
         return;
-    // TODO(#13): play `completeDialogueId` once the dialogue system's header is merged in.
+    if (DialogueSystem* dialogues = DialogueSystem::Instance())
+        dialogues->StartDialogue(quest->completeDialogueId);
 }
 
 void QuestSystem::ClaimRewards(const std::string& questId)

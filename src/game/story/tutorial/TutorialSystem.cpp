@@ -715,6 +715,9 @@ TutorialSaveData TutorialSystem::OnCaptureData()
 
 void TutorialSystem::OnApplyData(const TutorialSaveData& data)
 {
+    // A lesson that runs while another save is loaded gives the screens back; the loaded one waits for the base.
+    if (IsInTutorial())
+        ReleaseScreensAndWalk();
     StopBattleWait();
     _completedTutorials.clear();
     _currentTutorialId.clear();

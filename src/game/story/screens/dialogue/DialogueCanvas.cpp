@@ -231,6 +231,8 @@ void DialogueCanvas::StartTypewriter(std::string text, float baseDelay, bool isG
     StopTypewriter();
     _fullText = text;
     _isTyping = true;
+    // The guide's text too: a finished typewriter shows this, not the last dialogue line.
+    _fullText = text;
     if (contentText)
         contentText->SetText("");
     if (!isGuide && continueButton)
@@ -355,7 +357,8 @@ void DialogueCanvas::Close(bool isManagerCommand)
 
 void DialogueCanvas::RefreshOrder()
 {
-    if (_isHighlightMode) {
+    // A tutorial's words stay over the screens that open beneath them, as an entrance's dialog does.
+    if (_isHighlightMode || (IsOpen() && TutorialIsCurrent())) {
         if (GetCanvas())
             GetCanvas()->SetSortingOrder(HighlightSortingOrder);
         return;
