@@ -303,8 +303,11 @@ TEST_F(DialogueGuideTest, TheBoxRisesForTargetsLowOnTheScreenAndComesBackForTheN
         const char* target;
         float raise;
     };
-    for (auto [target, raise] : {Case{"QuickbarSlots", 500}, {"HeroButton", 0}, {"CompletedSlot", 500},
-                                 {"BackpackButton", 400}, {"ActionButton_装备", 1300}}) {
+    for (auto [target, raise] : {Case{"QuickbarSlots", 500},
+                                 {"HeroButton", 0},
+                                 {"CompletedSlot", 500},
+                                 {"BackpackButton", 400},
+                                 {"ActionButton_装备", 1300}}) {
         Guide(Type::UI, target, /*anywhere=*/true);
         EXPECT_FLOAT_EQ(Screen()->dialogueBox->AnchoredPosition().y, usual + raise) << target;
     }

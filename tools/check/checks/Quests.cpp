@@ -137,8 +137,7 @@ RINGPATH_CHECK(EveryQuestCanBeDone)
     ExpectEnumColumn<QuestRewardType>(QuestSystem::RewardTable, rewardText, "type");
 
     const OrderedMap<std::string, QuestRuntime> quests = QuestSystem::ParseTables(questText, objectiveText, rewardText);
-    const auto dialogues =
-        DialogueSystem::ParseTable(Resources::LoadText(DialogueSystem::ConfigPath).value_or(""));
+    const auto dialogues = DialogueSystem::ParseTable(Resources::LoadText(DialogueSystem::ConfigPath).value_or(""));
     if (!quests.contains(std::string(firstQuest)))
         Fault(QuestSystem::QuestTable, fmt::format("the tutorial starts \"{}\", which is missing", firstQuest));
     std::set<std::string> cleared;

@@ -1,8 +1,6 @@
 // The highlight guide of the dialogue screen: the tutorial's mask with its hole over what the player must use, the
 // guide text in the box, and the tap in the hole passed on to the control underneath.
 
-#include "game/story/screens/dialogue/DialogueCanvas.h"
-
 #include "engine/async/Wait.h"
 #include "engine/input/Input.h"
 #include "engine/render/world/Camera.h"
@@ -18,6 +16,7 @@
 #include "game/base/screens/build/BuildBenchUnit.h"
 #include "game/items/screens/UIItemSlotMono.h"
 #include "game/presentation/widgets/HollowMaskImage.h"
+#include "game/story/screens/dialogue/DialogueCanvas.h"
 #include "game/story/screens/dialogue/DialogueGuideTargets.h"
 #include "game/story/tutorial/TutorialSystem.h"
 
@@ -73,17 +72,16 @@ void DialogueCanvas::UpdateHighlightGuide(std::string guideText, std::string spe
                                           std::string targetName, Vector2 highlightSize, Action onTargetClick,
                                           bool clickAnywhere)
 {
-    GetSingleton(Callback<void(Ref<DialogueCanvas>)>::Unowned(
-        [=](Ref<DialogueCanvas> screen) {
-            if (screen->IsOpen() && screen->_isHighlightMode) {
-                screen->UpdateHighlightGuideInternal(guideText, speaker, targetType, targetName, highlightSize,
-                                                     onTargetClick, clickAnywhere);
-                return;
-            }
-            screen->Open(CanvasType::PopUpPanel, false);
-            screen->StartHighlightGuide(guideText, speaker, targetType, targetName, highlightSize, onTargetClick,
-                                        clickAnywhere);
-        }));
+    GetSingleton(Callback<void(Ref<DialogueCanvas>)>::Unowned([=](Ref<DialogueCanvas> screen) {
+        if (screen->IsOpen() && screen->_isHighlightMode) {
+            screen->UpdateHighlightGuideInternal(guideText, speaker, targetType, targetName, highlightSize,
+                                                 onTargetClick, clickAnywhere);
+            return;
+        }
+        screen->Open(CanvasType::PopUpPanel, false);
+        screen->StartHighlightGuide(guideText, speaker, targetType, targetName, highlightSize, onTargetClick,
+                                    clickAnywhere);
+    }));
 }
 
 void DialogueCanvas::StartHighlightGuide(std::string guideText, std::string speaker, HighlightTargetType targetType,

@@ -140,7 +140,8 @@ Ref<RectTransform> BenchButton(Ref<Node> root, std::string_view label, std::stri
         return text && text->GetText() == label;
     };
     auto named = [name](const Button& button) {
-        return FirstLabel(*button.GetNode()) && Contains(button.GetNode()->Name(), name) && !button.GetNode()->Get<BenchUnit>();
+        return FirstLabel(*button.GetNode()) && Contains(button.GetNode()->Name(), name) &&
+               !button.GetNode()->Get<BenchUnit>();
     };
     Ref<Button> found = FirstBelow<Button>(root, reads);
     if (!found)
@@ -176,9 +177,9 @@ Ref<Body> HeroBody()
 Ref<RectTransform> ButtonOfBase(std::initializer_list<std::string_view> parts)
 {
     const Ref<BuildSceneCanvas> base = BuildSceneCanvas::Instance();
-    const Ref<Button> found = FirstBelow<Button>(
-        base ? Ref<Node>(base->GetNode()) : nullptr,
-        [parts](const Button& button) { return ContainsAny(button.GetNode()->Name(), parts); });
+    const Ref<Button> found =
+        FirstBelow<Button>(base ? Ref<Node>(base->GetNode()) : nullptr,
+                           [parts](const Button& button) { return ContainsAny(button.GetNode()->Name(), parts); });
     return found ? RectOf(*found) : nullptr;
 }
 
@@ -263,7 +264,8 @@ Ref<RectTransform> DialogueGuideTargets::FindControl(std::string_view name)
 {
     if (name == "HeroSpeedUI") {
         const Ref<Body> hero = HeroBody();
-        const Ref<SpeedUI> bar = FirstInScene<SpeedUI>([&](const SpeedUI& each) { return hero && each.selfBody == hero; });
+        const Ref<SpeedUI> bar =
+            FirstInScene<SpeedUI>([&](const SpeedUI& each) { return hero && each.selfBody == hero; });
         return bar ? RectOf(*bar) : nullptr;
     }
     if (name == "EnemyHealthUI") {
@@ -292,7 +294,8 @@ Ref<RectTransform> DialogueGuideTargets::FindControl(std::string_view name)
     if (name == "HeroButton")
         return ButtonOfBase({"Hero", "岩牙", "角色"});
     if (name == "LevelUpButton") {
-        const Ref<Button> button = FirstInScene<Button>([](const Button& each) { return each.GetNode()->Name() == "升级"; });
+        const Ref<Button> button =
+            FirstInScene<Button>([](const Button& each) { return each.GetNode()->Name() == "升级"; });
         if (button)
             Log::Info("[DialogueCanvas] 找到升级按钮: {}", button->GetNode()->Name());
         return button ? RectOf(*button) : nullptr;
