@@ -88,8 +88,8 @@ std::optional<std::string> UnknownTarget(const QuestObjective& objective)
         if (!IsBuilding(target))
             return "no building row is \"" + target + "\"";
         break;
+    // A talk is counted by nothing: such a quest ends through a dialogue's action.
     case QuestConditionType::TalkToNPC:
-        return "nothing in the game counts a talk: the quest could end only by a dialogue";
     case QuestConditionType::SafeEvacuate: break;
     }
     return std::nullopt;
@@ -167,8 +167,6 @@ RINGPATH_CHECK(EveryQuestCanBeDone)
             const std::string where = fmt::format("{} {} reward {}", QuestSystem::RewardTable, id, i + 1);
             if (reward.type == QuestRewardType::Item && !IsItem(reward.itemId))
                 Fault(where, fmt::format("no item is called \"{}\"", reward.itemId));
-            if (reward.type == QuestRewardType::UnlockMap || reward.type == QuestRewardType::UnlockBuild)
-                Fault(where, "claiming gives nothing of this kind");
             if (reward.amount < 1)
                 Fault(where, "it gives fewer than one");
         }

@@ -172,29 +172,28 @@ OrderedMap<std::string, QuestRuntime> QuestSystem::ParseTables(std::string_view 
         // A repeated id replaces the definition and keeps the first place.
         configs[quest.questId] = std::move(quest);
     }
-    const HeaderTable objectives(objectiveCsv);
-    for (int row = 1; row < objectives.Rows(); ++row) {
-        auto owner = configs.find(objectives.Cell("questId", row));
-        if (owner == configs.end())
-            continue;
-        owner.value().objectives.push_back({
-            .type = EnumOr(objectives.Cell("type", row), QuestConditionType::CollectItem),
-            .targetId = objectives.Cell("targetId", row),
-            .required = IntOr(objectives.Cell("required", row), 1),
-            .description = objectives.Cell("description", row),
+    // Objectives and rewards join their quest in row order; rows of no loaded quest are passed over.
+    const auto eachOwnedRow = [&configs](std::string_view csv, const auto& add) {
+        const HeaderTable table(csv);
+        for (int row = 1; row < table.Rows(); ++row)
+            if (auto owner = configs.find(table.Cell("questId", row)); owner != configs.end())
+                add(owner.value(), table, row);
+    };
+    eachOwnedRow(objectiveCsv, [](QuestRuntime& quest, const HeaderTable& table, int row) {
+        quest.objectives.push_back({
+            .type = EnumOr(table.Cell("type", row), QuestConditionType::CollectItem),
+            .targetId = table.Cell("targetId", row),
+            .required = IntOr(table.Cell("required", row), 1),
+            .description = table.Cell("description", row),
         });
-    }
-    const HeaderTable rewards(rewardCsv);
-    for (int row = 1; row < rewards.Rows(); ++row) {
-        auto owner = configs.find(rewards.Cell("questId", row));
-        if (owner == configs.end())
-            continue;
-        owner.value().rewards.push_back({
-            .type = EnumOr(rewards.Cell("type", row), QuestRewardType::Item),
-            .itemId = rewards.Cell("itemId", row),
-            .amount = IntOr(rewards.Cell("amount", row), 1),
+    });
+    eachOwnedRow(rewardCsv, [](QuestRuntime& quest, const HeaderTable& table, int row) {
+        quest.rewards.push_back({
+            .type = EnumOr(table.Cell("type", row), QuestRewardType::Item),
+            .itemId = table.Cell("itemId", row),
+            .amount = IntOr(table.Cell("amount", row), 1),
         });
-    }
+    });
     return configs;
 }
 

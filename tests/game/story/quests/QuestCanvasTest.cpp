@@ -2,12 +2,11 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "game/base/BaseFixture.h"
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
-#include "game/story/quests/QuestSystem.h"
+#include "game/story/quests/QuestFixture.h"
 #include "game/story/screens/quest/QuestItemUI.h"
 
 namespace ringpath::game {
@@ -17,43 +16,36 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// The real quest screen in the real base, over a fixture of two main quests and five others.
-class QuestCanvasTest : public BaseFixture {
+class QuestCanvasTest : public QuestFixture {
 protected:
     void SetUp() override
     {
         BaseFixture::SetUp();
-        AddContent("ConfigData/QuestConfig.csv", "questId,name,description,type,autoComplete,prerequisites\n"
-                                                 "m1,主线一,先砍柴。,Main,1,\n"
-                                                 "s1,支线一,,Side,1,\n"
-                                                 "s2,支线二,,Side,0,\n"
-                                                 "m2,主线二,再盖房。,Main,1,\n"
-                                                 "s3,支线三,,Side,0,\n"
-                                                 "s4,支线四,,Tutorial,0,\n"
-                                                 "s5,支线五,,Side,0,\n");
-        AddContent("ConfigData/QuestObjectiveConfig.csv", "questId,type,targetId,required,description\n"
-                                                          "m1,CollectItem,木材,3,收集木材\n"
-                                                          "m1,KillMonster,鹿,2,击败鹿\n"
-                                                          "m2,BuildStructure,篝火_2,1,篝火升到 2 级\n"
-                                                          "s1,KillMonster,猪,1,击败猪\n"
-                                                          "s2,KillMonster,猪,1,击败猪\n"
-                                                          "s3,KillMonster,猪,1,击败猪\n"
-                                                          "s4,KillMonster,猪,1,击败猪\n");
-        AddContent("ConfigData/QuestRewardConfig.csv", "questId,type,itemId,amount\n"
-                                                       "m1,Item,石头,4\nm1,Exp,,15\nm1,UnlockMap,云杉原野,1\n");
+        UseTables("questId,name,description,type,autoComplete,prerequisites\n"
+                  "m1,主线一,先砍柴。,Main,1,\n"
+                  "s1,支线一,,Side,1,\n"
+                  "s2,支线二,,Side,0,\n"
+                  "m2,主线二,再盖房。,Main,1,\n"
+                  "s3,支线三,,Side,0,\n"
+                  "s4,支线四,,Tutorial,0,\n"
+                  "s5,支线五,,Side,0,\n",
+                  "questId,type,targetId,required,description\n"
+                  "m1,CollectItem,木材,3,收集木材\n"
+                  "m1,KillMonster,鹿,2,击败鹿\n"
+                  "m2,BuildStructure,篝火_2,1,篝火升到 2 级\n"
+                  "s1,KillMonster,猪,1,击败猪\n"
+                  "s2,KillMonster,猪,1,击败猪\n"
+                  "s3,KillMonster,猪,1,击败猪\n"
+                  "s4,KillMonster,猪,1,击败猪\n",
+                  "questId,type,itemId,amount\n"
+                  "m1,Item,石头,4\nm1,Exp,,15\nm1,UnlockMap,云杉原野,1\n");
         AddContent("configData/BuildFormulaConfig.txt", "篝火&篝火&&3木材&\n"
                                                         "篝火_2&篝火&建筑:建筑台_2+建筑:仓库+材料:燧石&6木材+2石头&\n"
                                                         "仓库&仓库&&1木材&\n");
-        Log::OnLine().Add(Callback<void(const LogLine&)>::Unowned([this](const LogLine& line) {
-            constexpr std::string_view shown = "[PopMsgPanel] ShowMsg: ";
-            if (line.text.starts_with(shown))
-                toasts.emplace_back(line.text.substr(shown.size()));
-        }));
         DataManager::Init();
         QuestSystem::AutoCreate();
         EnterBase();
     }
-
-    static QuestSystem& Quests() { return *QuestSystem::Instance(); }
 
     Ref<QuestCanvas> OpenScreen()
     {
@@ -75,8 +67,6 @@ protected:
                 return row;
         return nullptr;
     }
-
-    std::vector<std::string> toasts;
 };
 
 TEST_F(QuestCanvasTest, MainQuestsComeFirstAndAtMostThreeOthersWithTheCompletedOnesAhead)

@@ -1,6 +1,5 @@
 #include "game/story/quests/QuestSystem.h"
 
-#include "game/base/BaseFixture.h"
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/HeroLevelSystem.h"
@@ -8,6 +7,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
 #include "game/story/dialogue/DialogueSystem.h"
+#include "game/story/quests/QuestFixture.h"
 
 namespace ringpath::game {
 namespace {
@@ -16,37 +16,31 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A small chain laid over the real content, in the real base scene with its hero.
-class QuestSystemTest : public BaseFixture {
+class QuestSystemTest : public QuestFixture {
 protected:
     void SetUp() override
     {
         BaseFixture::SetUp();
-        AddContent("ConfigData/QuestConfig.csv",
-                   "questId,name,description,type,autoComplete,completeDialogueId,prerequisites\n"
-                   "wood,砍柴,,Main,1,,\n"
-                   "fire,生火,,Main,1,,wood\n"
-                   "hunt,狩猎,,Side,1,,wood|fire\n"
-                   "idle,闲逛,,Side,0,idle_done,\n"
-                   "empty,空手,,Side,0,,wood\n");
-        AddContent("ConfigData/QuestObjectiveConfig.csv", "questId,type,targetId,required,description\n"
-                                                          "wood,CollectItem,木材,3,收集木材\n"
-                                                          "fire,BuildStructure,篝火,1,建造篝火\n"
-                                                          "hunt,KillMonster,鹿,2,击败鹿\n"
-                                                          "hunt,ReachDepth,3,2,到达第三层\n"
-                                                          "idle,KillMonster,,1,随便打打\n");
-        AddContent("ConfigData/QuestRewardConfig.csv", "questId,type,itemId,amount\n"
-                                                       "wood,Item,石头,4\n"
-                                                       "wood,Exp,,15\n"
-                                                       "wood,Item,燧石,2\n");
+        UseTables("questId,name,description,type,autoComplete,completeDialogueId,prerequisites\n"
+                  "wood,砍柴,,Main,1,,\n"
+                  "fire,生火,,Main,1,,wood\n"
+                  "hunt,狩猎,,Side,1,,wood|fire\n"
+                  "idle,闲逛,,Side,0,idle_done,\n"
+                  "empty,空手,,Side,0,,wood\n",
+                  "questId,type,targetId,required,description\n"
+                  "wood,CollectItem,木材,3,收集木材\n"
+                  "fire,BuildStructure,篝火,1,建造篝火\n"
+                  "hunt,KillMonster,鹿,2,击败鹿\n"
+                  "hunt,ReachDepth,3,2,到达第三层\n"
+                  "idle,KillMonster,,1,随便打打\n",
+                  "questId,type,itemId,amount\n"
+                  "wood,Item,石头,4\n"
+                  "wood,Exp,,15\n"
+                  "wood,Item,燧石,2\n");
         AddContent("configData/DialogueConfig.csv",
                    "dialogueId,speaker,portrait,text,typeSpeed,choiceText,choiceNext,actionType,actionParam,"
                    "actionAmount\n"
                    "idle_done,老狼,老狼,逛够了就回来。,0.03,,,,,\n");
-        Log::OnLine().Add(Callback<void(const LogLine&)>::Unowned([this](const LogLine& line) {
-            constexpr std::string_view shown = "[PopMsgPanel] ShowMsg: ";
-            if (line.text.starts_with(shown))
-                toasts.emplace_back(line.text.substr(shown.size()));
-        }));
         DataManager::Init();
         HeroLevelSystem::AutoCreate();
         DialogueSystem::AutoCreate();
@@ -54,7 +48,6 @@ protected:
         EnterBase();
     }
 
-    static QuestSystem& Quests() { return *QuestSystem::Instance(); }
     static Inventory& Backpack() { return *Hero::SceneHero()->backpack; }
     static QuestState State(const std::string& id) { return Quests().GetState(id); }
     static std::vector<int> Counters(const std::string& id) { return Quests().GetProgress(id)->progress; }
@@ -73,8 +66,6 @@ protected:
         GameContent::Run(GameContent::itemContent().OnItemConsumed, data, quantity);
     }
     static int Held(std::string_view name) { return Backpack().CountItem(PrefabManager::GetItemData(name)); }
-
-    std::vector<std::string> toasts;
 };
 
 TEST_F(QuestSystemTest, TablesAreReadByHeaderWithTheirDefaults)
