@@ -12,11 +12,11 @@ TEST(TutorialCheckTest, AStepThatNamesWhatDoesNotExistOrWouldEndUnseenIsRejected
 {
     // Every tutorial the game starts by name is there but one, each with a sound dialogue step.
     std::string table = "tutorialId,step,name,next,type,dialogue,target,text,speaker,w,h\n";
-    for (const char* id : {"tutorial_1_old_wolf", "tutorial_2_first_adventure", "tutorial_3_explore_map",
-                           "tutorial_4_map_resources", "tutorial_6_submap_first", "tutorial_6_submap_second",
-                           "tutorial_7_battle", "tutorial_8_first_evac", "tutorial_9_first_build",
-                           "tutorial_10_quest_intro", "tutorial_10_buildings", "tutorial_levelup",
-                           "tutorial_workbench", "tutorial_workbench_backpack", "tutorial_campfire"})
+    for (const char* id :
+         {"tutorial_1_old_wolf", "tutorial_2_first_adventure", "tutorial_3_explore_map", "tutorial_4_map_resources",
+          "tutorial_6_submap_first", "tutorial_6_submap_second", "tutorial_7_battle", "tutorial_8_first_evac",
+          "tutorial_9_first_build", "tutorial_10_quest_intro", "tutorial_10_buildings", "tutorial_levelup",
+          "tutorial_workbench", "tutorial_workbench_backpack", "tutorial_campfire"})
         table += fmt::format("{},0,,,Dialogue,tutorial_old_wolf,,,,,\n", id);
     table += "lesson,0,课,nowhere,highlightui,,CraftButton,,,,\n"
              "lesson,1,,,Dialogue,no_such_talk,,,,,\n"
