@@ -81,6 +81,23 @@ TEST_F(TVCanvasTest, AGreetingThatCannotPlayOpensTheScreenAtOnceAndLeavesNoListe
     EXPECT_FALSE(TVOpen()) << "another dialogue's end does not open the television";
 }
 
+TEST_F(TVCanvasTest, LeavingTheGreetingWithTheBackKeyStillOpensTheScreenAndOnlyThen)
+{
+    UseTable("tv_intro,电视猴,电视猴,你好。,0,,,,,\n"
+             "tv_intro,电视猴,电视猴,还有一句。,0,,,,,\n"
+             "other,老狼,老狼,别的话。,0,,,,,\n");
+    UseTheTV();
+    PressEscape();
+    Settle();
+    EXPECT_TRUE(TVOpen());
+    TV()->Close(false);
+    Settle();
+    Dialogues().StartDialogue("other");
+    Settle();
+    ReadToTheEnd();
+    EXPECT_FALSE(TVOpen()) << "no listener is left behind";
+}
+
 TEST_F(TVCanvasTest, TheWayToTheAdFreeCardShowsFromTheSixthAd)
 {
     UseTable("");
