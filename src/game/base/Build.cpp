@@ -17,6 +17,8 @@
 #include "game/exploration/screens/PortalCanvas.h"
 #include "game/hero/Hero.h"
 #include "game/items/screens/InventoryCanvas.h"
+#include "game/story/screens/mailbox/MailboxCanvas.h"
+#include "game/story/screens/tv/TVCanvas.h"
 
 #include <utility>
 
@@ -67,13 +69,14 @@ void Build::OpenScreen(std::string_view screen) const
         {"EnchantBenchCanvas", [](const Build&, Ref<Hero>) { EnchantBenchCanvas::OpenForSceneHero(); }},
         {"RepairBenchCanvas", [](const Build&, Ref<Hero>) { RepairBenchCanvas::OpenAs(CanvasType::FullPanel); }},
         {"VendingMachineCanvas", [](const Build&, Ref<Hero>) { VendingMachineCanvas::OpenMachine(); }},
+        {"TVCanvas", [](const Build&, Ref<Hero>) { TVCanvas::Show(); }},
+        {"MailboxCanvas", [](const Build&, Ref<Hero>) { MailboxCanvas::OpenMailbox(); }},
     };
     for (const auto& [name, open] : openers)
         if (name == screen) {
             open(*this, Hero::SceneHero());
             return;
         }
-    // TODO(#13): the mailbox's and the television's.
     Log::Info("[Build] {} 的界面 {} 尚未开放", BuildName(), screen);
 }
 

@@ -12,6 +12,8 @@
 #include "game/config/PrefabManager.h"
 #include "game/hub/GameContent.h"
 #include "game/save/CrossSavePrefs.h"
+#include "game/story/quests/QuestSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 
@@ -64,9 +66,11 @@ Ref<Build> BuildController::CreateBuild(const std::string& name, int slotIndex, 
         UpdateWarehouseReference();
     AnnounceLevel(name, level);
     OnBuildCreated(name, level);
-    // TODO(#13): the quests' and the tutorial's notices, including "tutorial_10_buildings" at ten cards.
+    if (QuestSystem* quests = QuestSystem::Instance())
+        quests->NotifyBuildCreated(name, level);
     if (grid && grid->BuildingCount() == TUTORIAL_CARD_COUNT)
-        Log::Info("[BuildController] 第 {} 张卡牌：建筑教程待开放", TUTORIAL_CARD_COUNT);
+        if (TutorialSystem* tutorial = TutorialSystem::Instance())
+            tutorial->TryStartTutorial(TutorialSystem::Buildings);
     return build;
 }
 
@@ -77,8 +81,10 @@ bool BuildController::UpgradeBuild(const std::string& name)
         return false;
     ++build->Level;
     AnnounceLevel(name, build->Level);
-    // TODO(#13): the quests' notice of the id.
-    OnBuildCreated(fmt::format("{0}_{1}", name, build->Level), build->Level);
+    const std::string id = fmt::format("{0}_{1}", name, build->Level);
+    OnBuildCreated(id, build->Level);
+    if (QuestSystem* quests = QuestSystem::Instance())
+        quests->NotifyBuildCreated(id, build->Level);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "game/hero/WolfTalentSystem.h"
 #include "game/hero/screens/EnlightenmentCanvas.h"
 #include "game/hub/GameContent.h"
+#include "game/story/letters/LetterSystem.h"
 
 namespace ringpath::game {
 
@@ -64,6 +65,14 @@ void EnlightenmentPlatform::Initialize(Ref<BuildController> owner, const std::st
     Build::Initialize(owner, name, gridPos, flipped, level);
     if (WolfTalentSystem* talents = WolfTalentSystem::Instance())
         talents->MarkEnlightenmentBuilt();
+}
+
+void Mailbox::Initialize(Ref<BuildController> owner, const std::string& name, Vector2Int gridPos, bool flipped,
+                         int level)
+{
+    Build::Initialize(owner, name, gridPos, flipped, level);
+    if (LetterSystem* letters = LetterSystem::Instance())
+        letters->NotifyMailboxBuilt();
 }
 
 void EnlightenmentPlatform::Interact(Ref<Node> interactor)

@@ -56,11 +56,19 @@ public:
 
     RINGPATH_FIELDS(EnlightenmentPlatform, Build)
 };
-/// The mailbox, which announces itself to the letters on every creation.
-/// TODO(#13): that notice (`LetterSystem.NotifyMailboxBuilt`).
-RINGPATH_SCREEN_BUILD(Mailbox, "MailboxCanvas")
-
 #undef RINGPATH_SCREEN_BUILD
+
+/// The mailbox, which announces itself to the letters on every creation, built or restored with the base.
+class Mailbox : public ScreenBuild {
+public:
+    void Initialize(Ref<BuildController> owner, const std::string& name, Vector2Int gridPos, bool flipped,
+                    int level) override;
+
+protected:
+    std::string_view ScreenName() const override { return "MailboxCanvas"; }
+
+    RINGPATH_FIELDS(Mailbox, ScreenBuild)
+};
 
 class CraftingQueue;
 class ItemInstance;

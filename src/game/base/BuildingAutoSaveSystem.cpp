@@ -12,6 +12,7 @@
 #include "game/hero/HeroLevelSystem.h"
 #include "game/hub/GameContent.h"
 #include "game/save/SaveManager.h"
+#include "game/story/quests/QuestSystem.h"
 
 namespace ringpath::game {
 
@@ -82,7 +83,10 @@ void BuildingAutoSaveSystem::SubscribeEvents()
         builds->OnBuildCreated.Add(this, &BuildingAutoSaveSystem::OnBuildCreated);
     if (AdUnlockSystem* unlocks = AdUnlockSystem::Instance())
         unlocks->OnUnlockChanged.Add(this, &BuildingAutoSaveSystem::OnUnlockChanged);
-    // TODO(#13): quests completed and claimed.
+    if (QuestSystem* quests = QuestSystem::Instance()) {
+        quests->OnQuestCompleted.Add(this, [this](const std::string&) { MarkDirty(); });
+        quests->OnQuestClaimed.Add(this, [this](const std::string&) { MarkDirty(); });
+    }
     if (HeroLevelSystem* levels = HeroLevelSystem::Instance())
         levels->OnLevelUp.Add(this, &BuildingAutoSaveSystem::OnLevelUp);
     Log::Info("[BuildingAutoSave] 已订阅数据变化事件");
@@ -102,6 +106,10 @@ void BuildingAutoSaveSystem::UnsubscribeEvents()
         unlocks->OnUnlockChanged.RemoveAll(this);
     if (HeroLevelSystem* levels = HeroLevelSystem::Instance())
         levels->OnLevelUp.RemoveAll(this);
+    if (QuestSystem* quests = QuestSystem::Instance()) {
+        quests->OnQuestCompleted.RemoveAll(this);
+        quests->OnQuestClaimed.RemoveAll(this);
+    }
 }
 
 void BuildingAutoSaveSystem::OnDestroy()

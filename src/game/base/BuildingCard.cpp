@@ -13,6 +13,7 @@
 #include "game/base/screens/BuildSceneCanvas.h"
 #include "game/presentation/juice/JuicyEffects.h"
 #include "game/presentation/screens/CanvasManager.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 
@@ -107,7 +108,9 @@ void BuildingCard::PlayCreateAnimation()
 
 bool BuildingCard::IsUIBlocking()
 {
-    // TODO(#13): while the tutorial highlights a building, nothing blocks.
+    // The tutorial's own screen covers the cards while it points at one, and the tap must get through.
+    if (const TutorialSystem* tutorial = TutorialSystem::Instance(); tutorial && tutorial->IsHighlightingBuilding())
+        return false;
     const Ref<CanvasManager> screens = CanvasManager::Singleton();
     return (screens && screens->HasAnyPanelOpen()) || PointerDispatcher::IsPointerOverUi();
 }
@@ -223,7 +226,12 @@ void BuildingCard::Ease()
 
 void BuildingCard::StartDrag()
 {
-    // TODO(#13): while the tutorial highlights a building, the press is dropped instead.
+    if (const TutorialSystem* tutorial = TutorialSystem::Instance(); tutorial && tutorial->IsHighlightingBuilding()) {
+        isPressed = false;
+        if (const Ref<BuildSceneCanvas> screen = Screen())
+            screen->HideLongPressProgress(true);
+        return;
+    }
     hasFlippedPage = false;
     isDragging = true;
     edgeDragTimer = 0;
@@ -260,9 +268,11 @@ void BuildingCard::EndDrag()
 void BuildingCard::Click()
 {
     JuicyEffects::ClickBounce(GetNode(), clickPressScale, clickDuration);
-    // TODO(#13): report the click to the tutorial first.
-    if (building)
-        building->Interact(GetNode());
+    if (!building)
+        return;
+    if (TutorialSystem* tutorial = TutorialSystem::Instance())
+        tutorial->NotifyBuildingClick(building->BuildName());
+    building->Interact(GetNode());
 }
 
 void BuildingCard::TrySnapToSlot()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "framework/timing/UpdateEx.h"
 #include "game/combat/BattleInstance.h"
 #include "game/combat/Body.h"
 #include "game/combat/SpeedAutoBattleInstance.h"
@@ -9,6 +10,7 @@
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
 #include "game/hub/GameContext.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 
@@ -55,7 +57,13 @@ Ref<BattleInstance> BattleController::CreateBattle(GameContext&, BattleCreateArg
     for (std::size_t i = 0; i < args.enemyCampBodies.size(); ++i)
         Place(args.enemyCampBodies[i], enemyPoints, i);
 
-    // TODO(#13): the delayed battle tutorial "tutorial_7_battle", once the tutorial system exists.
+    if (const TutorialSystem* tutorial = TutorialSystem::Instance();
+        tutorial && !tutorial->IsCompleted(TutorialSystem::Battle))
+        framework::UpdateEx::DelayRun(TutorialSystem::BattleTutorialDelay,
+                                      {this, [] {
+                                           if (TutorialSystem* still = TutorialSystem::Instance())
+                                               still->TryStartBattleTutorial();
+                                       }});
     return running.get();
 }
 

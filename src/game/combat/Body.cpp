@@ -19,6 +19,7 @@
 #include "game/combat/skills/Skill.h"
 #include "game/config/PrefabManager.h"
 #include "game/hero/Hero.h"
+#include "game/story/dialogue/DialogueSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,7 +224,8 @@ void Body::Death()
     death.MarkDead();
     if (Camp() != Character::PlayerCamp) {
         if (BodyName() == VillageChief) {
-            // TODO(#13): the village chief's ending; the dialogue system is absent, so it is skipped as when missing.
+            if (DialogueSystem* dialogues = DialogueSystem::Instance())
+                dialogues->ShowVillageChiefEnding(nullptr);
         } else if (const Ref<GameSpeedController> speed = GameSpeedController::Instance()) {
             speed->TriggerKillHitStop(isBoss);
         }

@@ -7,6 +7,7 @@
 #include "game/hub/GameContent.h"
 #include "game/hub/GameContext.h"
 #include "game/items/screens/InventoryCanvas.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 
@@ -19,6 +20,8 @@ void BuildingSceneHeroController::OnStart()
                                        if (canvas && (canvas->IsOpen() || canvas->GetNode()->IsActive()))
                                            canvas->Close(false);
                                    }});
+    if (TutorialSystem* tutorial = TutorialSystem::Instance())
+        tutorial->OnBuildingSceneStart();
 }
 
 void BuildingSceneHeroController::OnUpdate()

@@ -6,8 +6,8 @@
 namespace ringpath::game {
 
 /// The hero's side of the base scene: it shuts an inventory screen left over from the expedition on arrival and opens
-/// the backpack on Tab. The player controller puts it on its node in the base.
-/// TODO(#13): the base tutorials on arrival, once the tutorial system exists.
+/// the backpack on Tab, and it lets the tutorial start its lessons of the base's arrival. The player controller puts it
+/// on its node in the base.
 class BuildingSceneHeroController : public framework::QorBehaviour {
 public:
     /// The inventory screen as a full panel over the scene hero's backpack, equipment and quickbar, with no container

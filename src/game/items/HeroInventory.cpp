@@ -6,6 +6,7 @@
 #include "game/combat/stats/CharacterDataEx.h"
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
+#include "game/story/quests/QuestSystem.h"
 
 #include <cmath>
 #include <limits>
@@ -240,7 +241,8 @@ bool HeroInventory::EquipItem(HeroSlotType slot, const ItemPtr& item)
     }
     ApplyItemModifiers(slot, *item);
     Log::Info("已装备 {} 到 {} 槽位", NameOf(*item), EnumName(slot));
-    // TODO(#13): the quests hear that an item was equipped.
+    if (QuestSystem* quests = QuestSystem::Instance())
+        quests->UpdateProgress(QuestConditionType::EquipItem, NameOf(*item), 1);
     return true;
 }
 

@@ -69,6 +69,17 @@ bool Inventory::CanAddItem(const ItemPtr& newItem) const
     return UsedSlots() < maxSlots;
 }
 
+bool Inventory::CanAddAll(const ItemList& newItems) const
+{
+    // A rehearsal on copies, so that the answer follows every rule of adding.
+    Inventory rehearsal(inventoryName, maxWeight, maxSlots);
+    for (const ItemPtr& entry : items)
+        rehearsal.items.push_back(entry->DeepClone());
+    return std::ranges::all_of(newItems, [&](const ItemPtr& item) {
+        return item && rehearsal.CanAddItem(item) && rehearsal.AddItem(item->DeepClone());
+    });
+}
+
 bool Inventory::AddItem(const ItemPtr& newItem)
 {
     if (!newItem || !newItem->data) {

@@ -14,6 +14,7 @@
 #include "game/hero/Hero.h"
 #include "game/hero/WolfTalentSystem.h"
 #include "game/hub/GameContent.h"
+#include "game/story/quests/QuestSystem.h"
 
 #include <map>
 
@@ -180,7 +181,8 @@ void Quickbar::ExecuteConsumableEffect(const ItemPtr& item, Ref<Body> body, int 
         return;
     sourceInventory->RemoveItemInstance(item, 1);
     GameContent::Run(GameContent::battleContent().UOnHealthChanged, body);
-    // TODO(#13): the quests' UseItem progress, once the quest system is there.
+    if (QuestSystem* quests = QuestSystem::Instance())
+        quests->UpdateProgress(QuestConditionType::UseItem, item->data->itemName, 1);
 }
 
 bool Quickbar::ApplyConsumableEffects(const ItemPtr& item, Body& body, int slotIndex)

@@ -26,10 +26,10 @@
 #include "game/presentation/audio/AudioMixerManager.h"
 #include "game/presentation/audio/BGMManager.h"
 #include "game/presentation/effects/GraphicEffectManager.h"
-#include "game/story/DialogueSystem.h"
-#include "game/story/LetterSystem.h"
-#include "game/story/QuestSystem.h"
-#include "game/story/TutorialSystem.h"
+#include "game/story/dialogue/DialogueSystem.h"
+#include "game/story/letters/LetterSystem.h"
+#include "game/story/quests/QuestSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 #include <array>
 

@@ -10,6 +10,8 @@
 #include "game/hub/GameContent.h"
 #include "game/items/FuelSystem.h"
 #include "game/items/ItemInstance.h"
+#include "game/story/quests/QuestSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 #include <array>
 
@@ -202,8 +204,10 @@ void CraftingManager::OnTaskComplete(CraftingStationType type, const CraftingTas
                                     : std::string();
     Log::Info("✅ [{0}] 制作完成: {1}{2} x{3}，等待领取", type, task.recipeId, quality, task.resultCount);
     OnCraftComplete(type, task, CreateResultItem(task.recipeId, task.resultCount, task.quality));
-    // TODO(#13): tell the tutorial (`NotifyCraftComplete` with the station) and count the product toward the quests'
-    // craft objectives, once those systems exist.
+    if (TutorialSystem* tutorial = TutorialSystem::Instance())
+        tutorial->NotifyCraftComplete(type);
+    if (QuestSystem* quests = QuestSystem::Instance())
+        quests->UpdateProgress(QuestConditionType::CraftItem, task.recipeId, task.resultCount);
 }
 
 CraftingManagerSaveData CraftingManager::OnCaptureData()

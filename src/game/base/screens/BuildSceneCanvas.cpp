@@ -18,6 +18,9 @@
 #include "game/presentation/juice/JuicyUIManager.h"
 #include "game/presentation/screens/CanvasManager.h"
 #include "game/startup/SetupCanvas.h"
+#include "game/story/quests/QuestSystem.h"
+#include "game/story/screens/quest/QuestCanvas.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 
@@ -68,15 +71,42 @@ void BuildSceneCanvas::OnStart()
     if (AdUnlockSystem* unlocks = AdUnlockSystem::Instance())
         unlocks->OnUnlockChanged.Add(this, &BuildSceneCanvas::UpdateSpeedButton);
     UpdateSpeedButton();
-    // TODO(#13): the quest button and dot follow the tutorial and the quests; until then they stay hidden.
-    SetShown(questButton, false);
-    if (questCompleteIndicator)
-        questCompleteIndicator->SetActive(false);
+    if (TutorialSystem* tutorials = TutorialSystem::Instance())
+        tutorials->OnTutorialComplete.Add(this, &BuildSceneCanvas::OnTutorialComplete);
+    if (QuestSystem* quests = QuestSystem::Instance()) {
+        quests->OnQuestCompleted.Add(this, &BuildSceneCanvas::OnQuestCompleted);
+        quests->OnQuestClaimed.Add(this, &BuildSceneCanvas::OnQuestClaimed);
+    }
+    UpdateQuestButton();
+    UpdateQuestCompleteIndicator();
     if (HeroLevelSystem* levels = HeroLevelSystem::Instance()) {
         levels->OnExpGained.Add(this, &BuildSceneCanvas::OnExpChanged);
         levels->OnLevelUp.Add(this, &BuildSceneCanvas::OnLevelChanged);
     }
     UpdateLevelUpIndicator();
+}
+
+void BuildSceneCanvas::UpdateQuestButton()
+{
+    SetShown(questButton, QuestCanvas::IsUnlocked());
+}
+
+void BuildSceneCanvas::UpdateQuestCompleteIndicator()
+{
+    if (questCompleteIndicator)
+        questCompleteIndicator->SetActive(HasCompletedQuest());
+}
+
+bool BuildSceneCanvas::HasCompletedQuest()
+{
+    const QuestSystem* quests = QuestSystem::Instance();
+    return quests && quests->HasCompletedQuest();
+}
+
+void BuildSceneCanvas::OnTutorialComplete(const std::string& tutorialId)
+{
+    if (tutorialId == QuestCanvas::UnlockTutorial)
+        UpdateQuestButton();
 }
 
 void BuildSceneCanvas::UpdateLevelUpIndicator()
@@ -99,6 +129,12 @@ void BuildSceneCanvas::OnDestroy()
     }
     if (AdUnlockSystem* unlocks = AdUnlockSystem::Instance())
         unlocks->OnUnlockChanged.RemoveAll(this);
+    if (TutorialSystem* tutorials = TutorialSystem::Instance())
+        tutorials->OnTutorialComplete.RemoveAll(this);
+    if (QuestSystem* quests = QuestSystem::Instance()) {
+        quests->OnQuestCompleted.RemoveAll(this);
+        quests->OnQuestClaimed.RemoveAll(this);
+    }
     if (InstanceSlot* slot = Store::Find<InstanceSlot>(); slot && slot->instance == this)
         slot->instance = nullptr;
 }
@@ -107,9 +143,13 @@ void BuildSceneCanvas::OnUpdate()
 {
     const Ref<CanvasManager> screens = CanvasManager::Singleton();
     const bool anyOpen = screens && screens->HasAnyPanelOpen();
-    // TODO(#13): during a tutorial both stay shown.
-    SetShown(backpackButton, !anyOpen);
-    SetShown(heroButton, !anyOpen);
+    TutorialSystem* tutorial = TutorialSystem::Instance();
+    // A tutorial may point at either button over its own screen, so both stay.
+    const bool shown = !anyOpen || (tutorial && tutorial->IsInTutorial());
+    SetShown(backpackButton, shown);
+    SetShown(heroButton, shown);
+    if (!anyOpen && tutorial)
+        tutorial->TryTriggerLevelUpTutorial();
 }
 
 void BuildSceneCanvas::UpdatePageUI()
@@ -154,20 +194,25 @@ void BuildSceneCanvas::OnPageChanged(int /*page*/)
 
 void BuildSceneCanvas::OnQuestButtonClick()
 {
-    // TODO(#13): report "QuestButton" and open the quest screen.
-    Log::Info("[BuildSceneCanvas] 任务界面尚未开放");
+    if (TutorialSystem* tutorials = TutorialSystem::Instance())
+        tutorials->NotifyUIClick("QuestButton");
+    QuestCanvas::Show();
 }
 
 void BuildSceneCanvas::OnBackpackButtonClick()
 {
-    // TODO(#13): report "BackpackButton" to the tutorial once the screen is filled.
-    BuildingSceneHeroController::打开背包();
+    BuildingSceneHeroController::打开背包([] {
+        if (TutorialSystem* tutorial = TutorialSystem::Instance())
+            tutorial->NotifyUIClick("BackpackButton");
+    });
 }
 
 void BuildSceneCanvas::OnHeroButtonClick()
 {
-    // TODO(#13): report "HeroButton" to the tutorial once the screen has opened.
-    HeroInfoCanvas::Show();
+    HeroInfoCanvas::Show([] {
+        if (TutorialSystem* tutorial = TutorialSystem::Instance())
+            tutorial->NotifyUIClick("HeroButton");
+    });
 }
 
 void BuildSceneCanvas::OnSetupButtonClick()

@@ -3,6 +3,8 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace ringpath::engine {
 class Button;
 class Image;
@@ -48,6 +50,11 @@ public:
     void HideAllPageHints();
     void UpdatePageUI();
     void UpdateLevelUpIndicator();
+    /// Shown once the tutorial has opened the quests to the player.
+    void UpdateQuestButton();
+    void UpdateQuestCompleteIndicator();
+    /// A quest is completed and waits to be claimed.
+    static bool HasCompletedQuest();
     /// Shown exactly while the base's speed-up is unlocked by ads.
     void UpdateSpeedButton();
 
@@ -68,6 +75,9 @@ private:
     void OnPageChanged(int page);
     void OnExpChanged(int /*amount*/) { UpdateLevelUpIndicator(); }
     void OnLevelChanged(int /*level*/) { UpdateLevelUpIndicator(); }
+    void OnQuestCompleted(const std::string& /*questId*/) { UpdateQuestCompleteIndicator(); }
+    void OnQuestClaimed(const std::string& /*questId*/) { UpdateQuestCompleteIndicator(); }
+    void OnTutorialComplete(const std::string& tutorialId);
     void ShowPageHint(const OptionalRef<Image>& image, bool& showing, float progress);
     void HidePageHint(const OptionalRef<Image>& image, bool& showing);
 

@@ -14,7 +14,7 @@
 #include "game/hub/GameContent.h"
 #include "game/items/HeroInventory.h"
 #include "game/presentation/screens/PopMsgPanel.h"
-#include "game/story/QuestSystem.h"
+#include "game/story/quests/QuestSystem.h"
 
 #include <algorithm>
 

@@ -12,6 +12,7 @@
 #include "game/hero/HeroProgressSystem.h"
 #include "game/hub/GameContent.h"
 #include "game/save/CrossSavePrefs.h"
+#include "game/story/quests/QuestSystem.h"
 
 #include <algorithm>
 
@@ -209,7 +210,8 @@ void EvacPoint::Evac()
         if (exp > 0)
             Log::Info("[EvacPoint] 撤离获得 {0} 经验", exp);
     }
-    // TODO(#13): tell the quests of the safe evacuation, once the quest service exists.
+    if (QuestSystem* quests = QuestSystem::Instance())
+        quests->NotifySafeEvacuate();
     if (const Ref<GameProgress> progress = GameContent::Context().gameProgress)
         progress->Evacuate();
 }

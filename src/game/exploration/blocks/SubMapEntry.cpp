@@ -13,7 +13,7 @@
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
-#include "game/story/TutorialSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include "game/items/screens/InventoryCanvas.h"
 #include "game/save/SaveManager.h"
 #include "game/startup/Loading.h"
-#include "game/story/TutorialSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 

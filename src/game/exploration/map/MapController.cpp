@@ -21,7 +21,7 @@
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
 #include "game/startup/Loading.h"
-#include "game/story/TutorialSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 #include <algorithm>
 

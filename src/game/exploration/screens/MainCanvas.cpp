@@ -9,10 +9,8 @@
 #include "game/hub/GameContent.h"
 #include "game/presentation/juice/JuicyUIManager.h"
 #include "game/presentation/screens/CanvasManager.h"
-#include "game/story/QuestSystem.h"
-#include "game/story/screens/QuestCanvas.h"
-
-#include <algorithm>
+#include "game/story/quests/QuestSystem.h"
+#include "game/story/screens/quest/QuestCanvas.h"
 
 namespace ringpath::game {
 
@@ -86,11 +84,7 @@ void MainCanvas::UpdateQuestCompleteIndicator()
 bool MainCanvas::HasCompletedQuest()
 {
     const QuestSystem* quests = QuestSystem::Instance();
-    if (!quests)
-        return false;
-    return std::ranges::any_of(quests->GetActiveQuests(), [quests](const QuestRuntime& quest) {
-        return quests->GetState(quest.questId) == QuestState::Completed;
-    });
+    return quests && quests->HasCompletedQuest();
 }
 
 void MainCanvas::OnQuestChanged(const std::string& /*questId*/)

@@ -7,7 +7,7 @@
 #include "game/config/LocalizationManager.h"
 #include "game/config/MapConfig.h"
 #include "game/config/MapDescriptions.h"
-#include "game/story/TutorialSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 

@@ -17,7 +17,7 @@
 #include "game/exploration/tower/DimensionTowerSystem.h"
 #include "game/items/InventoryHelper.h"
 #include "game/items/screens/MaterialSlotUI.h"
-#include "game/story/TutorialSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 

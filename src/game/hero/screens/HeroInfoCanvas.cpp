@@ -20,6 +20,7 @@
 #include "game/presentation/screens/ConfirmCanvas.h"
 #include "game/presentation/screens/PopMsgPanel.h"
 #include "game/save/SaveManager.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 RINGPATH_REGISTER(HeroInfoCanvas)
@@ -112,6 +113,7 @@ void HeroInfoCanvas::OnLevelUpClick()
     }
     if (levels->IsPickPending()) {
         ShowOptions(levels->GenerateLevelUpOptions());
+        ReportLevelUpShown();
         return;
     }
     if (!levels->CanLevelUp() || !levels->TryLevelUp())
@@ -119,6 +121,14 @@ void HeroInfoCanvas::OnLevelUpClick()
     RefreshInfo(*levels);
     SetShownIfAny(levelUpButtonObj, false);
     ShowOptions(levels->GenerateLevelUpOptions());
+    ReportLevelUpShown();
+}
+
+void HeroInfoCanvas::ReportLevelUpShown()
+{
+    // Only the level-up's lesson waits for this; an owed pick shows the offers as a new level does.
+    if (TutorialSystem* tutorial = TutorialSystem::Instance(); tutorial && tutorial->IsInLevelUpTutorial())
+        tutorial->NotifyUIClick("LevelUpButton");
 }
 
 void HeroInfoCanvas::ShowOptions(std::vector<LevelUpOption> options)
@@ -157,7 +167,8 @@ void HeroInfoCanvas::OnConfirmClick()
     if (const Ref<SaveManager> saves = SaveManager::Instance())
         saves->SaveSnapshotAsync();
     SetShownIfAny(levelUpPanel, false);
-    // TODO(#13): the tutorial hears "LevelUpOption" here, and "LevelUpButton" when a level is raised.
+    if (TutorialSystem* tutorial = TutorialSystem::Instance())
+        tutorial->NotifyUIClick("LevelUpOption");
     Refresh();
 }
 

@@ -62,6 +62,8 @@ private:
     /// Level, talent, experience and stats.
     void RefreshInfo(const HeroLevelSystem& levels);
     void ShowOptions(std::vector<LevelUpOption> options);
+    /// Tells the level-up's lesson that the offers are shown.
+    void ReportLevelUpShown();
     void UpdateRefreshButton();
     void DoRefresh();
 

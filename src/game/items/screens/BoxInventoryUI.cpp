@@ -30,7 +30,7 @@
 #include "game/items/screens/UIItemSlot.h"
 #include "game/items/screens/UIItemSlotMono.h"
 #include "game/presentation/audio/SoundManager.h"
-#include "game/story/TutorialSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 #include <algorithm>
 #include <cmath>

@@ -20,6 +20,7 @@
 #include "game/items/screens/ItemDragImage.h"
 #include "game/items/screens/ItemTooltip.h"
 #include "game/presentation/screens/ConfirmCanvas.h"
+#include "game/story/screens/quest/QuestCanvas.h"
 
 namespace ringpath::game {
 
@@ -150,7 +151,8 @@ bool InventoryCanvas::BattleIsRunning()
 
 void InventoryCanvas::CloseConflictingPanels()
 {
-    // TODO(#13): the quest screen closes too, once it is there.
+    if (const Ref<QuestCanvas> quests = BaseCanvas::Loaded<QuestCanvas>(); quests && quests->IsOpen())
+        quests->Close(false);
     if (const Ref<HeroInfoCanvas> hero = HeroInfoCanvas::Singleton(); hero && hero->IsOpen())
         hero->Close(false);
     if (const Ref<CharacterInfoCanvas> sheet = CharacterInfoCanvas::Instance(); sheet && sheet->IsOpen())

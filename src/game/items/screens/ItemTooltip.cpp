@@ -25,6 +25,7 @@
 #include "game/items/ItemInstance.h"
 #include "game/items/screens/UIItemSlot.h"
 #include "game/items/screens/UIItemSlotMono.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 #include <array>
 #include <utility>
@@ -253,7 +254,8 @@ void ItemTooltip::OnActionButtonClicked(int index)
     if (index < 0 || index >= static_cast<int>(_actions.size()))
         return;
     const ItemAction action = _actions[index];
-    // TODO(#13): the tutorial hears of the click "ActionButton_" + label, once the tutorial is there.
+    if (TutorialSystem* tutorial = TutorialSystem::Instance(); tutorial && !action.label.empty())
+        tutorial->NotifyUIClick("ActionButton_" + action.label);
     Hide();
     action.action();
 }

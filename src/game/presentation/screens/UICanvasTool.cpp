@@ -3,8 +3,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Group.h"
 #include "game/presentation/screens/BaseCanvas.h"
-#include "game/story/TutorialSystem.h"
-#include "game/story/screens/DialogueCanvas.h"
+#include "game/story/screens/dialogue/DialogueCanvas.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 namespace {

@@ -33,7 +33,7 @@
 #include "game/items/ItemInstance.h"
 #include "game/items/screens/ItemTooltip.h"
 #include "game/presentation/screens/PopMsgPanel.h"
-#include "game/story/TutorialSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 #include <span>
 

@@ -8,7 +8,7 @@
 #include "game/config/ConfigRecords.h"
 #include "game/config/ItemData.h"
 #include "game/config/PrefabManager.h"
-#include "game/story/TutorialSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/base/crafting/CraftingStationType.h"
-#include "game/story/TutorialSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 

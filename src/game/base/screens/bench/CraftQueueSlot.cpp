@@ -12,7 +12,7 @@
 #include "game/items/ItemInstance.h"
 #include "game/items/screens/ItemSlotActions.h"
 #include "game/items/screens/ItemTooltip.h"
-#include "game/story/TutorialSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 

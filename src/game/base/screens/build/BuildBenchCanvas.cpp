@@ -22,7 +22,7 @@
 #include "game/items/Inventory.h"
 #include "game/presentation/juice/JuicyEffects.h"
 #include "game/presentation/screens/PopMsgPanel.h"
-#include "game/story/LetterSystem.h"
+#include "game/story/letters/LetterSystem.h"
 
 #include <algorithm>
 #include <set>

@@ -8,7 +8,7 @@
 #include "game/config/ConfigRecords.h"
 #include "game/items/FormulaCostExtensions.h"
 #include "game/items/InventoryHelper.h"
-#include "game/story/TutorialSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 

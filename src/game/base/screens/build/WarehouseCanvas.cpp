@@ -6,7 +6,7 @@
 #include "game/base/screens/build/BuildUpgradeCanvas.h"
 #include "game/hero/Hero.h"
 #include "game/items/screens/BoxInventoryUI.h"
-#include "game/story/TutorialSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 

@@ -14,7 +14,7 @@
 #include "game/hub/GameContent.h"
 #include "game/items/Inventory.h"
 #include "game/items/screens/InventoryCanvas.h"
-#include "game/story/TutorialSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 #include <algorithm>
 

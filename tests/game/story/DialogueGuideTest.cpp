@@ -1,0 +1,392 @@
+#include "engine/input/Input.h"
+#include "engine/render/world/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "game/base/BaseFixture.h"
+#include "game/base/crafting/CraftingManager.h"
+#include "game/base/screens/BuildSceneCanvas.h"
+#include "game/base/screens/bench/BenchPanel.h"
+#include "game/base/screens/bench/CampfireCanvas.h"
+#include "game/base/screens/bench/CraftBenchCanvas.h"
+#include "game/base/screens/build/BuildBenchCanvas.h"
+#include "game/base/screens/build/BuildBenchUnit.h"
+#include "game/base/unlock/BuildUnlockSystem.h"
+#include "game/config/DataManager.h"
+#include "game/config/LocalizationManager.h"
+#include "game/exploration/blocks/screens/SubMapEntryCanvas.h"
+#include "game/exploration/camp/screens/EvacPointCanvas.h"
+#include "game/hero/Hero.h"
+#include "game/hero/HeroLevelSystem.h"
+#include "game/hero/screens/HeroInfoCanvas.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemInstance.h"
+#include "game/items/screens/InventoryCanvas.h"
+#include "game/presentation/widgets/HollowMaskImage.h"
+#include "game/story/dialogue/DialogueSystem.h"
+#include "game/story/screens/dialogue/DialogueCanvas.h"
+#include "game/story/screens/dialogue/DialogueGuideTargets.h"
+#include "game/story/tutorial/TutorialSystem.h"
+
+namespace ringpath::game {
+namespace {
+
+using Type = HighlightTargetType;
+
+/// The real base of a new game with the benches of the first chapter built and the materials of their first
+/// recipes in the backpack, and a guide that counts how often its steps end.
+class DialogueGuideTest : public BaseFixture {
+protected:
+    void SetUp() override
+    {
+        BaseFixture::SetUp();
+        DataManager::Init();
+        LocalizationManager::Init();
+        CraftingManager::AutoCreate();
+        BuildUnlockSystem::AutoCreate();
+        HeroLevelSystem::AutoCreate();
+        EnterBase();
+        for (const char* building : {"工作台", "篝火"})
+            if (!Builds()->HasBuild(building))
+                Builds()->CreateBuild(building, Grid()->FindEmptyGlobalSlotIndex(), 1);
+        Step(2);
+        Backpack().Clear();
+        Give("木材", 5);
+        Give("鹿肉", 2);
+        // The guide shows only while a tutorial is current, and the base keeps its buttons out for it: this one
+        // opens with a dialogue, which each guide step of the test takes the place of.
+        TutorialSystem::AutoCreate();
+        Step();
+        ASSERT_TRUE(TutorialSystem::Instance()->TryStartTutorial("tutorial_10_buildings"));
+        Step(2);
+    }
+
+    static Inventory& Backpack() { return *Hero::SceneHero()->backpack; }
+    static void Give(std::string_view name, int quantity)
+    {
+        Backpack().AddItem(std::make_shared<ItemInstance>(PrefabManager::GetItemData(name), quantity));
+    }
+
+    static Ref<DialogueCanvas> Screen() { return DialogueCanvas::Singleton(); }
+
+    /// Opens a guide step on the target and lets its hole grow to its full size.
+    void Guide(Type type, std::string name, bool anywhere = false, std::string text = "点这里。")
+    {
+        DialogueCanvas::UpdateHighlightGuide(std::move(text), "老狼", type, std::move(name), {200, 280},
+                                             Callback<void()>::Unowned([this] { ++ended; }), anywhere);
+        StepSeconds(0.5f);
+    }
+
+    /// The hole in screen pixels.
+    static Rect Hole()
+    {
+        const HollowMaskImage& mask = *Screen()->hollowMask;
+        const Vector2 size = mask.HollowSize();
+        return mask.GetRectTransform()->ToScreen().Bounds(
+            {mask.HollowCenter().x - size.x / 2, mask.HollowCenter().y - size.y / 2, size.x, size.y});
+    }
+    static Rect Box() { return Screen()->dialogueBox->ScreenRect(); }
+    static bool MaskShown() { return Screen()->hollowMask->GetNode()->IsActive(); }
+
+    /// The hole frames the control with a margin all round, and the box leaves the control free.
+    static void ExpectFramed(const Rect& control, const std::string& name)
+    {
+        const Rect hole = Hole();
+        EXPECT_TRUE(MaskShown()) << name;
+        EXPECT_NEAR(hole.Center().x, control.Center().x, 1) << name;
+        EXPECT_NEAR(hole.Center().y, control.Center().y, 1) << name;
+        EXPECT_GT(hole.width, control.width) << name;
+        EXPECT_GT(hole.height, control.height) << name;
+        EXPECT_LT(hole.width, control.width + 100) << name << ": the margin, not more";
+        EXPECT_TRUE(Box().Intersection(control).IsEmpty()) << name << ": the box covers its target";
+    }
+    void ExpectFramesControl(Type type, const std::string& name)
+    {
+        Guide(type, name);
+        const Ref<RectTransform> control = DialogueGuideTargets::FindControl(name);
+        ASSERT_TRUE(control) << name;
+        ExpectFramed(control->ScreenRect(), name);
+    }
+
+    void Press(Vector2 at)
+    {
+        Input::Post(raw::PointerMove{at});
+        Step();
+        Input::Post(raw::ButtonChange{PointerButton::Primary, true});
+        Step();
+        Input::Post(raw::ButtonChange{PointerButton::Primary, false});
+        Step();
+    }
+
+    void Select(BenchPanel& panel, std::string_view id)
+    {
+        for (const BenchEntry& entry : panel.Entries())
+            if (entry.ID() == id)
+                panel.OnEntrySelected(entry);
+        Step();
+    }
+
+    template <class T>
+    static Ref<T> OpenOne()
+    {
+        const Ref<T> screen = BaseCanvas::Loaded<T>();
+        return screen && screen->IsOpen() ? screen : nullptr;
+    }
+    void OpenBuilding(std::string_view name)
+    {
+        Builds()->GetBuild(name)->Interact(nullptr);
+        StepSeconds(1);
+    }
+
+    int ended = 0;
+};
+
+TEST(DialogueGuideHintTest, TheHintStandsAboveTheHoleUnlessTheTopIsNearAndNeverLeavesTheSides)
+{
+    // A parent of 1080 x 1920 around its centre; a hint 180 units wide gives q = 100.
+    const Vector2 parent{1080, 1920};
+    struct Case {
+        const char* where;
+        Vector2 center, size, hint;
+    };
+    for (const Case& each : {
+             Case{"in the middle", {0, 0}, {200, 100}, {0, 90}},
+             Case{"near the top", {0, 850}, {200, 100}, {0, 760}},
+             Case{"at the left edge", {-530, 0}, {200, 100}, {100 - 540 + 20, 90}},
+             Case{"at the right edge", {530, 0}, {200, 100}, {540 - 100 - 20, 90}},
+             // Too tall for either side: above after all.
+             Case{"filling the height", {0, 0}, {200, 1880}, {0, 980}},
+         }) {
+        const Vector2 at = DialogueGuideTargets::HintPosition(each.center, each.size, parent, 180);
+        EXPECT_FLOAT_EQ(at.x, each.hint.x) << each.where;
+        EXPECT_FLOAT_EQ(at.y, each.hint.y) << each.where;
+    }
+}
+
+TEST(DialogueGuideHintTest, TheHoleShrinksFromOneAndAHalfToItsSizeInAQuarterSecond)
+{
+    EXPECT_FLOAT_EQ(DialogueGuideTargets::IntroScale(0), 1.5f);
+    EXPECT_FLOAT_EQ(DialogueGuideTargets::IntroScale(0.125f), 1.25f) << "smooth step is half way at half time";
+    EXPECT_FLOAT_EQ(DialogueGuideTargets::IntroScale(0.25f), 1);
+    EXPECT_FLOAT_EQ(DialogueGuideTargets::IntroScale(3), 1);
+    EXPECT_EQ(DialogueGuideTargets::DisplayName("ItemBox"), "宝箱");
+    EXPECT_EQ(DialogueGuideTargets::DisplayName("PortalMapUnit_云杉原野"), "PortalMapUnit_云杉原野");
+}
+
+TEST_F(DialogueGuideTest, TheHoleFramesEachControlOfTheBaseAndItsScreens)
+{
+    for (const char* name : {"BackpackButton", "HeroButton"})
+        ExpectFramesControl(Type::UI, name);
+
+    OpenBuilding("建筑台");
+    ExpectFramesControl(Type::UI, "BuildUnit_仓库");
+    DialogueGuideTargets::FindControl("BuildUnit_仓库")->GetNode()->Get<BuildBenchUnit>()->Toggle();
+    Step(2);
+    ExpectFramesControl(Type::UI, "BuildButton_仓库");
+    OpenOne<BuildBenchCanvas>()->Close(false);
+    StepSeconds(1);
+
+    OpenBuilding("工作台");
+    ExpectFramesControl(Type::UI, "CraftUnit_木棍");
+    Select(*OpenOne<CraftBenchCanvas>()->craftPanel, "木棍");
+    for (const char* name : {"CraftButton", "WorkbenchCloseButton"})
+        ExpectFramesControl(Type::UI, name);
+    EXPECT_NE(DialogueGuideTargets::FindControl("CraftButton")->GetNode()->Name().find("Craft"), std::string::npos)
+        << "the craft button, not a recipe row, whose names carry the same word";
+
+    // A craft of the lesson's recipe: the queue while it runs, then the finished product.
+    const Ref<CraftBenchCanvas> bench = OpenOne<CraftBenchCanvas>();
+    ASSERT_TRUE(bench->TryStart(*bench->craftPanel->SelectedEntry()));
+    Step(2);
+    ExpectFramesControl(Type::UI, "Queue");
+    StepSeconds(CraftBenchCanvas::DefaultCraftTime + 1);
+    ExpectFramesControl(Type::UI, "CompletedSlot");
+    bench->Close(false);
+    StepSeconds(1);
+
+    OpenBuilding("篝火");
+    ExpectFramesControl(Type::UI, "CampfireUnit_熟鹿肉");
+    Select(*OpenOne<CampfireCanvas>()->campfirePanel, "熟鹿肉");
+    for (const char* name : {"CookButton", "AddFuelButton", "CampfireCloseButton"})
+        ExpectFramesControl(Type::UI, name);
+    OpenOne<CampfireCanvas>()->campfirePanel->ShowFuelSelection();
+    Step(2);
+    ExpectFramesControl(Type::UI, "FuelSlot");
+}
+
+TEST_F(DialogueGuideTest, TheHoleFramesTheBackpacksItemItsActionAndTheQuickbar)
+{
+    Give("木棍", 1);
+    BuildSceneCanvas::Instance()->OnBackpackButtonClick();
+    StepSeconds(1);
+    for (const char* name : {"BackpackSlots", "EquipmentSlots", "QuickbarSlots", "BackpackItem_木棍"})
+        ExpectFramesControl(Type::UI, name);
+
+    // A tap in the hole opens the item's actions, as a tap on the item does.
+    Press(Hole().Center());
+    StepSeconds(0.5f);
+    EXPECT_EQ(ended, 1);
+    ExpectFramesControl(Type::UI, "ActionButton_装备");
+}
+
+TEST_F(DialogueGuideTest, TheHoleFramesTheHerosLevelUpButton)
+{
+    HeroLevelSystem& levels = *HeroLevelSystem::Instance();
+    levels.AddExp(levels.ExpRequired());
+    BuildSceneCanvas::Instance()->OnHeroButtonClick();
+    StepSeconds(1);
+    ExpectFramesControl(Type::UI, "LevelUpButton");
+    EXPECT_TRUE(WasLogged("找到升级按钮: 升级"));
+}
+
+TEST_F(DialogueGuideTest, TheHoleFramesTheLeaveButtonsOfTheEvacuationAndOfASubMapsEntrance)
+{
+    EvacPointCanvas::Open({.currentFloor = 1, .maxFloor = 6, .mapName = "云杉原野"});
+    StepSeconds(1);
+    ExpectFramesControl(Type::UI, "离开");
+    BaseCanvas::Loaded<EvacPointCanvas>()->Close(false);
+    StepSeconds(1);
+
+    BaseCanvas::GetSingleton<SubMapEntryCanvas>(
+        Callback<void(Ref<SubMapEntryCanvas>)>::Unowned([](Ref<SubMapEntryCanvas> entry) {
+            entry->Open(CanvasType::PopUpPanel, false);
+            entry->Show({.mapName = "云杉原野_浆果园", .maxDepth = 3, .isTutorialMode = true});
+        }));
+    StepSeconds(1);
+    ExpectFramesControl(Type::UI, "离开");
+}
+
+TEST_F(DialogueGuideTest, TheHoleFollowsABuildingCardAndATapOpensTheBuildingAndEndsOneStep)
+{
+    Guide(Type::Building, "工作台");
+    const Ref<BuildingCard> card = CardOf("工作台");
+    const Vector3 onScreen = Camera::Main()->WorldToScreen(card->GetNode()->Position());
+    const Rect hole = Hole();
+    EXPECT_NEAR(hole.Center().x, onScreen.x, 1);
+    EXPECT_NEAR(hole.Center().y, onScreen.y, 1);
+    EXPECT_TRUE(Box().Intersection(hole).IsEmpty()) << "the box leaves the card free";
+
+    Press(hole.Center());
+    StepSeconds(1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(OpenOne<CraftBenchCanvas>());
+    EXPECT_FALSE(Screen()->IsHighlightMode());
+}
+
+TEST_F(DialogueGuideTest, TapsInTheFirstThirdOfASecondAreIgnoredAndALaterOneIsPassedOn)
+{
+    DialogueCanvas::ShowWithHighlight("看看你的英雄。", "", Type::UI, "HeroButton", {200, 280},
+                                      Callback<void()>::Unowned([this] { ++ended; }));
+    Step(3);
+    const Vector2 center = DialogueGuideTargets::FindControl("HeroButton")->ScreenRect().Center();
+    Press(center);
+    EXPECT_EQ(ended, 0) << "within the cooldown";
+    EXPECT_FALSE(OpenOne<HeroInfoCanvas>());
+    StepSeconds(0.5f);
+    EXPECT_EQ(Screen()->speakerText->GetText(), "老狼") << "the speaker when none is given";
+    EXPECT_EQ(Screen()->contentText->GetText(), "看看你的英雄。") << "the guide's words, typed out";
+
+    Press(center);
+    StepSeconds(1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(OpenOne<HeroInfoCanvas>()) << "the tap reached the button under the mask";
+    EXPECT_FALSE(Screen()->IsOpen());
+}
+
+TEST_F(DialogueGuideTest, AControlThatAppearsLaterIsFoundAndOneThatNeverDoesClosesTheGuide)
+{
+    Guide(Type::UI, "LateButton");
+    EXPECT_FALSE(MaskShown() && Hole().width > 0) << "no hole yet";
+    StepSeconds(1.5f);
+    const Ref<Node> late = Node::Create("LateButton", BuildSceneCanvas::Instance()->GetNode());
+    late->Add<RectTransform>()->SetSize({150, 100});
+    late->Add<Button>();
+    Step(9);
+    const float early = Hole().width;
+    StepSeconds(0.5f);
+    EXPECT_GT(early, Hole().width * 1.1f) << "the intro starts from the moment it is found";
+    ExpectFramed(late->Get<RectTransform>()->ScreenRect(), "LateButton");
+
+    // A click step whose target never turns up would hold every screen: the guide gives up after five seconds.
+    Guide(Type::UI, "NoSuchButton");
+    StepSeconds(4);
+    EXPECT_TRUE(Screen()->IsHighlightMode());
+    StepSeconds(1.5f);
+    EXPECT_FALSE(Screen()->IsHighlightMode());
+    EXPECT_FALSE(Screen()->IsOpen());
+    EXPECT_TRUE(WasLogged("找不到UI: NoSuchButton"));
+    EXPECT_FALSE(TutorialSystem::Instance()->IsInTutorial()) << "aborted, so that its trigger can start it again";
+    EXPECT_EQ(ended, 0);
+
+    // A step that any tap ends keeps its continue button instead.
+    Guide(Type::UI, "NoSuchButton", /*anywhere=*/true);
+    StepSeconds(6);
+    EXPECT_TRUE(Screen()->IsHighlightMode());
+    EXPECT_TRUE(Screen()->continueButton->GetNode()->IsActive());
+}
+
+TEST_F(DialogueGuideTest, AnAreaStepWithoutTargetEndsOnAnyTapBehindAClearMask)
+{
+    Guide(Type::UI, "", /*anywhere=*/true, "四处看看。");
+    EXPECT_TRUE(MaskShown());
+    EXPECT_FLOAT_EQ(Screen()->hollowMask->GetColor().a, 0);
+    EXPECT_FALSE(Screen()->clickHint->GetNode()->IsActive());
+    Press({100, 1500});
+    Step(2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(Screen()->IsHighlightMode());
+}
+
+TEST_F(DialogueGuideTest, EmptyNamesNeverMatchAndOtherwiseEitherNameMayContainTheOther)
+{
+    Guide(Type::UI, "BackpackItem_木棍");
+    const DialogueCanvas& guide = *Screen();
+    EXPECT_TRUE(guide.IsWaitingForTarget(Type::UI, "BackpackItem_木棍"));
+    EXPECT_TRUE(guide.IsWaitingForTarget(Type::UI, "BackpackItem_"));
+    EXPECT_TRUE(guide.IsWaitingForTarget(Type::UI, "BackpackItem_木棍_2"));
+    EXPECT_FALSE(guide.IsWaitingForTarget(Type::UI, ""));
+    EXPECT_FALSE(guide.IsWaitingForTarget(Type::Building, "BackpackItem_木棍"));
+    EXPECT_FALSE(guide.IsWaitingForTarget(Type::UI, "backpackitem_木棍")) << "case counts";
+
+    Guide(Type::UI, "", /*anywhere=*/true);
+    EXPECT_FALSE(Screen()->IsWaitingForTarget(Type::UI, "HeroButton"));
+}
+
+TEST_F(DialogueGuideTest, TheBoxRisesForTargetsLowOnTheScreenAndComesBackForTheNextStepAndForADialogue)
+{
+    // None of these is on the base's screen, so nothing else moves the box.
+    Guide(Type::UI, "", /*anywhere=*/true);
+    const float usual = Screen()->dialogueBox->AnchoredPosition().y;
+    struct Case {
+        const char* target;
+        float raise;
+    };
+    for (auto [target, raise] : {Case{"QuickbarSlots", 500}, {"StartButton", 0}, {"CompletedSlot", 500}}) {
+        Guide(Type::UI, target, /*anywhere=*/true);
+        EXPECT_FLOAT_EQ(Screen()->dialogueBox->AnchoredPosition().y, usual + raise) << target;
+    }
+    // Over a tooltip's actions it rises as far as the screen lets the portrait above it stay whole.
+    Guide(Type::UI, "ActionButton_装备", /*anywhere=*/true);
+    EXPECT_GT(Screen()->dialogueBox->AnchoredPosition().y, usual + 1000);
+    const Rect portrait = Screen()->portraitImage->GetNode()->Parent()->Get<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(portrait.Max().y, Screen()->hollowMask->GetRectTransform()->ScreenRect().Max().y, 1);
+
+    auto line = std::make_shared<DialogueRuntime>();
+    line->lines.push_back({.speaker = "岩牙", .text = "嗯。"});
+    Screen()->StartDialogue(line, nullptr);
+    EXPECT_FLOAT_EQ(Screen()->dialogueBox->AnchoredPosition().y, usual);
+}
+
+TEST_F(DialogueGuideTest, TheBoxStepsAsideFromAHoleItWouldCover)
+{
+    // The hero button lies at the foot of the base's screen, where the box stands.
+    Guide(Type::UI, "HeroButton");
+    const Rect button = DialogueGuideTargets::FindControl("HeroButton")->ScreenRect();
+    EXPECT_TRUE(Box().Intersection(Hole()).IsEmpty());
+    EXPECT_GT(Box().y, button.Max().y) << "above it, where there is room";
+}
+
+} // namespace
+} // namespace ringpath::game
