@@ -259,6 +259,16 @@ TEST_F(DialogueGuideTest, TheHoleFramesTheLeaveButtonsOfTheEvacuationAndOfASubMa
     ExpectFramesControl(Type::UI, "离开");
 }
 
+TEST_F(DialogueGuideTest, TheHoleFramesTheNextPageButtonOnceTheCardsFillAPage)
+{
+    for (const char* building : {"仓库", "床", "熔炉", "研究台", "维修台", "装备台", "附魔台", "售货机"})
+        if (!Builds()->HasBuild(building))
+            Builds()->CreateBuild(building, Grid()->FindEmptyGlobalSlotIndex(), 1);
+    Step(2);
+    ASSERT_GT(Grid()->BuildingCount(), Grid()->SlotsPerPage());
+    ExpectFramesControl(Type::UI, "NextPageButton");
+}
+
 TEST_F(DialogueGuideTest, TheHoleFollowsABuildingCardAndATapOpensTheBuildingAndEndsOneStep)
 {
     Guide(Type::Building, "工作台");
