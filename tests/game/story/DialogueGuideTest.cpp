@@ -16,6 +16,8 @@
 #include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/config/DataManager.h"
 #include "game/config/LocalizationManager.h"
+#include "game/exploration/blocks/screens/SubMapEntryCanvas.h"
+#include "game/exploration/camp/screens/EvacPointCanvas.h"
 #include "game/hero/Hero.h"
 #include "game/hero/HeroLevelSystem.h"
 #include "game/hero/screens/HeroInfoCanvas.h"
@@ -54,7 +56,8 @@ protected:
         Give("木材", 5);
         Give("鹿肉", 2);
         // The guide shows only while a tutorial is current, and the base keeps its buttons out for it: this one
-        // opens with a dialogue, which each guide step of the test takes the place of.
+        // opens with a dialogue, which each guide step of the test takes the place of. It comes after the base, so
+        // that the chain of a new game's first lessons stays out of the way.
         TutorialSystem::AutoCreate();
         Step();
         ASSERT_TRUE(TutorialSystem::Instance()->TryStartTutorial("tutorial_10_buildings"));
@@ -193,7 +196,15 @@ TEST_F(DialogueGuideTest, TheHoleFramesEachControlOfTheBaseAndItsScreens)
         ExpectFramesControl(Type::UI, name);
     EXPECT_NE(DialogueGuideTargets::FindControl("CraftButton")->GetNode()->Name().find("Craft"), std::string::npos)
         << "the craft button, not a recipe row, whose names carry the same word";
-    OpenOne<CraftBenchCanvas>()->Close(false);
+
+    // A craft of the lesson's recipe: the queue while it runs, then the finished product.
+    const Ref<CraftBenchCanvas> bench = OpenOne<CraftBenchCanvas>();
+    ASSERT_TRUE(bench->TryStart(*bench->craftPanel->SelectedEntry()));
+    Step(2);
+    ExpectFramesControl(Type::UI, "Queue");
+    StepSeconds(CraftBenchCanvas::DefaultCraftTime + 1);
+    ExpectFramesControl(Type::UI, "CompletedSlot");
+    bench->Close(false);
     StepSeconds(1);
 
     OpenBuilding("篝火");
@@ -211,7 +222,7 @@ TEST_F(DialogueGuideTest, TheHoleFramesTheBackpacksItemItsActionAndTheQuickbar)
     Give("木棍", 1);
     BuildSceneCanvas::Instance()->OnBackpackButtonClick();
     StepSeconds(1);
-    for (const char* name : {"BackpackSlots", "EquipmentSlots", "BackpackItem_木棍"})
+    for (const char* name : {"BackpackSlots", "EquipmentSlots", "QuickbarSlots", "BackpackItem_木棍"})
         ExpectFramesControl(Type::UI, name);
 
     // A tap in the hole opens the item's actions, as a tap on the item does.
@@ -219,6 +230,43 @@ TEST_F(DialogueGuideTest, TheHoleFramesTheBackpacksItemItsActionAndTheQuickbar)
     StepSeconds(0.5f);
     EXPECT_EQ(ended, 1);
     ExpectFramesControl(Type::UI, "ActionButton_装备");
+}
+
+TEST_F(DialogueGuideTest, TheHoleFramesTheHerosLevelUpButton)
+{
+    HeroLevelSystem& levels = *HeroLevelSystem::Instance();
+    levels.AddExp(levels.ExpRequired());
+    BuildSceneCanvas::Instance()->OnHeroButtonClick();
+    StepSeconds(1);
+    ExpectFramesControl(Type::UI, "LevelUpButton");
+    EXPECT_TRUE(WasLogged("找到升级按钮: 升级"));
+}
+
+TEST_F(DialogueGuideTest, TheHoleFramesTheLeaveButtonsOfTheEvacuationAndOfASubMapsEntrance)
+{
+    EvacPointCanvas::Open({.currentFloor = 1, .maxFloor = 6, .mapName = "云杉原野"});
+    StepSeconds(1);
+    ExpectFramesControl(Type::UI, "离开");
+    BaseCanvas::Loaded<EvacPointCanvas>()->Close(false);
+    StepSeconds(1);
+
+    BaseCanvas::GetSingleton<SubMapEntryCanvas>(
+        Callback<void(Ref<SubMapEntryCanvas>)>::Unowned([](Ref<SubMapEntryCanvas> entry) {
+            entry->Open(CanvasType::PopUpPanel, false);
+            entry->Show({.mapName = "云杉原野_浆果园", .maxDepth = 3, .isTutorialMode = true});
+        }));
+    StepSeconds(1);
+    ExpectFramesControl(Type::UI, "离开");
+}
+
+TEST_F(DialogueGuideTest, TheHoleFramesTheNextPageButtonOnceTheCardsFillAPage)
+{
+    for (const char* building : {"仓库", "床", "熔炉", "研究台", "维修台", "装备台", "附魔台", "售货机"})
+        if (!Builds()->HasBuild(building))
+            Builds()->CreateBuild(building, Grid()->FindEmptyGlobalSlotIndex(), 1);
+    Step(2);
+    ASSERT_GT(Grid()->BuildingCount(), Grid()->SlotsPerPage());
+    ExpectFramesControl(Type::UI, "NextPageButton");
 }
 
 TEST_F(DialogueGuideTest, TheHoleFollowsABuildingCardAndATapOpensTheBuildingAndEndsOneStep)
@@ -236,6 +284,29 @@ TEST_F(DialogueGuideTest, TheHoleFollowsABuildingCardAndATapOpensTheBuildingAndE
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(OpenOne<CraftBenchCanvas>());
     EXPECT_FALSE(Screen()->IsHighlightMode());
+}
+
+TEST_F(DialogueGuideTest, TheFirstBuildingsLessonIsPlayedByTappingOnlyInTheHole)
+{
+    TutorialSystem& tutorials = *TutorialSystem::Instance();
+    tutorials.AbortTutorial();
+    Step(2);
+    ASSERT_TRUE(tutorials.TryStartTutorial("tutorial_9_first_build"));
+    // The bench's card, its warehouse row, and the row's build button.
+    for (int step = 0; step < 3; ++step) {
+        StepSeconds(1);
+        ASSERT_TRUE(Screen()->IsHighlightMode()) << "step " << step;
+        EXPECT_TRUE(Box().Intersection(Hole()).IsEmpty()) << "step " << step;
+        Press(Hole().Center());
+    }
+    StepSeconds(1);
+    EXPECT_TRUE(tutorials.IsCompleted("tutorial_9_first_build"));
+    EXPECT_TRUE(Builds()->HasBuild("仓库"));
+    EXPECT_FALSE(tutorials.IsInTutorial() && !Screen()->IsOpen()) << "no lesson left without its screen";
+
+    // Back in the base, the quest button that the lesson unlocked is there.
+    EnterBase();
+    ExpectFramesControl(Type::UI, "QuestButton");
 }
 
 TEST_F(DialogueGuideTest, TapsInTheFirstThirdOfASecondAreIgnoredAndALaterOneIsPassedOn)
@@ -326,11 +397,15 @@ TEST_F(DialogueGuideTest, TheBoxRisesForTargetsLowOnTheScreenAndComesBackForTheN
         const char* target;
         float raise;
     };
-    for (auto [target, raise] :
-         {Case{"QuickbarSlots", 500}, {"StartButton", 0}, {"CompletedSlot", 500}, {"ActionButton_装备", 1300}}) {
+    for (auto [target, raise] : {Case{"QuickbarSlots", 500}, {"StartButton", 0}, {"CompletedSlot", 500}}) {
         Guide(Type::UI, target, /*anywhere=*/true);
         EXPECT_FLOAT_EQ(Screen()->dialogueBox->AnchoredPosition().y, usual + raise) << target;
     }
+    // Over a tooltip's actions it rises as far as the screen lets the portrait above it stay whole.
+    Guide(Type::UI, "ActionButton_装备", /*anywhere=*/true);
+    EXPECT_GT(Screen()->dialogueBox->AnchoredPosition().y, usual + 1000);
+    const Rect portrait = Screen()->portraitImage->GetNode()->Parent()->Get<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(portrait.Max().y, Screen()->hollowMask->GetRectTransform()->ScreenRect().Max().y, 1);
 
     auto line = std::make_shared<DialogueRuntime>();
     line->lines.push_back({.speaker = "岩牙", .text = "嗯。"});

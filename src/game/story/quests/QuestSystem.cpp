@@ -39,7 +39,7 @@ namespace {
 /// A table's cells by the text of the header row; a missing column or cell reads as empty.
 class HeaderTable {
 public:
-    explicit HeaderTable(const std::string& text) : grid(CSVTools::SplitCsvGrid(text, "")) {}
+    explicit HeaderTable(std::string_view text) : grid(CSVTools::SplitCsvGrid(text, "")) {}
 
     int Rows() const { return grid.Rows(); }
     std::string Cell(std::string_view header, int row) const { return grid.CellOrEmpty(grid.FindColumn(header), row); }
@@ -143,12 +143,21 @@ void QuestSystem::LoadConfigs()
     if (_configLoaded)
         return;
     _configLoaded = true;
-    const std::optional<std::string> questText = Resources::LoadText(QuestTable);
-    if (!questText) {
+    const std::optional<std::string> quests = Resources::LoadText(QuestTable);
+    if (!quests) {
         Log::Warning("[QuestSystem] 未找到 QuestConfig.csv");
         return;
     }
-    const HeaderTable quests(*questText);
+    _questConfigs = ParseTables(*quests, Resources::LoadText(ObjectiveTable).value_or(""),
+                                Resources::LoadText(RewardTable).value_or(""));
+    Log::Info("[QuestSystem] 加载了 {} 个任务", _questConfigs.size());
+}
+
+OrderedMap<std::string, QuestRuntime> QuestSystem::ParseTables(std::string_view questCsv, std::string_view objectiveCsv,
+                                                               std::string_view rewardCsv)
+{
+    OrderedMap<std::string, QuestRuntime> configs;
+    const HeaderTable quests(questCsv);
     for (int row = 1; row < quests.Rows(); ++row) {
         QuestRuntime quest;
         quest.questId = quests.Cell("questId", row);
@@ -161,36 +170,31 @@ void QuestSystem::LoadConfigs()
         quest.completeDialogueId = quests.Cell("completeDialogueId", row);
         quest.prerequisites = SplitPrerequisites(quests.Cell("prerequisites", row));
         // A repeated id replaces the definition and keeps the first place.
-        _questConfigs[quest.questId] = std::move(quest);
+        configs[quest.questId] = std::move(quest);
     }
-    if (const std::optional<std::string> text = Resources::LoadText(ObjectiveTable)) {
-        const HeaderTable objectives(*text);
-        for (int row = 1; row < objectives.Rows(); ++row) {
-            auto owner = _questConfigs.find(objectives.Cell("questId", row));
-            if (owner == _questConfigs.end())
-                continue;
-            owner.value().objectives.push_back({
-                .type = EnumOr(objectives.Cell("type", row), QuestConditionType::CollectItem),
-                .targetId = objectives.Cell("targetId", row),
-                .required = IntOr(objectives.Cell("required", row), 1),
-                .description = objectives.Cell("description", row),
-            });
-        }
-    }
-    if (const std::optional<std::string> text = Resources::LoadText(RewardTable)) {
-        const HeaderTable rewards(*text);
-        for (int row = 1; row < rewards.Rows(); ++row) {
-            auto owner = _questConfigs.find(rewards.Cell("questId", row));
-            if (owner == _questConfigs.end())
-                continue;
-            owner.value().rewards.push_back({
-                .type = EnumOr(rewards.Cell("type", row), QuestRewardType::Item),
-                .itemId = rewards.Cell("itemId", row),
-                .amount = IntOr(rewards.Cell("amount", row), 1),
-            });
-        }
-    }
-    Log::Info("[QuestSystem] 加载了 {} 个任务", _questConfigs.size());
+    // Objectives and rewards join their quest in row order; rows of no loaded quest are passed over.
+    const auto eachOwnedRow = [&configs](std::string_view csv, const auto& add) {
+        const HeaderTable table(csv);
+        for (int row = 1; row < table.Rows(); ++row)
+            if (auto owner = configs.find(table.Cell("questId", row)); owner != configs.end())
+                add(owner.value(), table, row);
+    };
+    eachOwnedRow(objectiveCsv, [](QuestRuntime& quest, const HeaderTable& table, int row) {
+        quest.objectives.push_back({
+            .type = EnumOr(table.Cell("type", row), QuestConditionType::CollectItem),
+            .targetId = table.Cell("targetId", row),
+            .required = IntOr(table.Cell("required", row), 1),
+            .description = table.Cell("description", row),
+        });
+    });
+    eachOwnedRow(rewardCsv, [](QuestRuntime& quest, const HeaderTable& table, int row) {
+        quest.rewards.push_back({
+            .type = EnumOr(table.Cell("type", row), QuestRewardType::Item),
+            .itemId = table.Cell("itemId", row),
+            .amount = IntOr(table.Cell("amount", row), 1),
+        });
+    });
+    return configs;
 }
 
 QuestState QuestSystem::GetState(const std::string& questId) const

@@ -116,6 +116,9 @@ public:
 
     /// Reads the three tables once; later calls do nothing.
     void LoadConfigs();
+    /// The definitions that the texts of the quest, objective and reward tables give, in table order.
+    static OrderedMap<std::string, QuestRuntime> ParseTables(std::string_view questCsv, std::string_view objectiveCsv,
+                                                             std::string_view rewardCsv);
     /// Says whether the quest started: it must be known, its prerequisites claimed, and it not started before.
     bool StartQuest(const std::string& questId);
     /// An in-progress quest becomes completed, whatever its counters, and plays its dialogue.

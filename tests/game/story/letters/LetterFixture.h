@@ -2,6 +2,7 @@
 
 #include "game/base/build/BuildScreensFixture.h"
 #include "game/story/letters/LetterSystem.h"
+#include "game/story/quests/QuestSystem.h"
 
 namespace ringpath::game {
 
@@ -13,12 +14,14 @@ inline constexpr std::string_view LetterTable = "letterId,title,sender,content,r
                                                 "letter_FixWolf,战书,林中狼,来吧！,\"木材:1\"\n"
                                                 "letter_最后的信,最后,老狼,走好。,\n";
 
-/// The real base with the building table of `BuildScreensFixture`, the letter table above and the letter system.
+/// The real base with the building table of `BuildScreensFixture`, the letter table above, the quest system and the
+/// letter system.
 class LetterFixture : public BuildScreensFixture {
 protected:
     void SetUp() override
     {
         BuildScreensFixture::SetUp();
+        QuestSystem::AutoCreate();
         LetterSystem::AutoCreate();
         Step();
         letters = LetterSystem::Instance();

@@ -151,6 +151,19 @@ TEST_F(LetterSystemTest, TheSaveHoldsTheThreeSetsInOrderAndTheFlag)
     EXPECT_EQ(letters->GetUnreadCount(), 0);
 }
 
+TEST_F(LetterSystemTest, TheLastMainQuestBringsTheLastLetterOnlyToABaseWithAMailbox)
+{
+    QuestSystem::Instance()->OnQuestClaimed("main_29_defeat_final_boss");
+    EXPECT_FALSE(letters->HasReceived("letter_最后的信")) << "without a mailbox it is missed";
+
+    ASSERT_TRUE(Builds()->CreateBuild("信箱", -1, 1));
+    QuestSystem::Instance()->OnQuestClaimed("main_1_collect_wood");
+    EXPECT_FALSE(letters->HasReceived("letter_最后的信"));
+    QuestSystem::Instance()->OnQuestClaimed("main_29_defeat_final_boss");
+    EXPECT_TRUE(letters->HasReceived("letter_最后的信"));
+    EXPECT_TRUE(WasLogged("[LetterSystem] 收到最后的信"));
+}
+
 /// A battle against the wolf of the woods, whose letter arrives when it falls and the base has a mailbox.
 class LetterBattleTest : public BattleScene {
 protected:

@@ -229,6 +229,7 @@ float DialogueCanvas::GetCharDelay(char32_t c, float baseDelay)
 void DialogueCanvas::StartTypewriter(std::string text, float baseDelay, bool isGuide)
 {
     StopTypewriter();
+    _fullText = text;
     _isTyping = true;
     // The guide's text too: a finished typewriter shows this, not the last dialogue line.
     _fullText = text;

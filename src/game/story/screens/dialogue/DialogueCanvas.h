@@ -156,6 +156,9 @@ private:
                                       std::string targetName, Vector2 highlightSize, Action onTargetClick,
                                       bool clickAnywhere);
     /// The speaker, the guide's text, the continue button and the box's raise, shared by opening and re-targeting.
+    /// The step's target, callback and kind of click, with the cooldown and the drawing order of a new step.
+    void TakeGuideStep(HighlightTargetType targetType, std::string targetName, Vector2 highlightSize,
+                       Action onTargetClick, bool clickAnywhere);
     void ApplyGuideStep(const std::string& guideText, const std::string& speaker);
     void PlaceDialogueBox(std::string_view targetName);
     /// Moves the box above the hole and its hint, or below them when there is no room above, if it covers them.
@@ -163,6 +166,10 @@ private:
     void KeepBoxClearOf(Rect hole);
     /// The mask's hole in screen pixels.
     Rect HoleOnScreen() const;
+    /// The box with what stands out of it, in pixels.
+    Rect BoxExtent() const;
+    /// Moves the box back inside the screen where a raise took it past an edge.
+    void KeepBoxOnScreen();
     void ShowHighlightMask();
     void HideHighlightMask();
     /// Finds the step's target and starts following it.

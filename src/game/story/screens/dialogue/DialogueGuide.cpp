@@ -47,6 +47,11 @@ Ref<Button> ButtonAtOrAbove(const Ref<RectTransform>& control)
     return control ? control->GetNode()->GetInParents<Button>() : nullptr;
 }
 
+Rect Union(const Rect& a, const Rect& b)
+{
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
 std::string NameOf(const Ref<Node>& node)
 {
     return node ? node->Name() : std::string("null");
@@ -90,22 +95,16 @@ void DialogueCanvas::StartHighlightGuide(std::string guideText, std::string spea
 {
     // A story dialogue that the guide pushes off goes back to its queue; any other is dropped with its callback.
     HandBackDisplaced();
+    _highlightFollower.Stop();
+    _worldTarget = nullptr;
+    _uiTarget = nullptr;
     _currentConfig = nullptr;
     _onComplete = nullptr;
     _isProcessingClick = false;
 
-    _highlightTargetType = targetType;
-    _highlightTargetName = std::move(targetName);
-    _onHighlightTargetClick = std::move(onTargetClick);
-    _highlightSize = highlightSize;
-    _clickAnywhereToAdvance = clickAnywhere;
     _isHighlightMode = true;
-    _clickCooldown = GuideClickCooldown;
+    TakeGuideStep(targetType, std::move(targetName), highlightSize, std::move(onTargetClick), clickAnywhere);
     ShowHint(false);
-    if (hollowMask)
-        hollowMask->OnAnywhereClicked = clickAnywhere ? Action(this, &DialogueCanvas::OnAnywhereClicked) : nullptr;
-    RefreshOrder();
-
     ApplyGuideStep(guideText, speaker);
     SetPortrait(speaker.empty() ? defaultSpeaker : std::string_view(speaker));
     ClearChoices();
@@ -119,15 +118,7 @@ void DialogueCanvas::UpdateHighlightGuideInternal(std::string guideText, std::st
     _highlightFollower.Stop();
     _uiTarget = nullptr;
     _worldTarget = nullptr;
-    _highlightTargetType = targetType;
-    _highlightTargetName = std::move(targetName);
-    _onHighlightTargetClick = std::move(onTargetClick);
-    _highlightSize = highlightSize;
-    _clickAnywhereToAdvance = clickAnywhere;
-    _clickCooldown = GuideClickCooldown;
-    if (hollowMask)
-        hollowMask->OnAnywhereClicked = clickAnywhere ? Action(this, &DialogueCanvas::OnAnywhereClicked) : nullptr;
-    RefreshOrder();
+    TakeGuideStep(targetType, std::move(targetName), highlightSize, std::move(onTargetClick), clickAnywhere);
     ApplyGuideStep(guideText, speaker);
 
     if (!hollowMask)
@@ -142,6 +133,20 @@ void DialogueCanvas::UpdateHighlightGuideInternal(std::string guideText, std::st
     }
     hollowMask->SetColor(maskColor);
     LookUpTarget();
+}
+
+void DialogueCanvas::TakeGuideStep(HighlightTargetType targetType, std::string targetName, Vector2 highlightSize,
+                                   Action onTargetClick, bool clickAnywhere)
+{
+    _highlightTargetType = targetType;
+    _highlightTargetName = std::move(targetName);
+    _onHighlightTargetClick = std::move(onTargetClick);
+    _highlightSize = highlightSize;
+    _clickAnywhereToAdvance = clickAnywhere;
+    _clickCooldown = GuideClickCooldown;
+    if (hollowMask)
+        hollowMask->OnAnywhereClicked = clickAnywhere ? Action(this, &DialogueCanvas::OnAnywhereClicked) : nullptr;
+    RefreshOrder();
 }
 
 void DialogueCanvas::ApplyGuideStep(const std::string& guideText, const std::string& speaker)
@@ -162,9 +167,36 @@ void DialogueCanvas::ApplyGuideStep(const std::string& guideText, const std::str
 
 void DialogueCanvas::PlaceDialogueBox(std::string_view targetName)
 {
-    if (dialogueBox)
-        dialogueBox->SetAnchoredPosition(_dialogueBoxOriginalPos +
-                                         Vector2(0, DialogueGuideTargets::BoxRaise(targetName)));
+    if (!dialogueBox)
+        return;
+    dialogueBox->SetAnchoredPosition(_dialogueBoxOriginalPos + Vector2(0, DialogueGuideTargets::BoxRaise(targetName)));
+    KeepBoxOnScreen();
+}
+
+Rect DialogueCanvas::BoxExtent() const
+{
+    // The portrait and the name stand out over the box's top edge.
+    Rect extent = dialogueBox->ScreenRect();
+    for (const Ref<Node>& part : dialogueBox->GetNode()->Children())
+        if (const Ref<RectTransform> rect = part->Get<RectTransform>(); rect && part->IsActive()) {
+            extent = Union(extent, rect->ScreenRect());
+        }
+    return extent;
+}
+
+void DialogueCanvas::KeepBoxOnScreen()
+{
+    if (!dialogueBox || !hollowMask || dialogueBox->Height() <= 0)
+        return;
+    const Rect screen = hollowMask->GetRectTransform()->ScreenRect();
+    const Rect extent = BoxExtent();
+    float shift = 0;
+    if (extent.Max().y > screen.Max().y)
+        shift = screen.Max().y - extent.Max().y;
+    else if (extent.y < screen.y)
+        shift = screen.y - extent.y;
+    const float pixelsPerUnit = dialogueBox->ScreenRect().height / dialogueBox->Height();
+    dialogueBox->SetAnchoredPosition(dialogueBox->AnchoredPosition() + Vector2(0, shift / pixelsPerUnit));
 }
 
 void DialogueCanvas::KeepBoxClearOf(Rect hole)
@@ -173,15 +205,13 @@ void DialogueCanvas::KeepBoxClearOf(Rect hole)
         return;
     // The hint that labels the hole stays readable too.
     if (const Ref<Node> hint = HintBox(); hint && hint->IsActive())
-        if (const Ref<RectTransform> hintRect = hint->Get<RectTransform>()) {
-            const Rect label = hintRect->ScreenRect();
-            hole = Rect::FromCorners(glm::min(hole.Min(), label.Min()), glm::max(hole.Max(), label.Max()));
-        }
-    const Rect box = dialogueBox->ScreenRect();
+        if (const Ref<RectTransform> hintRect = hint->Get<RectTransform>())
+            hole = Union(hole, hintRect->ScreenRect());
+    const Rect box = BoxExtent();
     if (box.Intersection(hole).IsEmpty() || dialogueBox->Height() <= 0)
         return;
     const Rect screen = hollowMask->GetRectTransform()->ScreenRect();
-    const float pixelsPerUnit = box.height / dialogueBox->Height();
+    const float pixelsPerUnit = dialogueBox->ScreenRect().height / dialogueBox->Height();
     const float gap = BoxGap * pixelsPerUnit;
     const float above = hole.Max().y + gap - box.y;
     const float below = hole.y - gap - box.Max().y;
@@ -232,8 +262,12 @@ void DialogueCanvas::LookUpTarget()
             return;
         }
     }
-    if (_highlightTargetType == HighlightTargetType::UI || _highlightTargetType == HighlightTargetType::Building)
-        _highlightFollower = StartRoutine(SearchAndFollowUI());
+    if (_highlightTargetType != HighlightTargetType::UI && _highlightTargetType != HighlightTargetType::Building)
+        return;
+    // A target found at once hands over to the world follower before this returns, which then is the one to keep.
+    const RoutineHandle search = StartRoutine(SearchAndFollowUI());
+    if (search.IsRunning())
+        _highlightFollower = search;
 }
 
 // Cards and controls alike may appear a little after the step opens (a scene still filling its grid, a screen still
@@ -269,7 +303,7 @@ Routine DialogueCanvas::SearchAndFollowUI()
     _uiTarget = control;
     Layouts::RebuildAll();
     bool boxPlaced = false;
-    for (float elapsed = 0; _isHighlightMode && _uiTarget; elapsed += Time::UnscaledDelta()) {
+    for (float elapsed = 0; _isHighlightMode && _uiTarget == control; elapsed += Time::UnscaledDelta()) {
         const float scale = DialogueGuideTargets::IntroScale(elapsed);
         FollowUITarget(scale);
         if (scale == 1 && !boxPlaced) {
@@ -297,8 +331,10 @@ void DialogueCanvas::GiveUpSearch()
 
 Routine DialogueCanvas::FollowWorldTarget()
 {
+    // Only the target it was started for: a later step may have found another.
+    const Ref<Node> target = _worldTarget;
     bool boxPlaced = false;
-    for (float elapsed = 0; _worldTarget && _isHighlightMode; elapsed += Time::UnscaledDelta()) {
+    for (float elapsed = 0; target && _worldTarget == target && _isHighlightMode; elapsed += Time::UnscaledDelta()) {
         const Ref<Camera> camera = Camera::Main();
         if (camera && hollowMask) {
             const Vector3 onScreen = camera->WorldToScreen(_worldTarget->Position());
@@ -449,52 +485,50 @@ void DialogueCanvas::OnHollowAreaClicked()
 
 void DialogueCanvas::ForwardToControl(const std::string& name, Ref<RectTransform> control)
 {
-    if (control && name == "LootItem") {
-        if (const Ref<UIItemSlotMono> slot = control->GetNode()->Get<UIItemSlotMono>()) {
+    // Most controls end the step first, since what they do may open the next step's screen.
+    auto endThenTap = [&](const auto& slot, std::string_view done) {
+        if (!slot)
+            return;
+        NotifyTargetClicked();
+        slot->OnPointerClick(TapOn(*control));
+        Log::Info(done);
+    };
+    auto click = [&](const Ref<Button>& button, bool endsStep, const std::string& done) {
+        if (!button)
+            return;
+        if (endsStep)
+            NotifyTargetClicked();
+        button->Click();
+        Log::Info(done);
+    };
+    const Node* node = control ? control->GetNode() : nullptr;
+
+    if (node && name == "LootItem") {
+        if (const Ref<UIItemSlotMono> slot = node->Get<UIItemSlotMono>()) {
             slot->OnPointerClick(TapOn(*control));
             Log::Info("[DialogueCanvas] 触发物品槽位点击");
         }
         NotifyTargetClicked();
-    } else if (control && name.starts_with("BackpackItem_")) {
-        if (const Ref<UIItemSlotMono> slot = control->GetNode()->Get<UIItemSlotMono>()) {
-            NotifyTargetClicked();
-            slot->OnPointerClick(TapOn(*control));
-            Log::Info("[DialogueCanvas] 触发背包物品点击");
-        }
-    } else if (control && name == "CompletedSlot") {
-        if (const Ref<CraftQueueSlot> slot = control->GetNode()->Get<CraftQueueSlot>()) {
-            NotifyTargetClicked();
-            slot->OnPointerClick(TapOn(*control));
-            Log::Info("[DialogueCanvas] 触发制作完成槽位点击");
-        }
-    } else if (control && name.starts_with("ActionButton_")) {
-        if (const Ref<Button> button = control->GetNode()->Get<Button>()) {
-            NotifyTargetClicked();
-            button->Click();
-            Log::Info("[DialogueCanvas] 触发操作按钮点击: " + name);
-        }
-    } else if (control && name == "AddFuelButton") {
-        if (const Ref<Button> button = ButtonAtOrAbove(control)) {
-            button->Click();
-            Log::Info("[DialogueCanvas] 触发添加燃料按钮点击");
-        }
-    } else if (control && name == "FuelSlot") {
-        if (const Ref<FuelSlotUI> slot = control->GetNode()->Get<FuelSlotUI>()) {
-            NotifyTargetClicked();
-            slot->OnPointerClick(TapOn(*control));
-            Log::Info("[DialogueCanvas] 触发燃料槽位点击");
-        }
-    } else if (control && name.starts_with("BuildUnit_")) {
-        if (const Ref<BuildBenchUnit> row = control->GetNode()->Get<BuildBenchUnit>()) {
+    } else if (node && name.starts_with("BackpackItem_")) {
+        endThenTap(node->Get<UIItemSlotMono>(), "[DialogueCanvas] 触发背包物品点击");
+    } else if (node && name == "CompletedSlot") {
+        endThenTap(node->Get<CraftQueueSlot>(), "[DialogueCanvas] 触发制作完成槽位点击");
+    } else if (node && name == "FuelSlot") {
+        endThenTap(node->Get<FuelSlotUI>(), "[DialogueCanvas] 触发燃料槽位点击");
+    } else if (node && name.starts_with("ActionButton_")) {
+        click(node->Get<Button>(), true, "[DialogueCanvas] 触发操作按钮点击: " + name);
+    } else if (node && name == "AddFuelButton") {
+        // The screen's report of the fuel button ends the step.
+        click(ButtonAtOrAbove(control), false, "[DialogueCanvas] 触发添加燃料按钮点击");
+    } else if (node && name.starts_with("BuildUnit_")) {
+        // The row's report of its unfolding ends the step.
+        if (const Ref<BuildBenchUnit> row = node->Get<BuildBenchUnit>()) {
             row->Toggle();
             Log::Info("[DialogueCanvas] 触发建筑单元点击: " + name);
         }
-    } else if (control && name.starts_with("BuildButton_")) {
-        if (const Ref<Button> button = control->GetNode()->Get<Button>()) {
-            button->Click();
-            Log::Info("[DialogueCanvas] 触发建造按钮点击: " + name);
-        }
-    } else if (control) {
+    } else if (node && name.starts_with("BuildButton_")) {
+        click(node->Get<Button>(), false, "[DialogueCanvas] 触发建造按钮点击: " + name);
+    } else if (node) {
         const Ref<Button> button = ButtonAtOrAbove(control);
         Log::Info("[DialogueCanvas] 触发按钮点击: {0}", name);
         // The backpack's step ends when its screen reports having opened.
