@@ -71,15 +71,13 @@ bool Inventory::CanAddItem(const ItemPtr& newItem) const
 
 bool Inventory::CanAddAll(const ItemList& newItems) const
 {
-    // A trial copy takes them in turn, so that items that fill one stack or slot leave no room for the next.
-    Inventory trial(inventoryName, std::numeric_limits<float>::max(), maxSlots);
-    for (const ItemPtr& item : items)
-        trial.items.push_back(item->DeepClone());
-    for (const ItemPtr& item : newItems) {
-        if (!trial.CanAddItem(item) || !trial.AddItem(item->DeepClone()))
-            return false;
-    }
-    return true;
+    // A rehearsal on copies, so that the answer follows every rule of adding.
+    Inventory rehearsal(inventoryName, maxWeight, maxSlots);
+    for (const ItemPtr& entry : items)
+        rehearsal.items.push_back(entry->DeepClone());
+    return std::ranges::all_of(newItems, [&](const ItemPtr& item) {
+        return item && rehearsal.CanAddItem(item) && rehearsal.AddItem(item->DeepClone());
+    });
 }
 
 bool Inventory::AddItem(const ItemPtr& newItem)

@@ -53,7 +53,8 @@ public:
     bool Contains(const ItemInstance* item) const;
 
     bool CanAddItem(const ItemPtr& newItem) const;
-    /// Whether all of them would be taken, one after the other; nothing is changed.
+    /// Whether `AddItem` would take every one of them, one after another, without changing anything. For rewards that
+    /// are given all together or not at all.
     bool CanAddAll(const ItemList& newItems) const;
     /// True when all of it was taken. Units that fill stacks leave `newItem`; a rest may be appended beyond the slot
     /// count, since callers that asked `CanAddItem` rely on everything being taken.
