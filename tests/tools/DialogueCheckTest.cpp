@@ -1,4 +1,4 @@
-#include "support/Process.h"
+#include "support/CheckFaults.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -30,23 +30,18 @@ TEST(DialogueCheckTest, ADialogueThatNamesWhatDoesNotExistIsRejected)
     const ScratchFolder overlay;
     overlay.Write("configData/DialogueConfig.csv", table);
     const auto row = [&](int added) { return fmt::format("configData/DialogueConfig:{} tv_ending: ", rows + added); };
-    const std::string reports[] = {
-        "configData/DialogueConfig: it has no dialogue veteran_skip_tutorial",
-        row(1) + "there is no portrait UI/Portraits/路人",
-        row(1) + "its words hold markup",
-        row(1) + "there is no item 金条",
-        row(2) + "its speaker 老狼 has no portrait",
-        row(2) + "a choice leads to nowhere, which is no dialogue",
-        row(2) + "there is no quest main_0_nothing",
-        row(3) + "there is no map 月亮",
-        row(4) + "Teleport is no action",
-        row(5) + "9 is no action",
-    };
-    const auto [status, output] = Process::Run({Process::Built("ringpath-check"), "--overlay", overlay.Path()});
-    EXPECT_EQ(status, 1);
-    for (const std::string& report : reports)
-        EXPECT_THAT(output, HasSubstr(report));
-    EXPECT_THAT(output, HasSubstr(fmt::format("Faults: {}.", std::size(reports)))) << output;
+    ExpectCheckFaults(overlay.Path(), {
+                                          "configData/DialogueConfig: it has no dialogue veteran_skip_tutorial",
+                                          row(1) + "there is no portrait UI/Portraits/路人",
+                                          row(1) + "its words hold markup",
+                                          row(1) + "there is no item 金条",
+                                          row(2) + "its speaker 老狼 has no portrait",
+                                          row(2) + "a choice leads to nowhere, which is no dialogue",
+                                          row(2) + "there is no quest main_0_nothing",
+                                          row(3) + "there is no map 月亮",
+                                          row(4) + "Teleport is no action",
+                                          row(5) + "9 is no action",
+                                      });
 }
 
 } // namespace

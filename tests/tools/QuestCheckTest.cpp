@@ -1,4 +1,4 @@
-#include "support/Process.h"
+#include "support/CheckFaults.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -29,24 +29,22 @@ TEST(QuestCheckTest, AQuestThatNamesSomethingUnknownOrWaitsOnItselfIsRejected)
                                                          "ghost,KillMonster,鹿,1,\n");
     overlay.Write("configData/QuestRewardConfig.csv", "questId,type,itemId,amount\n"
                                                       "lost,Item,银砖,1\n");
-    const auto [status, output] = Process::Run({Process::Built("ringpath-check"), "--overlay", overlay.Path()});
-    EXPECT_EQ(status, 1);
-    for (const char* report : {
-             "loop_a: its prerequisites lead round in a circle",
-             "lost: its prerequisite \"nobody\" is no quest",
-             "lost: its dialogue \"no_such_talk\" is not in",
-             "QuestConfig:5: \"Mian\" is no known type",
-             "lost objective 1: no item is called \"金砖\"",
-             "lost objective 2: no monster is called \"巨龙\"",
-             "lost objective 3: no map is called \"月球\"",
-             "lost objective 4: no building row is \"城堡\"",
-             "lost objective 5: the depth \"很深\" is no number",
-             "QuestObjectiveConfig:8: \"Kill\" is no known type",
-             "QuestObjectiveConfig:9: \"ghost\" is no quest",
-             "lost reward 1: no item is called \"银砖\"",
-         })
-        EXPECT_THAT(output, HasSubstr(report));
-    EXPECT_THAT(output, testing::Not(HasSubstr("main_1_collect_wood: ")));
+    ExpectCheckFaults(overlay.Path(), {
+                                          "loop_a: its prerequisites lead round in a circle",
+                                          "loop_b: its prerequisites lead round in a circle",
+                                          "lost: its prerequisite \"nobody\" is no quest",
+                                          "lost: its dialogue \"no_such_talk\" is not in",
+                                          "QuestConfig:5: \"Mian\" is no known type",
+                                          "lost objective 1: no item is called \"金砖\"",
+                                          "lost objective 2: no monster is called \"巨龙\"",
+                                          "lost objective 3: no map is called \"月球\"",
+                                          "lost objective 4: no building row is \"城堡\"",
+                                          "lost objective 5: the depth \"很深\" is no number",
+                                          "lost objective 6: no item is called \"鹿\"",
+                                          "QuestObjectiveConfig:8: \"Kill\" is no known type",
+                                          "QuestObjectiveConfig:9: \"ghost\" is no quest",
+                                          "lost reward 1: no item is called \"银砖\"",
+                                      });
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "support/Process.h"
+#include "support/CheckFaults.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -27,22 +27,19 @@ TEST(TutorialCheckTest, AStepThatNamesWhatDoesNotExistOrWouldEndUnseenIsRejected
              "lesson,6,,,HighlightArea,,,,,wide,80\n";
     const ScratchFolder overlay;
     overlay.Write("configData/TutorialConfig.csv", table);
-    const char* const reports[] = {
-        "configData/TutorialConfig:17: unknown step type \"highlightui\"",
-        "configData/TutorialConfig:23: the hole's size \"wide\" by \"80\" is not two numbers",
-        "configData/TutorialConfig: the tutorial \"tutorial_campfire_quickbar\" is missing",
-        "configData/TutorialConfig lesson: its next tutorial \"nowhere\" is not in the table",
-        "configData/TutorialConfig lesson step 0: no dialogue \"\" in configData/DialogueConfig",
-        "configData/TutorialConfig lesson step 1: no dialogue \"no_such_talk\"",
-        "configData/TutorialConfig lesson step 2: no building \"城堡\"",
-        "configData/TutorialConfig lesson step 4: its target \"Craft\" and the step before's \"CraftButton\"",
-        "configData/TutorialConfig lesson step 5: a control step needs a target",
-    };
-    const auto [status, output] = Process::Run({Process::Built("ringpath-check"), "--overlay", overlay.Path()});
-    EXPECT_EQ(status, 1);
-    for (const char* report : reports)
-        EXPECT_THAT(output, HasSubstr(report));
-    EXPECT_THAT(output, HasSubstr(fmt::format("Faults: {}.", std::size(reports)))) << output;
+    ExpectCheckFaults(
+        overlay.Path(),
+        {
+            "configData/TutorialConfig:17: unknown step type \"highlightui\"",
+            "configData/TutorialConfig:23: the hole's size \"wide\" by \"80\" is not two numbers",
+            "configData/TutorialConfig: the tutorial \"tutorial_campfire_quickbar\" is missing",
+            "configData/TutorialConfig lesson: its next tutorial \"nowhere\" is not in the table",
+            "configData/TutorialConfig lesson step 0: no dialogue \"\" in configData/DialogueConfig",
+            "configData/TutorialConfig lesson step 1: no dialogue \"no_such_talk\"",
+            "configData/TutorialConfig lesson step 2: no building \"城堡\"",
+            "configData/TutorialConfig lesson step 4: its target \"Craft\" and the step before's \"CraftButton\"",
+            "configData/TutorialConfig lesson step 5: a control step needs a target",
+        });
 }
 
 } // namespace
