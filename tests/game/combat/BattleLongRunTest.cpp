@@ -12,6 +12,7 @@
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
 #include "game/startup/Launcher.h"
+#include "game/story/tutorial/TutorialSystem.h"
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -31,6 +32,8 @@ protected:
         for (int frame = 0; frame < 600 && !loading.IsDone(); ++frame)
             Step();
         ASSERT_TRUE(loading.HasSucceeded());
+        // A player past the lessons: the battle's lesson would hold the first fight still.
+        TutorialSystem::Instance()->SkipAllTutorials();
         GameSpeedController::AutoCreate();
         arena = Spawn(R"({name: Arena, children: [
             {name: Bodies, BodyController: {}},

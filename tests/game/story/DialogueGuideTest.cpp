@@ -16,6 +16,8 @@
 #include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/config/DataManager.h"
 #include "game/config/LocalizationManager.h"
+#include "game/exploration/blocks/screens/SubMapEntryCanvas.h"
+#include "game/exploration/camp/screens/EvacPointCanvas.h"
 #include "game/hero/Hero.h"
 #include "game/hero/HeroLevelSystem.h"
 #include "game/hero/screens/HeroInfoCanvas.h"
@@ -26,6 +28,7 @@
 #include "game/story/dialogue/DialogueSystem.h"
 #include "game/story/screens/dialogue/DialogueCanvas.h"
 #include "game/story/screens/dialogue/DialogueGuideTargets.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 namespace {
@@ -52,6 +55,12 @@ protected:
         Backpack().Clear();
         Give("木材", 5);
         Give("鹿肉", 2);
+        // The guide shows only while a tutorial is current, and the base keeps its buttons out for it: this one
+        // opens with a dialogue, which each guide step of the test takes the place of.
+        TutorialSystem::AutoCreate();
+        Step();
+        ASSERT_TRUE(TutorialSystem::Instance()->TryStartTutorial("tutorial_10_buildings"));
+        Step(2);
     }
 
     static Inventory& Backpack() { return *Hero::SceneHero()->backpack; }
@@ -108,6 +117,14 @@ protected:
         Input::Post(raw::ButtonChange{PointerButton::Primary, true});
         Step();
         Input::Post(raw::ButtonChange{PointerButton::Primary, false});
+        Step();
+    }
+
+    void Select(BenchPanel& panel, std::string_view id)
+    {
+        for (const BenchEntry& entry : panel.Entries())
+            if (entry.ID() == id)
+                panel.OnEntrySelected(entry);
         Step();
     }
 
@@ -172,15 +189,27 @@ TEST_F(DialogueGuideTest, TheHoleFramesEachControlOfTheBaseAndItsScreens)
     StepSeconds(1);
 
     OpenBuilding("工作台");
-    for (const char* name : {"CraftUnit_木棍", "CraftButton", "WorkbenchClose"})
+    ExpectFramesControl(Type::UI, "CraftUnit_木棍");
+    Select(*OpenOne<CraftBenchCanvas>()->craftPanel, "木棍");
+    for (const char* name : {"CraftButton", "WorkbenchCloseButton"})
         ExpectFramesControl(Type::UI, name);
     EXPECT_NE(DialogueGuideTargets::FindControl("CraftButton")->GetNode()->Name().find("Craft"), std::string::npos)
         << "the craft button, not a recipe row, whose names carry the same word";
-    OpenOne<CraftBenchCanvas>()->Close(false);
+
+    // A craft of the lesson's recipe: the queue while it runs, then the finished product.
+    const Ref<CraftBenchCanvas> bench = OpenOne<CraftBenchCanvas>();
+    ASSERT_TRUE(bench->TryStart(*bench->craftPanel->SelectedEntry()));
+    Step(2);
+    ExpectFramesControl(Type::UI, "Queue");
+    StepSeconds(CraftBenchCanvas::DefaultCraftTime + 1);
+    ExpectFramesControl(Type::UI, "CompletedSlot");
+    bench->Close(false);
     StepSeconds(1);
 
     OpenBuilding("篝火");
-    for (const char* name : {"CampfireUnit_熟鹿肉", "CookButton", "AddFuelButton", "CampfireClose"})
+    ExpectFramesControl(Type::UI, "CampfireUnit_熟鹿肉");
+    Select(*OpenOne<CampfireCanvas>()->campfirePanel, "熟鹿肉");
+    for (const char* name : {"CookButton", "AddFuelButton", "CampfireCloseButton"})
         ExpectFramesControl(Type::UI, name);
     OpenOne<CampfireCanvas>()->campfirePanel->ShowFuelSelection();
     Step(2);
@@ -192,7 +221,7 @@ TEST_F(DialogueGuideTest, TheHoleFramesTheBackpacksItemItsActionAndTheQuickbar)
     Give("木棍", 1);
     BuildSceneCanvas::Instance()->OnBackpackButtonClick();
     StepSeconds(1);
-    for (const char* name : {"BackpackSlots", "EquipmentSlots", "BackpackItem_木棍"})
+    for (const char* name : {"BackpackSlots", "EquipmentSlots", "QuickbarSlots", "BackpackItem_木棍"})
         ExpectFramesControl(Type::UI, name);
 
     // A tap in the hole opens the item's actions, as a tap on the item does.
@@ -200,6 +229,33 @@ TEST_F(DialogueGuideTest, TheHoleFramesTheBackpacksItemItsActionAndTheQuickbar)
     StepSeconds(0.5f);
     EXPECT_EQ(ended, 1);
     ExpectFramesControl(Type::UI, "ActionButton_装备");
+}
+
+TEST_F(DialogueGuideTest, TheHoleFramesTheHerosLevelUpButton)
+{
+    HeroLevelSystem& levels = *HeroLevelSystem::Instance();
+    levels.AddExp(levels.ExpRequired());
+    BuildSceneCanvas::Instance()->OnHeroButtonClick();
+    StepSeconds(1);
+    ExpectFramesControl(Type::UI, "LevelUpButton");
+    EXPECT_TRUE(WasLogged("找到升级按钮: 升级"));
+}
+
+TEST_F(DialogueGuideTest, TheHoleFramesTheLeaveButtonsOfTheEvacuationAndOfASubMapsEntrance)
+{
+    EvacPointCanvas::Open({.currentFloor = 1, .maxFloor = 6, .mapName = "云杉原野"});
+    StepSeconds(1);
+    ExpectFramesControl(Type::UI, "离开");
+    BaseCanvas::Loaded<EvacPointCanvas>()->Close(false);
+    StepSeconds(1);
+
+    BaseCanvas::GetSingleton<SubMapEntryCanvas>(
+        Callback<void(Ref<SubMapEntryCanvas>)>::Unowned([](Ref<SubMapEntryCanvas> entry) {
+            entry->Open(CanvasType::PopUpPanel, false);
+            entry->Show({.mapName = "云杉原野_浆果园", .maxDepth = 3, .isTutorialMode = true});
+        }));
+    StepSeconds(1);
+    ExpectFramesControl(Type::UI, "离开");
 }
 
 TEST_F(DialogueGuideTest, TheHoleFollowsABuildingCardAndATapOpensTheBuildingAndEndsOneStep)
@@ -230,6 +286,7 @@ TEST_F(DialogueGuideTest, TapsInTheFirstThirdOfASecondAreIgnoredAndALaterOneIsPa
     EXPECT_FALSE(OpenOne<HeroInfoCanvas>());
     StepSeconds(0.5f);
     EXPECT_EQ(Screen()->speakerText->GetText(), "老狼") << "the speaker when none is given";
+    EXPECT_EQ(Screen()->contentText->GetText(), "看看你的英雄。") << "the guide's words, typed out";
 
     Press(center);
     StepSeconds(1);
@@ -246,9 +303,10 @@ TEST_F(DialogueGuideTest, AControlThatAppearsLaterIsFoundAndOneThatNeverDoesClos
     const Ref<Node> late = Node::Create("LateButton", BuildSceneCanvas::Instance()->GetNode());
     late->Add<RectTransform>()->SetSize({150, 100});
     late->Add<Button>();
-    Step(7);
-    EXPECT_GT(Hole().width, (150 + 40) * 1.2f) << "the intro starts from the moment it is found";
+    Step(9);
+    const float early = Hole().width;
     StepSeconds(0.5f);
+    EXPECT_GT(early, Hole().width * 1.1f) << "the intro starts from the moment it is found";
     ExpectFramed(late->Get<RectTransform>()->ScreenRect(), "LateButton");
 
     // A click step whose target never turns up would hold every screen: the guide gives up after five seconds.
@@ -259,6 +317,7 @@ TEST_F(DialogueGuideTest, AControlThatAppearsLaterIsFoundAndOneThatNeverDoesClos
     EXPECT_FALSE(Screen()->IsHighlightMode());
     EXPECT_FALSE(Screen()->IsOpen());
     EXPECT_TRUE(WasLogged("找不到UI: NoSuchButton"));
+    EXPECT_FALSE(TutorialSystem::Instance()->IsInTutorial()) << "aborted, so that its trigger can start it again";
     EXPECT_EQ(ended, 0);
 
     // A step that any tap ends keeps its continue button instead.
@@ -297,25 +356,36 @@ TEST_F(DialogueGuideTest, EmptyNamesNeverMatchAndOtherwiseEitherNameMayContainTh
 
 TEST_F(DialogueGuideTest, TheBoxRisesForTargetsLowOnTheScreenAndComesBackForTheNextStepAndForADialogue)
 {
-    Guide(Type::UI, "HeroButton");
+    // None of these is on the base's screen, so nothing else moves the box.
+    Guide(Type::UI, "", /*anywhere=*/true);
     const float usual = Screen()->dialogueBox->AnchoredPosition().y;
     struct Case {
         const char* target;
         float raise;
     };
-    for (auto [target, raise] : {Case{"QuickbarSlots", 500},
-                                 {"HeroButton", 0},
-                                 {"CompletedSlot", 500},
-                                 {"BackpackButton", 400},
-                                 {"ActionButton_装备", 1300}}) {
+    for (auto [target, raise] : {Case{"QuickbarSlots", 500}, {"StartButton", 0}, {"CompletedSlot", 500}}) {
         Guide(Type::UI, target, /*anywhere=*/true);
         EXPECT_FLOAT_EQ(Screen()->dialogueBox->AnchoredPosition().y, usual + raise) << target;
     }
+    // Over a tooltip's actions it rises as far as the screen lets the portrait above it stay whole.
+    Guide(Type::UI, "ActionButton_装备", /*anywhere=*/true);
+    EXPECT_GT(Screen()->dialogueBox->AnchoredPosition().y, usual + 1000);
+    const Rect portrait = Screen()->portraitImage->GetNode()->Parent()->Get<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(portrait.Max().y, Screen()->hollowMask->GetRectTransform()->ScreenRect().Max().y, 1);
 
     auto line = std::make_shared<DialogueRuntime>();
     line->lines.push_back({.speaker = "岩牙", .text = "嗯。"});
     Screen()->StartDialogue(line, nullptr);
     EXPECT_FLOAT_EQ(Screen()->dialogueBox->AnchoredPosition().y, usual);
+}
+
+TEST_F(DialogueGuideTest, TheBoxStepsAsideFromAHoleItWouldCover)
+{
+    // The hero button lies at the foot of the base's screen, where the box stands.
+    Guide(Type::UI, "HeroButton");
+    const Rect button = DialogueGuideTargets::FindControl("HeroButton")->ScreenRect();
+    EXPECT_TRUE(Box().Intersection(Hole()).IsEmpty());
+    EXPECT_GT(Box().y, button.Max().y) << "above it, where there is room";
 }
 
 } // namespace

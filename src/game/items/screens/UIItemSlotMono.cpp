@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/config/ItemData.h"
 #include "game/config/MapConfig.h"
 #include "game/exploration/map/MapController.h"
 #include "game/hub/GameContent.h"
@@ -15,6 +16,7 @@
 #include "game/items/screens/InventoryUI.h"
 #include "game/items/screens/ItemSlotActions.h"
 #include "game/items/screens/UIItemSlot.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 #include <array>
 #include <cmath>
@@ -240,6 +242,13 @@ bool UIItemSlotMono::IsWaitingOrSearching() const
     return state == UIItemSlot::SearchWaiting || state == UIItemSlot::Searching;
 }
 
+void UIItemSlotMono::ReportItemClick(const std::shared_ptr<ItemInstance>& item)
+{
+    TutorialSystem* tutorial = TutorialSystem::Instance();
+    if (tutorial && item && item->data)
+        tutorial->NotifyUIClick("BackpackItem_" + item->data->itemName);
+}
+
 void UIItemSlotMono::OnPointerClick(const PointerEvent&)
 {
     if (IsWaitingOrSearching())
@@ -253,6 +262,7 @@ void UIItemSlotMono::OnPointerClick(const PointerEvent&)
     if (isDouble) {
         if (canvas)
             canvas->ForceHideTooltip();
+        ReportItemClick(GetBoundItem());
         if (slot && slot->doubleClick)
             slot->doubleClick(*slot);
         return;
@@ -270,6 +280,8 @@ void UIItemSlotMono::OnPointerClick(const PointerEvent&)
     }
     const ItemSourceType source = ItemSlotActions::GetSourceType(slot.get());
     ItemActionPair actions = ItemSlotActions::GetActionForSourceType(*slot, source);
+    if (source == ItemSourceType::Backpack)
+        ReportItemClick(item);
     if (canvas)
         canvas->ToggleTooltip(item, GetNode()->Get<RectTransform>(), slot, source, std::move(actions.label1),
                               std::move(actions.action1), std::move(actions.label2), std::move(actions.action2));

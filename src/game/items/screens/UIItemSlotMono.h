@@ -79,6 +79,8 @@ private:
     static float SearchTimeFor(const ItemInstance* item);
     void StopMagnifier();
     bool IsWaitingOrSearching() const;
+    /// Tells the tutorial which item was clicked, by its name.
+    static void ReportItemClick(const std::shared_ptr<ItemInstance>& item);
 
     std::shared_ptr<UIItemSlot> _slot;
     double _lastClickTime = 0;

@@ -27,20 +27,6 @@ namespace {
 constexpr float ReceivedMessageSeconds = 3;
 constexpr float FullBackpackMessageSeconds = 2;
 
-/// "item:amount" entries between commas; an entry that is not exactly a name and a whole number is dropped.
-std::vector<LetterReward> ParseRewards(std::string_view cell)
-{
-    std::vector<LetterReward> rewards;
-    for (const std::string& entry : Text::Split(Text::Trim(cell), ",")) {
-        const std::vector<std::string> pieces = Text::Split(entry, ":");
-        if (pieces.size() != 2)
-            continue;
-        if (const std::optional<int> amount = ParseInt(pieces[1]))
-            rewards.push_back({pieces[0], *amount});
-    }
-    return rewards;
-}
-
 std::string EnemyName(const Body& body)
 {
     return Text::Trim(Text::Replace(body.GetNode()->Name(), "(Clone)", ""));
@@ -71,6 +57,23 @@ void LetterSystem::AutoCreate()
 LetterSystem* LetterSystem::Instance()
 {
     return ProcessSingleton<LetterSystem>::Get();
+}
+
+std::vector<LetterReward> LetterSystem::ParseRewards(std::string_view cell, std::vector<std::string>* rejected)
+{
+    std::vector<LetterReward> rewards;
+    const std::string trimmed = Text::Trim(cell);
+    if (trimmed.empty())
+        return rewards;
+    for (const std::string& entry : Text::Split(trimmed, ",")) {
+        const std::vector<std::string> pieces = Text::Split(entry, ":");
+        const std::optional<int> amount = pieces.size() == 2 ? ParseInt(pieces[1]) : std::nullopt;
+        if (amount)
+            rewards.push_back({pieces[0], *amount});
+        else if (rejected)
+            rejected->push_back(entry);
+    }
+    return rewards;
 }
 
 OrderedMap<std::string, LetterConfig> LetterSystem::ParseConfig(std::string_view csvText)

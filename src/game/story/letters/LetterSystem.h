@@ -59,6 +59,9 @@ public:
     /// The letter table read from its text: a header row, then columns by position. A later row with the same id
     /// replaces the earlier one.
     static OrderedMap<std::string, LetterConfig> ParseConfig(std::string_view csvText);
+    /// "item:amount" entries between commas, in written order. An entry that is not exactly a name and a whole number
+    /// is dropped, and added to `rejected` when it is given.
+    static std::vector<LetterReward> ParseRewards(std::string_view cell, std::vector<std::string>* rejected = nullptr);
 
     /// Delivers a defined letter that has not arrived yet, with a floating notice.
     void ReceiveLetter(std::string_view letterId);

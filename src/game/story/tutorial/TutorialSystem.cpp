@@ -77,9 +77,8 @@ std::shared_ptr<const DialogueRuntime> FindDialogue(std::string_view dialogueId)
 /// Whether the quest system began the quest; false without one.
 bool StartQuest(std::string_view questId)
 {
-    // TODO(#13): the quest system's start, once its header has it.
-    static_cast<void>(questId);
-    return false;
+    QuestSystem* quests = QuestSystem::Instance();
+    return quests && quests->StartQuest(std::string(questId));
 }
 
 } // namespace
@@ -716,6 +715,9 @@ TutorialSaveData TutorialSystem::OnCaptureData()
 
 void TutorialSystem::OnApplyData(const TutorialSaveData& data)
 {
+    // A lesson that runs while another save is loaded gives the screens back; the loaded one waits for the base.
+    if (IsInTutorial())
+        ReleaseScreensAndWalk();
     StopBattleWait();
     _completedTutorials.clear();
     _currentTutorialId.clear();

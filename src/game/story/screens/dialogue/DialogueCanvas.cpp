@@ -229,7 +229,10 @@ float DialogueCanvas::GetCharDelay(char32_t c, float baseDelay)
 void DialogueCanvas::StartTypewriter(std::string text, float baseDelay, bool isGuide)
 {
     StopTypewriter();
+    _fullText = text;
     _isTyping = true;
+    // The guide's text too: a finished typewriter shows this, not the last dialogue line.
+    _fullText = text;
     if (contentText)
         contentText->SetText("");
     if (!isGuide && continueButton)
@@ -354,7 +357,8 @@ void DialogueCanvas::Close(bool isManagerCommand)
 
 void DialogueCanvas::RefreshOrder()
 {
-    if (_isHighlightMode) {
+    // A tutorial's words stay over the screens that open beneath them, as an entrance's dialog does.
+    if (_isHighlightMode || (IsOpen() && TutorialIsCurrent())) {
         if (GetCanvas())
             GetCanvas()->SetSortingOrder(HighlightSortingOrder);
         return;

@@ -88,6 +88,10 @@ public:
     static constexpr float HoleIntroScale = 1.5f;
     static constexpr float SearchStepSeconds = 0.1f;
     static constexpr float SearchGiveUpSeconds = 5;
+    /// Between the box and a hole that it steps aside for, in the screen's units.
+    static constexpr float BoxGap = 24;
+    /// How far the hole around something standing on the map rises above its feet, in shares of the hole's height.
+    static constexpr float UprightLift = 0.3f;
 
     /// Opens the screen as a popup and the guide on the target, ended by a click in the hole.
     static void ShowWithHighlight(std::string guideText, std::string speaker, HighlightTargetType targetType,
@@ -152,8 +156,20 @@ private:
                                       std::string targetName, Vector2 highlightSize, Action onTargetClick,
                                       bool clickAnywhere);
     /// The speaker, the guide's text, the continue button and the box's raise, shared by opening and re-targeting.
+    /// The step's target, callback and kind of click, with the cooldown and the drawing order of a new step.
+    void TakeGuideStep(HighlightTargetType targetType, std::string targetName, Vector2 highlightSize,
+                       Action onTargetClick, bool clickAnywhere);
     void ApplyGuideStep(const std::string& guideText, const std::string& speaker);
     void PlaceDialogueBox(std::string_view targetName);
+    /// Moves the box above the hole and its hint, or below them when there is no room above, if it covers them.
+    /// In pixels.
+    void KeepBoxClearOf(Rect hole);
+    /// The mask's hole in screen pixels.
+    Rect HoleOnScreen() const;
+    /// The box with what stands out of it, in pixels.
+    Rect BoxExtent() const;
+    /// Moves the box back inside the screen where a raise took it past an edge.
+    void KeepBoxOnScreen();
     void ShowHighlightMask();
     void HideHighlightMask();
     /// Finds the step's target and starts following it.
@@ -167,6 +183,9 @@ private:
     void GiveUpSearch();
     void OnAnywhereClicked();
     void UpdateClickHint(Vector2 center, Vector2 size);
+    /// What shows and moves as the hint: the text's ancestor right under the mask (its backing), or the text.
+    Ref<Node> HintBox() const;
+    void ShowHint(bool shown);
     Routine FollowWorldTarget();
     /// Searches for a control or a card for a while, then follows it; gives up when it never turns up.
     Routine SearchAndFollowUI();

@@ -47,6 +47,11 @@ Ref<Button> ButtonAtOrAbove(const Ref<RectTransform>& control)
     return control ? control->GetNode()->GetInParents<Button>() : nullptr;
 }
 
+Rect Union(const Rect& a, const Rect& b)
+{
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
 std::string NameOf(const Ref<Node>& node)
 {
     return node ? node->Name() : std::string("null");
@@ -94,19 +99,9 @@ void DialogueCanvas::StartHighlightGuide(std::string guideText, std::string spea
     _onComplete = nullptr;
     _isProcessingClick = false;
 
-    _highlightTargetType = targetType;
-    _highlightTargetName = std::move(targetName);
-    _onHighlightTargetClick = std::move(onTargetClick);
-    _highlightSize = highlightSize;
-    _clickAnywhereToAdvance = clickAnywhere;
     _isHighlightMode = true;
-    _clickCooldown = GuideClickCooldown;
-    if (clickHint)
-        clickHint->GetNode()->SetActive(false);
-    if (hollowMask)
-        hollowMask->OnAnywhereClicked = clickAnywhere ? Action(this, &DialogueCanvas::OnAnywhereClicked) : nullptr;
-    RefreshOrder();
-
+    TakeGuideStep(targetType, std::move(targetName), highlightSize, std::move(onTargetClick), clickAnywhere);
+    ShowHint(false);
     ApplyGuideStep(guideText, speaker);
     SetPortrait(speaker.empty() ? defaultSpeaker : std::string_view(speaker));
     ClearChoices();
@@ -120,19 +115,13 @@ void DialogueCanvas::UpdateHighlightGuideInternal(std::string guideText, std::st
     _highlightFollower.Stop();
     _uiTarget = nullptr;
     _worldTarget = nullptr;
-    _highlightTargetType = targetType;
-    _highlightTargetName = std::move(targetName);
-    _onHighlightTargetClick = std::move(onTargetClick);
-    _highlightSize = highlightSize;
-    _clickAnywhereToAdvance = clickAnywhere;
-    _clickCooldown = GuideClickCooldown;
-    if (hollowMask)
-        hollowMask->OnAnywhereClicked = clickAnywhere ? Action(this, &DialogueCanvas::OnAnywhereClicked) : nullptr;
-    RefreshOrder();
+    TakeGuideStep(targetType, std::move(targetName), highlightSize, std::move(onTargetClick), clickAnywhere);
     ApplyGuideStep(guideText, speaker);
 
     if (!hollowMask)
         return;
+    // A step before may have hidden it when its target never showed.
+    hollowMask->GetNode()->SetActive(true);
     if (_highlightTargetName.empty()) {
         if (clickAnywhere)
             hollowMask->SetColor(maskColor.WithAlpha(0));
@@ -143,10 +132,25 @@ void DialogueCanvas::UpdateHighlightGuideInternal(std::string guideText, std::st
     LookUpTarget();
 }
 
+void DialogueCanvas::TakeGuideStep(HighlightTargetType targetType, std::string targetName, Vector2 highlightSize,
+                                   Action onTargetClick, bool clickAnywhere)
+{
+    _highlightTargetType = targetType;
+    _highlightTargetName = std::move(targetName);
+    _onHighlightTargetClick = std::move(onTargetClick);
+    _highlightSize = highlightSize;
+    _clickAnywhereToAdvance = clickAnywhere;
+    _clickCooldown = GuideClickCooldown;
+    if (hollowMask)
+        hollowMask->OnAnywhereClicked = clickAnywhere ? Action(this, &DialogueCanvas::OnAnywhereClicked) : nullptr;
+    RefreshOrder();
+}
+
 void DialogueCanvas::ApplyGuideStep(const std::string& guideText, const std::string& speaker)
 {
     if (speakerText)
         speakerText->SetText(speaker.empty() ? defaultSpeaker : std::string_view(speaker));
+    _fullText = guideText;
     StartTypewriter(guideText, GuideTypeSpeed, /*isGuide=*/true);
     if (continueButton) {
         continueButton->GetNode()->SetActive(_clickAnywhereToAdvance);
@@ -160,9 +164,59 @@ void DialogueCanvas::ApplyGuideStep(const std::string& guideText, const std::str
 
 void DialogueCanvas::PlaceDialogueBox(std::string_view targetName)
 {
-    if (dialogueBox)
-        dialogueBox->SetAnchoredPosition(_dialogueBoxOriginalPos +
-                                         Vector2(0, DialogueGuideTargets::BoxRaise(targetName)));
+    if (!dialogueBox)
+        return;
+    dialogueBox->SetAnchoredPosition(_dialogueBoxOriginalPos + Vector2(0, DialogueGuideTargets::BoxRaise(targetName)));
+    KeepBoxOnScreen();
+}
+
+Rect DialogueCanvas::BoxExtent() const
+{
+    // The portrait and the name stand out over the box's top edge.
+    Rect extent = dialogueBox->ScreenRect();
+    for (const Ref<Node>& part : dialogueBox->GetNode()->Children())
+        if (const Ref<RectTransform> rect = part->Get<RectTransform>(); rect && part->IsActive()) {
+            extent = Union(extent, rect->ScreenRect());
+        }
+    return extent;
+}
+
+void DialogueCanvas::KeepBoxOnScreen()
+{
+    if (!dialogueBox || !hollowMask || dialogueBox->Height() <= 0)
+        return;
+    const Rect screen = hollowMask->GetRectTransform()->ScreenRect();
+    const Rect extent = BoxExtent();
+    float shift = 0;
+    if (extent.Max().y > screen.Max().y)
+        shift = screen.Max().y - extent.Max().y;
+    else if (extent.y < screen.y)
+        shift = screen.y - extent.y;
+    const float pixelsPerUnit = dialogueBox->ScreenRect().height / dialogueBox->Height();
+    dialogueBox->SetAnchoredPosition(dialogueBox->AnchoredPosition() + Vector2(0, shift / pixelsPerUnit));
+}
+
+void DialogueCanvas::KeepBoxClearOf(Rect hole)
+{
+    if (!dialogueBox || !hollowMask)
+        return;
+    // The hint that labels the hole stays readable too.
+    if (const Ref<Node> hint = HintBox(); hint && hint->IsActive())
+        if (const Ref<RectTransform> hintRect = hint->Get<RectTransform>())
+            hole = Union(hole, hintRect->ScreenRect());
+    const Rect box = BoxExtent();
+    if (box.Intersection(hole).IsEmpty() || dialogueBox->Height() <= 0)
+        return;
+    const Rect screen = hollowMask->GetRectTransform()->ScreenRect();
+    const float pixelsPerUnit = dialogueBox->ScreenRect().height / dialogueBox->Height();
+    const float gap = BoxGap * pixelsPerUnit;
+    const float above = hole.Max().y + gap - box.y;
+    const float below = hole.y - gap - box.Max().y;
+    const bool fitsAbove = hole.Max().y + gap + box.height <= screen.Max().y;
+    if (!fitsAbove && hole.y - gap - box.height < screen.y)
+        return;
+    dialogueBox->SetAnchoredPosition(dialogueBox->AnchoredPosition() +
+                                     Vector2(0, (fitsAbove ? above : below) / pixelsPerUnit));
 }
 
 void DialogueCanvas::ShowHighlightMask()
@@ -188,8 +242,7 @@ void DialogueCanvas::HideHighlightMask()
 {
     if (hollowMask)
         hollowMask->GetNode()->SetActive(false);
-    if (clickHint)
-        clickHint->GetNode()->SetActive(false);
+    ShowHint(false);
     _highlightFollower.Stop();
     _worldTarget = nullptr;
     _uiTarget = nullptr;
@@ -242,8 +295,14 @@ Routine DialogueCanvas::SearchAndFollowUI()
 
     _uiTarget = control;
     Layouts::RebuildAll();
+    bool boxPlaced = false;
     for (float elapsed = 0; _isHighlightMode && _uiTarget; elapsed += Time::UnscaledDelta()) {
-        FollowUITarget(DialogueGuideTargets::IntroScale(elapsed));
+        const float scale = DialogueGuideTargets::IntroScale(elapsed);
+        FollowUITarget(scale);
+        if (scale == 1 && !boxPlaced) {
+            KeepBoxClearOf(HoleOnScreen());
+            boxPlaced = true;
+        }
         co_await NextFrame();
     }
 }
@@ -254,8 +313,7 @@ void DialogueCanvas::GiveUpSearch()
     const HighlightTargetType type = _highlightTargetType;
     if (hollowMask)
         hollowMask->GetNode()->SetActive(false);
-    if (clickHint)
-        clickHint->GetNode()->SetActive(false);
+    ShowHint(false);
     if (TutorialSystem* tutorial = TutorialSystem::Instance())
         tutorial->NotifyUIElementNotFound(name);
     // A step that only its target can end would hold every screen for ever: closing the guide aborts the tutorial,
@@ -266,17 +324,34 @@ void DialogueCanvas::GiveUpSearch()
 
 Routine DialogueCanvas::FollowWorldTarget()
 {
+    bool boxPlaced = false;
     for (float elapsed = 0; _worldTarget && _isHighlightMode; elapsed += Time::UnscaledDelta()) {
         const Ref<Camera> camera = Camera::Main();
         if (camera && hollowMask) {
             const Vector3 onScreen = camera->WorldToScreen(_worldTarget->Position());
-            const Vector2 center = hollowMask->GetRectTransform()->ScreenToLocal({onScreen.x, onScreen.y});
-            const Vector2 size = DialogueGuideTargets::IntroScale(elapsed) * _highlightSize;
+            const float scale = DialogueGuideTargets::IntroScale(elapsed);
+            const Vector2 size = scale * _highlightSize;
+            // Map objects and the hero stand on their position, while a card's is its middle.
+            const float lift = _highlightTargetType == HighlightTargetType::UI ? UprightLift * size.y : 0;
+            const Vector2 center =
+                hollowMask->GetRectTransform()->ScreenToLocal({onScreen.x, onScreen.y}) + Vector2(0, lift);
             hollowMask->SetHollow(center, size);
             UpdateClickHint(center, size);
+            if (scale == 1 && !boxPlaced) {
+                KeepBoxClearOf(HoleOnScreen());
+                boxPlaced = true;
+            }
         }
         co_await NextFrame();
     }
+}
+
+Rect DialogueCanvas::HoleOnScreen() const
+{
+    const Vector2 center = hollowMask->HollowCenter();
+    const Vector2 size = hollowMask->HollowSize();
+    return hollowMask->GetRectTransform()->ToScreen().Bounds(
+        {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y});
 }
 
 bool DialogueCanvas::FollowUITarget(float scale)
@@ -299,6 +374,23 @@ void DialogueCanvas::UpdateUIHighlight()
     FollowUITarget(1);
 }
 
+Ref<Node> DialogueCanvas::HintBox() const
+{
+    if (!clickHint)
+        return nullptr;
+    Ref<Node> box = clickHint->GetNode();
+    if (hollowMask)
+        for (Ref<Node> above = box->Parent(); above && above != hollowMask->GetNode(); above = above->Parent())
+            box = above;
+    return box;
+}
+
+void DialogueCanvas::ShowHint(bool shown)
+{
+    if (const Ref<Node> box = HintBox())
+        box->SetActive(shown);
+}
+
 void DialogueCanvas::UpdateClickHint(Vector2 center, Vector2 size)
 {
     if (!clickHint)
@@ -306,18 +398,21 @@ void DialogueCanvas::UpdateClickHint(Vector2 center, Vector2 size)
     if (!_clickAnywhereToAdvance) {
         clickHint->SetText("点击下方区域");
     } else if (_highlightTargetName.empty()) {
-        clickHint->GetNode()->SetActive(false);
+        ShowHint(false);
         return;
     } else {
         clickHint->SetText(GetTargetDisplayName(_highlightTargetName));
     }
-    clickHint->GetNode()->SetActive(true);
-    const Ref<Node> parent = clickHint->GetNode()->Parent();
+    ShowHint(true);
+    const Ref<Node> box = HintBox();
+    const Ref<Node> parent = box->Parent();
     const Ref<RectTransform> area = parent ? parent->Get<RectTransform>() : nullptr;
-    if (!area)
+    const Ref<RectTransform> placed = box->Get<RectTransform>();
+    if (!area || !placed)
         return;
-    clickHint->GetRectTransform()->SetAnchoredPosition(
-        DialogueGuideTargets::HintPosition(center, size, area->Size(), clickHint->PreferredWidth()));
+    // The hint's box may pad the text; its own width counts once it has been laid out.
+    const float width = std::max(clickHint->PreferredWidth(), placed->Width() - 20);
+    placed->SetAnchoredPosition(DialogueGuideTargets::HintPosition(center, size, area->Size(), width));
 }
 
 void DialogueCanvas::HandleHighlightClick()
@@ -381,52 +476,50 @@ void DialogueCanvas::OnHollowAreaClicked()
 
 void DialogueCanvas::ForwardToControl(const std::string& name, Ref<RectTransform> control)
 {
-    if (control && name == "LootItem") {
-        if (const Ref<UIItemSlotMono> slot = control->GetNode()->Get<UIItemSlotMono>()) {
+    // Most controls end the step first, since what they do may open the next step's screen.
+    auto endThenTap = [&](const auto& slot, std::string_view done) {
+        if (!slot)
+            return;
+        NotifyTargetClicked();
+        slot->OnPointerClick(TapOn(*control));
+        Log::Info(done);
+    };
+    auto click = [&](const Ref<Button>& button, bool endsStep, const std::string& done) {
+        if (!button)
+            return;
+        if (endsStep)
+            NotifyTargetClicked();
+        button->Click();
+        Log::Info(done);
+    };
+    const Node* node = control ? control->GetNode() : nullptr;
+
+    if (node && name == "LootItem") {
+        if (const Ref<UIItemSlotMono> slot = node->Get<UIItemSlotMono>()) {
             slot->OnPointerClick(TapOn(*control));
             Log::Info("[DialogueCanvas] 触发物品槽位点击");
         }
         NotifyTargetClicked();
-    } else if (control && name.starts_with("BackpackItem_")) {
-        if (const Ref<UIItemSlotMono> slot = control->GetNode()->Get<UIItemSlotMono>()) {
-            NotifyTargetClicked();
-            slot->OnPointerClick(TapOn(*control));
-            Log::Info("[DialogueCanvas] 触发背包物品点击");
-        }
-    } else if (control && name == "CompletedSlot") {
-        if (const Ref<CraftQueueSlot> slot = control->GetNode()->Get<CraftQueueSlot>()) {
-            NotifyTargetClicked();
-            slot->OnPointerClick(TapOn(*control));
-            Log::Info("[DialogueCanvas] 触发制作完成槽位点击");
-        }
-    } else if (control && name.starts_with("ActionButton_")) {
-        if (const Ref<Button> button = control->GetNode()->Get<Button>()) {
-            NotifyTargetClicked();
-            button->Click();
-            Log::Info("[DialogueCanvas] 触发操作按钮点击: " + name);
-        }
-    } else if (control && name == "AddFuelButton") {
-        if (const Ref<Button> button = ButtonAtOrAbove(control)) {
-            button->Click();
-            Log::Info("[DialogueCanvas] 触发添加燃料按钮点击");
-        }
-    } else if (control && name == "FuelSlot") {
-        if (const Ref<FuelSlotUI> slot = control->GetNode()->Get<FuelSlotUI>()) {
-            NotifyTargetClicked();
-            slot->OnPointerClick(TapOn(*control));
-            Log::Info("[DialogueCanvas] 触发燃料槽位点击");
-        }
-    } else if (control && name.starts_with("BuildUnit_")) {
-        if (const Ref<BuildBenchUnit> row = control->GetNode()->Get<BuildBenchUnit>()) {
+    } else if (node && name.starts_with("BackpackItem_")) {
+        endThenTap(node->Get<UIItemSlotMono>(), "[DialogueCanvas] 触发背包物品点击");
+    } else if (node && name == "CompletedSlot") {
+        endThenTap(node->Get<CraftQueueSlot>(), "[DialogueCanvas] 触发制作完成槽位点击");
+    } else if (node && name == "FuelSlot") {
+        endThenTap(node->Get<FuelSlotUI>(), "[DialogueCanvas] 触发燃料槽位点击");
+    } else if (node && name.starts_with("ActionButton_")) {
+        click(node->Get<Button>(), true, "[DialogueCanvas] 触发操作按钮点击: " + name);
+    } else if (node && name == "AddFuelButton") {
+        // The screen's report of the fuel button ends the step.
+        click(ButtonAtOrAbove(control), false, "[DialogueCanvas] 触发添加燃料按钮点击");
+    } else if (node && name.starts_with("BuildUnit_")) {
+        // The row's report of its unfolding ends the step.
+        if (const Ref<BuildBenchUnit> row = node->Get<BuildBenchUnit>()) {
             row->Toggle();
             Log::Info("[DialogueCanvas] 触发建筑单元点击: " + name);
         }
-    } else if (control && name.starts_with("BuildButton_")) {
-        if (const Ref<Button> button = control->GetNode()->Get<Button>()) {
-            button->Click();
-            Log::Info("[DialogueCanvas] 触发建造按钮点击: " + name);
-        }
-    } else if (control) {
+    } else if (node && name.starts_with("BuildButton_")) {
+        click(node->Get<Button>(), false, "[DialogueCanvas] 触发建造按钮点击: " + name);
+    } else if (node) {
         const Ref<Button> button = ButtonAtOrAbove(control);
         Log::Info("[DialogueCanvas] 触发按钮点击: {0}", name);
         // The backpack's step ends when its screen reports having opened.

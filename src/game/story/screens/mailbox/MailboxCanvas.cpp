@@ -6,6 +6,7 @@
 #include "framework/pools/SelfGrowthPrefab.h"
 #include "game/presentation/audio/TypewriterSFX.h"
 #include "game/story/letters/LetterSystem.h"
+#include "game/story/screens/dialogue/DialogueCanvas.h"
 #include "game/story/screens/mailbox/LetterItemUI.h"
 
 namespace ringpath::game {
@@ -181,27 +182,8 @@ Routine MailboxCanvas::Typewriter(std::string text)
 
 float MailboxCanvas::GetCharDelay(char32_t c, float baseSpeed)
 {
-    switch (c) {
-    case U'.':
-    case U'!':
-    case U'?':
-    case U'\u3002':
-    case U'\uFF01':
-    case U'\uFF1F': return baseSpeed * 8;
-    case U'\n': return baseSpeed * 5;
-    case U'\u2026':
-    case U'~': return baseSpeed * 4;
-    case U',':
-    case U';':
-    case U'\u3001':
-    case U'\uFF0C':
-    case U'\uFF1B': return baseSpeed * 3;
-    case U'-':
-    case U':':
-    case U'\u2014':
-    case U'\uFF1A': return baseSpeed * 2;
-    default: return baseSpeed;
-    }
+    // A letter's new line pauses a little longer than a clause; every other character types as in a dialogue.
+    return c == U'\n' ? baseSpeed * 5 : DialogueCanvas::GetCharDelay(c, baseSpeed);
 }
 
 void MailboxCanvas::Close(bool isManagerCommand)
