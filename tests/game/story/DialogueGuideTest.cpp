@@ -56,7 +56,8 @@ protected:
         Give("木材", 5);
         Give("鹿肉", 2);
         // The guide shows only while a tutorial is current, and the base keeps its buttons out for it: this one
-        // opens with a dialogue, which each guide step of the test takes the place of.
+        // opens with a dialogue, which each guide step of the test takes the place of. It comes after the base, so
+        // that the chain of a new game's first lessons stays out of the way.
         TutorialSystem::AutoCreate();
         Step();
         ASSERT_TRUE(TutorialSystem::Instance()->TryStartTutorial("tutorial_10_buildings"));
@@ -258,6 +259,16 @@ TEST_F(DialogueGuideTest, TheHoleFramesTheLeaveButtonsOfTheEvacuationAndOfASubMa
     ExpectFramesControl(Type::UI, "离开");
 }
 
+TEST_F(DialogueGuideTest, TheHoleFramesTheNextPageButtonOnceTheCardsFillAPage)
+{
+    for (const char* building : {"仓库", "床", "熔炉", "研究台", "维修台", "装备台", "附魔台", "售货机"})
+        if (!Builds()->HasBuild(building))
+            Builds()->CreateBuild(building, Grid()->FindEmptyGlobalSlotIndex(), 1);
+    Step(2);
+    ASSERT_GT(Grid()->BuildingCount(), Grid()->SlotsPerPage());
+    ExpectFramesControl(Type::UI, "NextPageButton");
+}
+
 TEST_F(DialogueGuideTest, TheHoleFollowsABuildingCardAndATapOpensTheBuildingAndEndsOneStep)
 {
     Guide(Type::Building, "工作台");
@@ -273,6 +284,29 @@ TEST_F(DialogueGuideTest, TheHoleFollowsABuildingCardAndATapOpensTheBuildingAndE
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(OpenOne<CraftBenchCanvas>());
     EXPECT_FALSE(Screen()->IsHighlightMode());
+}
+
+TEST_F(DialogueGuideTest, TheFirstBuildingsLessonIsPlayedByTappingOnlyInTheHole)
+{
+    TutorialSystem& tutorials = *TutorialSystem::Instance();
+    tutorials.AbortTutorial();
+    Step(2);
+    ASSERT_TRUE(tutorials.TryStartTutorial("tutorial_9_first_build"));
+    // The bench's card, its warehouse row, and the row's build button.
+    for (int step = 0; step < 3; ++step) {
+        StepSeconds(1);
+        ASSERT_TRUE(Screen()->IsHighlightMode()) << "step " << step;
+        EXPECT_TRUE(Box().Intersection(Hole()).IsEmpty()) << "step " << step;
+        Press(Hole().Center());
+    }
+    StepSeconds(1);
+    EXPECT_TRUE(tutorials.IsCompleted("tutorial_9_first_build"));
+    EXPECT_TRUE(Builds()->HasBuild("仓库"));
+    EXPECT_FALSE(tutorials.IsInTutorial() && !Screen()->IsOpen()) << "no lesson left without its screen";
+
+    // Back in the base, the quest button that the lesson unlocked is there.
+    EnterBase();
+    ExpectFramesControl(Type::UI, "QuestButton");
 }
 
 TEST_F(DialogueGuideTest, TapsInTheFirstThirdOfASecondAreIgnoredAndALaterOneIsPassedOn)

@@ -16,6 +16,7 @@
 #include "game/story/dialogue/DialogueSystem.h"
 #include "game/story/quests/QuestSystem.h"
 #include "game/story/screens/dialogue/DialogueCanvas.h"
+#include "game/story/screens/dialogue/DialogueGuideTargets.h"
 #include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
@@ -183,6 +184,58 @@ TEST_F(TutorialChainTest, ARestartAtAnyStepOfABaseLessonResumesItOrLetsItStartAg
             ExpectPlayGoesOn(id, step, "a restart");
             CloseEverything();
         }
+}
+
+TEST_F(TutorialChainTest, BackFromTheFirstEvacuationWithWoodTheBaseBeginsTheFirstBuild)
+{
+    EnterBase();
+    SaveModule& module = Tutorials();
+    module.ApplyData(SavedRecord::Of(TutorialSaveData{
+        .completedTutorials = {std::string(TutorialSystem::OldWolf), std::string(TutorialSystem::FirstAdventure),
+                               std::string(TutorialSystem::FirstEvac)}}));
+    Tutorials().AbortTutorial();
+    Hero::SceneHero()->backpack->AddItem(std::make_shared<ItemInstance>(PrefabManager::GetItemData("木材"), 3));
+    bool saved = false;
+    SaveManager::Instance()->SaveSnapshotAsync([&saved] { saved = true; });
+    StepSeconds(0.5f);
+    ASSERT_TRUE(saved);
+
+    Relaunch();
+    StartSystems();
+    SaveManager::Instance()->LoadSnapshotAsync(
+        SaveManager::Instance()->GetSnapshots(SaveManager::Instance()->CurrentSlotIndex()).front().fileName);
+    StepSeconds(0.5f);
+    EnterBase();
+    StepSeconds(1);
+    EXPECT_EQ(Tutorials().CurrentTutorialId(), TutorialSystem::FirstBuild);
+}
+
+TEST_F(TutorialChainTest, ABenchOpenedWithItsMaterialsAfterTheFirstBuildTeachesItsFirstControlOnTheOpenBench)
+{
+    struct Case {
+        const char* building;
+        std::string_view lesson;
+        const char* firstControl;
+    };
+    for (const Case& each : {Case{"工作台", TutorialSystem::Workbench, "CraftUnit_木棍"},
+                             Case{"篝火", TutorialSystem::Campfire, "AddFuelButton"}}) {
+        EnterPreparedBase();
+        SaveModule& module = Tutorials();
+        module.ApplyData(
+            SavedRecord::Of(TutorialSaveData{.completedTutorials = {std::string(TutorialSystem::FirstBuild)}}));
+        Builds()->GetBuild(each.building)->Interact(nullptr);
+        StepSeconds(1);
+        ASSERT_EQ(Tutorials().CurrentTutorialId(), each.lesson);
+        for (int clicks = 0; clicks < 10 && !DialogueCanvas::Singleton()->IsHighlightMode(); ++clicks) {
+            DialogueCanvas::Singleton()->OnContinueClick();
+            StepSeconds(0.5f);
+        }
+        EXPECT_EQ(Tutorials().CurrentStepIndex(), 1) << each.building;
+        ASSERT_FALSE(OpenScreens().empty()) << each.building << ": the lesson's start left its bench open";
+        EXPECT_TRUE(DialogueCanvas::Singleton()->IsWaitingForTarget(HighlightTargetType::UI, each.firstControl));
+        EXPECT_TRUE(DialogueGuideTargets::FindControl(each.firstControl)) << each.building;
+        CloseEverything();
+    }
 }
 
 } // namespace

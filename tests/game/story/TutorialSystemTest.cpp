@@ -70,6 +70,8 @@ protected:
         Step(2);
         Tutorials().OnTutorialComplete.Add(
             Callback<void(std::string)>::Unowned([this](std::string id) { completions.push_back(std::move(id)); }));
+        Tutorials().OnTutorialAbort.Add(
+            Callback<void(std::string)>::Unowned([this](std::string id) { aborts.push_back(std::move(id)); }));
     }
 
     static TutorialSystem& Tutorials() { return *TutorialSystem::Instance(); }
@@ -117,6 +119,7 @@ protected:
     }
 
     std::vector<std::string> completions;
+    std::vector<std::string> aborts;
 };
 
 TEST(TutorialTableTest, ColumnsAreTakenByIndexAndOnlyExactTypeNamesHighlight)
@@ -335,6 +338,7 @@ TEST_F(TutorialSystemTest, ABattleThatEndsBeforeTheHeroActsEndsItsLesson)
     GameContent::Run(GameContent::battleContent().UOnEndBattle);
     EXPECT_FALSE(Tutorials().IsInTutorial());
     EXPECT_FALSE(Tutorials().IsCompleted("tutorial_7_battle"));
+    EXPECT_EQ(aborts, std::vector<std::string>{"tutorial_7_battle"}) << "what waited for its end hears of it";
     GameContent::Run(GameContent::battleContent().UOnEndBattle);
     EXPECT_FALSE(Tutorials().IsInTutorial()) << "no listener is left behind";
 }

@@ -48,8 +48,10 @@ void GameProgress::OnCreate()
 void GameProgress::OnDestroy()
 {
     if (_listensToTutorial)
-        if (TutorialSystem* tutorial = TutorialSystem::Instance())
+        if (TutorialSystem* tutorial = TutorialSystem::Instance()) {
             tutorial->OnTutorialComplete.Remove(this, &GameProgress::OnTutorialComplete);
+            tutorial->OnTutorialAbort.Remove(this, &GameProgress::OnTutorialComplete);
+        }
     _listensToTutorial = false;
     GameContext::Vacate(GameContent::Context().gameProgress, this);
 }
@@ -80,6 +82,8 @@ void GameProgress::ShowInventoryOnCreate()
     ShowHeroInventory(hide ? Ref<Hero>() : hero, true);
     if (hide) {
         tutorial->OnTutorialComplete.Add(this, &GameProgress::OnTutorialComplete);
+        // Given up, the lesson leaves the inventories to the player as its end would.
+        tutorial->OnTutorialAbort.Add(this, &GameProgress::OnTutorialComplete);
         _listensToTutorial = true;
     }
 }
@@ -88,8 +92,10 @@ void GameProgress::OnTutorialComplete(std::string tutorialId)
 {
     if (tutorialId != ExploreTutorialId)
         return;
-    if (TutorialSystem* tutorial = TutorialSystem::Instance())
+    if (TutorialSystem* tutorial = TutorialSystem::Instance()) {
         tutorial->OnTutorialComplete.Remove(this, &GameProgress::OnTutorialComplete);
+        tutorial->OnTutorialAbort.Remove(this, &GameProgress::OnTutorialComplete);
+    }
     _listensToTutorial = false;
     if (const Ref<Hero> hero = SceneHero())
         ShowHeroInventory(hero, false);

@@ -306,10 +306,11 @@ void TutorialSystem::AbortTutorial()
     StopBattleWait();
     if (IsCurrent(Battle))
         SetBattlePaused(false);
-    _currentTutorialId.clear();
+    const std::string id = std::exchange(_currentTutorialId, {});
     _currentStepIndex = 0;
     _isHighlightingBuilding = false;
     ReleaseScreensAndWalk();
+    OnTutorialAbort(id);
 }
 
 // The two ways a step shows itself.
@@ -526,18 +527,11 @@ bool TutorialSystem::TrySkipTutorialsForVeteran()
     std::shared_ptr<const DialogueRuntime> script = FindDialogue(VeteranSkipDialogue);
     if (!script) {
         Log::Warning("[Tutorial] veteran_skip_tutorial 对话配置不存在，直接跳过教程");
-        RunSkip();
+        SkipAllTutorials();
         return true;
     }
-    DialogueCanvas::Show(std::move(script), {this, &TutorialSystem::RunSkip});
+    DialogueCanvas::Show(std::move(script), {this, &TutorialSystem::SkipAllTutorials});
     return true;
-}
-
-void TutorialSystem::RunSkip()
-{
-    SkipAllTutorials();
-    // The base screen shows its quest button once the first build's tutorial is done; the skip counts as that.
-    OnTutorialComplete(std::string(FirstBuild));
 }
 
 void TutorialSystem::SkipAllTutorials()
@@ -553,6 +547,8 @@ void TutorialSystem::SkipAllTutorials()
         ReleaseScreensAndWalk();
     StartQuest(FirstQuest);
     Log::Info("[Tutorial] 老玩家跳过所有教程");
+    // The base screen shows its quest button once the first build's tutorial is done; the skip counts as that.
+    OnTutorialComplete(std::string(FirstBuild));
 }
 
 // The triggers.

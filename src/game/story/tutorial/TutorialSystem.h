@@ -109,7 +109,8 @@ public:
     /// Drops the current tutorial without completing it, giving the screens and the walk back; its trigger can start
     /// it again.
     void AbortTutorial();
-    /// Marks every tutorial of the table completed and begins the first quest.
+    /// Marks every tutorial of the table completed and begins the first quest; the first build's tutorial is announced
+    /// as completed, for what waits for it.
     void SkipAllTutorials();
     /// For a player who has beaten the village chief in another slot: says whether the skip took over.
     bool TrySkipTutorialsForVeteran();
@@ -185,6 +186,9 @@ public:
     Event<std::string> OnTutorialStart;
     /// With the id of the tutorial that completed; it is still current while the listeners run.
     Event<std::string> OnTutorialComplete;
+    /// With the id of the tutorial given up, once the screens and the walk are free again; what waited for its
+    /// completion stops waiting.
+    Event<std::string> OnTutorialAbort;
 
 protected:
     void OnCreate() override;
@@ -207,7 +211,6 @@ private:
     /// The backpack's and the quickbar's lessons, which follow a bench's lesson once its product is in the backpack.
     bool TryStartBackpackFollowUp(std::string_view tutorialId, std::string_view after, std::string_view itemName,
                                   std::string_view lesson);
-    void RunSkip();
     void CloseOtherPopups();
     void SetOtherScreensInput(bool catches);
     void SetWalkPaused(bool paused);

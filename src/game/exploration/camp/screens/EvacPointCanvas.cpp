@@ -103,6 +103,9 @@ void EvacPointCanvas::Show(EvacCanvasData newData)
         SetContinueInteractable(false);
         tutorial->OnTutorialComplete.Remove(this, &EvacPointCanvas::OnTutorialComplete);
         tutorial->OnTutorialComplete.Add(this, &EvacPointCanvas::OnTutorialComplete);
+        // Given up, the lesson gives the way on back as its end would.
+        tutorial->OnTutorialAbort.Remove(this, &EvacPointCanvas::OnTutorialComplete);
+        tutorial->OnTutorialAbort.Add(this, &EvacPointCanvas::OnTutorialComplete);
     }
     closeOnceCallback = {this, [this] { RunOnClose(); }};
 }
@@ -120,8 +123,10 @@ void EvacPointCanvas::OnTutorialComplete(std::string tutorialId)
     if (tutorialId != FirstEvacTutorial)
         return;
     SetContinueInteractable(true);
-    if (TutorialSystem* tutorial = TutorialSystem::Instance())
+    if (TutorialSystem* tutorial = TutorialSystem::Instance()) {
         tutorial->OnTutorialComplete.Remove(this, &EvacPointCanvas::OnTutorialComplete);
+        tutorial->OnTutorialAbort.Remove(this, &EvacPointCanvas::OnTutorialComplete);
+    }
 }
 
 bool EvacPointCanvas::ShowsVillageChiefExtras() const

@@ -95,6 +95,9 @@ void DialogueCanvas::StartHighlightGuide(std::string guideText, std::string spea
 {
     // A story dialogue that the guide pushes off goes back to its queue; any other is dropped with its callback.
     HandBackDisplaced();
+    _highlightFollower.Stop();
+    _worldTarget = nullptr;
+    _uiTarget = nullptr;
     _currentConfig = nullptr;
     _onComplete = nullptr;
     _isProcessingClick = false;
@@ -259,8 +262,12 @@ void DialogueCanvas::LookUpTarget()
             return;
         }
     }
-    if (_highlightTargetType == HighlightTargetType::UI || _highlightTargetType == HighlightTargetType::Building)
-        _highlightFollower = StartRoutine(SearchAndFollowUI());
+    if (_highlightTargetType != HighlightTargetType::UI && _highlightTargetType != HighlightTargetType::Building)
+        return;
+    // A target found at once hands over to the world follower before this returns, which then is the one to keep.
+    const RoutineHandle search = StartRoutine(SearchAndFollowUI());
+    if (search.IsRunning())
+        _highlightFollower = search;
 }
 
 // Cards and controls alike may appear a little after the step opens (a scene still filling its grid, a screen still
@@ -296,7 +303,7 @@ Routine DialogueCanvas::SearchAndFollowUI()
     _uiTarget = control;
     Layouts::RebuildAll();
     bool boxPlaced = false;
-    for (float elapsed = 0; _isHighlightMode && _uiTarget; elapsed += Time::UnscaledDelta()) {
+    for (float elapsed = 0; _isHighlightMode && _uiTarget == control; elapsed += Time::UnscaledDelta()) {
         const float scale = DialogueGuideTargets::IntroScale(elapsed);
         FollowUITarget(scale);
         if (scale == 1 && !boxPlaced) {
@@ -324,8 +331,10 @@ void DialogueCanvas::GiveUpSearch()
 
 Routine DialogueCanvas::FollowWorldTarget()
 {
+    // Only the target it was started for: a later step may have found another.
+    const Ref<Node> target = _worldTarget;
     bool boxPlaced = false;
-    for (float elapsed = 0; _worldTarget && _isHighlightMode; elapsed += Time::UnscaledDelta()) {
+    for (float elapsed = 0; target && _worldTarget == target && _isHighlightMode; elapsed += Time::UnscaledDelta()) {
         const Ref<Camera> camera = Camera::Main();
         if (camera && hollowMask) {
             const Vector3 onScreen = camera->WorldToScreen(_worldTarget->Position());
