@@ -10,6 +10,7 @@
 #include "game/startup/Launcher.h"
 #include "game/story/dialogue/DialogueSystem.h"
 #include "game/story/quests/QuestSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 #include "support/EngineTest.h"
 
 namespace ringpath::game {
@@ -23,8 +24,6 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        // The letters' table is not this test's concern.
-        AddContent("configData/LetterConfig.csv", "letterId,title,sender,content,items\n");
         AddContent("ConfigData/QuestConfig.csv", "questId,name,type,autoComplete\n"
                                                  "deer,猎鹿,Main,1\nany,随便,Side,0\n");
         AddContent("ConfigData/QuestObjectiveConfig.csv", "questId,type,targetId,required\n"
@@ -34,6 +33,8 @@ protected:
             Step();
         ASSERT_TRUE(loading.HasSucceeded());
         GameSpeedController::AutoCreate();
+        // A player past the tutorials, whose battle lesson would otherwise hold the first fight.
+        TutorialSystem::Instance()->SkipAllTutorials();
         arena = Spawn(R"({name: Arena, children: [
             {name: Bodies, BodyController: {}},
             {name: SkillReleasePool, SkillReleasePool: {}},
