@@ -152,8 +152,8 @@ TEST_F(QuestCanvasTest, AClaimHandsItsRowToTheNextQuestFoldedAndTellsTheClaimedI
     Quests().CompleteQuest("m1");
     const Ref<QuestCanvas> screen = OpenScreen();
     const auto claimed = std::make_shared<std::vector<std::string>>();
-    Quests().OnQuestClaimed.Add(Callback<void(const std::string&)>::Unowned(
-        [claimed](const std::string& id) { claimed->push_back(id); }));
+    Quests().OnQuestClaimed.Add(
+        Callback<void(const std::string&)>::Unowned([claimed](const std::string& id) { claimed->push_back(id); }));
     const Ref<QuestItemUI> row = RowOf(*screen, "m1");
     ASSERT_TRUE(row);
     row->toggleButton->onClick();
