@@ -28,7 +28,8 @@ TEST(QuestCheckTest, AQuestThatNamesSomethingUnknownOrWaitsOnItselfIsRejected)
                                                          "lost,Kill,鹿,1,\n"
                                                          "ghost,KillMonster,鹿,1,\n");
     overlay.Write("configData/QuestRewardConfig.csv", "questId,type,itemId,amount\n"
-                                                      "lost,Item,银砖,1\n");
+                                                      "lost,Item,银砖,1\n"
+                                                      "lost,Gold,金砖,1\n");
     ExpectCheckFaults(overlay.Path(), {
                                           "loop_a: its prerequisites lead round in a circle",
                                           "loop_b: its prerequisites lead round in a circle",
@@ -40,10 +41,10 @@ TEST(QuestCheckTest, AQuestThatNamesSomethingUnknownOrWaitsOnItselfIsRejected)
                                           "lost objective 3: no map is called \"月球\"",
                                           "lost objective 4: no building row is \"城堡\"",
                                           "lost objective 5: the depth \"很深\" is no number",
-                                          "lost objective 6: no item is called \"鹿\"",
                                           "QuestObjectiveConfig:8: \"Kill\" is no known type",
                                           "QuestObjectiveConfig:9: \"ghost\" is no quest",
                                           "lost reward 1: no item is called \"银砖\"",
+                                          "QuestRewardConfig:3: \"Gold\" is no known type",
                                       });
 }
 

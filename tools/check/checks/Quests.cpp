@@ -8,6 +8,7 @@
 #include "game/story/quests/QuestSystem.h"
 
 #include <array>
+#include <map>
 #include <set>
 
 namespace ringpath::check {
@@ -26,24 +27,40 @@ void Fault(std::string_view place, std::string_view complaint)
     Log::Error("{}: {}", place, complaint);
 }
 
-/// The game reads an enumeration cell that is neither a name nor a number as its default: a typo would pass unseen.
+/// Per quest id, in row order, whether a row's enumeration cell names no member: the game reads such a cell as its
+/// default, so a typo would pass unseen. Each such cell is reported here once, and the rows flagged are not judged
+/// again as the default that they fall back to.
+using Mistyped = std::map<std::string, std::vector<bool>>;
+
 template <NamedEnum E>
-void ExpectEnumColumn(std::string_view table, const std::string& text, std::string_view header)
+Mistyped ExpectEnumColumn(std::string_view table, const std::string& text, std::string_view header)
 {
+    Mistyped mistyped;
     const framework::CsvGrid grid = framework::CSVTools::SplitCsvGrid(text, "");
     const int column = grid.FindColumn(header);
     if (column < 0) {
         Fault(table, fmt::format("it has no column \"{}\"", header));
-        return;
+        return mistyped;
     }
     const std::span<const EnumMember> members = EnumMembers<E>();
     for (int row = 1; row < grid.Rows(); ++row) {
         const std::string cell = grid.CellOrEmpty(column, row);
-        if (grid.CellOrEmpty(grid.FindColumn("questId"), row).empty())
+        const std::string owner = grid.CellOrEmpty(grid.FindColumn("questId"), row);
+        if (owner.empty())
             continue;
-        if (!std::ranges::any_of(members, [&](const EnumMember& each) { return each.name == cell; }))
+        const bool known = std::ranges::any_of(members, [&](const EnumMember& each) { return each.name == cell; });
+        if (!known)
             Fault(fmt::format("{}:{}", table, row + 1), fmt::format("\"{}\" is no known {}", cell, header));
+        mistyped[owner].push_back(!known);
     }
+    return mistyped;
+}
+
+/// Whether the `index`th row of the quest had a mistyped enumeration cell.
+bool IsMistyped(const Mistyped& mistyped, const std::string& questId, std::size_t index)
+{
+    const auto rows = mistyped.find(questId);
+    return rows != mistyped.end() && index < rows->second.size() && rows->second[index];
 }
 
 bool IsItem(std::string_view name)
@@ -133,8 +150,9 @@ RINGPATH_CHECK(EveryQuestCanBeDone)
     const std::string objectiveText = load(QuestSystem::ObjectiveTable);
     const std::string rewardText = load(QuestSystem::RewardTable);
     ExpectEnumColumn<QuestType>(QuestSystem::QuestTable, questText, "type");
-    ExpectEnumColumn<QuestConditionType>(QuestSystem::ObjectiveTable, objectiveText, "type");
-    ExpectEnumColumn<QuestRewardType>(QuestSystem::RewardTable, rewardText, "type");
+    const Mistyped objectiveTypes =
+        ExpectEnumColumn<QuestConditionType>(QuestSystem::ObjectiveTable, objectiveText, "type");
+    const Mistyped rewardTypes = ExpectEnumColumn<QuestRewardType>(QuestSystem::RewardTable, rewardText, "type");
 
     const OrderedMap<std::string, QuestRuntime> quests = QuestSystem::ParseTables(questText, objectiveText, rewardText);
     const auto dialogues = DialogueSystem::ParseTable(Resources::LoadText(DialogueSystem::ConfigPath).value_or(""));
@@ -157,7 +175,8 @@ RINGPATH_CHECK(EveryQuestCanBeDone)
         for (std::size_t i = 0; i < quest.objectives.size(); ++i) {
             const QuestObjective& objective = quest.objectives[i];
             const std::string where = fmt::format("{} {} objective {}", QuestSystem::ObjectiveTable, id, i + 1);
-            if (const std::optional<std::string> complaint = UnknownTarget(objective))
+            if (const std::optional<std::string> complaint = UnknownTarget(objective);
+                complaint && !IsMistyped(objectiveTypes, id, i))
                 Fault(where, *complaint);
             if (objective.required < 1)
                 Fault(where, "it asks for fewer than one");
@@ -165,7 +184,7 @@ RINGPATH_CHECK(EveryQuestCanBeDone)
         for (std::size_t i = 0; i < quest.rewards.size(); ++i) {
             const QuestReward& reward = quest.rewards[i];
             const std::string where = fmt::format("{} {} reward {}", QuestSystem::RewardTable, id, i + 1);
-            if (reward.type == QuestRewardType::Item && !IsItem(reward.itemId))
+            if (reward.type == QuestRewardType::Item && !IsMistyped(rewardTypes, id, i) && !IsItem(reward.itemId))
                 Fault(where, fmt::format("no item is called \"{}\"", reward.itemId));
             if (reward.amount < 1)
                 Fault(where, "it gives fewer than one");

@@ -147,5 +147,26 @@ TEST_F(QuestCanvasTest, ACompletedQuestIsClaimedOnlyInTheBase)
     EXPECT_THAT(toasts, ElementsAre("需要回到庄园领取奖励"));
 }
 
+TEST_F(QuestCanvasTest, AClaimHandsItsRowToTheNextQuestFoldedAndTellsTheClaimedId)
+{
+    Quests().CompleteQuest("m1");
+    const Ref<QuestCanvas> screen = OpenScreen();
+    const auto claimed = std::make_shared<std::vector<std::string>>();
+    Quests().OnQuestClaimed.Add(
+        Callback<void(const std::string&)>::Unowned([claimed](const std::string& id) { claimed->push_back(id); }));
+    const Ref<QuestItemUI> row = RowOf(*screen, "m1");
+    ASSERT_TRUE(row);
+    row->toggleButton->onClick();
+    Quests().UpdateProgress(QuestConditionType::KillMonster, "猪", 1);
+    EXPECT_TRUE(row->IsExpanded()) << "a rebuild under the same quest keeps the details open";
+
+    row->claimButton->onClick();
+    EXPECT_THAT(*claimed, ElementsAre("m1")) << "a later listener hears the quest that was claimed";
+    for (const Ref<QuestItemUI>& each : screen->ShownRows()) {
+        EXPECT_FALSE(each->IsExpanded()) << each->QuestId();
+        EXPECT_FALSE(each->detailPanel->IsActiveSelf()) << each->QuestId();
+    }
+}
+
 } // namespace
 } // namespace ringpath::game

@@ -51,6 +51,10 @@ void QuestItemUI::OnCreate()
 
 void QuestItemUI::Setup(const QuestRuntime& quest, const QuestProgress* progress)
 {
+    // A row keeps its details open while the list rebuilds under the same quest; handed another quest, it starts
+    // folded, so a claim does not leave the next quest's row open in its place.
+    if (quest.questId != _quest.questId)
+        _isExpanded = false;
     _quest = quest;
     _progress = progress ? std::optional(*progress) : std::nullopt;
     UpdateDisplay();
@@ -64,6 +68,8 @@ void QuestItemUI::UpdateDisplay()
     if (progressText) {
         const bool shown = !_isExpanded && !completed;
         progressText->GetNode()->SetActive(shown);
+        // A pooled row may have shown another quest's counters: a quest without objectives shows none.
+        progressText->SetText("");
         if (shown && !_quest.objectives.empty()) {
             int done = 0;
             int required = 0;
@@ -125,15 +131,19 @@ void QuestItemUI::OnClaimClick()
     QuestSystem* quests = QuestSystem::Instance();
     if (!quests)
         return;
-    quests->ClaimRewards(_quest.questId);
+    // A copy: the claim rebuilds the open list, which may hand this row another quest while the listeners of the
+    // claim still read the id.
+    const std::string questId = _quest.questId;
+    quests->ClaimRewards(questId);
     if (claimButton) {
         const Ref<Node> button = claimButton->GetNode();
         Tweens::Kill(button);
         button->SetLocalScale(1);
         Tweens::PunchScale(button, Vector3(0.2f), 0.3f, 5, 0.5f).Unscaled();
     }
-    if (const QuestProgress* progress = quests->GetProgress(_quest.questId))
-        _progress = *progress;
+    if (_quest.questId == questId)
+        if (const QuestProgress* progress = quests->GetProgress(questId))
+            _progress = *progress;
     UpdateDisplay();
 }
 

@@ -15,7 +15,7 @@ namespace ringpath::game {
 
 /// One row of the quest screen: the quest's name and overall progress; a tap opens its details (description, what a
 /// building objective still needs, the objectives with their counters, the rewards), and a completed quest shows a
-/// claim button. The row keeps its open or closed state when the pool hands it out again.
+/// claim button. The row stays open while the list rebuilds under the same quest, and starts folded for another.
 class QuestItemUI : public Component {
 public:
     OptionalRef<Label> nameText;
