@@ -175,7 +175,8 @@ void DialogueSystem::StartDialogue(std::shared_ptr<const DialogueRuntime> runtim
     if (!runtime || runtime->lines.empty())
         return;
     _triggeredDialogues.insert(runtime->dialogueId);
-    _queue.push_back({.runtime = std::move(runtime)});
+    std::string id = runtime->dialogueId;
+    _queue.push_back({.runtime = std::move(runtime), .dialogueId = std::move(id)});
     if (ScreenIsFree())
         PlayNext();
 }
@@ -202,7 +203,8 @@ void DialogueSystem::PlayNext()
 void DialogueSystem::Play(Queued entry)
 {
     _playing = entry.runtime;
-    const std::string id = entry.runtime->dialogueId;
+    _playingId = entry.dialogueId;
+    const std::string id = entry.dialogueId;
     if (!entry.started)
         OnDialogueStart(id);
     DialogueCanvas::GetSingleton({this, [this, entry = std::move(entry), id](Ref<DialogueCanvas> canvas) {
@@ -217,15 +219,19 @@ void DialogueSystem::Play(Queued entry)
 void DialogueSystem::OnPlayedToEnd(std::string dialogueId)
 {
     _playing = nullptr;
+    _playingId.clear();
     OnDialogueEnd(dialogueId);
 }
 
 void DialogueSystem::Displaced(std::shared_ptr<const DialogueRuntime> runtime, int lineIndex)
 {
-    if (!runtime || runtime != _playing)
+    if (!runtime || !_playing)
         return;
     _playing = nullptr;
-    _queue.push_front({.runtime = std::move(runtime), .lineIndex = lineIndex, .started = true});
+    _queue.push_front({.runtime = std::move(runtime),
+                       .dialogueId = std::exchange(_playingId, {}),
+                       .lineIndex = lineIndex,
+                       .started = true});
 }
 
 bool DialogueSystem::HasTriggered(std::string_view dialogueId) const

@@ -40,15 +40,6 @@ protected:
                 texts.push_back(child->GetInChildren<Label>()->GetText());
         return texts;
     }
-    void Choose(int index)
-    {
-        std::vector<Ref<Node>> shown;
-        for (const Ref<Node>& child : Screen()->choiceContainer->GetNode()->Children())
-            if (child->IsActive())
-                shown.push_back(child);
-        PointerDispatcher::Click(shown.at(static_cast<size_t>(index)));
-        Step();
-    }
 
     int completions = 0;
 };
