@@ -177,19 +177,19 @@ void DialogueSystem::StartDialogue(std::shared_ptr<const DialogueRuntime> runtim
     _triggeredDialogues.insert(runtime->dialogueId);
     std::string id = runtime->dialogueId;
     _queue.push_back({.runtime = std::move(runtime), .dialogueId = std::move(id)});
-    if (ScreenIsFree())
+    if (!_playing && ScreenIsFree())
         PlayNext();
 }
 
-bool DialogueSystem::ScreenIsFree() const
+bool DialogueSystem::ScreenIsFree()
 {
     const TutorialSystem* tutorial = TutorialSystem::Instance();
-    return !_playing && !DialogueCanvas::IsInUse() && !(tutorial && tutorial->IsInTutorial());
+    return !DialogueCanvas::IsInUse() && !(tutorial && tutorial->IsInTutorial());
 }
 
 void DialogueSystem::OnUpdate()
 {
-    if (!_queue.empty() && ScreenIsFree())
+    if (!_queue.empty() && !_playing && ScreenIsFree())
         PlayNext();
 }
 
@@ -210,6 +210,16 @@ void DialogueSystem::Play(Queued entry)
     DialogueCanvas::GetSingleton({this, [this, entry = std::move(entry), id](Ref<DialogueCanvas> canvas) {
                                       if (_playing != entry.runtime)
                                           return;
+                                      // The first loading of the screen took long enough for something else to
+                                      // take it: wait for it to be free again.
+                                      if (!ScreenIsFree()) {
+                                          _playing = nullptr;
+                                          _playingId.clear();
+                                          Queued again = entry;
+                                          again.started = true;
+                                          _queue.push_front(std::move(again));
+                                          return;
+                                      }
                                       canvas->Open(CanvasType::PopUpPanel, false);
                                       canvas->ResumeDialogue(entry.runtime, entry.lineIndex,
                                                              {this, [this, id] { OnPlayedToEnd(id); }});

@@ -129,8 +129,8 @@ private:
     };
 
     void LoadConfig();
-    /// Whether the screen can take a script now: nothing of ours on it, it is closed, and no tutorial runs.
-    bool ScreenIsFree() const;
+    /// Whether the screen could take a script now: it is closed and unused, and no tutorial runs.
+    static bool ScreenIsFree();
     void PlayNext();
     void Play(Queued entry);
     void OnPlayedToEnd(std::string dialogueId);

@@ -141,6 +141,23 @@ TEST_F(DialogueSystemTest, AScriptPushedOffAfterAChoiceLedItOnResumesThereAndEnd
     EXPECT_EQ(Shown(), "一") << "the next script is not held up";
 }
 
+TEST_F(DialogueSystemTest, AScriptThatFindsTheScreenTakenWhenItFirstLoadsWaitsForIt)
+{
+    int otherEnded = 0;
+    DialogueCanvas::Show(Dialogues().GetConfig("second"), Action::Unowned([&] { ++otherEnded; }));
+    Dialogues().StartDialogue("first");
+    Settle();
+    EXPECT_EQ(Shown(), "三") << "what asked for the screen first keeps it";
+    TapBox();
+    EXPECT_EQ(otherEnded, 1);
+    Settle();
+    EXPECT_EQ(Shown(), "一");
+    TapBox();
+    TapBox();
+    Settle();
+    EXPECT_THAT(ended, ElementsAre("first"));
+}
+
 TEST_F(DialogueSystemTest, UnknownOrEmptyScriptsStartNothingAndAreNotMarked)
 {
     Dialogues().StartDialogue("nowhere");
