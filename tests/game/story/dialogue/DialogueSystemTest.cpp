@@ -209,5 +209,18 @@ TEST_F(DialogueSystemTest, TheChiefsEndingHoldsTheGameStillOncePerSave)
     EXPECT_FALSE(DialogueCanvas::IsInUse());
 }
 
+TEST_F(DialogueSystemTest, LeavingTheChiefsEndingWithTheBackKeyLetsTheGameGoOn)
+{
+    GameSpeedController::AutoCreate();
+    Dialogues().ShowVillageChiefEnding(nullptr);
+    Settle();
+    ASSERT_FLOAT_EQ(Time::Scale(), 0);
+    PressEscape();
+    Settle();
+    EXPECT_FALSE(Screen()->IsOpen());
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(ended, ElementsAre("village_chief_ending"));
+}
+
 } // namespace
 } // namespace ringpath::game
