@@ -26,7 +26,8 @@ TEST(DialogueCheckTest, ADialogueThatNamesWhatDoesNotExistIsRejected)
              "tv_ending,老狼,老狼,看地图。,0.03,,,UnlockMap,月亮,\n"
              "tv_ending,老狼,老狼,跳。,0.03,,,Teleport,云杉原野,\n"
              "tv_ending,老狼,老狼,记下。,0.03,,,9,x,\n"
-             "tv_ending,老狼,老狼,完成。,0.03,,,CompleteQuest,main_1_collect_wood,\n";
+             "tv_ending,老狼,老狼,完成。,0.03,,,CompleteQuest,main_1_collect_wood,\n"
+             "tv_ending,老狼,老狼,拿着。,0.03,,,GiveItem,木材,0\n";
     const ScratchFolder overlay;
     overlay.Write("configData/DialogueConfig.csv", table);
     const auto row = [&](int added) { return fmt::format("configData/DialogueConfig:{} tv_ending: ", rows + added); };
@@ -41,6 +42,7 @@ TEST(DialogueCheckTest, ADialogueThatNamesWhatDoesNotExistIsRejected)
                                           row(3) + "there is no map 月亮",
                                           row(4) + "Teleport is no action",
                                           row(5) + "9 is no action",
+                                          row(7) + "it gives 0 of 木材, which is nothing",
                                       });
 }
 

@@ -1,5 +1,6 @@
 #include "check/Check.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Parse.h"
 #include "engine/core/Regex.h"
 #include "engine/core/Text.h"
 #include "framework/csv/CSVTools.h"
@@ -44,7 +45,7 @@ bool IsKnownMap(std::string_view map)
 
 /// Every dialogue that the code plays is written; every line's portrait is drawn; typed texts carry no markup; a
 /// choice leads only to a dialogue that exists; and an action is of a known type and names an item, a quest or a map
-/// that exists.
+/// that exists, a gift at least one of its item.
 RINGPATH_CHECK(EveryDialogueCanBePlayed)
 {
     const std::string place(DialogueSystem::ConfigPath);
@@ -93,6 +94,8 @@ RINGPATH_CHECK(EveryDialogueCanBePlayed)
         case DialogueActionType::GiveItem:
             if (!PrefabManager::GetItemData(param))
                 Log::Error("{}: there is no item {}", owner, param);
+            else if (const std::optional<int> amount = ParseInt(cell("actionAmount", row)); amount && *amount < 1)
+                Log::Error("{}: it gives {} of {}, which is nothing", owner, *amount, param);
             break;
         case DialogueActionType::StartQuest:
         case DialogueActionType::CompleteQuest:

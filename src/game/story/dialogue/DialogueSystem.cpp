@@ -175,20 +175,21 @@ void DialogueSystem::StartDialogue(std::shared_ptr<const DialogueRuntime> runtim
     if (!runtime || runtime->lines.empty())
         return;
     _triggeredDialogues.insert(runtime->dialogueId);
-    _queue.push_back({.runtime = std::move(runtime)});
-    if (ScreenIsFree())
+    std::string id = runtime->dialogueId;
+    _queue.push_back({.runtime = std::move(runtime), .dialogueId = std::move(id)});
+    if (!_playing && ScreenIsFree())
         PlayNext();
 }
 
-bool DialogueSystem::ScreenIsFree() const
+bool DialogueSystem::ScreenIsFree()
 {
     const TutorialSystem* tutorial = TutorialSystem::Instance();
-    return !_playing && !DialogueCanvas::IsInUse() && !(tutorial && tutorial->IsInTutorial());
+    return !DialogueCanvas::IsInUse() && !(tutorial && tutorial->IsInTutorial());
 }
 
 void DialogueSystem::OnUpdate()
 {
-    if (!_queue.empty() && ScreenIsFree())
+    if (!_queue.empty() && !_playing && ScreenIsFree())
         PlayNext();
 }
 
@@ -202,12 +203,23 @@ void DialogueSystem::PlayNext()
 void DialogueSystem::Play(Queued entry)
 {
     _playing = entry.runtime;
-    const std::string id = entry.runtime->dialogueId;
+    _playingId = entry.dialogueId;
+    const std::string id = entry.dialogueId;
     if (!entry.started)
         OnDialogueStart(id);
     DialogueCanvas::GetSingleton({this, [this, entry = std::move(entry), id](Ref<DialogueCanvas> canvas) {
                                       if (_playing != entry.runtime)
                                           return;
+                                      // The first loading of the screen took long enough for something else to
+                                      // take it: wait for it to be free again.
+                                      if (!ScreenIsFree()) {
+                                          _playing = nullptr;
+                                          _playingId.clear();
+                                          Queued again = entry;
+                                          again.started = true;
+                                          _queue.push_front(std::move(again));
+                                          return;
+                                      }
                                       canvas->Open(CanvasType::PopUpPanel, false);
                                       canvas->ResumeDialogue(entry.runtime, entry.lineIndex,
                                                              {this, [this, id] { OnPlayedToEnd(id); }});
@@ -217,15 +229,19 @@ void DialogueSystem::Play(Queued entry)
 void DialogueSystem::OnPlayedToEnd(std::string dialogueId)
 {
     _playing = nullptr;
+    _playingId.clear();
     OnDialogueEnd(dialogueId);
 }
 
 void DialogueSystem::Displaced(std::shared_ptr<const DialogueRuntime> runtime, int lineIndex)
 {
-    if (!runtime || runtime != _playing)
+    if (!runtime || !_playing)
         return;
     _playing = nullptr;
-    _queue.push_front({.runtime = std::move(runtime), .lineIndex = lineIndex, .started = true});
+    _queue.push_front({.runtime = std::move(runtime),
+                       .dialogueId = std::exchange(_playingId, {}),
+                       .lineIndex = lineIndex,
+                       .started = true});
 }
 
 bool DialogueSystem::HasTriggered(std::string_view dialogueId) const

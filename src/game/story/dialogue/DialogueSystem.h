@@ -98,7 +98,8 @@ public:
     /// Whether a script started here is on the screen now.
     bool IsPlaying() const { return _playing != nullptr; }
 
-    /// The screen hands back a script of this system that something else pushed off, with the line it was on.
+    /// The screen hands back the script that it played for this system when something else pushed it off, with the
+    /// line it was on; after a choice that is another script than the one handed over.
     void Displaced(std::shared_ptr<const DialogueRuntime> runtime, int lineIndex);
 
     /// The table's scripts, as parsed from `csv`; rows are lines, found by their header's column names.
@@ -120,14 +121,16 @@ protected:
 private:
     struct Queued {
         std::shared_ptr<const DialogueRuntime> runtime;
+        /// The script that was started, whose id its end reports: a choice may have led `runtime` elsewhere since.
+        std::string dialogueId;
         int lineIndex = 0;
         /// Raised as the start when it first reaches the screen.
         bool started = false;
     };
 
     void LoadConfig();
-    /// Whether the screen can take a script now: nothing of ours on it, it is closed, and no tutorial runs.
-    bool ScreenIsFree() const;
+    /// Whether the screen could take a script now: it is closed and unused, and no tutorial runs.
+    static bool ScreenIsFree();
     void PlayNext();
     void Play(Queued entry);
     void OnPlayedToEnd(std::string dialogueId);
@@ -137,7 +140,9 @@ private:
     OrderedSet<std::string> _triggeredDialogues;
     OrderedMap<std::string, int> _flags;
     std::deque<Queued> _queue;
+    /// What was handed to the screen, and the id of the script started.
     std::shared_ptr<const DialogueRuntime> _playing;
+    std::string _playingId;
 
     RINGPATH_FIELDS(DialogueSystem, SaveModule)
 };

@@ -1,4 +1,5 @@
 #include "DialogueFixture.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "game/story/tutorial/TutorialSystem.h"
 
@@ -39,15 +40,6 @@ protected:
             if (child->IsActive())
                 texts.push_back(child->GetInChildren<Label>()->GetText());
         return texts;
-    }
-    void Choose(int index)
-    {
-        std::vector<Ref<Node>> shown;
-        for (const Ref<Node>& child : Screen()->choiceContainer->GetNode()->Children())
-            if (child->IsActive())
-                shown.push_back(child);
-        PointerDispatcher::Click(shown.at(static_cast<size_t>(index)));
-        Step();
     }
 
     int completions = 0;
@@ -168,6 +160,28 @@ TEST_F(DialogueCanvasTest, TheGuidesWordsAreTypedOutWholeInTheSameBoxAndADialogu
     EXPECT_FALSE(Screen()->IsHighlightMode());
     StepSeconds(1);
     EXPECT_EQ(Shown(), "狼。");
+}
+
+/// The story's own table, on the real screen.
+class DialogueContentTest : public DialogueFixture {};
+
+TEST_F(DialogueContentTest, EveryLineOfTheStoryFitsInTheBox)
+{
+    DialogueSystem::AutoCreate();
+    Step();
+    const std::optional<std::string> table = Resources::LoadText(DialogueSystem::ConfigPath);
+    ASSERT_TRUE(table);
+    const auto dialogues = DialogueSystem::ParseTable(*table);
+    ASSERT_FALSE(dialogues.empty());
+    DialogueCanvas::Show(dialogues.begin()->second, nullptr);
+    Settle();
+    const Ref<Label> content = Screen()->contentText;
+    const float room = content->GetRectTransform()->Height();
+    for (const auto& [id, runtime] : dialogues)
+        for (const DialogueLine& line : runtime->lines) {
+            content->SetText(line.text);
+            EXPECT_LE(content->PreferredHeight(), room) << id << ": " << line.text;
+        }
 }
 
 } // namespace

@@ -44,6 +44,16 @@ protected:
     }
     /// Away from every button: on the box's text.
     void TapBox() { Tap({540, 1620}); }
+    /// Clicks the shown choice of that index.
+    void Choose(int index)
+    {
+        std::vector<Ref<Node>> shown;
+        for (const Ref<Node>& child : Screen()->choiceContainer->GetNode()->Children())
+            if (child->IsActive())
+                shown.push_back(child);
+        PointerDispatcher::Click(shown.at(static_cast<size_t>(index)));
+        Step();
+    }
 
     /// The ids that the dialogue system reported as ended, in order.
     void ListenForEnds()

@@ -67,6 +67,9 @@ protected:
         UseTable("first,老狼,老狼,一,0,,,SetFlag,heard_first,1\n"
                  "first,老狼,老狼,二,0,,,,,\n"
                  "second,岩牙,岩牙,三,0,,,,,\n"
+                 "branch,老狼,老狼,走哪边？,0,岔路,side,,,\n"
+                 "side,岩牙,岩牙,岔路上,0,,,,,\n"
+                 "side,岩牙,岩牙,到头了,0,,,,,\n"
                  "empty_choice_only,,,,0,,,,,\n");
         ListenForEnds();
     }
@@ -108,6 +111,48 @@ TEST_F(DialogueSystemTest, AScriptPushedOffTheScreenResumesAtItsLineOnceTheScree
     EXPECT_EQ(otherEnded, 1);
     Settle();
     EXPECT_EQ(Shown(), "二") << "it goes on at the line it was on";
+    TapBox();
+    Settle();
+    EXPECT_THAT(ended, ElementsAre("first"));
+}
+
+TEST_F(DialogueSystemTest, AScriptPushedOffAfterAChoiceLedItOnResumesThereAndEndsUnderItsOwnId)
+{
+    Dialogues().StartDialogue("branch");
+    Settle();
+    Choose(0);
+    ASSERT_EQ(Shown(), "岔路上");
+
+    DialogueCanvas::Show(Dialogues().GetConfig("first"), nullptr);
+    Settle();
+    ASSERT_EQ(Shown(), "一");
+    TapBox();
+    TapBox();
+    Settle();
+    EXPECT_EQ(Shown(), "岔路上") << "it goes on in the script that the choice led to";
+    TapBox();
+    EXPECT_EQ(Shown(), "到头了");
+    TapBox();
+    Settle();
+    EXPECT_THAT(ended, ElementsAre("branch"));
+
+    Dialogues().StartDialogue("first");
+    Settle();
+    EXPECT_EQ(Shown(), "一") << "the next script is not held up";
+}
+
+TEST_F(DialogueSystemTest, AScriptThatFindsTheScreenTakenWhenItFirstLoadsWaitsForIt)
+{
+    int otherEnded = 0;
+    DialogueCanvas::Show(Dialogues().GetConfig("second"), Action::Unowned([&] { ++otherEnded; }));
+    Dialogues().StartDialogue("first");
+    Settle();
+    EXPECT_EQ(Shown(), "三") << "what asked for the screen first keeps it";
+    TapBox();
+    EXPECT_EQ(otherEnded, 1);
+    Settle();
+    EXPECT_EQ(Shown(), "一");
+    TapBox();
     TapBox();
     Settle();
     EXPECT_THAT(ended, ElementsAre("first"));
@@ -162,6 +207,19 @@ TEST_F(DialogueSystemTest, TheChiefsEndingHoldsTheGameStillOncePerSave)
     Step(2);
     EXPECT_EQ(callbacks, 2) << "a second defeat only runs the callback";
     EXPECT_FALSE(DialogueCanvas::IsInUse());
+}
+
+TEST_F(DialogueSystemTest, LeavingTheChiefsEndingWithTheBackKeyLetsTheGameGoOn)
+{
+    GameSpeedController::AutoCreate();
+    Dialogues().ShowVillageChiefEnding(nullptr);
+    Settle();
+    ASSERT_FLOAT_EQ(Time::Scale(), 0);
+    PressEscape();
+    Settle();
+    EXPECT_FALSE(Screen()->IsOpen());
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(ended, ElementsAre("village_chief_ending"));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 namespace ringpath::game {
 namespace {
 
+using testing::ElementsAre;
+
 class TVCanvasTest : public DialogueFixture {
 protected:
     void SetUp() override
@@ -34,6 +36,22 @@ protected:
             StepSeconds(0.3f);
         }
         Settle();
+    }
+    /// The rows shown, top to bottom.
+    static std::vector<Ref<TVUnlockItem>> Rows()
+    {
+        std::vector<Ref<TVUnlockItem>> rows;
+        for (const Ref<Node>& row : TV()->contentParent->GetNode()->Children())
+            if (row->IsActive())
+                rows.push_back(row->Get<TVUnlockItem>());
+        return rows;
+    }
+    static std::vector<std::string> RowNames()
+    {
+        std::vector<std::string> names;
+        for (const Ref<TVUnlockItem>& row : Rows())
+            names.push_back(row->nameText->GetText());
+        return names;
     }
     static void WatchedInAll(int ads)
     {
@@ -96,6 +114,21 @@ TEST_F(TVCanvasTest, LeavingTheGreetingWithTheBackKeyStillOpensTheScreenAndOnlyT
     Settle();
     ReadToTheEnd();
     EXPECT_FALSE(TVOpen()) << "no listener is left behind";
+}
+
+TEST_F(TVCanvasTest, ReachingAnUnlockBringsInTheNextTierBelowTheRowsBeforeIt)
+{
+    UseTable("");
+    UseTheTV();
+    EXPECT_THAT(RowNames(), ElementsAre("自动拾取", "自动售卖", "战斗2倍速", "探索2倍速", "庄园2倍速"));
+    AdUnlockSystem::Instance()->AddWatchedCount(AdUnlockType::Battle2x);
+    AdUnlockSystem::Instance()->AddWatchedCount(AdUnlockType::Battle2x);
+    Step();
+    EXPECT_THAT(RowNames(), ElementsAre("自动拾取", "自动售卖", "战斗2倍速", "探索2倍速", "庄园2倍速", "战斗3倍速"));
+    const Ref<TVUnlockItem> reached = Rows().at(2);
+    EXPECT_EQ(reached->buttonText->GetText(), "已解锁");
+    EXPECT_FALSE(reached->watchButton->IsInteractable());
+    EXPECT_EQ(reached->progressText->GetText(), "(2/2)");
 }
 
 TEST_F(TVCanvasTest, TheWayToTheAdFreeCardShowsFromTheSixthAd)

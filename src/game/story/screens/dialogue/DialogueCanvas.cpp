@@ -108,6 +108,7 @@ void DialogueCanvas::Play(std::shared_ptr<const DialogueRuntime> runtime, int li
     _onComplete = std::move(onComplete);
     _currentLineIndex = lineIndex;
     _fromDialogueSystem = fromDialogueSystem;
+    _continuePressHandled = false;
     _isHighlightMode = false;
     if (continueButton) {
         continueButton->onClick.Clear();
@@ -229,10 +230,9 @@ float DialogueCanvas::GetCharDelay(char32_t c, float baseDelay)
 void DialogueCanvas::StartTypewriter(std::string text, float baseDelay, bool isGuide)
 {
     StopTypewriter();
-    _fullText = text;
-    _isTyping = true;
     // The guide's text too: a finished typewriter shows this, not the last dialogue line.
     _fullText = text;
+    _isTyping = true;
     if (contentText)
         contentText->SetText("");
     if (!isGuide && continueButton)
