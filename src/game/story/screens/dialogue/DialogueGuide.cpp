@@ -184,9 +184,18 @@ Rect DialogueCanvas::BoxExtent() const
     return extent;
 }
 
+float DialogueCanvas::BoxPixelsPerUnit() const
+{
+    // None while the screen is still scaled down to nothing by its opening, when nothing can be measured.
+    if (!dialogueBox || !hollowMask || dialogueBox->Height() <= 0)
+        return 0;
+    return dialogueBox->ScreenRect().height / dialogueBox->Height();
+}
+
 void DialogueCanvas::KeepBoxOnScreen()
 {
-    if (!dialogueBox || !hollowMask || dialogueBox->Height() <= 0)
+    const float pixelsPerUnit = BoxPixelsPerUnit();
+    if (pixelsPerUnit <= 0)
         return;
     const Rect screen = hollowMask->GetRectTransform()->ScreenRect();
     const Rect extent = BoxExtent();
@@ -195,23 +204,22 @@ void DialogueCanvas::KeepBoxOnScreen()
         shift = screen.Max().y - extent.Max().y;
     else if (extent.y < screen.y)
         shift = screen.y - extent.y;
-    const float pixelsPerUnit = dialogueBox->ScreenRect().height / dialogueBox->Height();
     dialogueBox->SetAnchoredPosition(dialogueBox->AnchoredPosition() + Vector2(0, shift / pixelsPerUnit));
 }
 
 void DialogueCanvas::KeepBoxClearOf(Rect hole)
 {
-    if (!dialogueBox || !hollowMask)
+    const float pixelsPerUnit = BoxPixelsPerUnit();
+    if (pixelsPerUnit <= 0)
         return;
     // The hint that labels the hole stays readable too.
     if (const Ref<Node> hint = HintBox(); hint && hint->IsActive())
         if (const Ref<RectTransform> hintRect = hint->Get<RectTransform>())
             hole = Union(hole, hintRect->ScreenRect());
     const Rect box = BoxExtent();
-    if (box.Intersection(hole).IsEmpty() || dialogueBox->Height() <= 0)
+    if (box.Intersection(hole).IsEmpty())
         return;
     const Rect screen = hollowMask->GetRectTransform()->ScreenRect();
-    const float pixelsPerUnit = dialogueBox->ScreenRect().height / dialogueBox->Height();
     const float gap = BoxGap * pixelsPerUnit;
     const float above = hole.Max().y + gap - box.y;
     const float below = hole.y - gap - box.Max().y;
