@@ -292,8 +292,11 @@ Routine DialogueCanvas::SearchAndFollowUI()
     };
 
     auto [world, control] = search();
-    for (float waited = 0; !world && !control && waited < SearchGiveUpSeconds; waited += SearchStepSeconds) {
+    for (float waited = 0; !world && !control;) {
         co_await WaitRealSeconds(SearchStepSeconds);
+        waited += SearchStepSeconds;
+        if (waited >= SearchGiveUpSeconds)
+            break;
         std::tie(world, control) = search();
     }
     if (!world && !control) {
@@ -311,7 +314,7 @@ Routine DialogueCanvas::SearchAndFollowUI()
     _uiTarget = control;
     Layouts::RebuildAll();
     bool boxPlaced = false;
-    for (float elapsed = 0; _isHighlightMode && _uiTarget == control; elapsed += Time::UnscaledDelta()) {
+    for (float elapsed = 0; control && _isHighlightMode && _uiTarget == control; elapsed += Time::UnscaledDelta()) {
         const float scale = DialogueGuideTargets::IntroScale(elapsed);
         FollowUITarget(scale);
         if (scale == 1 && !boxPlaced) {
