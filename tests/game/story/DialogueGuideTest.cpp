@@ -377,15 +377,28 @@ TEST_F(DialogueGuideTest, AControlThatAppearsLaterIsFoundAndOneThatNeverDoesClos
     EXPECT_GT(early, Hole().width * 1.1f) << "the intro starts from the moment it is found";
     ExpectFramed(late->Get<RectTransform>()->ScreenRect(), "LateButton");
 
-    // A click step whose target never turns up would hold every screen: the guide gives up after five seconds.
-    Guide(Type::UI, "NoSuchButton");
-    StepSeconds(4);
-    EXPECT_TRUE(Screen()->IsHighlightMode());
-    StepSeconds(1.5f);
-    EXPECT_FALSE(Screen()->IsHighlightMode());
-    EXPECT_FALSE(Screen()->IsOpen());
-    EXPECT_TRUE(WasLogged("找不到UI: NoSuchButton"));
-    EXPECT_FALSE(TutorialSystem::Instance()->IsInTutorial()) << "aborted, so that its trigger can start it again";
+    // A click step whose control or card never turns up would hold every screen: the guide gives up after five
+    // seconds.
+    TutorialSystem& tutorials = *TutorialSystem::Instance();
+    struct Case {
+        Type type;
+        const char* name;
+        const char* warning;
+    };
+    for (const Case& each : {Case{Type::UI, "NoSuchButton", "找不到UI: NoSuchButton"},
+                             {Type::Building, "无名小屋", "找不到建筑: 无名小屋"}}) {
+        if (!tutorials.IsInTutorial())
+            ASSERT_TRUE(tutorials.TryStartTutorial("tutorial_10_buildings"));
+        Step(2);
+        Guide(each.type, each.name);
+        StepSeconds(4);
+        EXPECT_TRUE(Screen()->IsHighlightMode()) << each.name;
+        StepSeconds(1.5f);
+        EXPECT_FALSE(Screen()->IsHighlightMode()) << each.name;
+        EXPECT_FALSE(Screen()->IsOpen()) << each.name;
+        EXPECT_TRUE(WasLogged(each.warning));
+        EXPECT_FALSE(tutorials.IsInTutorial()) << each.name << ": aborted, so that its trigger can start it again";
+    }
     EXPECT_EQ(ended, 0);
 
     // A step that any tap ends keeps its continue button instead.
