@@ -501,7 +501,8 @@ protected:
                              << Tutorials().CurrentStepIndex();
         StepSeconds(0.5f);
     }
-    void TapAnywhere() { Press({540, 1000}); }
+    /// A tap in the middle of the screen, which the guide's mask covers.
+    void TapAnywhere() { Press(Screen()->hollowMask->GetRectTransform()->ScreenRect().Center()); }
 
     /// Taps through the lessons of the map, the last one in its hole, which lets the walk go.
     void PlayMapLessons()
