@@ -1,5 +1,10 @@
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/world/Camera.h"
+#include "engine/render/world/SpriteRenderer.h"
+#include "engine/render/world/WorldView.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -14,17 +19,35 @@
 #include "game/base/screens/build/BuildBenchCanvas.h"
 #include "game/base/screens/build/BuildBenchUnit.h"
 #include "game/base/unlock/BuildUnlockSystem.h"
+#include "game/combat/Body.h"
+#include "game/combat/screens/HealthUI.h"
+#include "game/combat/screens/SpeedUI.h"
 #include "game/config/DataManager.h"
 #include "game/config/LocalizationManager.h"
+#include "game/exploration/blocks/ItemBox.h"
+#include "game/exploration/blocks/ResourcePoint.h"
+#include "game/exploration/blocks/SubMapEntry.h"
 #include "game/exploration/blocks/screens/SubMapEntryCanvas.h"
+#include "game/exploration/camp/EnemyCamp.h"
 #include "game/exploration/camp/screens/EvacPointCanvas.h"
+#include "game/exploration/map/GameProgress.h"
+#include "game/exploration/map/Loop.h"
+#include "game/exploration/map/MapController.h"
 #include "game/hero/Hero.h"
 #include "game/hero/HeroLevelSystem.h"
+#include "game/hero/PlayerController.h"
 #include "game/hero/screens/HeroInfoCanvas.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
+#include "game/items/screens/BoxInventoryUI.h"
+#include "game/items/screens/HeroBackInventoryUI.h"
 #include "game/items/screens/InventoryCanvas.h"
+#include "game/items/screens/InventoryPanel.h"
+#include "game/items/screens/UIItemSlot.h"
+#include "game/items/screens/UIItemSlotMono.h"
 #include "game/presentation/widgets/HollowMaskImage.h"
+#include "game/presentation/widgets/SlicedFilledImage.h"
+#include "game/startup/Launcher.h"
 #include "game/story/dialogue/DialogueSystem.h"
 #include "game/story/screens/dialogue/DialogueCanvas.h"
 #include "game/story/screens/dialogue/DialogueGuideTargets.h"
@@ -35,41 +58,15 @@ namespace {
 
 using Type = HighlightTargetType;
 
-/// The real base of a new game with the benches of the first chapter built and the materials of their first
-/// recipes in the backpack, and a guide that counts how often its steps end.
-class DialogueGuideTest : public BaseFixture {
+Rect Union(const Rect& a, const Rect& b)
+{
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+/// The guide's screen as the player sees it: its hole and box in screen pixels, the steps that the test opens on it,
+/// and taps.
+class GuideFixture : public BaseFixture {
 protected:
-    void SetUp() override
-    {
-        BaseFixture::SetUp();
-        DataManager::Init();
-        LocalizationManager::Init();
-        CraftingManager::AutoCreate();
-        BuildUnlockSystem::AutoCreate();
-        HeroLevelSystem::AutoCreate();
-        EnterBase();
-        for (const char* building : {"工作台", "篝火"})
-            if (!Builds()->HasBuild(building))
-                Builds()->CreateBuild(building, Grid()->FindEmptyGlobalSlotIndex(), 1);
-        Step(2);
-        Backpack().Clear();
-        Give("木材", 5);
-        Give("鹿肉", 2);
-        // The guide shows only while a tutorial is current, and the base keeps its buttons out for it: this one
-        // opens with a dialogue, which each guide step of the test takes the place of. It comes after the base, so
-        // that the chain of a new game's first lessons stays out of the way.
-        TutorialSystem::AutoCreate();
-        Step();
-        ASSERT_TRUE(TutorialSystem::Instance()->TryStartTutorial("tutorial_10_buildings"));
-        Step(2);
-    }
-
-    static Inventory& Backpack() { return *Hero::SceneHero()->backpack; }
-    static void Give(std::string_view name, int quantity)
-    {
-        Backpack().AddItem(std::make_shared<ItemInstance>(PrefabManager::GetItemData(name), quantity));
-    }
-
     static Ref<DialogueCanvas> Screen() { return DialogueCanvas::Singleton(); }
 
     /// Opens a guide step on the target and lets its hole grow to its full size.
@@ -121,6 +118,51 @@ protected:
         Step();
     }
 
+    template <class T>
+    static Ref<T> OpenOne()
+    {
+        const Ref<T> screen = BaseCanvas::Loaded<T>();
+        return screen && screen->IsOpen() ? screen : nullptr;
+    }
+
+    int ended = 0;
+};
+
+/// The real base of a new game with the benches of the first chapter built and the materials of their first
+/// recipes in the backpack, and a guide that counts how often its steps end.
+class DialogueGuideTest : public GuideFixture {
+protected:
+    void SetUp() override
+    {
+        GuideFixture::SetUp();
+        DataManager::Init();
+        LocalizationManager::Init();
+        CraftingManager::AutoCreate();
+        BuildUnlockSystem::AutoCreate();
+        HeroLevelSystem::AutoCreate();
+        EnterBase();
+        for (const char* building : {"工作台", "篝火"})
+            if (!Builds()->HasBuild(building))
+                Builds()->CreateBuild(building, Grid()->FindEmptyGlobalSlotIndex(), 1);
+        Step(2);
+        Backpack().Clear();
+        Give("木材", 5);
+        Give("鹿肉", 2);
+        // The guide shows only while a tutorial is current, and the base keeps its buttons out for it: this one
+        // opens with a dialogue, which each guide step of the test takes the place of. It comes after the base, so
+        // that the chain of a new game's first lessons stays out of the way.
+        TutorialSystem::AutoCreate();
+        Step();
+        ASSERT_TRUE(TutorialSystem::Instance()->TryStartTutorial("tutorial_10_buildings"));
+        Step(2);
+    }
+
+    static Inventory& Backpack() { return *Hero::SceneHero()->backpack; }
+    static void Give(std::string_view name, int quantity)
+    {
+        Backpack().AddItem(std::make_shared<ItemInstance>(PrefabManager::GetItemData(name), quantity));
+    }
+
     void Select(BenchPanel& panel, std::string_view id)
     {
         for (const BenchEntry& entry : panel.Entries())
@@ -129,19 +171,11 @@ protected:
         Step();
     }
 
-    template <class T>
-    static Ref<T> OpenOne()
-    {
-        const Ref<T> screen = BaseCanvas::Loaded<T>();
-        return screen && screen->IsOpen() ? screen : nullptr;
-    }
     void OpenBuilding(std::string_view name)
     {
         Builds()->GetBuild(name)->Interact(nullptr);
         StepSeconds(1);
     }
-
-    int ended = 0;
 };
 
 TEST(DialogueGuideHintTest, TheHintStandsAboveTheHoleUnlessTheTopIsNearAndNeverLeavesTheSides)
@@ -343,15 +377,28 @@ TEST_F(DialogueGuideTest, AControlThatAppearsLaterIsFoundAndOneThatNeverDoesClos
     EXPECT_GT(early, Hole().width * 1.1f) << "the intro starts from the moment it is found";
     ExpectFramed(late->Get<RectTransform>()->ScreenRect(), "LateButton");
 
-    // A click step whose target never turns up would hold every screen: the guide gives up after five seconds.
-    Guide(Type::UI, "NoSuchButton");
-    StepSeconds(4);
-    EXPECT_TRUE(Screen()->IsHighlightMode());
-    StepSeconds(1.5f);
-    EXPECT_FALSE(Screen()->IsHighlightMode());
-    EXPECT_FALSE(Screen()->IsOpen());
-    EXPECT_TRUE(WasLogged("找不到UI: NoSuchButton"));
-    EXPECT_FALSE(TutorialSystem::Instance()->IsInTutorial()) << "aborted, so that its trigger can start it again";
+    // A click step whose control or card never turns up would hold every screen: the guide gives up after five
+    // seconds.
+    TutorialSystem& tutorials = *TutorialSystem::Instance();
+    struct Case {
+        Type type;
+        const char* name;
+        const char* warning;
+    };
+    for (const Case& each : {Case{Type::UI, "NoSuchButton", "找不到UI: NoSuchButton"},
+                             {Type::Building, "无名小屋", "找不到建筑: 无名小屋"}}) {
+        if (!tutorials.IsInTutorial())
+            ASSERT_TRUE(tutorials.TryStartTutorial("tutorial_10_buildings"));
+        Step(2);
+        Guide(each.type, each.name);
+        StepSeconds(4);
+        EXPECT_TRUE(Screen()->IsHighlightMode()) << each.name;
+        StepSeconds(1.5f);
+        EXPECT_FALSE(Screen()->IsHighlightMode()) << each.name;
+        EXPECT_FALSE(Screen()->IsOpen()) << each.name;
+        EXPECT_TRUE(WasLogged(each.warning));
+        EXPECT_FALSE(tutorials.IsInTutorial()) << each.name << ": aborted, so that its trigger can start it again";
+    }
     EXPECT_EQ(ended, 0);
 
     // A step that any tap ends keeps its continue button instead.
@@ -420,6 +467,174 @@ TEST_F(DialogueGuideTest, TheBoxStepsAsideFromAHoleItWouldCover)
     const Rect button = DialogueGuideTargets::FindControl("HeroButton")->ScreenRect();
     EXPECT_TRUE(Box().Intersection(Hole()).IsEmpty());
     EXPECT_GT(Box().y, button.Max().y) << "above it, where there is room";
+}
+
+/// The first expedition of a new game, entered as the portal sends the hero there: the launcher's systems, the
+/// spruce meadow from its first depth, and the lessons of the map and of the first fight, which start by themselves.
+class DialogueGuideMapTest : public GuideFixture {
+protected:
+    void SetUp() override
+    {
+        GuideFixture::SetUp();
+        const Task load = Node::Create("Launcher")->Add<Launcher>()->Load();
+        for (int frame = 0; frame < 600 && !load.IsDone(); ++frame)
+            Step();
+        ASSERT_TRUE(load.HasSucceeded());
+        MapController::SetTargetMap(MapController::LoadMapConfig("云杉原野"), PortalEntryType::FromStart, 0);
+        Scenes::Load("Main");
+        Step(2);
+    }
+
+    static TutorialSystem& Tutorials() { return *TutorialSystem::Instance(); }
+    static Ref<Body> HeroBody() { return GameContent::Context().playerCtrl->hero->selfBody; }
+
+    /// Lets the game run until the lesson shows that step, then until its hole has grown to its size.
+    void AwaitStep(std::string_view lesson, int step, float seconds = 10)
+    {
+        auto shown = [&] {
+            return Tutorials().CurrentTutorialId() == lesson && Tutorials().CurrentStepIndex() == step && Screen() &&
+                   Screen()->IsHighlightMode();
+        };
+        for (int frame = 0; frame < static_cast<int>(seconds / frameSeconds) && !shown(); ++frame)
+            Step();
+        ASSERT_TRUE(shown()) << lesson << " step " << step << ", at " << Tutorials().CurrentTutorialId() << " step "
+                             << Tutorials().CurrentStepIndex();
+        StepSeconds(0.5f);
+    }
+    /// A tap in the middle of the screen, which the guide's mask covers.
+    void TapAnywhere() { Press(Screen()->hollowMask->GetRectTransform()->ScreenRect().Center()); }
+
+    /// Taps through the lessons of the map, the last one in its hole, which lets the walk go.
+    void PlayMapLessons()
+    {
+        for (auto [lesson, steps] : {std::pair{TutorialSystem::ExploreMap, 2}, {TutorialSystem::MapResources, 3}})
+            for (int step = 0; step < steps; ++step) {
+                AwaitStep(lesson, step);
+                TapAnywhere();
+            }
+        AwaitStep(TutorialSystem::MapResources, 3);
+        Press(Hole().Center());
+        Step(2);
+    }
+
+    /// Where a map object shows on the screen, in pixels: its pictures, and the bodies that stand in it by the
+    /// shape they collide with.
+    static Rect Figure(const Node& target)
+    {
+        const WorldView camera = WorldView::Of(*Camera::Main());
+        std::optional<Rect> figure;
+        auto add = [&figure](const Rect& part) { figure = figure ? Union(*figure, part) : part; };
+        for (const Ref<SpriteRenderer>& picture : target.GetAllInChildren<SpriteRenderer>())
+            if (picture->sprite)
+                add(camera.For(*picture).PlaneOf(*picture->GetNode()).Bounds(picture->sprite->Bounds()));
+        for (const Ref<CapsuleCollider>& shape : target.GetAllInChildren<CapsuleCollider>()) {
+            const Vector3 foot = shape->center - Vector3(shape->radius, shape->height / 2, 0);
+            add(camera.PlaneOf(*shape->GetNode()).Bounds({foot.x, foot.y, 2 * shape->radius, shape->height}));
+        }
+        return figure.value_or(Rect{});
+    }
+
+    /// The hole stands over the figure and shows most of it, and the box leaves the hole free.
+    static void ExpectOverFigure(const Node& target, const std::string& name)
+    {
+        const Rect figure = Figure(target);
+        const Rect hole = Hole();
+        ASSERT_FALSE(figure.IsEmpty()) << name;
+        EXPECT_TRUE(MaskShown()) << name;
+        EXPECT_TRUE(hole.Contains(figure.Center())) << name;
+        const Rect shown = hole.Intersection(figure);
+        EXPECT_GT(shown.width * shown.height, 0.6f * figure.width * figure.height) << name << ": most of it shows";
+        EXPECT_TRUE(Box().Intersection(hole).IsEmpty()) << name << ": the box covers its target";
+    }
+
+    static Rect RectOf(const Node& node) { return node.Get<RectTransform>()->ScreenRect(); }
+
+    template <class T, class Test>
+    static Ref<T> First(Test test)
+    {
+        for (const Ref<T>& each : World::FindAll<T>())
+            if (test(*each))
+                return each;
+        return nullptr;
+    }
+};
+
+TEST_F(DialogueGuideMapTest, TheMapsLessonsFrameTheHeroTheBlocksTheBackpackAndThePlayButton)
+{
+    using Kind = bool (*)(const Node&);
+    struct Case {
+        std::string_view lesson;
+        int step;
+        const char* target;
+        Kind isKind;
+    };
+    for (const Case& each : {
+             Case{TutorialSystem::ExploreMap, 0, "MapEntrance",
+                  [](const Node& node) { return node.Get<Body>() == HeroBody(); }},
+             {TutorialSystem::ExploreMap, 1, "EnemyCamp", [](const Node& node) { return bool(node.Get<EnemyCamp>()); }},
+             {TutorialSystem::MapResources, 0, "ResourcePoint",
+              [](const Node& node) { return bool(node.Get<ResourcePoint>()); }},
+             {TutorialSystem::MapResources, 1, "ItemBox", [](const Node& node) { return bool(node.Get<ItemBox>()); }},
+         }) {
+        AwaitStep(each.lesson, each.step);
+        const Ref<Node> target = DialogueCanvas::FindMapBlock(each.target);
+        ASSERT_TRUE(target) << each.target;
+        EXPECT_TRUE(each.isKind(*target)) << each.target << " found " << target->Name();
+        ExpectOverFigure(*target, each.target);
+        TapAnywhere();
+    }
+
+    AwaitStep(TutorialSystem::MapResources, 2);
+    // The backpack's view, where its cells lie.
+    ExpectFramed(InventoryCanvas::ActiveCanvas()->inventoryPanel->heroBackInventory->content->ScreenRect(),
+                 "BackpackSlots");
+    TapAnywhere();
+    AwaitStep(TutorialSystem::MapResources, 3);
+    ExpectFramed(RectOf(*DialogueGuideTargets::FindControl("MapPlayButton")->GetNode()), "MapPlayButton");
+    Press(Hole().Center());
+    Step(2);
+    EXPECT_TRUE(Tutorials().IsCompleted(TutorialSystem::MapResources));
+    EXPECT_FALSE(GameContent::Context().gameProgress->loop->IsPaused()) << "the tap in the hole lets the walk go";
+
+    // The berry garden that the first depth keeps for the lessons.
+    Guide(Type::UI, "SubMapEntry", /*anywhere=*/true);
+    const Ref<Node> entry = DialogueCanvas::FindMapBlock("SubMapEntry");
+    ASSERT_TRUE(entry && entry->Get<SubMapEntry>());
+    ExpectOverFigure(*entry, "SubMapEntry");
+}
+
+TEST_F(DialogueGuideMapTest, TheFirstFightsLessonsFrameTheHerosChargeAndTheEnemysHealthAndThenTheLoot)
+{
+    PlayMapLessons();
+    AwaitStep(TutorialSystem::Battle, 0, 60);
+    const Ref<SpeedUI> charge = First<SpeedUI>([](const SpeedUI& bar) { return bar.selfBody == HeroBody(); });
+    ASSERT_TRUE(charge);
+    ExpectFramed(RectOf(*charge->speedBar->GetNode()->Parent()), "HeroSpeedUI");
+    TapAnywhere();
+
+    AwaitStep(TutorialSystem::Battle, 1, 20);
+    const Ref<HealthUI> health =
+        First<HealthUI>([](const HealthUI& bar) { return bar.selfBody && bar.selfBody != HeroBody(); });
+    ASSERT_TRUE(health);
+    ExpectFramed(RectOf(*health->health->GetNode()->Parent()), "EnemyHealthUI");
+    TapAnywhere();
+    AwaitStep(TutorialSystem::Battle, 2);
+    TapAnywhere();
+
+    // The fight's spoils lie in the inventory's left view.
+    Ref<UIItemSlotMono> loot;
+    for (int frame = 0; frame < 60 * 60 && !loot; ++frame) {
+        Step();
+        const Ref<InventoryCanvas> screen = InventoryCanvas::ActiveCanvas();
+        if (screen && screen->IsOpen() && screen->inventoryPanel->leftInventory->GetNode()->IsActive())
+            for (const auto& slot : screen->inventoryPanel->leftInventory->Slots())
+                if (!loot && slot->cachedItem() && slot->uiMono->GetNode()->IsActive())
+                    loot = slot->uiMono;
+    }
+    ASSERT_TRUE(loot) << "no loot after the first fight";
+    StepSeconds(1);
+    Guide(Type::UI, "LootItem");
+    ExpectFramed(RectOf(*loot->GetNode()), "LootItem");
 }
 
 } // namespace

@@ -170,6 +170,8 @@ private:
     Rect BoxExtent() const;
     /// Moves the box back inside the screen where a raise took it past an edge.
     void KeepBoxOnScreen();
+    /// The box's scale on the screen; 0 when it cannot be measured.
+    float BoxPixelsPerUnit() const;
     void ShowHighlightMask();
     void HideHighlightMask();
     /// Finds the step's target and starts following it.

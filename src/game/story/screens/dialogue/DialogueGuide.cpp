@@ -184,9 +184,18 @@ Rect DialogueCanvas::BoxExtent() const
     return extent;
 }
 
+float DialogueCanvas::BoxPixelsPerUnit() const
+{
+    // None while the screen is still scaled down to nothing by its opening, when nothing can be measured.
+    if (!dialogueBox || !hollowMask || dialogueBox->Height() <= 0)
+        return 0;
+    return dialogueBox->ScreenRect().height / dialogueBox->Height();
+}
+
 void DialogueCanvas::KeepBoxOnScreen()
 {
-    if (!dialogueBox || !hollowMask || dialogueBox->Height() <= 0)
+    const float pixelsPerUnit = BoxPixelsPerUnit();
+    if (pixelsPerUnit <= 0)
         return;
     const Rect screen = hollowMask->GetRectTransform()->ScreenRect();
     const Rect extent = BoxExtent();
@@ -195,23 +204,22 @@ void DialogueCanvas::KeepBoxOnScreen()
         shift = screen.Max().y - extent.Max().y;
     else if (extent.y < screen.y)
         shift = screen.y - extent.y;
-    const float pixelsPerUnit = dialogueBox->ScreenRect().height / dialogueBox->Height();
     dialogueBox->SetAnchoredPosition(dialogueBox->AnchoredPosition() + Vector2(0, shift / pixelsPerUnit));
 }
 
 void DialogueCanvas::KeepBoxClearOf(Rect hole)
 {
-    if (!dialogueBox || !hollowMask)
+    const float pixelsPerUnit = BoxPixelsPerUnit();
+    if (pixelsPerUnit <= 0)
         return;
     // The hint that labels the hole stays readable too.
     if (const Ref<Node> hint = HintBox(); hint && hint->IsActive())
         if (const Ref<RectTransform> hintRect = hint->Get<RectTransform>())
             hole = Union(hole, hintRect->ScreenRect());
     const Rect box = BoxExtent();
-    if (box.Intersection(hole).IsEmpty() || dialogueBox->Height() <= 0)
+    if (box.Intersection(hole).IsEmpty())
         return;
     const Rect screen = hollowMask->GetRectTransform()->ScreenRect();
-    const float pixelsPerUnit = dialogueBox->ScreenRect().height / dialogueBox->Height();
     const float gap = BoxGap * pixelsPerUnit;
     const float above = hole.Max().y + gap - box.y;
     const float below = hole.y - gap - box.Max().y;
@@ -284,8 +292,11 @@ Routine DialogueCanvas::SearchAndFollowUI()
     };
 
     auto [world, control] = search();
-    for (float waited = 0; !world && !control && waited < SearchGiveUpSeconds; waited += SearchStepSeconds) {
+    for (float waited = 0; !world && !control;) {
         co_await WaitRealSeconds(SearchStepSeconds);
+        waited += SearchStepSeconds;
+        if (waited >= SearchGiveUpSeconds)
+            break;
         std::tie(world, control) = search();
     }
     if (!world && !control) {
@@ -303,7 +314,7 @@ Routine DialogueCanvas::SearchAndFollowUI()
     _uiTarget = control;
     Layouts::RebuildAll();
     bool boxPlaced = false;
-    for (float elapsed = 0; _isHighlightMode && _uiTarget == control; elapsed += Time::UnscaledDelta()) {
+    for (float elapsed = 0; control && _isHighlightMode && _uiTarget == control; elapsed += Time::UnscaledDelta()) {
         const float scale = DialogueGuideTargets::IntroScale(elapsed);
         FollowUITarget(scale);
         if (scale == 1 && !boxPlaced) {

@@ -266,7 +266,11 @@ Ref<RectTransform> DialogueGuideTargets::FindControl(std::string_view name)
         const Ref<Body> hero = HeroBody();
         const Ref<SpeedUI> bar =
             FirstInScene<SpeedUI>([&](const SpeedUI& each) { return hero && each.selfBody == hero; });
-        return bar ? RectOf(*bar) : nullptr;
+        if (!bar)
+            return nullptr;
+        // The charge shows a little below the point that places it, tucked under the health bar.
+        const Ref<RectTransform> shown = bar->root ? bar->root->Get<RectTransform>() : nullptr;
+        return shown && bar->root->IsActive() ? shown : RectOf(*bar);
     }
     if (name == "EnemyHealthUI") {
         const Ref<Body> hero = HeroBody();
