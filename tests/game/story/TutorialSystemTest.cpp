@@ -1,6 +1,5 @@
 #include "game/story/tutorial/TutorialSystem.h"
 
-#include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
@@ -381,14 +380,6 @@ TEST_F(TutorialSystemTest, TheBaseStartsTheOldWolfAndAfterTheFirstEvacuationTheF
 class TutorialEscapeTest : public TutorialSystemTest {
 protected:
     TutorialEscapeTest() { options.contentFolders.push_back(RINGPATH_SOURCE_DIR "/tests/play/screens"); }
-
-    void PressEscape()
-    {
-        Input::Post(raw::KeyChange{Key::Escape, true});
-        Step();
-        Input::Post(raw::KeyChange{Key::Escape, false});
-        Step();
-    }
 };
 
 TEST_F(TutorialEscapeTest, EscapeGoesToTheLessonsWordsAlsoUnderADialogOpenedAfterTheLessonBegan)
@@ -403,16 +394,16 @@ TEST_F(TutorialEscapeTest, EscapeGoesToTheLessonsWordsAlsoUnderADialogOpenedAfte
     const Ref<FixturePopup> dialog = BaseCanvas::Loaded<FixturePopup>();
     StepSeconds(0.5f);
 
-    PressEscape();
+    PressKey(Key::Escape);
     StepSeconds(0.5f);
     EXPECT_TRUE(dialog->IsOpen()) << "the dialog under the words stays";
     ASSERT_TRUE(ScreenShown());
     EXPECT_EQ(Screen()->CurrentConfig()->dialogueId, "talk_b") << "the first words ended, the lesson went on";
-    PressEscape();
+    PressKey(Key::Escape);
     StepSeconds(0.5f);
     EXPECT_TRUE(Tutorials().IsCompleted("two_talks"));
     EXPECT_TRUE(dialog->IsOpen());
-    PressEscape();
+    PressKey(Key::Escape);
     EXPECT_FALSE(dialog->IsOpen()) << "with no lesson, the top of the stack";
 }
 
