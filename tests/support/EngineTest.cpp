@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Text.h"
+#include "engine/input/Input.h"
 #include "engine/scene/content/ContentIndex.h"
 
 namespace ringpath {
@@ -68,6 +69,14 @@ void EngineTest::Step(int frames, float seconds)
 void EngineTest::StepSeconds(float seconds)
 {
     Step(RoundToInt(seconds / frameSeconds));
+}
+
+void EngineTest::PressKey(Key key)
+{
+    Input::Post(raw::KeyChange{key, true});
+    Step();
+    Input::Post(raw::KeyChange{key, false});
+    Step();
 }
 
 void EngineTest::ExpectError(std::string_view part, std::source_location where)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/input/Key.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Resources.h"
@@ -34,6 +35,8 @@ protected:
     void Step(int frames = 1, float seconds = frameSeconds);
     /// Real time, to the nearest frame.
     void StepSeconds(float seconds);
+    /// A key down in one frame and up in the next.
+    void PressKey(Key key);
 
     /// The errors logged since the last call, which then no longer fail the test.
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }

@@ -1,4 +1,3 @@
-#include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Group.h"
 #include "game/base/BaseFixture.h"
@@ -96,14 +95,6 @@ protected:
         }
     }
 
-    void PressEscape()
-    {
-        Input::Post(raw::KeyChange{Key::Escape, true});
-        Step();
-        Input::Post(raw::KeyChange{Key::Escape, false});
-        Step();
-    }
-
     static std::vector<Ref<BaseCanvas>> OpenScreens()
     {
         std::vector<Ref<BaseCanvas>> open;
@@ -154,7 +145,7 @@ TEST_F(TutorialChainTest, EscapeAtAnyStepOfABaseLessonLeavesTheGamePlayable)
         for (int step = 0; step < StepCount(id); ++step, ++stops) {
             StartAt(id, step);
             EXPECT_EQ(Tutorials().CurrentStepIndex(), step) << id;
-            PressEscape();
+            PressKey(Key::Escape);
             ExpectPlayGoesOn(id, step, "Escape");
             CloseEverything();
         }

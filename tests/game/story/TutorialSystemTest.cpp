@@ -18,6 +18,7 @@
 #include "game/story/dialogue/DialogueSystem.h"
 #include "game/story/quests/QuestSystem.h"
 #include "game/story/screens/dialogue/DialogueCanvas.h"
+#include "support/fixtures/FixtureScreens.h"
 
 namespace ringpath::game {
 namespace {
@@ -373,6 +374,37 @@ TEST_F(TutorialSystemTest, TheBaseStartsTheOldWolfAndAfterTheFirstEvacuationTheF
     Hero::SceneHero()->backpack->AddItem(std::make_shared<ItemInstance>(PrefabManager::GetItemData("木材"), 1));
     Tutorials().OnBuildingSceneStart();
     EXPECT_EQ(Tutorials().CurrentTutorialId(), "tutorial_9_first_build");
+}
+
+/// With a dialog of the screen fixtures, for a screen that opens over the lesson's words.
+class TutorialEscapeTest : public TutorialSystemTest {
+protected:
+    TutorialEscapeTest() { options.contentFolders.push_back(RINGPATH_SOURCE_DIR "/tests/play/screens"); }
+};
+
+TEST_F(TutorialEscapeTest, EscapeGoesToTheLessonsWordsAlsoUnderADialogOpenedAfterTheLessonBegan)
+{
+    PastTheOldWolf();
+    EnterBase();
+    ASSERT_TRUE(Tutorials().TryStartTutorial("two_talks"));
+    // As a sub-map entrance's dialog opens just after its lesson has begun.
+    BaseCanvas::GetSingleton<FixturePopup>(nullptr);
+    Step();
+    ScreenOpeners::Open<FixturePopup>(CanvasType::PopUpPanel);
+    const Ref<FixturePopup> dialog = BaseCanvas::Loaded<FixturePopup>();
+    StepSeconds(0.5f);
+
+    PressKey(Key::Escape);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(dialog->IsOpen()) << "the dialog under the words stays";
+    ASSERT_TRUE(ScreenShown());
+    EXPECT_EQ(Screen()->CurrentConfig()->dialogueId, "talk_b") << "the first words ended, the lesson went on";
+    PressKey(Key::Escape);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Tutorials().IsCompleted("two_talks"));
+    EXPECT_TRUE(dialog->IsOpen());
+    PressKey(Key::Escape);
+    EXPECT_FALSE(dialog->IsOpen()) << "with no lesson, the top of the stack";
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "framework/timing/UpdateEx.h"
 #include "game/items/screens/InventoryCanvas.h"
 #include "game/presentation/screens/BaseCanvas.h"
+#include "game/story/screens/dialogue/DialogueCanvas.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 namespace {
@@ -26,6 +28,17 @@ bool Holds(const std::vector<Ref<BaseCanvas>>& stack, const Ref<BaseCanvas>& can
 
 /// Screens opened this soon after the start ask for no page sound.
 constexpr float quietSeconds = 3;
+
+/// The screen that the back key closes: the top of the stack, except while a tutorial runs, whose dialogue screen
+/// stands over every other screen, also over a dialog opened after the tutorial began.
+Ref<BaseCanvas> EscapeTarget(const std::vector<Ref<BaseCanvas>>& stack)
+{
+    if (const TutorialSystem* tutorial = TutorialSystem::Instance(); tutorial && tutorial->IsInTutorial())
+        for (auto each = stack.rbegin(); each != stack.rend(); ++each)
+            if (*each && (*each)->IsOpen() && dynamic_cast<const DialogueCanvas*>(each->Get()))
+                return *each;
+    return stack.back();
+}
 
 } // namespace
 
@@ -74,7 +87,7 @@ void CanvasManager::OnUpdate()
     const std::vector<Ref<BaseCanvas>>& stack = popupPanels.empty() ? fullPanels : popupPanels;
     if (stack.empty())
         return;
-    const Ref<BaseCanvas> top = stack.back();
+    const Ref<BaseCanvas> top = EscapeTarget(stack);
     if (!top->IgnoresEscape())
         top->Close(false);
 }
