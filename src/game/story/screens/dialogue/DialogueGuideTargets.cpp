@@ -42,7 +42,7 @@
 namespace ringpath::game {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 18> displayNames{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> displayNames{{
     {"LootItem", "物品"},
     {"EnemyHealthUI", "敌人血条"},
     {"SubMapEntry", "子地图入口"},
@@ -61,6 +61,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 18> displayN
     {"ItemBox", "宝箱"},
     {"ReturnButton", "返回"},
     {"StartButton", "起点"},
+    {"Queue", "队列"},
 }};
 
 bool Contains(std::string_view text, std::string_view part)
