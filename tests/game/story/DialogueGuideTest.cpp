@@ -16,6 +16,7 @@
 #include "game/base/screens/bench/BenchPanel.h"
 #include "game/base/screens/bench/CampfireCanvas.h"
 #include "game/base/screens/bench/CraftBenchCanvas.h"
+#include "game/base/screens/bench/FuelSlotUI.h"
 #include "game/base/screens/build/BuildBenchCanvas.h"
 #include "game/base/screens/build/BuildBenchUnit.h"
 #include "game/base/unlock/BuildUnlockSystem.h"
@@ -249,6 +250,23 @@ TEST_F(DialogueGuideTest, TheHoleFramesEachControlOfTheBaseAndItsScreens)
     OpenOne<CampfireCanvas>()->campfirePanel->ShowFuelSelection();
     Step(2);
     ExpectFramesControl(Type::UI, "FuelSlot");
+}
+
+TEST_F(DialogueGuideTest, DuringALessonTheFuelListGivesWayToTheDishBeneathItOnceAFuelIsChosen)
+{
+    OpenBuilding("篝火");
+    BenchPanel& panel = *OpenOne<CampfireCanvas>()->campfirePanel;
+    panel.ShowFuelSelection();
+    Step(2);
+    ASSERT_TRUE(panel.fuelSelectionPanel->IsActiveSelf());
+    DialogueGuideTargets::FindControl("FuelSlot")->GetNode()->Get<FuelSlotUI>()->OnLeftClick();
+    Step(2);
+    EXPECT_FALSE(panel.fuelSelectionPanel->IsActiveSelf());
+    EXPECT_FLOAT_EQ(CraftingManager::Instance()->GetQueue(CraftingStationType::Campfire)->FuelRemaining(), 10);
+    ExpectFramesControl(Type::UI, "CampfireUnit_熟鹿肉");
+    Press(Hole().Center());
+    ASSERT_TRUE(panel.SelectedEntry());
+    EXPECT_EQ(panel.SelectedEntry()->ID(), "熟鹿肉") << "the tap in the hole reaches the dish, not the list";
 }
 
 TEST_F(DialogueGuideTest, TheHoleFramesTheBackpacksItemItsActionAndTheQuickbar)

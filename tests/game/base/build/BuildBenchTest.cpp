@@ -7,6 +7,7 @@
 #include "game/base/screens/build/BuildBenchCanvas.h"
 #include "game/base/screens/build/BuildBenchPanel.h"
 #include "game/base/screens/build/BuildBenchUnit.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
 namespace {
@@ -135,6 +136,19 @@ TEST_F(BuildBenchTest, ABuildOnALaterPageTurnsTheGridThereAndPopsTheCardIn)
     const float start = card->GetNode()->LocalScale().x;
     StepSeconds(1);
     EXPECT_LT(start, 0.5f * card->GetNode()->LocalScale().x) << "the pop-in starts small";
+}
+
+TEST_F(BuildBenchTest, TheTenthBuildingsLessonLeavesTheGridOnItsPageForThePlayerToTurn)
+{
+    TutorialSystem::AutoCreate();
+    Step();
+    for (int slot = 0; slot < Grid()->SlotsPerPage(); ++slot)
+        if (!Grid()->GetCardAtGlobalSlot(slot))
+            Builds()->CreateBuild("篝火", slot, 1);
+    Row(*Open(), "仓库")->OnBuildClick();
+    EXPECT_EQ(TutorialSystem::Instance()->CurrentTutorialId(), TutorialSystem::Buildings);
+    EXPECT_EQ(Grid()->CurrentPage(), 0) << "the lesson's page button shows the new card";
+    EXPECT_EQ(SlotOf("仓库"), Grid()->SlotsPerPage());
 }
 
 } // namespace

@@ -531,7 +531,12 @@ void BenchPanel::OnFuelSelected(std::shared_ptr<ItemInstance> fuelItem)
         return;
     _station->AddFuel(fuelItem.get(), 1);
     RefreshFuel();
-    ShowFuelSelection();
+    // A lesson's next control lies beneath the list, which gives way to it; otherwise it stays open for the next.
+    if (const TutorialSystem* tutorial = TutorialSystem::Instance();
+        tutorial && tutorial->IsInTutorial() && fuelSelectionPanel)
+        fuelSelectionPanel->SetActive(false);
+    else
+        ShowFuelSelection();
     RefreshAffordability();
 }
 

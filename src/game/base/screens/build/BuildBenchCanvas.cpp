@@ -23,6 +23,7 @@
 #include "game/presentation/juice/JuicyEffects.h"
 #include "game/presentation/screens/PopMsgPanel.h"
 #include "game/story/letters/LetterSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 #include <algorithm>
 #include <set>
@@ -205,7 +206,10 @@ bool BuildBenchCanvas::TryBuild(const BuildFormulaConfig* config, Ref<Hero> hero
     const Ref<CardGridController> grid = CardGridController::Instance();
     if (const Ref<BuildingCard> card = grid ? grid->GetCard(build) : nullptr; card && card->globalSlotIndex >= 0) {
         const int page = grid->GetPageAndLocalIndex(card->globalSlotIndex).first;
-        if (page != grid->CurrentPage())
+        // The tenth building's lesson has the player turn to the new page himself.
+        const TutorialSystem* tutorial = TutorialSystem::Instance();
+        const bool lessonTurns = tutorial && tutorial->CurrentTutorialId() == TutorialSystem::Buildings;
+        if (page != grid->CurrentPage() && !lessonTurns)
             grid->SetPage(page);
         JuicyEffects::CardCreate(card->GetNode(), CardPopSeconds);
     }

@@ -42,25 +42,14 @@
 namespace ringpath::game {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 18> displayNames{{
-    {"LootItem", "物品"},
-    {"EnemyHealthUI", "敌人血条"},
-    {"SubMapEntry", "子地图入口"},
-    {"BackpackSlots", "背包"},
-    {"LeftInventory", "物品列表"},
-    {"QuickbarSlots", "快捷栏"},
-    {"HeroSpeedUI", "行动读条"},
-    {"MidLayerButton", "中层"},
-    {"AcquireButton", "获取"},
-    {"DeepLayerButton", "深处"},
-    {"ResourcePoint", "资源点"},
-    {"EquipmentSlots", "装备栏"},
-    {"EnemyCamp", "敌人"},
-    {"MapEntrance", "入口"},
-    {"BossButton", "头目"},
-    {"ItemBox", "宝箱"},
-    {"ReturnButton", "返回"},
-    {"StartButton", "起点"},
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> displayNames{{
+    {"LootItem", "物品"},        {"EnemyHealthUI", "敌人血条"}, {"SubMapEntry", "子地图入口"},
+    {"BackpackSlots", "背包"},   {"LeftInventory", "物品列表"}, {"QuickbarSlots", "快捷栏"},
+    {"HeroSpeedUI", "行动读条"}, {"MidLayerButton", "中层"},    {"AcquireButton", "获取"},
+    {"DeepLayerButton", "深处"}, {"ResourcePoint", "资源点"},   {"EquipmentSlots", "装备栏"},
+    {"EnemyCamp", "敌人"},       {"MapEntrance", "入口"},       {"BossButton", "头目"},
+    {"ItemBox", "宝箱"},         {"ReturnButton", "返回"},      {"StartButton", "起点"},
+    {"Queue", "队列"},
 }};
 
 bool Contains(std::string_view text, std::string_view part)
