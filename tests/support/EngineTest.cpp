@@ -79,6 +79,16 @@ void EngineTest::PressKey(Key key)
     Step();
 }
 
+void EngineTest::Tap(Vector2 at)
+{
+    Input::Post(raw::PointerMove{at});
+    Step();
+    Input::Post(raw::ButtonChange{PointerButton::Primary, true});
+    Step();
+    Input::Post(raw::ButtonChange{PointerButton::Primary, false});
+    Step();
+}
+
 void EngineTest::ExpectError(std::string_view part, std::source_location where)
 {
     const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/Vector.h"
 #include "engine/input/Key.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
@@ -37,6 +38,8 @@ protected:
     void StepSeconds(float seconds);
     /// A key down in one frame and up in the next.
     void PressKey(Key key);
+    /// The pointer moved to a point of the layout, then its primary button pressed and released, a frame each.
+    void Tap(Vector2 at);
 
     /// The errors logged since the last call, which then no longer fail the test.
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }

@@ -109,16 +109,6 @@ protected:
         ExpectFramed(control->ScreenRect(), name);
     }
 
-    void Press(Vector2 at)
-    {
-        Input::Post(raw::PointerMove{at});
-        Step();
-        Input::Post(raw::ButtonChange{PointerButton::Primary, true});
-        Step();
-        Input::Post(raw::ButtonChange{PointerButton::Primary, false});
-        Step();
-    }
-
     template <class T>
     static Ref<T> OpenOne()
     {
@@ -264,7 +254,7 @@ TEST_F(DialogueGuideTest, DuringALessonTheFuelListGivesWayToTheDishBeneathItOnce
     EXPECT_FALSE(panel.fuelSelectionPanel->IsActiveSelf());
     EXPECT_FLOAT_EQ(CraftingManager::Instance()->GetQueue(CraftingStationType::Campfire)->FuelRemaining(), 10);
     ExpectFramesControl(Type::UI, "CampfireUnit_熟鹿肉");
-    Press(Hole().Center());
+    Tap(Hole().Center());
     ASSERT_TRUE(panel.SelectedEntry());
     EXPECT_EQ(panel.SelectedEntry()->ID(), "熟鹿肉") << "the tap in the hole reaches the dish, not the list";
 }
@@ -278,7 +268,7 @@ TEST_F(DialogueGuideTest, TheHoleFramesTheBackpacksItemItsActionAndTheQuickbar)
         ExpectFramesControl(Type::UI, name);
 
     // A tap in the hole opens the item's actions, as a tap on the item does.
-    Press(Hole().Center());
+    Tap(Hole().Center());
     StepSeconds(0.5f);
     EXPECT_EQ(ended, 1);
     ExpectFramesControl(Type::UI, "ActionButton_装备");
@@ -331,7 +321,7 @@ TEST_F(DialogueGuideTest, TheHoleFollowsABuildingCardAndATapOpensTheBuildingAndE
     EXPECT_NEAR(hole.Center().y, onScreen.y, 1);
     EXPECT_TRUE(Box().Intersection(hole).IsEmpty()) << "the box leaves the card free";
 
-    Press(hole.Center());
+    Tap(hole.Center());
     StepSeconds(1);
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(OpenOne<CraftBenchCanvas>());
@@ -349,7 +339,7 @@ TEST_F(DialogueGuideTest, TheFirstBuildingsLessonIsPlayedByTappingOnlyInTheHole)
         StepSeconds(1);
         ASSERT_TRUE(Screen()->IsHighlightMode()) << "step " << step;
         EXPECT_TRUE(Box().Intersection(Hole()).IsEmpty()) << "step " << step;
-        Press(Hole().Center());
+        Tap(Hole().Center());
     }
     StepSeconds(1);
     EXPECT_TRUE(tutorials.IsCompleted("tutorial_9_first_build"));
@@ -367,14 +357,14 @@ TEST_F(DialogueGuideTest, TapsInTheFirstThirdOfASecondAreIgnoredAndALaterOneIsPa
                                       Callback<void()>::Unowned([this] { ++ended; }));
     Step(3);
     const Vector2 center = DialogueGuideTargets::FindControl("HeroButton")->ScreenRect().Center();
-    Press(center);
+    Tap(center);
     EXPECT_EQ(ended, 0) << "within the cooldown";
     EXPECT_FALSE(OpenOne<HeroInfoCanvas>());
     StepSeconds(0.5f);
     EXPECT_EQ(Screen()->speakerText->GetText(), "老狼") << "the speaker when none is given";
     EXPECT_EQ(Screen()->contentText->GetText(), "看看你的英雄。") << "the guide's words, typed out";
 
-    Press(center);
+    Tap(center);
     StepSeconds(1);
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(OpenOne<HeroInfoCanvas>()) << "the tap reached the button under the mask";
@@ -432,7 +422,7 @@ TEST_F(DialogueGuideTest, AnAreaStepWithoutTargetEndsOnAnyTapBehindAClearMask)
     EXPECT_TRUE(MaskShown());
     EXPECT_FLOAT_EQ(Screen()->hollowMask->GetColor().a, 0);
     EXPECT_FALSE(Screen()->clickHint->GetNode()->IsActive());
-    Press({100, 1500});
+    Tap({100, 1500});
     Step(2);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(Screen()->IsHighlightMode());
@@ -520,7 +510,7 @@ protected:
         StepSeconds(0.5f);
     }
     /// A tap in the middle of the screen, which the guide's mask covers.
-    void TapAnywhere() { Press(Screen()->hollowMask->GetRectTransform()->ScreenRect().Center()); }
+    void TapAnywhere() { Tap(Screen()->hollowMask->GetRectTransform()->ScreenRect().Center()); }
 
     /// Taps through the lessons of the map, the last one in its hole, which lets the walk go.
     void PlayMapLessons()
@@ -531,7 +521,7 @@ protected:
                 TapAnywhere();
             }
         AwaitStep(TutorialSystem::MapResources, 3);
-        Press(Hole().Center());
+        Tap(Hole().Center());
         Step(2);
     }
 
@@ -609,7 +599,7 @@ TEST_F(DialogueGuideMapTest, TheMapsLessonsFrameTheHeroTheBlocksTheBackpackAndTh
     TapAnywhere();
     AwaitStep(TutorialSystem::MapResources, 3);
     ExpectFramed(RectOf(*DialogueGuideTargets::FindControl("MapPlayButton")->GetNode()), "MapPlayButton");
-    Press(Hole().Center());
+    Tap(Hole().Center());
     Step(2);
     EXPECT_TRUE(Tutorials().IsCompleted(TutorialSystem::MapResources));
     EXPECT_FALSE(GameContent::Context().gameProgress->loop->IsPaused()) << "the tap in the hole lets the walk go";

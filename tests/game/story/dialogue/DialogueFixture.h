@@ -32,16 +32,6 @@ protected:
     /// Loads the screen and lets its opening finish.
     void Settle() { StepSeconds(0.4f); }
 
-    /// A press and a release of the primary pointer at a point of the 1080 x 1920 layout.
-    void Tap(Vector2 at)
-    {
-        Input::Post(raw::PointerMove{at});
-        Step();
-        Input::Post(raw::ButtonChange{PointerButton::Primary, true});
-        Step();
-        Input::Post(raw::ButtonChange{PointerButton::Primary, false});
-        Step();
-    }
     /// Away from every button: on the box's text.
     void TapBox() { Tap({540, 1620}); }
     /// Clicks the shown choice of that index.
