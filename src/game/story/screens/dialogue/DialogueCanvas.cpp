@@ -1,7 +1,5 @@
 #include "game/story/screens/dialogue/DialogueCanvas.h"
 
-#include "engine/async/Wait.h"
-#include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
@@ -12,9 +10,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
-#include "game/presentation/audio/TypewriterSFX.h"
 #include "game/presentation/widgets/HollowMaskImage.h"
 #include "game/story/dialogue/DialogueSystem.h"
+#include "game/story/screens/TypeOut.h"
 #include "game/story/tutorial/TutorialSystem.h"
 
 namespace ringpath::game {
@@ -242,15 +240,7 @@ void DialogueCanvas::StartTypewriter(std::string text, float baseDelay, bool isG
 
 Routine DialogueCanvas::Typewriter(std::string text, float baseDelay, bool isGuide)
 {
-    const std::u32string characters = Text::DecodeLenient(text);
-    for (size_t i = 0; i < characters.size() && _isTyping; ++i) {
-        if (contentText)
-            contentText->SetText(Text::Encode(std::u32string_view(characters).substr(0, i + 1)));
-        const char32_t c = characters[i];
-        if (!Text::IsWhiteSpace(c) && !Text::IsPunctuation(c))
-            TypewriterSFX::singleton()->PlayRandom();
-        co_await WaitRealSeconds(GetCharDelay(c, baseDelay));
-    }
+    co_await TypeOut(contentText, std::move(text), [baseDelay](char32_t c) { return GetCharDelay(c, baseDelay); });
     _typewriterRoutine = {};
     if (isGuide) {
         _isTyping = false;

@@ -1,11 +1,10 @@
 #include "game/story/screens/mailbox/MailboxCanvas.h"
 
-#include "engine/core/Text.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/pools/SelfGrowthPrefab.h"
-#include "game/presentation/audio/TypewriterSFX.h"
 #include "game/story/letters/LetterSystem.h"
+#include "game/story/screens/TypeOut.h"
 #include "game/story/screens/dialogue/DialogueCanvas.h"
 #include "game/story/screens/mailbox/LetterItemUI.h"
 
@@ -164,16 +163,7 @@ Routine MailboxCanvas::Typewriter(std::string text)
     _isTyping = true;
     if (contentText)
         contentText->SetText("");
-    const std::u32string characters = Text::Decode(text);
-    for (std::size_t i = 0; i < characters.size() && _isTyping; ++i) {
-        const char32_t c = characters[i];
-        if (contentText)
-            contentText->SetText(Text::Encode(std::u32string_view(characters).substr(0, i + 1)));
-        if (!Text::IsWhiteSpace(c) && !Text::IsPunctuation(c))
-            if (const Ref<TypewriterSFX> clicks = TypewriterSFX::singleton())
-                clicks->PlayRandom();
-        co_await WaitRealSeconds(GetCharDelay(c, BaseCharDelay));
-    }
+    co_await TypeOut(contentText, text, [](char32_t c) { return GetCharDelay(c, BaseCharDelay); });
     _isTyping = false;
     if (contentText)
         contentText->SetText(text);
