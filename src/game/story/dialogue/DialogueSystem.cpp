@@ -96,8 +96,13 @@ void DialogueSystem::OnDestroy()
 
 OrderedMap<std::string, std::shared_ptr<const DialogueRuntime>> DialogueSystem::ParseTable(std::string_view csv)
 {
+    return ParseGrid(framework::CSVTools::SplitCsvGrid(csv));
+}
+
+OrderedMap<std::string, std::shared_ptr<const DialogueRuntime>>
+DialogueSystem::ParseGrid(const framework::CsvGrid& grid)
+{
     OrderedMap<std::string, std::shared_ptr<DialogueRuntime>> building;
-    const framework::CsvGrid grid = framework::CSVTools::SplitCsvGrid(csv);
     struct Columns {
         int id, speaker, portrait, text, typeSpeed, choiceText, choiceNext, actionType, actionParam, actionAmount;
     };
@@ -147,7 +152,7 @@ void DialogueSystem::LoadConfig()
     Log::Info("[DialogueSystem] 加载CSV成功，长度: {}", Text::Length(*text));
     const framework::CsvGrid grid = framework::CSVTools::SplitCsvGrid(*text);
     Log::Info("[DialogueSystem] 解析CSV: {} 列, {} 行", grid.Columns(), grid.Rows());
-    _dialogueConfigs = ParseTable(*text);
+    _dialogueConfigs = ParseGrid(grid);
     Log::Info("[DialogueSystem] 加载了 {} 个对话配置", _dialogueConfigs.size());
     for (const auto& [id, runtime] : _dialogueConfigs)
         Log::Info("  - {}: {} 行", id, runtime->lines.size());

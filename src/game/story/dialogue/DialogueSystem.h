@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace ringpath::framework {
+class CsvGrid;
+}
+
 namespace ringpath::game {
 
 enum class DialogueActionType { GiveItem = 0, StartQuest = 1, CompleteQuest = 2, SetFlag = 3, UnlockMap = 4 };
@@ -129,6 +133,7 @@ private:
     };
 
     void LoadConfig();
+    static OrderedMap<std::string, std::shared_ptr<const DialogueRuntime>> ParseGrid(const framework::CsvGrid& grid);
     /// Whether the screen could take a script now: it is closed and unused, and no tutorial runs.
     static bool ScreenIsFree();
     void PlayNext();
