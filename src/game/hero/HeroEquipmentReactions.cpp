@@ -229,9 +229,8 @@ void Hero::CheckStatConvertEffect(const ItemPtr& item, const std::string& modifi
         return;
     }
     // The conversion this item made goes; another with the same key then takes its place at once.
-    const auto made = std::ranges::find_if(statConvertBuffs, [&](const Ref<StatConvertBuff>& each) {
-        return each && each->item == item;
-    });
+    const auto made = std::ranges::find_if(
+        statConvertBuffs, [&](const Ref<StatConvertBuff>& each) { return each && each->item == item; });
     if (made == statConvertBuffs.end())
         return;
     Ref<StatConvertBuff> gone = *made;
@@ -252,7 +251,8 @@ void Hero::CheckHealOnBattleEndEffect(const std::string& modifiers, bool isAddin
         selfBody->healOnBattleEndPercent += static_cast<float>(*percent);
         Log::Info("💚 添加战斗结束恢复效果：{}%", *percent);
     } else {
-        selfBody->healOnBattleEndPercent = std::max(0.0f, selfBody->healOnBattleEndPercent - static_cast<float>(*percent));
+        selfBody->healOnBattleEndPercent =
+            std::max(0.0f, selfBody->healOnBattleEndPercent - static_cast<float>(*percent));
     }
 }
 

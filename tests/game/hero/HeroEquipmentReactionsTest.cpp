@@ -1,11 +1,10 @@
-#include "game/hero/Hero.h"
-
 #include "../items/ItemFixture.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/config/DataManager.h"
 #include "game/effects/itembuffs/ItemStatBuffs.h"
 #include "game/effects/itembuffs/OnHitEffectBuff.h"
+#include "game/hero/Hero.h"
 #include "game/items/EnchantmentData.h"
 #include "game/items/HeroInventory.h"
 

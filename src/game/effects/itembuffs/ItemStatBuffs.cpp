@@ -118,7 +118,7 @@ void LowHpAttackBuff::Check()
 }
 
 std::optional<StatConvertBuff::StatConvertData> StatConvertBuff::Parse(std::string_view modifiers,
-                                                                      BlueprintQuality quality)
+                                                                       BlueprintQuality quality)
 {
     static const Regex pattern(
         WithNameBoundary(R"(StatConvert:(\w+):(\w+):(\d+(?:\.\d+)?)(?:\(([+\-]?\d+(?:\.\d+)?)\))?)"));
@@ -149,8 +149,7 @@ void StatConvertBuff::Initialize(Ref<Body> body, PropertyType source, PropertyTy
 
 void StatConvertBuff::Initialize(Ref<Body> body, Ref<Hero> wearer, const std::string& modifiers, ItemPtr source)
 {
-    const std::optional<StatConvertData> parsed =
-        Parse(modifiers, source ? source->quality : BlueprintQuality::Normal);
+    const std::optional<StatConvertData> parsed = Parse(modifiers, source ? source->quality : BlueprintQuality::Normal);
     const StatConvertData data = parsed.value_or(StatConvertData{});
     Initialize(body, data.SourceProperty, data.TargetProperty, data.ConvertRatio);
     SetOwner(body, wearer, std::move(source));

@@ -88,8 +88,8 @@ std::optional<OnHitEffectBuff::Pair> OnHitEffectBuff::ParseSlowOnHit(std::string
 
 std::optional<OnHitEffectBuff::Triple> OnHitEffectBuff::ParsePoisonOnHit(std::string_view modifiers)
 {
-    static const Regex pattern(WithNameBoundary(
-        R"(Poison(?:OnHit)?:(\d+)(?:\(\+\d+\))?:(\d+)(?:\(\+\d+\))?:(\d+)(?:\(\+\d+\))?)"));
+    static const Regex pattern(
+        WithNameBoundary(R"(Poison(?:OnHit)?:(\d+)(?:\(\+\d+\))?:(\d+)(?:\(\+\d+\))?:(\d+)(?:\(\+\d+\))?)"));
     return ParseNumbers<3>(pattern, modifiers);
 }
 
@@ -172,8 +172,8 @@ void OnHitEffectBuff::RemoveSlowOnHitEffect(int stacks, int rounds)
 
 void OnHitEffectBuff::ClearEffects()
 {
-    for (auto* list : {&burnEffects, &weakenOnHitEffects, &hasteOnHitEffects, &slowOnTakeDamageEffects,
-                       &slowOnHitEffects})
+    for (auto* list :
+         {&burnEffects, &weakenOnHitEffects, &hasteOnHitEffects, &slowOnTakeDamageEffects, &slowOnHitEffects})
         list->clear();
     poisonOnHitEffects.clear();
 }
@@ -198,7 +198,8 @@ void OnHitEffectBuff::HearMadeAttack(Ref<SkillRelease>, Ref<Body> target, const 
     const std::string& other = target->BodyName();
     bool refreshed = false;
     for (const auto& [chance, damage] : burnEffects)
-        if (Rng::Range(0, 100) < chance && Apply(owner, target, BuffID::点燃, 0, 3, static_cast<float>(damage), refreshed))
+        if (Rng::Range(0, 100) < chance &&
+            Apply(owner, target, BuffID::点燃, 0, 3, static_cast<float>(damage), refreshed))
             refreshed ? Log::Info("🔥 {} 对 {} 叠加点燃，{}点/回合", self, other, damage)
                       : Log::Info("🔥 {} 对 {} 施加点燃，{}点/回合，持续{}回合", self, other, damage, 3);
     for (const auto& [stacks, rounds] : weakenOnHitEffects)
@@ -210,7 +211,8 @@ void OnHitEffectBuff::HearMadeAttack(Ref<SkillRelease>, Ref<Body> target, const 
             refreshed ? Log::Info("⚡ {} 刷新加速，{}层，{}回合", self, stacks, rounds)
                       : Log::Info("⚡ {} 获得 {} 层加速，持续 {} 回合", self, stacks, rounds);
     for (const auto& [chance, stacks, rounds] : poisonOnHitEffects)
-        if (Rng::Range(0, 100) < chance && Apply(owner, target, BuffID::中毒, 0, 0, static_cast<float>(stacks), refreshed))
+        if (Rng::Range(0, 100) < chance &&
+            Apply(owner, target, BuffID::中毒, 0, 0, static_cast<float>(stacks), refreshed))
             refreshed ? Log::Info("☠️ {} 对 {} 叠加中毒，+{}层", self, other, stacks)
                       : Log::Info("☠️ {} 对 {} 施加中毒，{}层", self, other, stacks);
     for (const auto& [stacks, rounds] : slowOnHitEffects)
@@ -227,7 +229,8 @@ void OnHitEffectBuff::HearTakenAttack(Ref<SkillRelease> release, Ref<Body>, cons
     bool refreshed = false;
     for (const auto& [stacks, rounds] : slowOnTakeDamageEffects)
         if (Apply(owner, attacker, BuffID::减速, stacks, static_cast<float>(rounds), 0, refreshed))
-            refreshed ? Log::Info("🐢 {} 对 {} 刷新减速，{}层，{}回合", owner->BodyName(), attacker->BodyName(), stacks, rounds)
+            refreshed ? Log::Info("🐢 {} 对 {} 刷新减速，{}层，{}回合", owner->BodyName(), attacker->BodyName(), stacks,
+                                  rounds)
                       : Log::Info("🐢 {} 对 {} 施加 {} 层减速，持续 {} 回合", owner->BodyName(), attacker->BodyName(),
                                   stacks, rounds);
 }
