@@ -136,6 +136,9 @@ private:
     /// The first worn item other than `except` whose row names the entry that `parse` reads.
     template <class Parse>
     ItemPtr FirstWornWith(const ItemPtr& except, Parse&& parse) const;
+    /// Puts on the one buff of its kind for the item, or after a removal again from the next worn item that names it.
+    template <class Buff>
+    void ReinstallSingleBuff(Ref<Buff>& installed, const ItemPtr& item, const std::string& modifiers, bool isAdding);
 
     /// Shown once for each hero, that is once a scene visit.
     bool _hasShownOverweightTip = false;

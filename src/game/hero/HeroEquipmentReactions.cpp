@@ -184,35 +184,31 @@ ItemPtr Hero::FirstWornWith(const ItemPtr& except, Parse&& parse) const
     return nullptr;
 }
 
-void Hero::CheckLowHpAttackEffect(const ItemPtr& item, const std::string& modifiers, bool isAdding)
+template <class Buff>
+void Hero::ReinstallSingleBuff(Ref<Buff>& installed, const ItemPtr& item, const std::string& modifiers, bool isAdding)
 {
-    if (!LowHpAttackBuff::Parse(modifiers))
+    if (!Buff::Parse(modifiers))
         return;
     ItemPtr source = item;
     if (!isAdding) {
-        DestroyNow(lowHpAttackBuff);
-        // Another worn item with the entry keeps the bonus; two never stack.
-        source = FirstWornWith(item, [](const std::string& other) { return LowHpAttackBuff::Parse(other); });
+        DestroyNow(installed);
+        // Another worn item with the entry keeps the buff; two never stack.
+        source = FirstWornWith(item, [](const std::string& other) { return Buff::Parse(other).has_value(); });
     }
-    if (source && !lowHpAttackBuff) {
-        lowHpAttackBuff = selfBody->GetNode()->Add<LowHpAttackBuff>();
-        lowHpAttackBuff->Initialize(selfBody, this, RowModifiers(*source), source);
+    if (source && !installed) {
+        installed = selfBody->GetNode()->Add<Buff>();
+        installed->Initialize(selfBody, this, RowModifiers(*source), source);
     }
+}
+
+void Hero::CheckLowHpAttackEffect(const ItemPtr& item, const std::string& modifiers, bool isAdding)
+{
+    ReinstallSingleBuff(lowHpAttackBuff, item, modifiers, isAdding);
 }
 
 void Hero::CheckCritEveryNEffect(const ItemPtr& item, const std::string& modifiers, bool isAdding)
 {
-    if (!CritEveryNBuff::Parse(modifiers))
-        return;
-    ItemPtr source = item;
-    if (!isAdding) {
-        DestroyNow(critEveryNBuff);
-        source = FirstWornWith(item, [](const std::string& other) { return CritEveryNBuff::Parse(other); });
-    }
-    if (source && !critEveryNBuff) {
-        critEveryNBuff = selfBody->GetNode()->Add<CritEveryNBuff>();
-        critEveryNBuff->Initialize(selfBody, this, RowModifiers(*source), source);
-    }
+    ReinstallSingleBuff(critEveryNBuff, item, modifiers, isAdding);
 }
 
 void Hero::CheckStatConvertEffect(const ItemPtr& item, const std::string& modifiers, bool isAdding)
