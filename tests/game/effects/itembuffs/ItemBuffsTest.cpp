@@ -1,0 +1,104 @@
+#include "../../combat/BattleScene.h"
+#include "game/combat/skills/SkillRelease.h"
+#include "game/effects/itembuffs/ItemStatBuffs.h"
+#include "game/effects/itembuffs/OnHitEffectBuff.h"
+
+#include <gtest/gtest.h>
+
+namespace ringpath::game {
+namespace {
+
+class ItemBuffsTest : public BattleScene {
+protected:
+    /// One hit of that damage from the attacker on the target, through the target's battle pipeline.
+    static std::shared_ptr<AttackDamageMessage> Hit(Ref<Body> from, Ref<Body> target, float damage)
+    {
+        const Ref<Node> node = Node::Create("release");
+        node->SetActive(false);
+        const Ref<SkillRelease> release = node->Add<SkillRelease>();
+        release->fromBody = from;
+        release->fromCharacter = from->character();
+        release->damage = damage;
+        return target->GetAttack(release, nullptr, nullptr);
+    }
+};
+
+TEST_F(ItemBuffsTest, CritEveryNCritsEachNthAttackOfItsOwnerOnly)
+{
+    const Ref<Body> wolf = Make("wolf", Character::PlayerCamp), other = Make("other", Character::PlayerCamp);
+    const Ref<Body> deer = Make("deer", Character::EnemyCamp, 10000);
+    const Ref<CritEveryNBuff> buff = wolf->GetNode()->Add<CritEveryNBuff>();
+    buff->Initialize(wolf, nullptr, "Attack:+1,CritEveryN:+3", nullptr);
+    std::string crits;
+    for (int hit = 0; hit < 6; ++hit) {
+        EXPECT_FALSE(Hit(other, deer, 1)->isCrit);
+        crits += Hit(wolf, deer, 1)->isCrit ? 'C' : '.';
+    }
+    EXPECT_EQ(crits, "..C..C");
+}
+
+TEST_F(ItemBuffsTest, LowHpAttackHoldsFromBelowHalfUntilAHitFindsHalfOrMore)
+{
+    const Ref<Body> wolf = Make("wolf", Character::PlayerCamp), deer = Make("deer", Character::EnemyCamp);
+    const Ref<LowHpAttackBuff> buff = wolf->GetNode()->Add<LowHpAttackBuff>();
+    buff->Initialize(wolf, 5);
+    const auto attack = [&] { return wolf->character()->data.Attack(); };
+    struct Step {
+        float damage, heal, attack;
+    };
+    // Health 100: 50 left is exactly half (no bonus), 49 is below; healing alone keeps it; the next hit judges.
+    for (const Step& step : {Step{50, 0, 10}, Step{1, 0, 15}, Step{1, 0, 15}, Step{0, 40, 15}, Step{1, 0, 10}}) {
+        if (step.damage > 0)
+            Hit(deer, wolf, step.damage);
+        if (step.heal > 0)
+            wolf->character()->data.SetHealth(wolf->CurrentHealth() + step.heal);
+        EXPECT_EQ(attack(), step.attack) << "at health " << wolf->CurrentHealth();
+    }
+    buff->DestroyComponentNow();
+    EXPECT_EQ(attack(), 10);
+}
+
+TEST_F(ItemBuffsTest, OnHitSourcesActAfterEachAttackAndSlowTheAttacker)
+{
+    const Ref<Body> wolf = Make("wolf", Character::PlayerCamp), deer = Make("deer", Character::EnemyCamp, 10000);
+    const Ref<OnHitEffectBuff> buff = wolf->GetNode()->Add<OnHitEffectBuff>();
+    buff->Initialize(wolf, nullptr);
+    buff->AddBurnEffect(100, 5);
+    buff->AddWeakenOnHitEffect(2, 3);
+    buff->AddHasteOnHitEffect(1, 2);
+    buff->AddSlowOnTakeDamageEffect(1, 2);
+    Hit(wolf, deer, 1);
+    EXPECT_TRUE(deer->HasBuff(BuffID::点燃));
+    EXPECT_TRUE(deer->HasBuff(BuffID::虚弱));
+    EXPECT_TRUE(wolf->HasBuff(BuffID::加速));
+    EXPECT_FALSE(deer->HasBuff(BuffID::减速));
+    Hit(deer, wolf, 1);
+    EXPECT_TRUE(deer->HasBuff(BuffID::减速));
+
+    buff->RemoveBurnEffect(100, 5);
+    buff->RemoveWeakenOnHitEffect(2, 3);
+    buff->RemoveHasteOnHitEffect(1, 2);
+    EXPECT_TRUE(buff->HasAnyEffect());
+    buff->RemoveSlowOnTakeDamageEffect(1, 2);
+    EXPECT_FALSE(buff->HasAnyEffect());
+}
+
+TEST(ItemBuffParsing, EntriesAndTheirNumbers)
+{
+    EXPECT_EQ(OnHitEffectBuff::ParseBurnOnHit("BurnOnHit:+30+5"), (OnHitEffectBuff::Pair{30, 5}));
+    EXPECT_EQ(OnHitEffectBuff::ParseWeakenOnHit("Attack:+1,WeakenOnHit:2(+1)@3(+1)"), (OnHitEffectBuff::Pair{2, 3}));
+    EXPECT_EQ(OnHitEffectBuff::ParsePoisonOnHit("Poison:50:2:3"), (OnHitEffectBuff::Triple{50, 2, 3}));
+    EXPECT_FALSE(OnHitEffectBuff::ParsePoisonOnHit("PoisonOnHit:50:2"));
+    EXPECT_FALSE(OnHitEffectBuff::ParseSlowOnHit(""));
+    EXPECT_EQ(CritEveryNBuff::Parse("CritEveryN:+3"), 3);
+    EXPECT_FALSE(LowHpAttackBuff::Parse("LowHpAttack:5"));
+    const auto convert = StatConvertBuff::Parse("StatConvert:defense:attack:4(-1)", BlueprintQuality::Rare);
+    ASSERT_TRUE(convert);
+    EXPECT_EQ(convert->SourceProperty, PropertyType::Defense);
+    EXPECT_EQ(convert->TargetProperty, PropertyType::Attack);
+    EXPECT_EQ(convert->ConvertRatio, 1);
+    EXPECT_FALSE(StatConvertBuff::Parse("StatConvert:Armor:Attack:2", BlueprintQuality::Normal));
+}
+
+} // namespace
+} // namespace ringpath::game
