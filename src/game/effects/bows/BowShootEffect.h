@@ -9,6 +9,7 @@
 
 namespace ringpath::game {
 
+class HeroInventory;
 class ItemInstance;
 
 /// One worn bow, shared between the effect's list and the volleys already on their way.
@@ -68,11 +69,16 @@ public:
 
     const std::vector<std::shared_ptr<BowData>>& Bows() const { return bows; }
 
+    /// One of the body's living enemies in the running battle, drawn at random; none outside battles.
+    static Ref<Body> FindRandomLivingEnemy(Ref<Body> of);
+    /// One arrow of the stack used up; a spent stack leaves the ammunition slot.
+    static void UseUpOneArrow(HeroInventory& equipment, const ItemPtr& arrowItem);
+
 protected:
     void OnOwnerAction() override;
 
 private:
-    Routine ShootWithDelay(std::vector<std::shared_ptr<BowData>> bowsToShoot);
+    static Routine ShootWithDelay(Ref<BowShootEffect> self, std::vector<std::shared_ptr<BowData>> bowsToShoot);
     void TryShootArrow(BowData& bowData);
     Ref<Body> FindRandomEnemy() const;
     void ConsumeArrow(const ItemPtr& arrowItem);
