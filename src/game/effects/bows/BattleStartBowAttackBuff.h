@@ -42,6 +42,7 @@ private:
         int shoot = 0;
         int bonus = 0;
         int duration = 0;
+        bool bonusMode = false;
     };
 
     void ParseAndAddEffectData(const std::string& modifiers, const ItemPtr& sourceItem);
