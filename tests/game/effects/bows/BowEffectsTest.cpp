@@ -1,4 +1,5 @@
-#include "../../combat/BattleScene.h"
+#include "../EffectBattleScene.h"
+#include "game/config/DataManager.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/bows/ArrowSaveEffect.h"
 #include "game/effects/bows/BattleStartBowAttackBuff.h"
@@ -13,15 +14,16 @@
 namespace ringpath::game {
 namespace {
 
-class BowEffectsTest : public BattleScene {
+class BowEffectsTest : public EffectBattleScene {
 protected:
     void SetUp() override
     {
-        BattleScene::SetUp();
+        EffectBattleScene::SetUp();
         AddContent("configData/ItemConfig.txt", "木箭&&装备&Ammo&0&Damage:12,ArmorPen:20&0.05&&0&0&0&1&0\n"
                                                  "燧石箭袋&&装备&Ammo&0&Attack:2&0.8&&0&0&0&6&0\n"
                                                  "节箭戒指&&装备&Ring&0&ArrowSave:30(+10)&0.1&&0&0&2&14&0\n"
                                                  "短弓&&装备&RightHand&0&BowShoot:5&1&弓&30&1&0&8&0\n");
+        DataManager::Init();
         hero = MakeHero(500);
         hero->equipment = std::make_shared<HeroInventory>("装备栏", 1e9f, 18);
         hero->equipment->BindHero(hero);
@@ -47,12 +49,6 @@ protected:
         EquipmentEffectManager::ApplyEffects(hero->selfBody, hero, modifiers, item);
     }
 
-    void OwnerActs(int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            GameContent::Run(GameContent::battleContent().UOnActionComplete, hero->selfBody);
-    }
-
     Ref<BowShootEffect> Bows() { return EquipmentEffectManager::Find<BowShootEffect>(hero->selfBody); }
     int ArrowsLeft() const
     {
@@ -68,14 +64,14 @@ TEST_F(BowEffectsTest, ABowShootsOnEveryNthActionUntilTheArrowsRunOut)
 {
     Arrows(2);
     Wear("BowShoot:5", Item("短弓"));
-    Start(hero, {enemy});
-    OwnerActs(4);
+    Begin(hero, {enemy});
+    OwnerActs(hero->selfBody, 4);
     EXPECT_EQ(ArrowsLeft(), 2);
-    OwnerActs(1);
+    OwnerActs(hero->selfBody, 1);
     EXPECT_EQ(ArrowsLeft(), 1);
-    OwnerActs(5);
+    OwnerActs(hero->selfBody, 5);
     EXPECT_FALSE(hero->equipment->GetEquippedItem(HeroSlotType::Ammo));
-    OwnerActs(5);
+    OwnerActs(hero->selfBody, 5);
     EXPECT_TRUE(WasLogged("没有箭矢，无法发射"));
     EXPECT_EQ(Bows()->RemainingActions(), 5);
 }
@@ -86,10 +82,10 @@ TEST_F(BowEffectsTest, TwoBowsKeepTheirOwnCountsAndTheSameBowIsAddedOnce)
     const ItemPtr first = Item("短弓"), second = Item("短弓");
     Wear("BowShoot:3", first);
     Wear("BowShoot:4", second);
-    Wear("BowShoot:4", second);
+    Bows()->AddBowData("BowShoot:4", second);
     ASSERT_EQ(Bows()->BowCount(), 2);
-    Start(hero, {enemy});
-    OwnerActs(12);
+    Begin(hero, {enemy});
+    OwnerActs(hero->selfBody, 12);
     // The first bow shot after actions 3, 6, 9 and 12, the second after 4 and 8 and, 0.3 s later, 12.
     EXPECT_EQ(ArrowsLeft(), 20 - 4 - 2);
     StepSeconds(BowShootEffect::VolleyDelay + 0.05f);
@@ -116,8 +112,8 @@ TEST_F(BowEffectsTest, TheArrowCarriesArrowDamageAndAttackAndEveryPenetration)
                     0.2f);
     EXPECT_FLOAT_EQ(Bows()->Bows()[0]->armorPenetration, 0.1f);
     EXPECT_FLOAT_EQ(EquipmentEffectManager::Find<BowArmorPenEffect>(hero->selfBody)->ArmorPenetration, 0.1f);
-    Start(hero, {enemy});
-    OwnerActs(5);
+    Begin(hero, {enemy});
+    OwnerActs(hero->selfBody, 5);
     EXPECT_TRUE(WasLogged("伤害 22（攻击10+箭矢12，穿透 40%）"));
 }
 
@@ -133,8 +129,8 @@ TEST_F(BowEffectsTest, ArrowSavingIsOneSumOverAllWearers)
 
     Arrows(3);
     Wear("BowShoot:1", Item("短弓"));
-    Start(hero, {enemy});
-    OwnerActs(3);
+    Begin(hero, {enemy});
+    OwnerActs(hero->selfBody, 3);
     EXPECT_EQ(ArrowsLeft(), 3);
     EquipmentEffectManager::RemoveEffects(friendBody, nullptr, "ArrowSave:30(+10)", other);
     EXPECT_FLOAT_EQ(ArrowSaveEffect::GlobalArrowSaveChance(), 0.5f);
@@ -144,9 +140,9 @@ TEST_F(BowEffectsTest, TheThrowingRingThrowsWithoutABowAndReadsOnlyPlainDamage)
 {
     const ItemPtr arrows = Arrows(2);
     Wear("BowAttackInterval:2", Item("节箭戒指"));
-    Start(hero, {enemy});
+    Begin(hero, {enemy});
     const float before = enemy->CurrentHealth();
-    OwnerActs(2);
+    OwnerActs(hero->selfBody, 2);
     EXPECT_EQ(ArrowsLeft(), 1);
     EXPECT_LT(enemy->CurrentHealth(), before);
     EXPECT_FLOAT_EQ(BowAttackIntervalEffect::GetArrowDamage(arrows.get()), 12);
@@ -164,14 +160,14 @@ TEST_F(BowEffectsTest, TheBattleStartBuffVolleysOrLendsAttackForItsRoundsWithACo
     const Ref<BattleStartBowAttackBuff> buff = EquipmentEffectManager::Find<BattleStartBowAttackBuff>(hero->selfBody);
     ASSERT_TRUE(buff);
     EXPECT_EQ(buff->shootCount, 2);
-    Start(hero, {enemy});
+    Begin(hero, {enemy});
     EXPECT_EQ(ArrowsLeft(), 3);
     EXPECT_FLOAT_EQ(hero->selfBody->character()->data.Attack(), 10.5f);
     EXPECT_EQ(buff->GetValueInfo()->Value, "+5%攻击/3回合(3回合)");
-    OwnerActs(1);
+    OwnerActs(hero->selfBody, 1);
     EXPECT_EQ(hero->selfBody->GetTempEffects().find(buff->buffKey)->second.description, "弓攻击 +5%(2回合)");
     EXPECT_EQ(hero->selfBody->GetTempEffects().find(buff->buffKey)->second.remainingRounds, 2);
-    OwnerActs(2);
+    OwnerActs(hero->selfBody, 2);
     EXPECT_FLOAT_EQ(hero->selfBody->character()->data.Attack(), 10);
     EXPECT_FALSE(hero->selfBody->GetTempEffects().contains(buff->buffKey));
 

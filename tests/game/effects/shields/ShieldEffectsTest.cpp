@@ -1,4 +1,5 @@
-#include "../../combat/BattleScene.h"
+#include "../EffectBattleScene.h"
+#include "game/config/DataManager.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/shields/BattleShieldEffect.h"
 #include "game/effects/shields/ClayRingShieldEffect.h"
@@ -10,13 +11,14 @@
 namespace ringpath::game {
 namespace {
 
-class ShieldEffectsTest : public BattleScene {
+class ShieldEffectsTest : public EffectBattleScene {
 protected:
     void SetUp() override
     {
-        BattleScene::SetUp();
+        EffectBattleScene::SetUp();
         AddContent("configData/ItemConfig.txt", "黏土戒指&&装备&Ring&0&ClayShield:6(+2):3(+2)&0.2&&0&0&3&14&0\n"
                                                  "树皮护甲&&装备&Body&0&BattleShield:12(+3)&2.5&&50&1&2&9&0\n");
+        DataManager::Init();
         hero = MakeHero(200);
         enemy = Make("狼蛛", Character::EnemyCamp, 1000);
     }
@@ -29,7 +31,6 @@ protected:
     }
 
     Shield& ShieldOf() { return hero->selfBody->character()->Shield; }
-    void OwnerActs() { GameContent::Run(GameContent::battleContent().UOnActionComplete, hero->selfBody); }
 
     Ref<Hero> hero;
     Ref<Body> enemy;
@@ -54,9 +55,9 @@ TEST_F(ShieldEffectsTest, EachEffectRefillsItsOwnSourcesInABattle)
         SCOPED_TRACE(each.modifiers);
         const ItemPtr item = each.item ? Item(each.item, each.quality) : std::make_shared<ItemInstance>();
         EquipmentEffectManager::ApplyEffects(hero->selfBody, hero, each.modifiers, item);
-        Start(hero, {enemy});
+        Begin(hero, {enemy});
         EXPECT_FLOAT_EQ(ShieldOf().Value(), each.atStart);
-        OwnerActs();
+        OwnerActs(hero->selfBody);
         EXPECT_FLOAT_EQ(ShieldOf().Value(), each.afterAction);
         EquipmentEffectManager::RemoveEffects(hero->selfBody, hero, each.modifiers, item);
         controller->EndBattle(true);
