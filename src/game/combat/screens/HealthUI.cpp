@@ -302,8 +302,8 @@ void HealthUI::RefreshBuffDisplay()
     if (const Ref<BowShootEffect> bows = EquipmentEffectManager::Find<BowShootEffect>(selfBody)) {
         const std::vector<BowUIInfo> infos = bows->GetAllBowsUIInfo();
         for (const BowUIInfo& bow : infos) {
-            std::string detail = BuffDisplayHelper::GetBowDetail(bow.remainingActions, bow.damage, bow.hasArrow,
-                                                                 bow.interval);
+            std::string detail =
+                BuffDisplayHelper::GetBowDetail(bow.remainingActions, bow.damage, bow.hasArrow, bow.interval);
             if (infos.size() > 1)
                 detail = "<color=#FFD700>" + bow.bowName + "</color>\n" + detail;
             AddRow(BuffDisplayHelper::FormatBow(bow.remainingActions, bow.damage, bow.hasArrow),

@@ -48,8 +48,8 @@ void ArrowSaveEffect::Initialize(Ref<Body> body, Ref<Hero> wearer, const std::st
     counted = true;
     if (owner)
         ShowLabel(BuffKey, engine::Format("节箭 {0:P0}", saveChance));
-    Log::Info(engine::Format("[ArrowSaveEffect] 初始化: {0:P0}概率不消耗箭矢，全局概率 {1:P0}", saveChance,
-                             totals.chance));
+    Log::Info(
+        engine::Format("[ArrowSaveEffect] 初始化: {0:P0}概率不消耗箭矢，全局概率 {1:P0}", saveChance, totals.chance));
 }
 
 void ArrowSaveEffect::OnCleanUp()

@@ -73,16 +73,15 @@ void BattleStartBowAttackBuff::AddEffectData(const std::string& modifiers, const
 
 void BattleStartBowAttackBuff::ParseAndAddEffectData(const std::string& modifiers, const ItemPtr& sourceItem)
 {
-    static const engine::Regex bonusPattern(
-        WithNameBoundary(R"(BattleBowAttack:[+]?(\d+)(?:\(([+\-]?\d+)\))?@(\d+))"));
+    static const engine::Regex bonusPattern(WithNameBoundary(R"(BattleBowAttack:[+]?(\d+)(?:\(([+\-]?\d+)\))?@(\d+))"));
     static const engine::Regex shootPattern(WithNameBoundary(R"(BattleBowAttack:[+]?(\d+)(?:\(([+\-]?\d+)\))?(?!@))"));
     SourceData data{sourceItem};
     if (const auto match = bonusPattern.Search(modifiers)) {
         data.bonusMode = true;
-        data.bonus = static_cast<int>(ReadNumber(static_cast<float>(QualityNumber(*match, 1, sourceItem)), 0, 1000, 0,
-                                                 "BattleBowAttack"));
-        data.duration = static_cast<int>(
-            ReadNumber(engine::ParseFloat((*match)[3]).value_or(0), 0, 1000, 0, "BattleBowAttack"));
+        data.bonus = static_cast<int>(
+            ReadNumber(static_cast<float>(QualityNumber(*match, 1, sourceItem)), 0, 1000, 0, "BattleBowAttack"));
+        data.duration =
+            static_cast<int>(ReadNumber(engine::ParseFloat((*match)[3]).value_or(0), 0, 1000, 0, "BattleBowAttack"));
         sources.push_back(data);
         Recount();
         Log::Info("🏹 [BattleBowAttackBuff] 解析攻击加成模式: +{}%攻击，持续{}回合 (累计: +{}%，{}回合)", data.bonus,
@@ -179,11 +178,11 @@ std::optional<EffectValueInfo> BattleStartBowAttackBuff::GetValueInfo() const
 {
     const Color color(0.4f, 0.8f, 0.4f, 1);
     if (hasBonusEffect)
-        return EffectValueInfo{"战斗弓攻击",
-                               engine::Format("+{0}%攻击/{1}回合{2}", attackBonus, durationRounds,
-                                              remainingRounds > 0 ? engine::Format("({0}回合)", remainingRounds)
-                                                                  : std::string()),
-                               color};
+        return EffectValueInfo{
+            "战斗弓攻击",
+            engine::Format("+{0}%攻击/{1}回合{2}", attackBonus, durationRounds,
+                           remainingRounds > 0 ? engine::Format("({0}回合)", remainingRounds) : std::string()),
+            color};
     if (shootCount > 0)
         return EffectValueInfo{"战斗首射", engine::Format("战斗开始射击{0}次", shootCount), color};
     return std::nullopt;

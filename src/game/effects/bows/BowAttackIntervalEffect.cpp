@@ -16,14 +16,13 @@ namespace ringpath::game {
 
 RINGPATH_EQUIPMENT_EFFECT(BowAttackIntervalEffect)
 
-void BowAttackIntervalEffect::Initialize(Ref<Body> body, Ref<Hero> wearer, const std::string& modifiers,
-                                         ItemPtr source)
+void BowAttackIntervalEffect::Initialize(Ref<Body> body, Ref<Hero> wearer, const std::string& modifiers, ItemPtr source)
 {
     SetOwner(body, wearer, source);
     static const engine::Regex pattern(WithNameBoundary(R"(BowAttackInterval:(\d+)(?:\(\+\d+\))?)"));
     if (const auto match = pattern.Search(modifiers))
-        interval = static_cast<int>(
-            ReadNumber(engine::ParseFloat((*match)[1]).value_or(0), 0, 1000, 0, "BowAttackInterval"));
+        interval =
+            static_cast<int>(ReadNumber(engine::ParseFloat((*match)[1]).value_or(0), 0, 1000, 0, "BowAttackInterval"));
     actionCount = 0;
     ListenToOwnerActions();
     Log::Info("🗡️ 暗器戒指效果已激活：每{}次行动发射一支箭", interval);

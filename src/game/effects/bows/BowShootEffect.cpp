@@ -85,16 +85,14 @@ void BowShootEffect::AddBowData(const std::string& modifiers, const ItemPtr& bow
         return;
     }
     static const engine::Regex intervalPattern(WithNameBoundary(R"(BowShoot:(\d+)(?:\(\+\d+\))?)"));
-    static const engine::Regex armorPenPattern(
-        WithNameBoundary(R"(ArmorPen:(\d+(?:\.\d+)?)(?:\(\+\d+(?:\.\d+)?\))?)"));
+    static const engine::Regex armorPenPattern(WithNameBoundary(R"(ArmorPen:(\d+(?:\.\d+)?)(?:\(\+\d+(?:\.\d+)?\))?)"));
     auto bow = std::make_shared<BowData>();
     bow->bowItem = bowItem;
     if (const auto match = intervalPattern.Search(modifiers))
         bow->interval =
             static_cast<int>(ReadNumber(engine::ParseFloat((*match)[1]).value_or(5), 1, 1000, 5, "BowShoot"));
     if (const auto match = armorPenPattern.Search(modifiers))
-        bow->armorPenetration =
-            ReadNumber(engine::ParseFloat((*match)[1]).value_or(0), 0, 100, 0, "ArmorPen") / 100;
+        bow->armorPenetration = ReadNumber(engine::ParseFloat((*match)[1]).value_or(0), 0, 100, 0, "ArmorPen") / 100;
     if (bowItem && hero && hero->equipment) {
         const HeroSlotType slot = hero->equipment->GetSlotByItem(bowItem.get());
         if (slot != HeroSlotType::None)
@@ -189,15 +187,13 @@ void BowShootEffect::TryShootArrow(BowData& bowData)
 
 float BowShootEffect::GetArrowDamage(const ItemInstance* arrowItem)
 {
-    static const engine::Regex pattern(
-        WithNameBoundary(R"(Damage:\s*(\d+(?:\.\d+)?)(?:\(\+\d+(?:\.\d+)?\))?)"));
+    static const engine::Regex pattern(WithNameBoundary(R"(Damage:\s*(\d+(?:\.\d+)?)(?:\(\+\d+(?:\.\d+)?\))?)"));
     return ArrowRowNumber(arrowItem, pattern);
 }
 
 float BowShootEffect::GetArrowArmorPenetration(const ItemInstance* arrowItem)
 {
-    static const engine::Regex pattern(
-        WithNameBoundary(R"(ArmorPen:\s*(\d+(?:\.\d+)?)(?:\(\+\d+(?:\.\d+)?\))?)"));
+    static const engine::Regex pattern(WithNameBoundary(R"(ArmorPen:\s*(\d+(?:\.\d+)?)(?:\(\+\d+(?:\.\d+)?\))?)"));
     return ArrowRowNumber(arrowItem, pattern) / 100;
 }
 
@@ -280,8 +276,8 @@ void BowShootEffect::DealArrowDamage(Ref<Body> target, float damage, float total
         pool->ReleaseArrowSkillRelease(data, target->GetNode(), true, 0.4f, 1.2f);
     const float attack = OwnerAttack();
     Log::Info(engine::Format("🏹 {0} 用 {1} 发射 {2} 射向 {3}，伤害 {4:F0}（攻击{5:F0}+箭矢{6:F0}，穿透 {7}%）",
-                             owner->BodyName(), bowName, arrowName, target->BodyName(), damage, attack,
-                             damage - attack, penetration * 100));
+                             owner->BodyName(), bowName, arrowName, target->BodyName(), damage, attack, damage - attack,
+                             penetration * 100));
 }
 
 std::vector<BowUIInfo> BowShootEffect::GetAllBowsUIInfo() const

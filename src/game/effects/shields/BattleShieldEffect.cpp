@@ -17,8 +17,8 @@ int ReadAmount(const EquipmentEffect& effect, const engine::Regex& pattern, cons
     const auto match = pattern.Search(modifiers);
     if (!match)
         return 0;
-    return static_cast<int>(effect.ReadNumber(EquipmentEffect::ParseValueWithQuality((*match)[1], item), 0, 1e6f, 0,
-                                              what));
+    return static_cast<int>(
+        effect.ReadNumber(EquipmentEffect::ParseValueWithQuality((*match)[1], item), 0, 1e6f, 0, what));
 }
 
 } // namespace

@@ -15,8 +15,8 @@ void ShieldEffect::Initialize(Ref<Body> body, Ref<Hero> wearer, const std::strin
     SetOwner(body, wearer, source);
     static const engine::Regex pattern(WithNameBoundary(R"((?<!Battle)Shield:\+?(\d+)(?:\(\+\d+\))?)"));
     if (const auto match = pattern.Search(modifiers))
-        shieldAmount = static_cast<int>(ReadNumber(engine::ParseFloat(match->operator[](1)).value_or(0), 0, 1e6f, 0,
-                                                   "Shield"));
+        shieldAmount =
+            static_cast<int>(ReadNumber(engine::ParseFloat(match->operator[](1)).value_or(0), 0, 1e6f, 0, "Shield"));
     ListenToBattleStart();
 }
 

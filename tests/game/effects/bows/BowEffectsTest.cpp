@@ -20,9 +20,9 @@ protected:
     {
         EffectBattleScene::SetUp();
         AddContent("configData/ItemConfig.txt", "木箭&&装备&Ammo&0&Damage:12,ArmorPen:20&0.05&&0&0&0&1&0\n"
-                                                 "燧石箭袋&&装备&Ammo&0&Attack:2&0.8&&0&0&0&6&0\n"
-                                                 "节箭戒指&&装备&Ring&0&ArrowSave:30(+10)&0.1&&0&0&2&14&0\n"
-                                                 "短弓&&装备&RightHand&0&BowShoot:5&1&弓&30&1&0&8&0\n");
+                                                "燧石箭袋&&装备&Ammo&0&Attack:2&0.8&&0&0&0&6&0\n"
+                                                "节箭戒指&&装备&Ring&0&ArrowSave:30(+10)&0.1&&0&0&2&14&0\n"
+                                                "短弓&&装备&RightHand&0&BowShoot:5&1&弓&30&1&0&8&0\n");
         DataManager::Init();
         hero = MakeHero(500);
         hero->equipment = std::make_shared<HeroInventory>("装备栏", 1e9f, 18);
@@ -108,8 +108,8 @@ TEST_F(BowEffectsTest, TheArrowCarriesArrowDamageAndAttackAndEveryPenetration)
     EXPECT_FLOAT_EQ(infos[0].damage, 12 + 10);
     EXPECT_TRUE(infos[0].hasArrow);
     EXPECT_EQ(infos[0].remainingActions, 5);
-    EXPECT_FLOAT_EQ(BowShootEffect::GetArrowArmorPenetration(hero->equipment->GetEquippedItem(HeroSlotType::Ammo).get()),
-                    0.2f);
+    EXPECT_FLOAT_EQ(
+        BowShootEffect::GetArrowArmorPenetration(hero->equipment->GetEquippedItem(HeroSlotType::Ammo).get()), 0.2f);
     EXPECT_FLOAT_EQ(Bows()->Bows()[0]->armorPenetration, 0.1f);
     EXPECT_FLOAT_EQ(EquipmentEffectManager::Find<BowArmorPenEffect>(hero->selfBody)->ArmorPenetration, 0.1f);
     Begin(hero, {enemy});

@@ -17,7 +17,7 @@ protected:
     {
         EffectBattleScene::SetUp();
         AddContent("configData/ItemConfig.txt", "黏土戒指&&装备&Ring&0&ClayShield:6(+2):3(+2)&0.2&&0&0&3&14&0\n"
-                                                 "树皮护甲&&装备&Body&0&BattleShield:12(+3)&2.5&&50&1&2&9&0\n");
+                                                "树皮护甲&&装备&Body&0&BattleShield:12(+3)&2.5&&50&1&2&9&0\n");
         DataManager::Init();
         hero = MakeHero(200);
         enemy = Make("狼蛛", Character::EnemyCamp, 1000);
@@ -61,8 +61,8 @@ TEST_F(ShieldEffectsTest, EachEffectRefillsItsOwnSourcesInABattle)
         EXPECT_FLOAT_EQ(ShieldOf().Value(), each.afterAction);
         EquipmentEffectManager::RemoveEffects(hero->selfBody, hero, each.modifiers, item);
         controller->EndBattle(true);
-        for (const char* source : {"ShieldEffect", "BattleShield", "ShieldRegen", "ClayRingShield",
-                                   "ClayRingShield_round"})
+        for (const char* source :
+             {"ShieldEffect", "BattleShield", "ShieldRegen", "ClayRingShield", "ClayRingShield_round"})
             ShieldOf().RemoveShield(source);
     }
 }
