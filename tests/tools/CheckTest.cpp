@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace ringpath {
@@ -147,9 +148,13 @@ TEST_F(CheckTest, ADropTableRowThatTheBoxesWouldMisreadIsAFault)
 
     const auto [status, output] = Check();
     EXPECT_EQ(status, 1);
-    EXPECT_THAT(output, HasSubstr("configData/ItemDropConfig:33: a row has 8 fields, not 9")) << output;
-    EXPECT_THAT(output, HasSubstr("configData/ItemDropConfig:34: an empty line ends the table")) << output;
-    EXPECT_THAT(output, Not(HasSubstr("ItemDropConfig:35"))) << output;
+    // The added rows follow the real table, whatever its length.
+    const auto first = std::ranges::count(table, '\n') - 2;
+    EXPECT_THAT(output, HasSubstr(fmt::format("configData/ItemDropConfig:{}: a row has 8 fields, not 9", first)))
+        << output;
+    EXPECT_THAT(output, HasSubstr(fmt::format("configData/ItemDropConfig:{}: an empty line ends the table", first + 1)))
+        << output;
+    EXPECT_THAT(output, Not(HasSubstr(fmt::format("ItemDropConfig:{}", first + 2)))) << output;
 }
 
 TEST_F(CheckTest, AFormulaRowThatTheBaseWouldMisreadIsAFault)
