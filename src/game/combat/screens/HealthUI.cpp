@@ -15,6 +15,8 @@
 #include "game/combat/screens/BuffTooltip.h"
 #include "game/combat/screens/HealthCanvas.h"
 #include "game/combat/screens/OverheadPlacement.h"
+#include "game/effects/EquipmentEffectManager.h"
+#include "game/effects/bows/BowShootEffect.h"
 #include "game/hub/GameContent.h"
 #include "game/presentation/widgets/SlicedFilledImage.h"
 
@@ -297,7 +299,17 @@ void HealthUI::RefreshBuffDisplay()
 
     if (const float value = selfBody->CurrentShield(); value > 0)
         AddRow(BuffDisplayHelper::FormatShield(value), {"护盾", Format("当前护盾值: {0:F0}", value), -1});
-    // TODO(#14): one row for each of the body's bows, once the bow's equipment effect exists.
+    if (const Ref<BowShootEffect> bows = EquipmentEffectManager::Find<BowShootEffect>(selfBody)) {
+        const std::vector<BowUIInfo> infos = bows->GetAllBowsUIInfo();
+        for (const BowUIInfo& bow : infos) {
+            std::string detail =
+                BuffDisplayHelper::GetBowDetail(bow.remainingActions, bow.damage, bow.hasArrow, bow.interval);
+            if (infos.size() > 1)
+                detail = "<color=#FFD700>" + bow.bowName + "</color>\n" + detail;
+            AddRow(BuffDisplayHelper::FormatBow(bow.remainingActions, bow.damage, bow.hasArrow),
+                   {"弓", detail, bow.remainingActions});
+        }
+    }
     for (const Ref<Buff>& buff : buffs) {
         BuffInfo info;
         if (const Ref<FoodBuff> food = buff.As<FoodBuff>()) {
