@@ -29,9 +29,7 @@ protected:
     void OnBattleStart() override;
     void OnBattleEnd() override { isFirstBattleEntry = true; }
     void OnCleanUp() override { RemoveBonus(); }
-
-private:
-    void OnAnyAction() { RecalculateBonus(false); }
+    void OnAnyAction() override { RecalculateBonus(false); }
 
     RINGPATH_FIELDS(AttackSpeedToHealthEffect, StatConversionEffect, conversionRatio, lastBonus, isFirstBattleEntry)
 };

@@ -25,8 +25,14 @@ protected:
     /// Whole bonuses compare equal within a relative tolerance.
     static bool Unchanged(float next, float kept);
 
+    /// Every completed action in a battle, whoever acted, calls `OnAnyAction`.
+    /// TODO(#14): the base's own hook for this, beside `ListenToOwnerActions`.
+    void ListenToAllActions();
+    virtual void OnAnyAction() {}
+
 private:
     Routine FirstComputation();
+    void HearAnyAction(GameContext& context, Ref<Body> actingBody);
 
     RINGPATH_FIELDS(StatConversionEffect, EquipmentEffect)
 };
@@ -38,11 +44,12 @@ public:
     /// What tells the two directions apart.
     struct Direction {
         std::string_view entryName;
+        /// The entry's own expression, whose group 1 is the ratio.
+        engine::Regex valuePattern;
         PropertyType from, to;
         /// This effect's source key on `to`, and the other direction's on `from`, which the base value leaves out.
         std::string_view key, otherKey;
         std::string_view labelFormat;
-        std::string_view rowName;
     };
 
     void Initialize(Ref<Body> owner, Ref<Hero> hero, const std::string& modifiers, ItemPtr item) override;
@@ -61,7 +68,7 @@ protected:
 
     void ComputeFirst() override { ApplyBonus(); }
     void OnBattleStart() override { ApplyBonus(); }
-    void OnAnyAction() { ApplyBonus(); }
+    void OnAnyAction() override { ApplyBonus(); }
 
 private:
     const Direction* direction;
