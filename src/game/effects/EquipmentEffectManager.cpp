@@ -278,6 +278,16 @@ const OrderedSet<std::string>& EquipmentEffectManager::EffectPatternNames()
     return TheRegistry().names;
 }
 
+std::vector<Ref<EquipmentEffect>> EquipmentEffectManager::EffectsOn(Ref<Body> owner)
+{
+    std::vector<Ref<EquipmentEffect>> found;
+    if (BodyRecord* record = owner ? TheRecords().Find(owner) : nullptr)
+        for (const AppliedEffect& applied : record->effects)
+            if (applied.component)
+                found.push_back(applied.component);
+    return found;
+}
+
 Ref<EquipmentEffect> EquipmentEffectManager::FindEffect(Ref<Body> owner, std::string_view className)
 {
     BodyRecord* record = owner ? TheRecords().Find(owner) : nullptr;

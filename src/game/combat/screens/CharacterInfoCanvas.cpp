@@ -183,7 +183,7 @@ void CharacterInfoCanvas::RefreshInfo()
     if (!character) {
         Write(baseInfoText, "无角色数据");
         Write(modifierInfoText, "");
-        Write(specialEffectText, special);
+        Write(specialEffectText, "");
         Write(backpackInfoText, "");
         return;
     }
