@@ -24,14 +24,14 @@ public:
     float lastBonus = 0;
     bool isFirstBattleEntry = true;
 
+    RINGPATH_FIELDS(AttackSpeedToHealthEffect, StatConversionEffect, conversionRatio, lastBonus, isFirstBattleEntry)
+
 protected:
     void ComputeFirst() override { RecalculateBonus(false); }
     void OnBattleStart() override;
     void OnBattleEnd() override { isFirstBattleEntry = true; }
     void OnCleanUp() override { RemoveBonus(); }
     void OnAnyAction() override { RecalculateBonus(false); }
-
-    RINGPATH_FIELDS(AttackSpeedToHealthEffect, StatConversionEffect, conversionRatio, lastBonus, isFirstBattleEntry)
 };
 
 } // namespace ringpath::game

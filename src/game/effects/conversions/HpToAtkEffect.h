@@ -23,6 +23,8 @@ public:
     int ratio = 0;
     float addedAttack = 0;
 
+    RINGPATH_FIELDS(HpToAtkEffect, StatConversionEffect, ratio, addedAttack)
+
 protected:
     void ComputeFirst() override { ApplyBonus(); }
     void OnBattleStart() override { ApplyBonus(); }
@@ -30,8 +32,6 @@ protected:
 
 private:
     void OnHealthChanged(Ref<Character> character, float health);
-
-    RINGPATH_FIELDS(HpToAtkEffect, StatConversionEffect, ratio, addedAttack)
 };
 
 } // namespace ringpath::game

@@ -28,6 +28,8 @@ public:
     float conversionRatio = 0;
     float lastBonus = 0;
 
+    RINGPATH_FIELDS(ShieldToAttackEffect, StatConversionEffect, conversionRatio, lastBonus)
+
 protected:
     /// Computes only on its hooks.
     void ComputeFirst() override {}
@@ -39,8 +41,6 @@ protected:
 private:
     void OnMakeAttack(const std::shared_ptr<AttackDamageMessage>& message, Ref<SkillRelease> sender,
                       Ref<Character> target);
-
-    RINGPATH_FIELDS(ShieldToAttackEffect, StatConversionEffect, conversionRatio, lastBonus)
 };
 
 } // namespace ringpath::game

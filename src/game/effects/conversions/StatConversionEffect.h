@@ -12,6 +12,9 @@ namespace ringpath::game {
 /// Each keeps its bonus as one source under a fixed key, rewritten (removed, then added) when it recomputes, so that
 /// running it again only replaces the value.
 class StatConversionEffect : public EquipmentEffect {
+public:
+    RINGPATH_FIELDS(StatConversionEffect, EquipmentEffect)
+
 protected:
     /// The first computation, one frame after the equipping step that made the component; it never runs once the
     /// component is gone.
@@ -33,8 +36,6 @@ protected:
 private:
     Routine FirstComputation();
     void HearAnyAction(GameContext& context, Ref<Body> actingBody);
-
-    RINGPATH_FIELDS(StatConversionEffect, EquipmentEffect)
 };
 
 /// One of the two conversions between attack and defence: one point of the target stat per `ratio` points of the
@@ -63,6 +64,8 @@ public:
     float ratio = 0;
     float addedValue = 0;
 
+    RINGPATH_FIELDS(AttackDefenseConversionEffect, StatConversionEffect, ratio, addedValue)
+
 protected:
     explicit AttackDefenseConversionEffect(const Direction& direction) : direction(&direction) {}
 
@@ -72,8 +75,6 @@ protected:
 
 private:
     const Direction* direction;
-
-    RINGPATH_FIELDS(AttackDefenseConversionEffect, StatConversionEffect, ratio, addedValue)
 };
 
 } // namespace ringpath::game

@@ -36,6 +36,8 @@ public:
     float Amount() const;
     bool HasData() const { return !sources.empty(); }
 
+    RINGPATH_FIELDS(BlockEffect, EquipmentEffect)
+
 protected:
     void OnBindBattle(Battle& battle) override;
 
@@ -43,8 +45,6 @@ private:
     void OnGetAttack(const std::shared_ptr<AttackDamageMessage>& message, Ref<SkillRelease> sender);
 
     std::vector<Source> sources;
-
-    RINGPATH_FIELDS(BlockEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

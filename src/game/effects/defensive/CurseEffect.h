@@ -22,13 +22,13 @@ public:
     float reducePercent = 0;
     int maxStacks = 1;
 
+    RINGPATH_FIELDS(CurseEffect, EquipmentEffect, reducePercent, maxStacks)
+
 protected:
     void OnBindBattle(Battle& battle) override;
 
 private:
     void OnEnemyAttack(const std::shared_ptr<AttackDamageMessage>& message, Ref<SkillRelease> sender);
-
-    RINGPATH_FIELDS(CurseEffect, EquipmentEffect, reducePercent, maxStacks)
 };
 
 } // namespace ringpath::game

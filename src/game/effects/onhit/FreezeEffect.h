@@ -17,10 +17,10 @@ public:
     int freezeChance = 0;
     int duration = 0;
 
+    RINGPATH_FIELDS(FreezeEffect, OnHitStatusEffect, freezeChance, duration)
+
 protected:
     void OnHit(const SkillRelease& release, Ref<Body> target) override;
-
-    RINGPATH_FIELDS(FreezeEffect, OnHitStatusEffect, freezeChance, duration)
 };
 
 } // namespace ringpath::game

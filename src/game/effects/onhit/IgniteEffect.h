@@ -18,10 +18,10 @@ public:
     int damagePerRound = 0;
     int duration = 0;
 
+    RINGPATH_FIELDS(IgniteEffect, OnHitStatusEffect, chance, damagePerRound, duration)
+
 protected:
     void OnHit(const SkillRelease& release, Ref<Body> target) override;
-
-    RINGPATH_FIELDS(IgniteEffect, OnHitStatusEffect, chance, damagePerRound, duration)
 };
 
 } // namespace ringpath::game

@@ -19,10 +19,10 @@ public:
     int baseDamage = 0;
     int attackCount = 0;
 
+    RINGPATH_FIELDS(LightningEffect, OnHitStatusEffect, interval, baseDamage, attackCount)
+
 protected:
     void OnHit(const SkillRelease& release, Ref<Body> target) override;
-
-    RINGPATH_FIELDS(LightningEffect, OnHitStatusEffect, interval, baseDamage, attackCount)
 };
 
 } // namespace ringpath::game

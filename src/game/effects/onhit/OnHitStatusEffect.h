@@ -25,6 +25,8 @@ public:
     /// More damage than any body has health.
     static constexpr int MaxDamage = 1000000;
 
+    RINGPATH_FIELDS(OnHitStatusEffect, EquipmentEffect)
+
 protected:
     /// Sets owner, hero and item, and follows the owner's battle component.
     void Begin(Ref<Body> body, Ref<Hero> wearer, ItemPtr source);
@@ -40,8 +42,6 @@ protected:
 
 private:
     void OnMakeAttack(Ref<SkillRelease> release, Ref<Body> target, const std::shared_ptr<AttackDamageMessage>& message);
-
-    RINGPATH_FIELDS(OnHitStatusEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

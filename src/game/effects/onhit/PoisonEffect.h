@@ -17,10 +17,10 @@ public:
 
     int poisonStacks = 0;
 
+    RINGPATH_FIELDS(PoisonEffect, OnHitStatusEffect, poisonStacks)
+
 protected:
     void OnHit(const SkillRelease& release, Ref<Body> target) override;
-
-    RINGPATH_FIELDS(PoisonEffect, OnHitStatusEffect, poisonStacks)
 };
 
 } // namespace ringpath::game

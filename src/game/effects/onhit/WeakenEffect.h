@@ -17,10 +17,10 @@ public:
     float reducePercent = 0;
     int duration = 0;
 
+    RINGPATH_FIELDS(WeakenEffect, OnHitStatusEffect, reducePercent, duration)
+
 protected:
     void OnHit(const SkillRelease& release, Ref<Body> target) override;
-
-    RINGPATH_FIELDS(WeakenEffect, OnHitStatusEffect, reducePercent, duration)
 };
 
 } // namespace ringpath::game
