@@ -32,6 +32,13 @@ protected:
         return found == rows.end() ? "" : found->second.description;
     }
     void ActionOf(Ref<Body> body) { GameContent::Run(GameContent::battleContent().UOnActionComplete, body); }
+    /// As a monster camp starts one: the hook before the battle exists, the battle, the hook after.
+    void StartFight(Ref<Hero> hero, std::vector<Ref<Body>> enemies)
+    {
+        GameContent::Run(GameContent::battleContent().UOnCreateBattle);
+        Start(hero, std::move(enemies));
+        GameContent::Run(GameContent::battleContent().MOnCreateBattle);
+    }
 };
 
 TEST_F(ConversionEffectTest, EachConversionGivesItsBonusOneFrameAfterItIsPutOn)
@@ -110,7 +117,7 @@ TEST_F(ConversionEffectTest, AttackSpeedRaisesHealthAtTheBattlesStartAndTakingIt
     EXPECT_EQ(body->MaxHealth(), 130);
     EXPECT_EQ(body->CurrentHealth(), 100) << "outside a battle's start only the maximum moves";
     Set(body, PropertyType::AttackSpeed).SetBase(12);
-    Start(hero, {Make("石头人", Character::EnemyCamp, 1000, "")});
+    StartFight(hero, {Make("石头人", Character::EnemyCamp, 1000, "")});
     EXPECT_EQ(body->MaxHealth(), 136);
     EXPECT_EQ(body->CurrentHealth(), 106);
 
@@ -129,7 +136,7 @@ TEST_F(ConversionEffectTest, ShieldToAttackCountsTheShieldBeforeEachAttackAndEnd
     const Ref<Body> enemy = Make("石头人", Character::EnemyCamp, 1000, "");
     std::vector<float> blows;
     enemy->character()->mOnGetHPDamage.Add(controller, [&](float damage, float, Ref<Body>) { blows.push_back(damage); });
-    Start(hero, {enemy});
+    StartFight(hero, {enemy});
     EXPECT_EQ(Source(body, PropertyType::Attack, "ShieldToAtk"), 14) << "at the battle's creation";
     for (int frame = 0; frame < 60 * 10 && blows.empty(); ++frame)
         Step();
