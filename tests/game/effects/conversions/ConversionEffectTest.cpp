@@ -1,8 +1,7 @@
-#include "game/effects/conversions/AttackSpeedToHealthEffect.h"
-
 #include "game/combat/BattleScene.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/conversions/AtkToDefEffect.h"
+#include "game/effects/conversions/AttackSpeedToHealthEffect.h"
 #include "game/effects/conversions/AttributeConversionLock.h"
 #include "game/effects/conversions/DefToAtkEffect.h"
 #include "game/effects/conversions/HpToAtkEffect.h"
@@ -135,7 +134,8 @@ TEST_F(ConversionEffectTest, ShieldToAttackCountsTheShieldBeforeEachAttackAndEnd
     body->character()->Shield.GetShield("test", 7);
     const Ref<Body> enemy = Make("石头人", Character::EnemyCamp, 1000, "");
     std::vector<float> blows;
-    enemy->character()->mOnGetHPDamage.Add(controller, [&](float damage, float, Ref<Body>) { blows.push_back(damage); });
+    enemy->character()->mOnGetHPDamage.Add(controller,
+                                           [&](float damage, float, Ref<Body>) { blows.push_back(damage); });
     StartFight(hero, {enemy});
     EXPECT_EQ(Source(body, PropertyType::Attack, "ShieldToAtk"), 14) << "at the battle's creation";
     for (int frame = 0; frame < 60 * 10 && blows.empty(); ++frame)

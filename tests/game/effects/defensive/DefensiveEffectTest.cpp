@@ -1,11 +1,10 @@
-#include "game/effects/defensive/BlockEffect.h"
-
 #include "game/combat/BattleScene.h"
-#include "game/effects/onhit/FixtureHit.h"
 #include "game/combat/skills/SkillRelease.h"
 #include "game/effects/EquipmentEffectManager.h"
+#include "game/effects/defensive/BlockEffect.h"
 #include "game/effects/defensive/CurseEffect.h"
 #include "game/effects/defensive/DamageReductionEffect.h"
+#include "game/effects/onhit/FixtureHit.h"
 #include "game/items/ItemInstance.h"
 
 namespace ringpath::game {
@@ -97,7 +96,8 @@ TEST_F(DefensiveEffectTest, TakingASourceOffLeavesExactlyTheOthers)
 {
     const Ref<Body> enemy = Make("野狼", Character::EnemyCamp);
     const Ref<Body> body = Make("岩牙", Character::PlayerCamp, 1000);
-    const std::vector<ItemPtr> items = Wear(body, {"Block:50:50", "Block:50:5", "DamageReduction:10", "DamageReduction:20"});
+    const std::vector<ItemPtr> items =
+        Wear(body, {"Block:50:50", "Block:50:5", "DamageReduction:10", "DamageReduction:20"});
 
     EquipmentEffectManager::RemoveEffects(body, nullptr, "Block:50:50", items[0]);
     EXPECT_FLOAT_EQ(EquipmentEffectManager::Find<BlockEffect>(body)->Chance(), 0.5f);

@@ -156,8 +156,7 @@ TEST_F(OnHitStatusEffectTest, SplashHitsGiveStatusesButLightningIgnoresThemAndDe
 TEST_F(OnHitStatusEffectTest, AbsurdNumbersAreHeldWithAWarning)
 {
     const Ref<Hero> wearer = MakeHero();
-    EquipmentEffectManager::ApplyEffects(wearer->selfBody, wearer, "Freeze:99999999999:5000,ArmorBreak:500:3",
-                                         nullptr);
+    EquipmentEffectManager::ApplyEffects(wearer->selfBody, wearer, "Freeze:99999999999:5000,ArmorBreak:500:3", nullptr);
     const Ref<FreezeEffect> freeze = EquipmentEffectManager::Find<FreezeEffect>(wearer->selfBody);
     ASSERT_TRUE(freeze);
     EXPECT_EQ(freeze->freezeChance, 100);
