@@ -145,11 +145,15 @@ TEST_F(CheckTest, ADropTableRowThatTheBoxesWouldMisreadIsAFault)
              "燧石刀&燧石刀&云杉原野&1&50&0.5&False&\n";
     overlay.Write("configData/ItemDropConfig.txt", table);
 
+    // The added rows follow the real table's, whose length changes with the content.
+    const auto rows = std::ranges::count(table, '\n') - 3;
     const auto [status, output] = Check();
     EXPECT_EQ(status, 1);
-    EXPECT_THAT(output, HasSubstr("configData/ItemDropConfig:33: a row has 8 fields, not 9")) << output;
-    EXPECT_THAT(output, HasSubstr("configData/ItemDropConfig:34: an empty line ends the table")) << output;
-    EXPECT_THAT(output, Not(HasSubstr("ItemDropConfig:35"))) << output;
+    EXPECT_THAT(output, HasSubstr(fmt::format("configData/ItemDropConfig:{}: a row has 8 fields, not 9", rows + 1)))
+        << output;
+    EXPECT_THAT(output, HasSubstr(fmt::format("configData/ItemDropConfig:{}: an empty line ends the table", rows + 2)))
+        << output;
+    EXPECT_THAT(output, Not(HasSubstr(fmt::format("ItemDropConfig:{}", rows + 3)))) << output;
 }
 
 TEST_F(CheckTest, AFormulaRowThatTheBaseWouldMisreadIsAFault)
