@@ -17,7 +17,8 @@
 
 namespace ringpath::game {
 
-/// A scene with a battle controller, its root and two points a side, and bodies that strike with `FixtureStrike`.
+/// A scene with a battle controller, its root and two points a side, and bodies that strike with `FixtureStrike`
+/// (or, through the whole hit pipeline, with the equipment effects' `FixtureHit`).
 class BattleScene : public EngineTest {
 protected:
     void SetUp() override
@@ -27,6 +28,8 @@ protected:
                    "FixtureStrike: {skillInfo: {useType: 任意敌人即可施法, castTime: 1, cdInterval: 0}}");
         AddContent("Skill/FixtureSlowStrike.yaml",
                    "FixtureStrike: {skillInfo: {useType: 任意敌人即可施法, castTime: 3, cdInterval: 0}}");
+        AddContent("Skill/FixtureHit.yaml",
+                   "FixtureHit: {skillInfo: {useType: 任意敌人即可施法, castTime: 1, cdInterval: 0}}");
         AddContent("Skill/FixtureRefused.yaml",
                    "FixtureStrike: {accept: false, skillInfo: {useType: 任意敌人即可施法, castTime: 1}}");
         const Task loading = PrefabManager::LoadPrefabs();
