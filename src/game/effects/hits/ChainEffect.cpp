@@ -17,6 +17,7 @@ void ChainEffect::Initialize(Ref<Body> body, Ref<Hero> wearer, const std::string
     SetOwner(body, wearer, nullptr);
     if (const std::optional<Match> found = pattern.Search(modifiers))
         chainPercent = ReadNumber(ParseValueWithQuality((*found)[1], item), 0, 1000, 0, "连锁伤害") / 100;
+    // The base detaches it again with the rest of the owner's character events.
     if (const Ref<Character> character = owner ? owner->character() : nullptr)
         character->mOnMakeKill.Add(this, &ChainEffect::OnMakeKill);
 }
@@ -24,12 +25,6 @@ void ChainEffect::Initialize(Ref<Body> body, Ref<Hero> wearer, const std::string
 std::optional<EffectValueInfo> ChainEffect::GetValueInfo() const
 {
     return EffectValueInfo{"连锁", Format("{0:F0}%伤害", chainPercent * 100), Color(0.8f, 0.4f, 0.8f, 1)};
-}
-
-void ChainEffect::OnCleanUp()
-{
-    if (const Ref<Character> character = owner ? owner->character() : nullptr)
-        character->mOnMakeKill.Remove(this, &ChainEffect::OnMakeKill);
 }
 
 void ChainEffect::OnMakeKill(Ref<Body>, Ref<Body> victim)

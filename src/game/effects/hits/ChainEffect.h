@@ -18,9 +18,6 @@ public:
     /// As a fraction of the wearer's attack.
     float chainPercent = 0;
 
-protected:
-    void OnCleanUp() override;
-
 private:
     void OnMakeKill(Ref<Body> killer, Ref<Body> victim);
 
