@@ -6,7 +6,7 @@
 #include "engine/core/Regex.h"
 #include "engine/core/Text.h"
 #include "game/combat/stats/CharacterData.h"
-#include "game/effects/EquipmentEffectNames.h"
+#include "game/effects/EquipmentEffectManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,7 +148,7 @@ std::vector<ParsedModifier> CharacterDataEx::ParseModifiers(std::string_view raw
         const std::string& name = entry["prop"];
         const bool isInstantHealth = Text::EqualsIgnoreCase(name, "Health");
         const bool isHealPerRound = Text::EqualsIgnoreCase(name, "HealPerRound");
-        if (IsEquipmentEffectName(name) ||
+        if (EquipmentEffectManager::IsSpecialEffect(name) ||
             std::ranges::any_of(effectPrefixes, [&](auto prefix) { return StartsWithIgnoreCase(name, prefix); }))
             continue;
         const std::optional<PropertyType> property = PropertyNamed(name);
