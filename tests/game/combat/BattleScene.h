@@ -27,6 +27,9 @@ protected:
                    "FixtureStrike: {skillInfo: {useType: 任意敌人即可施法, castTime: 1, cdInterval: 0}}");
         AddContent("Skill/FixtureSlowStrike.yaml",
                    "FixtureStrike: {skillInfo: {useType: 任意敌人即可施法, castTime: 3, cdInterval: 0}}");
+        // Struck through the whole hit pipeline, for the equipment effects' tests.
+        AddContent("Skill/FixtureHit.yaml",
+                   "FixtureHit: {skillInfo: {useType: 任意敌人即可施法, castTime: 1, cdInterval: 0}}");
         AddContent("Skill/FixtureRefused.yaml",
                    "FixtureStrike: {accept: false, skillInfo: {useType: 任意敌人即可施法, castTime: 1}}");
         const Task loading = PrefabManager::LoadPrefabs();

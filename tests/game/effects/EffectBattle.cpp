@@ -10,7 +10,6 @@ RINGPATH_REGISTER(FixtureHit)
 bool FixtureHit::OnSkillDown(const BodyList& target, float& skillHoldTime)
 {
     skillHoldTime = 0.2f;
-    ++downs;
     cd.Flush();
     if (const Ref<SkillReleasePool> pool = SkillReleasePool::singleton(); pool && !target.empty() && target.front())
         pool->SimpleTargetAttack(self, this, target.front(), self->character()->data.Attack(), 0,

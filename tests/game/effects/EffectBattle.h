@@ -15,9 +15,9 @@ namespace ringpath::game {
 class FixtureHit : public Skill {
 public:
     bool OnSkillDown(const BodyList& target, float& skillHoldTime) override;
+    void OnSkillHold(const BodyList&) override {}
+    void OnSkillUp() override {}
     void CreateSkillRelease(float, Vector3) override {}
-
-    int downs = 0;
 
 private:
     RINGPATH_FIELDS(FixtureHit, Skill)
@@ -29,18 +29,22 @@ protected:
     void SetUp() override
     {
         BattleScene::SetUp();
-        AddContent("Skill/FixtureHit.yaml",
-                   "FixtureHit: {skillInfo: {useType: 任意敌人即可施法, castTime: 1, cdInterval: 0}}");
-        Task load = SkillReleasePool::LoadPrefabs();
+        const Task releases = SkillReleasePool::LoadPrefabs();
         Step(2);
         pool = Node::Create("Releases")->Add<SkillReleasePool>();
     }
 
     Ref<Body> Fighter(const std::string& name, int camp, float health = 1000, float attack = 10)
     {
-        const Ref<Body> body = Make(name, camp, health, "FixtureHit");
-        body->character()->data.GetOrCreateAttribute(PropertyType::Attack).SetBase(attack);
-        return body;
+        return Armed(Make(name, camp, health, "FixtureHit"), attack);
+    }
+
+    /// The hero, who acts first, striking with that attack.
+    Ref<Hero> Wolf(float attack = 10)
+    {
+        const Ref<Hero> hero = MakeHero(100000, "FixtureHit");
+        Armed(hero->selfBody, attack);
+        return hero;
     }
 
     /// A battle as an expedition starts one, with the hooks on either side of its making.
@@ -72,6 +76,14 @@ protected:
     static void Wear(Ref<Body> body, const std::string& modifiers)
     {
         EquipmentEffectManager::ApplyEffects(body, nullptr, modifiers, nullptr);
+    }
+
+    /// Hits find only bodies on their layer.
+    static Ref<Body> Armed(Ref<Body> body, float attack)
+    {
+        body->GetNode()->SetLayer(Layer::Body);
+        body->character()->data.GetOrCreateAttribute(PropertyType::Attack).SetBase(attack);
+        return body;
     }
 
     static float Health(Ref<Body> body) { return body->character()->Health(); }

@@ -22,13 +22,13 @@ public:
     float bounceChance = 0;
     float bouncePercent = 0;
 
+    RINGPATH_FIELDS(BounceEffect, EquipmentEffect)
+
 protected:
     void OnBindBattle(Battle& battle) override;
 
 private:
     void OnAttack(Ref<SkillRelease> sender, Ref<Body> target, const std::shared_ptr<AttackDamageMessage>& hit);
-
-    RINGPATH_FIELDS(BounceEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

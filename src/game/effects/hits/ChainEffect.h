@@ -18,10 +18,10 @@ public:
     /// As a fraction of the wearer's attack.
     float chainPercent = 0;
 
+    RINGPATH_FIELDS(ChainEffect, EquipmentEffect)
+
 private:
     void OnMakeKill(Ref<Body> killer, Ref<Body> victim);
-
-    RINGPATH_FIELDS(ChainEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

@@ -24,13 +24,13 @@ public:
     /// As a fraction: 0.25 is a quarter of the hits.
     float comboChance = 0;
 
+    RINGPATH_FIELDS(ComboEffect, EquipmentEffect)
+
 protected:
     void OnBindBattle(Battle& battle) override;
 
 private:
     void OnMakeAttack(Ref<SkillRelease> sender, Ref<Body> target, const std::shared_ptr<AttackDamageMessage>& hit);
-
-    RINGPATH_FIELDS(ComboEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

@@ -17,13 +17,13 @@ public:
     void Initialize(Ref<Body> owner, Ref<Hero> hero, const std::string& modifiers, ItemPtr item) override;
     std::optional<EffectValueInfo> GetValueInfo() const override;
 
+    RINGPATH_FIELDS(CritComboEffect, EquipmentEffect)
+
 protected:
     void OnBindBattle(Battle& battle) override;
 
 private:
     void OnMakeAttack(Ref<SkillRelease> sender, Ref<Body> target, const std::shared_ptr<AttackDamageMessage>& hit);
-
-    RINGPATH_FIELDS(CritComboEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

@@ -21,13 +21,13 @@ public:
     /// As a fraction of the causing hit's final damage.
     float splashPercent = 0;
 
+    RINGPATH_FIELDS(SplashEffect, EquipmentEffect)
+
 protected:
     void OnBindBattle(Battle& battle) override;
 
 private:
     void OnMakeAttack(Ref<SkillRelease> sender, Ref<Body> target, const std::shared_ptr<AttackDamageMessage>& hit);
-
-    RINGPATH_FIELDS(SplashEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

@@ -27,6 +27,8 @@ public:
     Ref<Skill> lastComboSkill;
     std::vector<Ref<Body>> lastComboTargets;
 
+    RINGPATH_FIELDS(TripleComboEffect, EquipmentEffect)
+
 protected:
     void OnBattleCreated() override;
     void OnOwnerAction() override;
@@ -35,8 +37,6 @@ protected:
 private:
     void OnMakeAttack(Ref<SkillRelease> sender, Ref<Body> target, const std::shared_ptr<AttackDamageMessage>& hit);
     void Forget();
-
-    RINGPATH_FIELDS(TripleComboEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

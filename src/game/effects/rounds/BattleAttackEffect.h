@@ -23,12 +23,12 @@ public:
     RoundCount remainingRounds;
     bool isActive = false;
 
+    RINGPATH_FIELDS(BattleAttackEffect, EquipmentEffect)
+
 protected:
     void OnBattleStart() override;
     void OnOwnerAction() override;
     void OnBattleEnd() override;
-
-    RINGPATH_FIELDS(BattleAttackEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

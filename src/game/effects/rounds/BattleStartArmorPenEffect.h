@@ -18,10 +18,10 @@ public:
     float armorPenPercent = 0;
     int duration = 0;
 
+    RINGPATH_FIELDS(BattleStartArmorPenEffect, EquipmentEffect)
+
 protected:
     void OnBattleStart() override;
-
-    RINGPATH_FIELDS(BattleStartArmorPenEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

@@ -16,10 +16,10 @@ public:
     int defenseBonus = 0;
     int duration = 0;
 
+    RINGPATH_FIELDS(BattleStartDefenseEffect, EquipmentEffect)
+
 protected:
     void OnBattleStart() override;
-
-    RINGPATH_FIELDS(BattleStartDefenseEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

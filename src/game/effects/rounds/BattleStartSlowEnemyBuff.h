@@ -19,13 +19,13 @@ public:
     /// In rounds of each enemy.
     int duration = 0;
 
+    RINGPATH_FIELDS(BattleStartSlowEnemyBuff, EquipmentEffect)
+
 protected:
     void OnBattleStart() override;
 
 private:
     Routine SlowEnemiesNextFrame();
-
-    RINGPATH_FIELDS(BattleStartSlowEnemyBuff, EquipmentEffect)
 };
 
 } // namespace ringpath::game

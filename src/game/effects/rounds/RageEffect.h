@@ -24,11 +24,11 @@ public:
     float stackPercent = 0;
     int stacks = 0;
 
+    RINGPATH_FIELDS(RageEffect, EquipmentEffect)
+
 protected:
     void OnBattleStart() override;
     void OnOwnerAction() override;
-
-    RINGPATH_FIELDS(RageEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

@@ -21,13 +21,13 @@ public:
     /// As a fraction of the target's defence.
     float armorPenPercent = 0;
 
+    RINGPATH_FIELDS(ArmorPenEffect, EquipmentEffect)
+
 protected:
     void OnBindBattle(Battle& battle) override;
 
 private:
     void OnMakeAttack(const std::shared_ptr<AttackDamageMessage>& hit, Ref<SkillRelease> sender, Ref<Character> target);
-
-    RINGPATH_FIELDS(ArmorPenEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

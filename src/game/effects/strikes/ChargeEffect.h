@@ -26,14 +26,14 @@ public:
     bool charged = false;
     std::string buffKey;
 
+    RINGPATH_FIELDS(ChargeEffect, EquipmentEffect)
+
 protected:
     void OnOwnerAction() override;
     void OnBindBattle(Battle& battle) override;
 
 private:
     void OnMakeAttack(const std::shared_ptr<AttackDamageMessage>& hit, Ref<SkillRelease> sender, Ref<Character> target);
-
-    RINGPATH_FIELDS(ChargeEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

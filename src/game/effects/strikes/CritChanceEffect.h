@@ -29,14 +29,14 @@ public:
     /// The body's sum in percent; 0 without one.
     static int CritSum(Ref<Body> owner);
 
+    RINGPATH_FIELDS(CritChanceEffect, EquipmentEffect)
+
 protected:
     void OnCleanUp() override;
     void OnBindBattle(Battle& battle) override;
 
 private:
     void OnMakeAttack(const std::shared_ptr<AttackDamageMessage>& hit, Ref<SkillRelease> sender, Ref<Character> target);
-
-    RINGPATH_FIELDS(CritChanceEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

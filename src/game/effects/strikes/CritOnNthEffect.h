@@ -21,14 +21,14 @@ public:
     int critDamage = 0;
     int attackCount = 0;
 
+    RINGPATH_FIELDS(CritOnNthEffect, EquipmentEffect)
+
 protected:
     void OnBattleStart() override;
     void OnBindBattle(Battle& battle) override;
 
 private:
     void OnMakeAttack(const std::shared_ptr<AttackDamageMessage>& hit, Ref<SkillRelease> sender, Ref<Character> target);
-
-    RINGPATH_FIELDS(CritOnNthEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

@@ -20,6 +20,8 @@ public:
 
     bool hasTriggered = false;
 
+    RINGPATH_FIELDS(FirstStrikeCritEffect, EquipmentEffect)
+
 protected:
     void OnBattleStart() override;
     void OnBattleEnd() override;
@@ -27,8 +29,6 @@ protected:
 
 private:
     void OnMakeAttack(const std::shared_ptr<AttackDamageMessage>& hit, Ref<SkillRelease> sender, Ref<Character> target);
-
-    RINGPATH_FIELDS(FirstStrikeCritEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

@@ -21,14 +21,14 @@ public:
     int bonusDamage = 0;
     bool hasTriggered = false;
 
+    RINGPATH_FIELDS(FirstStrikeEffect, EquipmentEffect)
+
 protected:
     void OnBattleStart() override;
     void OnBindBattle(Battle& battle) override;
 
 private:
     void OnMakeAttack(const std::shared_ptr<AttackDamageMessage>& hit, Ref<SkillRelease> sender, Ref<Character> target);
-
-    RINGPATH_FIELDS(FirstStrikeEffect, EquipmentEffect)
 };
 
 } // namespace ringpath::game

@@ -1,4 +1,4 @@
-#include "EffectBattle.h"
+#include "game/effects/EffectBattle.h"
 #include "game/effects/hits/ComboEffect.h"
 
 namespace ringpath::game {
@@ -23,7 +23,7 @@ TEST_F(ExtraHitEffectsTest, ACombosActionsFollowEachOtherAtRisingDepth)
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.modifiers);
-        const Ref<Hero> hero = MakeHero(100000, "FixtureHit");
+        const Ref<Hero> hero = Wolf();
         Wear(hero->selfBody, each.modifiers);
         Fight(hero, {Fighter("鹿", Character::EnemyCamp, 100000, 0)});
         std::vector<int> depths;
@@ -51,8 +51,7 @@ TEST_F(ExtraHitEffectsTest, SplashBounceAndChainSpreadTheirShareToTheOtherEnemie
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.modifiers);
-        const Ref<Hero> hero = MakeHero(100000, "FixtureHit");
-        hero->selfBody->character()->data.GetOrCreateAttribute(PropertyType::Attack).SetBase(40);
+        const Ref<Hero> hero = Wolf(40);
         Wear(hero->selfBody, each.modifiers);
         const std::vector<Ref<Body>> enemies{Fighter("鹿", Character::EnemyCamp, each.firstHealth, 0),
                                              Fighter("狼", Character::EnemyCamp, 1000, 0),

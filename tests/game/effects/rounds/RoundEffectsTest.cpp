@@ -1,6 +1,6 @@
-#include "EffectBattle.h"
 #include "game/combat/buffs/ArmorPenBuff.h"
 #include "game/combat/buffs/DefenseBuff.h"
+#include "game/effects/EffectBattle.h"
 #include "game/effects/rounds/BattleAttackEffect.h"
 #include "game/effects/rounds/RageEffect.h"
 #include "game/effects/strikes/ArmorPenEffect.h"
@@ -28,8 +28,7 @@ TEST_F(RoundEffectsTest, AttackAfterEachOfTheWearersActionsFollowsTheEntry)
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.modifiers);
-        const Ref<Hero> hero = MakeHero(1000, "FixtureHit");
-        hero->selfBody->character()->data.GetOrCreateAttribute(PropertyType::Attack).SetBase(10);
+        const Ref<Hero> hero = Wolf(10);
         Wear(hero->selfBody, each.modifiers);
         const Ref<Body> enemy = Fighter("鹿", Character::EnemyCamp, 100000, 0);
         Fight(hero, {enemy});
@@ -46,7 +45,7 @@ TEST_F(RoundEffectsTest, AttackAfterEachOfTheWearersActionsFollowsTheEntry)
 
 TEST_F(RoundEffectsTest, BattleStartStacksLandOnTheOneBuffAndSlowReachesOnlyLivingEnemies)
 {
-    const Ref<Hero> hero = MakeHero(1000, "FixtureHit");
+    const Ref<Hero> hero = Wolf();
     Wear(hero->selfBody, "BattleArmorPen:20@5,BattleDefense:+3@3,BattleSlowEnemy:+3@3");
     hero->selfBody->AddBuff(nullptr, BuffID::护甲穿透, 10, 5, 0, nullptr, true, true, -1);
     const Ref<Body> first = Fighter("鹿", Character::EnemyCamp, 100000, 0);
@@ -70,7 +69,7 @@ TEST_F(RoundEffectsTest, BattleStartStacksLandOnTheOneBuffAndSlowReachesOnlyLivi
 
 TEST_F(RoundEffectsTest, TheRageEntryIsReadFromItsOwnNumbersAndShownOnTheSheet)
 {
-    const Ref<Hero> hero = MakeHero(1000, "FixtureHit");
+    const Ref<Hero> hero = Wolf();
     Wear(hero->selfBody, "Attack:+12,Rage:5");
     const Ref<RageEffect> rage = EquipmentEffectManager::Find<RageEffect>(hero->selfBody);
     ASSERT_TRUE(rage);

@@ -1,4 +1,4 @@
-#include "EffectBattle.h"
+#include "game/effects/EffectBattle.h"
 #include "game/effects/strikes/CritChanceEffect.h"
 
 namespace ringpath::game {
@@ -9,8 +9,7 @@ protected:
     /// What each of the hero's first hits takes from an enemy of defence 10, the hero's attack 30 and crit ×2.
     std::vector<float> HitsOf(const std::string& modifiers, int hits)
     {
-        const Ref<Hero> hero = MakeHero(100000, "FixtureHit");
-        hero->selfBody->character()->data.GetOrCreateAttribute(PropertyType::Attack).SetBase(30);
+        const Ref<Hero> hero = Wolf(30);
         Wear(hero->selfBody, modifiers);
         const Ref<Body> enemy = Fighter("鹿", Character::EnemyCamp, 100000, 0);
         enemy->character()->data.GetOrCreateAttribute(PropertyType::Defense).SetBase(10);
@@ -39,10 +38,11 @@ TEST_F(StrikeEffectsTest, EachHitTakesWhatTheEntrySays)
         {"FirstCrit", {40, 20}},
         {"CritChance:100", {40, 40}},
         {"CritOnNth:1:0,CritDmg:50", {50, 50}},
-        // The charge comes with the 2nd action's end; the 3rd action's hit is made from attack 60 and releases it.
-        {"Charge:2:100", {20, 20, 50, 20, 20, 50}},
-        // Names inside longer names are not theirs.
-        {"BattleArmorPen:20@5", {20, 20}},
+        // The charge comes with every 2nd action's end; the next action's hit is made from attack 60 and releases it.
+        {"Charge:2:100", {20, 20, 50, 20, 50, 20}},
+        // Names inside longer names are not theirs: the battle-start stack ignores a fifth of the defence, and no
+        // second fifth comes from ArmorPen.
+        {"BattleArmorPen:20@5", {22, 22}},
         {"BowArmorPen:10", {20}},
     };
     for (const Case& each : cases)
