@@ -43,6 +43,23 @@ TEST_F(RoundEffectsTest, AttackAfterEachOfTheWearersActionsFollowsTheEntry)
     }
 }
 
+TEST_F(RoundEffectsTest, ABattleThatEndsEarlyTakesTheBattleAttackAwayAndTheNextStartsItAfresh)
+{
+    const Ref<Hero> hero = Wolf(10);
+    Wear(hero->selfBody, "BattleAttack:3@5");
+    const Ref<BattleAttackEffect> effect = EquipmentEffectManager::Find<BattleAttackEffect>(hero->selfBody);
+    ASSERT_TRUE(effect);
+    Fight(hero, {Fighter("鹿", Character::EnemyCamp, 100000, 0)});
+    PlayActions(hero->selfBody, 2);
+    EXPECT_EQ(effect->remainingRounds.remaining, 3);
+    controller->EndBattle(true);
+    EXPECT_FLOAT_EQ(hero->selfBody->character()->data.Attack(), 10);
+    EXPECT_FALSE(effect->isActive);
+    Fight(hero, {Fighter("狼", Character::EnemyCamp, 100000, 0)});
+    EXPECT_FLOAT_EQ(hero->selfBody->character()->data.Attack(), 13);
+    EXPECT_EQ(effect->remainingRounds.remaining, 5);
+}
+
 TEST_F(RoundEffectsTest, BattleStartStacksLandOnTheOneBuffAndSlowReachesOnlyLivingEnemies)
 {
     const Ref<Hero> hero = Wolf();
