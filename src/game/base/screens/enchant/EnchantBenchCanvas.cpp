@@ -266,9 +266,9 @@ void EnchantBenchCanvas::RefreshEquippedEnchantEffect(const std::shared_ptr<Item
         Log::Info("[EnchantBenchCanvas] 角色数据不可用，跳过效果刷新（Building场景正常）: {}", item->DisplayName());
         return;
     }
-    EnchantEffectHelper::RemoveEnchantEffects(*item, character, body, _currentHero);
+    EnchantEffectHelper::RemoveEnchantEffects(item, character, body, _currentHero);
     if (item->enchantment && item->enchantment->totalEnchantCount > 0)
-        EnchantEffectHelper::ApplyEnchantEffects(*item, character, body, _currentHero);
+        EnchantEffectHelper::ApplyEnchantEffects(item, character, body, _currentHero);
     Log::Info("[EnchantBenchCanvas] 刷新附魔效果完成: {}", item->DisplayName());
 }
 
