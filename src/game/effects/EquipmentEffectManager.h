@@ -46,12 +46,17 @@ public:
     /// The live component of that class on the body, or none.
     static Ref<EquipmentEffect> FindEffect(Ref<Body> owner, std::string_view className);
 
+    /// The live component of that class on the body, or none.
     template <class T>
     static Ref<T> Find(Ref<Body> owner)
     {
-        const Ref<EquipmentEffect> found = FindEffect(owner, T::StaticType().name);
-        return found ? Ref<T>::FromHandle(found.GetHandle()) : nullptr;
+        for (const Ref<EquipmentEffect>& each : EffectsOn(owner))
+            if (const Ref<T> found = each.template As<T>())
+                return found;
+        return nullptr;
     }
+    /// The body's live components, in the order they were made.
+    static std::vector<Ref<EquipmentEffect>> EffectsOn(Ref<Body> owner);
 };
 
 } // namespace ringpath::game

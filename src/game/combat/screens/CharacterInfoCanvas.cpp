@@ -8,6 +8,7 @@
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/config/PrefabManager.h"
+#include "game/effects/EquipmentEffectManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
@@ -212,7 +213,14 @@ void CharacterInfoCanvas::RefreshInfo()
                 modifiers += Format("  <color=#AAAAAA>· {0}: {1}</color>\n", GetSourceDisplayName(key),
                                     FormatSourceValue(source));
         }
-    // TODO(#14): the special effects' values ("【特殊效果】"), once the equipment effects report them.
+    std::string special;
+    if (playerSide)
+        if (const std::vector<EffectValueInfo> effects = EquipmentEffectManager::GetEffectValues(body);
+            !effects.empty()) {
+            special = "<color=#FFD700>【特殊效果】</color>";
+            for (const EffectValueInfo& effect : effects)
+                special += Format("\n<color=#{0}>{1}: {2}</color>", effect.Color.ToHex(), effect.Name, effect.Value);
+        }
     std::string backpack;
     if (isHero && hero->backpack) {
         const Inventory& bag = *hero->backpack;
@@ -222,7 +230,7 @@ void CharacterInfoCanvas::RefreshInfo()
     }
     Write(baseInfoText, base);
     Write(modifierInfoText, modifiers);
-    Write(specialEffectText, "");
+    Write(specialEffectText, special);
     Write(backpackInfoText, backpack);
 }
 

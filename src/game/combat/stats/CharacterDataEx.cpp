@@ -6,6 +6,7 @@
 #include "engine/core/Regex.h"
 #include "engine/core/Text.h"
 #include "game/combat/stats/CharacterData.h"
+#include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/EquipmentEffectNames.h"
 
 #include <algorithm>
@@ -148,7 +149,8 @@ std::vector<ParsedModifier> CharacterDataEx::ParseModifiers(std::string_view raw
         const std::string& name = entry["prop"];
         const bool isInstantHealth = Text::EqualsIgnoreCase(name, "Health");
         const bool isHealPerRound = Text::EqualsIgnoreCase(name, "HealPerRound");
-        if (IsEquipmentEffectName(name) ||
+        // TODO(#14): the stand-in list goes once every effect class is declared.
+        if (EquipmentEffectManager::IsSpecialEffect(name) || IsEquipmentEffectName(name) ||
             std::ranges::any_of(effectPrefixes, [&](auto prefix) { return StartsWithIgnoreCase(name, prefix); }))
             continue;
         const std::optional<PropertyType> property = PropertyNamed(name);
