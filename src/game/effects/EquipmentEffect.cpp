@@ -122,8 +122,8 @@ std::vector<std::string_view> EquipmentEffect::EntryValues(std::string_view entr
     std::size_t colon = entry.find(':');
     while (colon != std::string_view::npos) {
         const std::size_t next = entry.find(':', colon + 1);
-        values.push_back(entry.substr(colon + 1, next == std::string_view::npos ? std::string_view::npos
-                                                                                : next - colon - 1));
+        values.push_back(
+            entry.substr(colon + 1, next == std::string_view::npos ? std::string_view::npos : next - colon - 1));
         colon = next;
     }
     return values;

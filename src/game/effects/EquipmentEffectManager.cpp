@@ -134,8 +134,7 @@ void Forget(BodyRecord& record, AppliedEffect& applied)
 }
 
 /// The index of the source being taken off: the same item with the same string, else the same string.
-std::optional<std::size_t> SourceIndex(const AppliedEffect& applied, const std::string& modifiers,
-                                       const ItemPtr& item)
+std::optional<std::size_t> SourceIndex(const AppliedEffect& applied, const std::string& modifiers, const ItemPtr& item)
 {
     for (std::size_t index = 0; index < applied.sources.size(); ++index)
         if (applied.sources[index].item == item && applied.sources[index].modifiers == modifiers)

@@ -4,7 +4,8 @@ namespace ringpath::game {
 
 const ShownBonusEffect::Texts& GreedEffect::Shown() const
 {
-    static const Texts texts{"Greed", BuffKey, "贪婪 金币+{}%", "💰 贪婪之戒：金币掉落+{}%", "贪婪", "+{}%金币", Color(1, 0.85f, 0.2f, 1)};
+    static const Texts texts{"Greed", BuffKey,    "贪婪 金币+{}%",         "💰 贪婪之戒：金币掉落+{}%",
+                             "贪婪",  "+{}%金币", Color(1, 0.85f, 0.2f, 1)};
     return texts;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "game/effects/EquipmentEffect.h"
 
 #include <memory>
@@ -25,8 +26,8 @@ public:
     void Initialize(Ref<Body> owner, Ref<Hero> hero, const std::string& modifiers, ItemPtr item) override;
     void ApplyEnemyDebuff();
     void RemoveEnemyDebuff();
-    /// One frame after a battle starts, when its bodies exist.
-    void DelayedApplyDebuff();
+    /// One frame after a battle starts, when its bodies exist; stopped with the component.
+    Routine DelayedApplyDebuff();
 
     float damageReduction = 0;
     float enemyAtkSpeedBonus = 0;
