@@ -13,4 +13,14 @@ std::pair<float, float> RuneValues(std::string_view modifiers, std::string_view 
     return {at(0), at(1)};
 }
 
+std::pair<float, float> GrownPair(const Match& match, const ItemPtr& item)
+{
+    const auto grown = [&](int number, int growth) {
+        const std::string& increment = match[growth];
+        return EquipmentEffect::ParseValueWithQuality(match[number] + "(" + (increment.empty() ? "0" : increment) + ")",
+                                                      item);
+    };
+    return {grown(1, 2), grown(3, 4)};
+}
+
 } // namespace ringpath::game

@@ -9,6 +9,7 @@
 #include "game/combat/Character.h"
 #include "game/combat/messages/AttackDamageMessage.h"
 #include "game/combat/skills/SkillRelease.h"
+#include "game/effects/runes/RuneValues.h"
 #include "game/hub/GameContent.h"
 
 namespace ringpath::game {
@@ -29,12 +30,9 @@ void TankingRuneEffect::Initialize(Ref<Body> body, Ref<Hero> wearer, const std::
     SetOwner(body, wearer, source);
     static const Regex pattern(WithNameBoundary(declarations[0].pattern));
     if (const std::optional<Match> match = pattern.Search(modifiers)) {
-        const auto grown = [&](int number, int growth) {
-            return ParseValueWithQuality(
-                (*match)[number] + "(" + ((*match)[growth].empty() ? "0" : (*match)[growth]) + ")", item);
-        };
-        damageReduction = ReadNumber(grown(1, 2), 0, 100, 0, "N") / 100;
-        enemyAtkSpeedBonus = ReadNumber(grown(3, 4), 0, 10000, 0, "M") / 100;
+        const auto [n, m] = GrownPair(*match, item);
+        damageReduction = ReadNumber(n, 0, 100, 0, "N") / 100;
+        enemyAtkSpeedBonus = ReadNumber(m, 0, 10000, 0, "M") / 100;
     }
     ListenToBattleStart();
     ListenToBattleEnd();

@@ -5,6 +5,7 @@
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/effects/EffectFloatText.h"
+#include "game/effects/runes/RuneValues.h"
 
 namespace ringpath::game {
 
@@ -13,12 +14,9 @@ void RegenStackEffect::Initialize(Ref<Body> body, Ref<Hero> wearer, const std::s
     SetOwner(body, wearer, source);
     static const Regex pattern(WithNameBoundary(declarations[0].pattern));
     if (const std::optional<Match> match = pattern.Search(modifiers)) {
-        const auto grown = [&](int number, int growth) {
-            return ParseValueWithQuality(
-                (*match)[number] + "(" + ((*match)[growth].empty() ? "0" : (*match)[growth]) + ")", item);
-        };
-        attackPerStack = ReadNumber(grown(1, 2), 0, 1000, 0, "N");
-        defensePerStack = ReadNumber(grown(3, 4), 0, 1000, 0, "M");
+        const auto [n, m] = GrownPair(*match, item);
+        attackPerStack = ReadNumber(n, 0, 1000, 0, "N");
+        defensePerStack = ReadNumber(m, 0, 1000, 0, "M");
     }
     ListenToBattleStart();
     ListenToBattleEnd();
