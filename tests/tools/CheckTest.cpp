@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace ringpath {
@@ -140,6 +141,8 @@ TEST_F(CheckTest, ADropTableRowThatTheBoxesWouldMisreadIsAFault)
     // The boxes read the table up to its first empty line, each row with its eight fields.
     std::ifstream original(content / "configData/ItemDropConfig.txt");
     std::string table((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+    // The added rows' numbers follow the real table, whatever its length.
+    const auto first = std::ranges::count(table, '\n') + 1;
     table += "木棍&木棍&云杉原野&1&50&0.5&False&&多余\n"
              "\n"
              "燧石刀&燧石刀&云杉原野&1&50&0.5&False&\n";
@@ -147,9 +150,11 @@ TEST_F(CheckTest, ADropTableRowThatTheBoxesWouldMisreadIsAFault)
 
     const auto [status, output] = Check();
     EXPECT_EQ(status, 1);
-    EXPECT_THAT(output, HasSubstr("configData/ItemDropConfig:33: a row has 8 fields, not 9")) << output;
-    EXPECT_THAT(output, HasSubstr("configData/ItemDropConfig:34: an empty line ends the table")) << output;
-    EXPECT_THAT(output, Not(HasSubstr("ItemDropConfig:35"))) << output;
+    EXPECT_THAT(output, HasSubstr(fmt::format("configData/ItemDropConfig:{}: a row has 8 fields, not 9", first)))
+        << output;
+    EXPECT_THAT(output, HasSubstr(fmt::format("configData/ItemDropConfig:{}: an empty line ends the table", first + 1)))
+        << output;
+    EXPECT_THAT(output, Not(HasSubstr(fmt::format("ItemDropConfig:{}", first + 2)))) << output;
 }
 
 TEST_F(CheckTest, AFormulaRowThatTheBaseWouldMisreadIsAFault)
