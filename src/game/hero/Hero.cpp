@@ -86,6 +86,8 @@ std::shared_ptr<HeroInventory> Hero::MakeEquipment(float maxWeight)
     auto made = std::make_shared<HeroInventory>("装备栏", maxWeight, HeroInventory::DefaultSlotCount);
     made->BindOwner(selfBody ? selfBody->character() : Ref<Character>());
     made->BindHero(this);
+    made->OnItemAdded.Add(this, &Hero::OnEquipmentItemAdded);
+    made->OnItemRemoved.Add(this, &Hero::OnEquipmentItemRemoved);
     return made;
 }
 
@@ -140,6 +142,11 @@ void Hero::OnApplyData(const HeroSaveData& data)
     const InventoryData* savedEquipment = data.equipment ? &*data.equipment : nullptr;
     Unwatch();
     restoring = true;
+    // What the old equipment installed goes with it; the restored items install theirs again below.
+    if (equipment)
+        for (const auto& [slot, worn] : equipment->GetAllEquippedItems())
+            if (worn)
+                OnEquipmentItemRemoved(worn);
 
     backpack = std::make_shared<Inventory>("背包", savedBackpack ? savedBackpack->maxWeight : DefaultBackpackMaxWeight,
                                            savedBackpack ? savedBackpack->maxSlots : DefaultBackpackSlots);
@@ -163,6 +170,9 @@ void Hero::OnApplyData(const HeroSaveData& data)
         item->quantity = quantity;
         backpack->AddItem(item);
     }
+    for (const auto& [slot, worn] : equipment->GetAllEquippedItems())
+        if (worn)
+            OnEquipmentItemAdded(worn);
     quickbar = std::make_shared<Quickbar>(backpack);
     if (data.quickbar) {
         const QuickbarData followed = FollowSavedStacks(*data.quickbar, savedBackpack, *backpack);

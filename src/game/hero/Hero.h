@@ -15,7 +15,11 @@
 namespace ringpath::game {
 
 class Body;
+class CritEveryNBuff;
 class HeroInventory;
+class LowHpAttackBuff;
+class OnHitEffectBuff;
+class StatConvertBuff;
 
 /// The hero's saved form. Records built elsewhere may leave out any part: a missing inventory restores empty, missing
 /// auto-sell data restores the defaults or migrates the legacy threshold.
@@ -35,7 +39,8 @@ struct HeroSaveData {
 /// the worn equipment, the quickbar over the backpack, the auto-loot switch and the auto-sell filters. It is rebuilt
 /// with its body in every scene and carries itself across as the save module "Hero". It also sizes the backpack from
 /// the level, the worn items and the talent, and puts the overweight buff on its body.
-/// TODO(#14): the worn items' effects on the equipment's added and removed events.
+/// What a worn item does beyond its plain stats is installed on the equipment's added and removed events (see
+/// `OnEquipmentItemAdded`).
 class Hero : public BaseSaveModule<HeroSaveData> {
 public:
     static constexpr int DefaultBackpackSlots = 15;
@@ -73,8 +78,22 @@ public:
     /// Turns a legacy quality threshold into filters: every quality up to it but `Mythic`, and equipment.
     void MigrateOldAutoSellQuality(int threshold);
 
+    /// Installs what a worn item does beyond its plain stats: the on-hit sources, the low-health attack, the critical
+    /// hit every N attacks, the stat conversions, the heal after battle, the equipment effects, and the enchantment
+    /// and mythic effect of legendary and mythic items. Removing runs the same steps backwards; a buff that another
+    /// worn item also names is installed again from the first such item.
+    void OnEquipmentItemAdded(const ItemPtr& item);
+    void OnEquipmentItemRemoved(const ItemPtr& item);
+    /// The percent of the entry HealOnBattleEnd:+N%, or none.
+    static std::optional<int> ParseHealOnBattleEnd(std::string_view modifiers);
+
     /// The body this component sits on.
     Ref<Body> selfBody;
+    Ref<OnHitEffectBuff> onHitEffectBuff;
+    Ref<LowHpAttackBuff> lowHpAttackBuff;
+    Ref<CritEveryNBuff> critEveryNBuff;
+    /// In creation order; each remembers the item that made it.
+    std::vector<Ref<StatConvertBuff>> statConvertBuffs;
     std::shared_ptr<Inventory> backpack;
     std::shared_ptr<HeroInventory> equipment;
     /// Always refers into the current backpack.
@@ -104,6 +123,19 @@ private:
     void WatchWeight();
     void Unwatch();
     void ApplyCurrentTalent();
+    void ReactToEquipment(const ItemPtr& item, bool isAdding);
+    void CheckOnHitEffects(const ItemPtr& item, const std::string& modifiers, bool isAdding);
+    void CheckLowHpAttackEffect(const ItemPtr& item, const std::string& modifiers, bool isAdding);
+    void CheckCritEveryNEffect(const ItemPtr& item, const std::string& modifiers, bool isAdding);
+    void CheckStatConvertEffect(const ItemPtr& item, const std::string& modifiers, bool isAdding);
+    void CheckHealOnBattleEndEffect(const std::string& modifiers, bool isAdding);
+    void CheckPoisonAndSlowOnHitEffects(const std::string& modifiers, bool isAdding);
+    void ApplyQualityEffects(const ItemPtr& item, bool isAdding);
+    void EnsureOnHitEffectBuff();
+    void TryRemoveOnHitEffectBuff();
+    /// The first worn item other than `except` whose row names the entry that `parse` reads.
+    template <class Parse>
+    ItemPtr FirstWornWith(const ItemPtr& except, Parse&& parse) const;
 
     /// Shown once for each hero, that is once a scene visit.
     bool _hasShownOverweightTip = false;

@@ -1,0 +1,117 @@
+#include "../items/ItemFixture.h"
+#include "game/combat/Body.h"
+#include "game/combat/Character.h"
+#include "game/config/DataManager.h"
+#include "game/effects/itembuffs/ItemStatBuffs.h"
+#include "game/effects/itembuffs/OnHitEffectBuff.h"
+#include "game/hero/Hero.h"
+#include "game/items/EnchantmentData.h"
+#include "game/items/HeroInventory.h"
+
+#include <gtest/gtest.h>
+
+namespace ringpath::game {
+namespace {
+
+class HeroEquipmentReactionsTest : public ItemFixture {
+protected:
+    void SetUp() override
+    {
+        ItemFixture::SetUp();
+        AddContent("configData/ItemConfig.txt",
+                   "FixRing&&装备&Ring&0&LowHpAttack:+5,HealOnBattleEnd:+10%,BurnOnHit:+30+5&0&&10&1&0&1&0\n"
+                   "FixHelmet&&装备&Head&0&LowHpAttack:+7,HealOnBattleEnd:+5%,BurnOnHit:+30+5&0&&10&1&0&1&0\n"
+                   "FixSword&&装备&LeftHand&0&StatConvert:Defense:Attack:2&0&&10&1&0&1&0\n"
+                   "FixBlade&&装备&RightHand&0&StatConvert:Defense:Attack:5&0&&10&1&0&1&0\n"
+                   "FixRune&&装备&Rune2&0&&0&&10&1&0&1&0\n");
+        DataManager::Init();
+        Step();
+        hero = MakeHero();
+    }
+
+    Ref<Hero> MakeHero()
+    {
+        const Ref<Node> node = Spawn("{}");
+        const Ref<Body> body = node->Add<Body>();
+        const Ref<Character> character = node->Add<Character>();
+        CharacterData data;
+        for (const auto [type, value] : {std::pair{PropertyType::MaxHealth, 100.0f},
+                                         {PropertyType::Attack, 10.0f},
+                                         {PropertyType::Defense, 10.0f},
+                                         {PropertyType::Crit, 0.0f}})
+            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
+        character->Init(Character::PlayerCamp, std::move(data));
+        return node->Add<Hero>()->Init(body);
+    }
+
+    CharacterData& Data() { return hero->selfBody->character()->data; }
+
+    /// The attack that the conversions give, apart from the item's own stats.
+    float Converted() { return Data().Find(PropertyType::Attack)->GetSources().Get("StatConvert_DefenseToAttack").x; }
+
+    Ref<Hero> hero;
+};
+
+TEST_F(HeroEquipmentReactionsTest, ABuffThatAnotherWornItemNamesComesBackFromThatItem)
+{
+    const ItemPtr ring = Make("FixRing"), helmet = Make("FixHelmet");
+    ASSERT_TRUE(hero->ReceiveItem(ring));
+    ASSERT_TRUE(hero->ReceiveItem(helmet));
+    ASSERT_TRUE(hero->lowHpAttackBuff);
+    EXPECT_EQ(hero->lowHpAttackBuff->attackBonus, 5);
+    EXPECT_EQ(hero->selfBody->healOnBattleEndPercent, 15);
+    ASSERT_TRUE(hero->onHitEffectBuff);
+    EXPECT_EQ(hero->onHitEffectBuff->burnEffects.size(), 2u);
+
+    hero->equipment->UnequipItem(HeroSlotType::Ring);
+    ASSERT_TRUE(hero->lowHpAttackBuff);
+    EXPECT_EQ(hero->lowHpAttackBuff->attackBonus, 7);
+    EXPECT_EQ(hero->selfBody->healOnBattleEndPercent, 5);
+    EXPECT_EQ(hero->onHitEffectBuff->burnEffects.size(), 1u);
+
+    hero->equipment->UnequipItem(HeroSlotType::Head);
+    EXPECT_FALSE(hero->lowHpAttackBuff);
+    EXPECT_FALSE(hero->onHitEffectBuff);
+    EXPECT_EQ(hero->selfBody->healOnBattleEndPercent, 0);
+}
+
+TEST_F(HeroEquipmentReactionsTest, TakingOffAConversionEndsThatItemsOwnAndTheOtherRecomputes)
+{
+    const ItemPtr sword = Make("FixSword"), blade = Make("FixBlade");
+    const std::string key = "StatConvert_DefenseToAttack";
+    ASSERT_TRUE(hero->ReceiveItem(sword));
+    EXPECT_EQ(Converted(), 5);
+    ASSERT_TRUE(hero->ReceiveItem(blade));
+    ASSERT_EQ(hero->statConvertBuffs.size(), 2u);
+
+    hero->equipment->UnequipItem(HeroSlotType::LeftHand);
+    ASSERT_EQ(hero->statConvertBuffs.size(), 1u);
+    EXPECT_EQ(hero->statConvertBuffs[0]->item, blade);
+    // The blade's conversion (every 5 defence) holds at once, not the sword's.
+    EXPECT_EQ(Converted(), 2);
+    hero->equipment->UnequipItem(HeroSlotType::RightHand);
+    EXPECT_FALSE(Data().Find(PropertyType::Attack)->Contains(key));
+}
+
+TEST_F(HeroEquipmentReactionsTest, LegendaryAndMythicItemsGiveTheirEnchantmentAndTakeOffWhatWasApplied)
+{
+    for (const BlueprintQuality quality : {BlueprintQuality::Legendary, BlueprintQuality::Mythic}) {
+        const ItemPtr rune = Make("FixRune", 1, quality);
+        rune->mythicEffectKey.clear();
+        rune->enchantment = std::make_shared<EnchantmentData>();
+        rune->enchantment->slots = {{EnchantPropertyType::Attack, 2, 12}, {EnchantPropertyType::Defense, 0, 4}};
+        rune->enchantment->totalEnchantCount = 2;
+        ASSERT_TRUE(hero->ReceiveItem(rune));
+        EXPECT_EQ(Data().Attack(), 22) << EnumName(quality);
+        EXPECT_EQ(Data().Defense(), 10) << EnumName(quality);
+
+        // The enchantment changes while worn, then the item is taken off: exactly what was applied comes off.
+        rune->enchantment->slots = {{EnchantPropertyType::Defense, 1, 4}};
+        ASSERT_TRUE(hero->equipment->UnequipItem(hero->equipment->GetSlotByItem(rune.get())));
+        EXPECT_EQ(Data().Attack(), 10) << EnumName(quality);
+        EXPECT_EQ(Data().Defense(), 10) << EnumName(quality);
+    }
+}
+
+} // namespace
+} // namespace ringpath::game
