@@ -89,5 +89,30 @@ TEST_F(SustainEffectsTest, FrenzyKeepsOneEntryPerItemAndCapsItsStacks)
     EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 10);
 }
 
+TEST_F(SustainEffectsTest, TheCharacterSheetRowsTellTheNumbersWorn)
+{
+    struct Case {
+        std::string modifiers, name, value;
+    };
+    const Case cases[] = {
+        {"Berserk:20:6", "狂暴(损血)", "每20%血+6%攻"},
+        {"Bloodthirst:1", "嗜血", "+1.0%攻/1%血损"},
+        {"LifeSteal:10", "吸血", "10%"},
+        {"Regen:5", "再生", "+5/回合"},
+        {"Frenzy:50", "狂暴", "+50%/击杀(最大3层×1)"},
+        {"Doom:20:5", "厄运", "+20%攻/-5血/回合"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modifiers);
+        const Ref<Body> body = Wear(Make("wolf", Character::PlayerCamp), c.modifiers);
+        const std::vector<EffectValueInfo> rows = EquipmentEffectManager::GetEffectValues(body);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].Name, c.name);
+        EXPECT_EQ(rows[0].Value, c.value);
+    }
+    EXPECT_TRUE(
+        EquipmentEffectManager::GetEffectValues(Wear(Make("wolf", Character::PlayerCamp), "RegenStack:1:1")).empty());
+}
+
 } // namespace
 } // namespace ringpath::game
