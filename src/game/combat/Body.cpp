@@ -113,6 +113,7 @@ void Body::Init(int camp, CharacterData characterData)
     buffList.clear();
     healOnBattleEndPercent = 0;
     isBoss = false;
+    equippedItems.clear();
     character()->Init(camp, std::move(characterData));
     for (int index = 0; index < static_cast<int>(defaultSkillList.size()); ++index)
         AddSkill(defaultSkillList[index], index);

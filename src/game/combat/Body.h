@@ -13,6 +13,7 @@
 #include "game/combat/messages/AttackDamageMessage.h"
 #include "game/combat/skills/SkillData.h"
 #include "game/combat/stats/CharacterData.h"
+#include "game/effects/EnemyEquipmentData.h"
 
 #include <string>
 #include <vector>
@@ -161,6 +162,8 @@ public:
     float healOnBattleEndPercent = 0;
     float AnimSpeedMultiplier = 1;
     bool isBoss = false;
+    /// The pieces an enemy wears, in the order put on; cleared by `Init`.
+    std::vector<EnemyEquipmentData> equippedItems;
     game::Death death{this};
 
     Event<Ref<Body>> uOnDeath, mOnDeath;

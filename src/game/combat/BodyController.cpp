@@ -5,6 +5,7 @@
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/config/PrefabManager.h"
+#include "game/effects/EnemyEquipmentSystem.h"
 #include "game/hub/GameContent.h"
 
 namespace ringpath::game {
@@ -38,9 +39,8 @@ Ref<Body> BodyController::CreateBody(GameContext&, CreateBodyArgs args)
     copy->SetName(args.BodyName);
     const Ref<Body> body = copy->Get<Body>();
     body->Init(args.camp, original->Get<Character>()->data.DeepClone());
-    if (args.camp == Character::EnemyCamp) {
-        // TODO(#14): the enemy equipment rules dress the body; they are absent, so enemies go bare.
-    }
+    if (args.camp == Character::EnemyCamp)
+        EnemyEquipmentSystem::TryGenerateEquipment(body);
     return body;
 }
 

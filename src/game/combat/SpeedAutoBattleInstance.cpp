@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 namespace ringpath::game {
 
@@ -141,10 +142,12 @@ int SpeedAutoBattleInstance::EquipmentBonusExp(std::span<const BlueprintQuality>
     return bonus;
 }
 
-int SpeedAutoBattleInstance::CalculateEquipmentBonusExp(const Body&)
+int SpeedAutoBattleInstance::CalculateEquipmentBonusExp(const Body& body)
 {
-    // TODO(#14): the qualities of the enemy's own equipment; until it exists an enemy carries none.
-    return EquipmentBonusExp({});
+    std::vector<BlueprintQuality> qualities;
+    for (const EnemyEquipmentData& piece : body.equippedItems)
+        qualities.push_back(piece.quality);
+    return EquipmentBonusExp(qualities);
 }
 
 int SpeedAutoBattleInstance::KillExp(MonsterType type, std::string_view mapName, int equipmentBonus, bool endless)

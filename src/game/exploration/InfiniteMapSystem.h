@@ -34,6 +34,16 @@ public:
     static bool IsBossFloor(int floor, int interval) { return interval > 0 && floor > 0 && floor % interval == 0; }
     /// The share of their health that the endless map's bosses keep: 30 % and one more for each floor.
     static float CalculateBossScalePercent(int floor) { return 0.3f + 0.01f * static_cast<float>(floor); }
+
+    /// How the enemies of a floor are dressed: the chance to wear anything and how many pieces.
+    struct EquipmentConfig {
+        float chance = 1;
+        int minCount = 1;
+        int maxCount = 1;
+    };
+    static EquipmentConfig GetEquipmentConfig(int floor);
+    /// The lowest quality that an enemy's piece has on the floor, as a quality's number.
+    static int GetMinEquipmentQuality(int floor);
     /// The plan of an endless map's floor; none while the system is absent, and then the map generator plans the
     /// floor as an ordinary lap.
     /// TODO(#15): the endless floors' own layout.

@@ -334,7 +334,14 @@ void HealthUI::RefreshBuffDisplay()
         AddRow(BuffDisplayHelper::FormatSimple(name, effect.remainingRounds),
                {name, effect.description, effect.remainingRounds});
     }
-    // TODO(#14): on enemy bars, one row for each piece of the enemy's equipment, once enemies wear it.
+    if (_isEnemy)
+        for (const EnemyEquipmentData& piece : selfBody->equippedItems)
+            AddRow("<color=" + BlueprintQualityHelper::GetQualityColorHex(piece.quality) + ">[" + piece.itemName +
+                       "]</color>",
+                   {piece.itemName,
+                    BlueprintQualityHelper::GetQualityName(piece.quality) + " " + piece.itemName + "\n" +
+                        piece.appliedModifiers,
+                    -1});
     if (inTooltip)
         FollowInTooltip(*inTooltip);
 }
