@@ -1,5 +1,6 @@
 #include "EffectBattle.h"
 
+#include "engine/scene/Node.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 
@@ -9,11 +10,20 @@ RINGPATH_REGISTER(FixtureHit)
 
 bool FixtureHit::OnSkillDown(const BodyList& target, float& skillHoldTime)
 {
-    skillHoldTime = 0.2f;
+    skillHoldTime = holdTime;
     cd.Flush();
-    if (const Ref<SkillReleasePool> pool = SkillReleasePool::singleton(); pool && !target.empty() && target.front())
-        pool->SimpleTargetAttack(self, this, target.front(), self->character()->data.Attack(), 0,
-                                 GraphicEffectName::hitDefault, 0);
+    if (target.empty() || !target.front())
+        return true;
+    const Ref<Node> node = Node::Create("release", self->GetNode());
+    node->SetActive(false);
+    const Ref<SkillRelease> release = node->Add<SkillRelease>();
+    release->fromBody = self;
+    release->fromSkill = this;
+    release->fromCharacter = self->character();
+    release->damage = self->character()->data.Attack();
+    release->depth = depth;
+    target.front()->GetAttack(release, nullptr, nullptr);
+    node->Destroy();
     return true;
 }
 

@@ -2,16 +2,19 @@
 
 #include "engine/async/Task.h"
 #include "game/combat/BattleScene.h"
+#include "game/combat/skills/SkillRelease.h"
 #include "game/combat/skills/SkillReleasePool.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/hub/GameContent.h"
+#include "game/items/ItemInstance.h"
 
 #include <functional>
+#include <string>
 
 namespace ringpath::game {
 
-/// A plain hit for the effect tests: pressed, it makes one ordinary hit of the holder's attack on its first target,
-/// through the whole hit pipeline, so that the holder's equipment effects hear it.
+/// A plain blow for the effects' battle tests: when pressed it strikes its first target through the whole hit
+/// pipeline (crit, dodge, the effects' hooks, defence), with the attacker's attack as the release's damage.
 class FixtureHit : public Skill {
 public:
     bool OnSkillDown(const BodyList& target, float& skillHoldTime) override;
@@ -19,11 +22,16 @@ public:
     void OnSkillUp() override {}
     void CreateSkillRelease(float, Vector3) override {}
 
+    float holdTime = 0.2f;
+    /// Marks splash and thorn hits when above 0.
+    int depth = 0;
+
 private:
-    RINGPATH_FIELDS(FixtureHit, Skill)
+    RINGPATH_FIELDS(FixtureHit, Skill, holdTime, depth)
 };
 
-/// A battle scene whose bodies strike with `FixtureHit` once a second, with the release pool loaded.
+/// The battle as the equipment effects hear it: bodies that wear a modifier string, strike with `FixtureHit`, get
+/// hit and count their actions, in battles started as an expedition starts them, with the release pool loaded.
 class EffectBattle : public BattleScene {
 protected:
     void SetUp() override
@@ -48,10 +56,10 @@ protected:
     }
 
     /// A battle as an expedition starts one, with the hooks on either side of its making.
-    Ref<BattleInstance> Fight(Ref<Hero> hero, std::vector<Ref<Body>> enemies)
+    Ref<BattleInstance> Fight(Ref<Hero> hero, std::vector<Ref<Body>> enemies, std::vector<Ref<Body>> team = {})
     {
         GameContent::Run(GameContent::battleContent().UOnCreateBattle);
-        const Ref<BattleInstance> battle = Start(hero, std::move(enemies));
+        const Ref<BattleInstance> battle = Start(hero, std::move(enemies), std::move(team));
         GameContent::Run(GameContent::battleContent().MOnCreateBattle);
         return battle;
     }
@@ -73,9 +81,36 @@ protected:
         ASSERT_GE(done, actions) << "the body stopped acting";
     }
 
-    static void Wear(Ref<Body> body, const std::string& modifiers)
+    /// Tells the effects that the body completed an action, without a battle stepping.
+    static void OwnerActs(Ref<Body> body, int times = 1)
     {
-        EquipmentEffectManager::ApplyEffects(body, nullptr, modifiers, nullptr);
+        for (int i = 0; i < times; ++i)
+            GameContent::Run(GameContent::battleContent().UOnActionComplete, body);
+    }
+
+    static ItemPtr Item(BlueprintQuality quality = BlueprintQuality::Normal)
+    {
+        auto item = std::make_shared<ItemInstance>();
+        item->quality = quality;
+        return item;
+    }
+
+    static Ref<Body> Wear(Ref<Body> body, const std::string& modifiers, const ItemPtr& item = Item())
+    {
+        EquipmentEffectManager::ApplyEffects(body, nullptr, modifiers, item);
+        return body;
+    }
+
+    /// A hit of that raw damage, carried by a switched-off release.
+    static std::shared_ptr<AttackDamageMessage> Hit(Ref<Body> target, Ref<Body> from, float damage)
+    {
+        const Ref<Node> node = Node::Create("release");
+        node->SetActive(false);
+        const Ref<SkillRelease> release = node->Add<SkillRelease>();
+        release->fromBody = from;
+        release->fromCharacter = from ? from->character() : nullptr;
+        release->damage = damage;
+        return target->GetAttack(release, nullptr, nullptr);
     }
 
     /// Hits find only bodies on their layer.
@@ -86,7 +121,16 @@ protected:
         return body;
     }
 
-    static float Health(Ref<Body> body) { return body->character()->Health(); }
+    static float Stat(Ref<Body> body, PropertyType type) { return body->character()->data.Get(type); }
+    static float Health(Ref<Body> body) { return body->character()->data.Health(); }
+    static void SetHealth(Ref<Body> body, float health) { body->character()->data.SetHealth(health); }
+
+    static std::string Label(Ref<Body> body, const std::string& key)
+    {
+        const auto& effects = body->GetTempEffects();
+        const auto found = effects.find(key);
+        return found == effects.end() ? std::string() : found->second.description;
+    }
 
     Ref<SkillReleasePool> pool;
 };

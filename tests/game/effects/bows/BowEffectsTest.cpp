@@ -1,5 +1,5 @@
-#include "../EffectBattleScene.h"
 #include "game/config/DataManager.h"
+#include "game/effects/EffectBattle.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/bows/ArrowSaveEffect.h"
 #include "game/effects/bows/BattleStartBowAttackBuff.h"
@@ -14,11 +14,11 @@
 namespace ringpath::game {
 namespace {
 
-class BowEffectsTest : public EffectBattleScene {
+class BowEffectsTest : public EffectBattle {
 protected:
     void SetUp() override
     {
-        EffectBattleScene::SetUp();
+        EffectBattle::SetUp();
         AddContent("configData/ItemConfig.txt", "木箭&&装备&Ammo&0&Damage:12,ArmorPen:20&0.05&&0&0&0&1&0\n"
                                                 "燧石箭袋&&装备&Ammo&0&Attack:2&0.8&&0&0&0&6&0\n"
                                                 "节箭戒指&&装备&Ring&0&ArrowSave:30(+10)&0.1&&0&0&2&14&0\n"
@@ -64,7 +64,7 @@ TEST_F(BowEffectsTest, ABowShootsOnEveryNthActionUntilTheArrowsRunOut)
 {
     Arrows(2);
     Wear("BowShoot:5", Item("短弓"));
-    Begin(hero, {enemy});
+    Fight(hero, {enemy});
     OwnerActs(hero->selfBody, 4);
     EXPECT_EQ(ArrowsLeft(), 2);
     OwnerActs(hero->selfBody, 1);
@@ -84,7 +84,7 @@ TEST_F(BowEffectsTest, TwoBowsKeepTheirOwnCountsAndTheSameBowIsAddedOnce)
     Wear("BowShoot:4", second);
     Bows()->AddBowData("BowShoot:4", second);
     ASSERT_EQ(Bows()->BowCount(), 2);
-    Begin(hero, {enemy});
+    Fight(hero, {enemy});
     OwnerActs(hero->selfBody, 12);
     // The first bow shot after actions 3, 6, 9 and 12, the second after 4 and 8 and, 0.3 s later, 12.
     EXPECT_EQ(ArrowsLeft(), 20 - 4 - 2);
@@ -112,7 +112,7 @@ TEST_F(BowEffectsTest, TheArrowCarriesArrowDamageAndAttackAndEveryPenetration)
         BowShootEffect::GetArrowArmorPenetration(hero->equipment->GetEquippedItem(HeroSlotType::Ammo).get()), 0.2f);
     EXPECT_FLOAT_EQ(Bows()->Bows()[0]->armorPenetration, 0.1f);
     EXPECT_FLOAT_EQ(EquipmentEffectManager::Find<BowArmorPenEffect>(hero->selfBody)->ArmorPenetration, 0.1f);
-    Begin(hero, {enemy});
+    Fight(hero, {enemy});
     OwnerActs(hero->selfBody, 5);
     EXPECT_TRUE(WasLogged("伤害 22（攻击10+箭矢12，穿透 40%）"));
 }
@@ -129,7 +129,7 @@ TEST_F(BowEffectsTest, ArrowSavingIsOneSumOverAllWearers)
 
     Arrows(3);
     Wear("BowShoot:1", Item("短弓"));
-    Begin(hero, {enemy});
+    Fight(hero, {enemy});
     OwnerActs(hero->selfBody, 3);
     EXPECT_EQ(ArrowsLeft(), 3);
     EquipmentEffectManager::RemoveEffects(friendBody, nullptr, "ArrowSave:30(+10)", other);
@@ -140,7 +140,7 @@ TEST_F(BowEffectsTest, TheThrowingRingThrowsWithoutABowAndReadsOnlyPlainDamage)
 {
     const ItemPtr arrows = Arrows(2);
     Wear("BowAttackInterval:2", Item("节箭戒指"));
-    Begin(hero, {enemy});
+    Fight(hero, {enemy});
     const float before = enemy->CurrentHealth();
     OwnerActs(hero->selfBody, 2);
     EXPECT_EQ(ArrowsLeft(), 1);
@@ -160,7 +160,7 @@ TEST_F(BowEffectsTest, TheBattleStartBuffVolleysOrLendsAttackForItsRoundsWithACo
     const Ref<BattleStartBowAttackBuff> buff = EquipmentEffectManager::Find<BattleStartBowAttackBuff>(hero->selfBody);
     ASSERT_TRUE(buff);
     EXPECT_EQ(buff->shootCount, 2);
-    Begin(hero, {enemy});
+    Fight(hero, {enemy});
     EXPECT_EQ(ArrowsLeft(), 3);
     EXPECT_FLOAT_EQ(hero->selfBody->character()->data.Attack(), 10.5f);
     EXPECT_EQ(buff->GetValueInfo()->Value, "+5%攻击/3回合(3回合)");

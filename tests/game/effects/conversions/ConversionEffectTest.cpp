@@ -1,4 +1,5 @@
 #include "game/combat/BattleScene.h"
+#include "game/effects/EffectBattle.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/conversions/AtkToDefEffect.h"
 #include "game/effects/conversions/AttackSpeedToHealthEffect.h"
@@ -6,37 +7,21 @@
 #include "game/effects/conversions/DefToAtkEffect.h"
 #include "game/effects/conversions/HpToAtkEffect.h"
 #include "game/effects/conversions/ShieldToAttackEffect.h"
-#include "game/effects/onhit/FixtureHit.h"
 
 namespace ringpath::game {
 namespace {
 
-class ConversionEffectTest : public BattleScene {
+class ConversionEffectTest : public EffectBattle {
 protected:
     static AttributeSet& Set(Ref<Body> body, PropertyType type)
     {
         return body->character()->data.GetOrCreateAttribute(type);
     }
-    static float Stat(Ref<Body> body, PropertyType type) { return body->character()->data.Get(type); }
     static float Source(Ref<Body> body, PropertyType type, const std::string& key)
     {
         const AttributeSet* set = body->character()->data.Find(type);
         Vector3 source(0);
         return set && set->GetSources().TryGetValue(key, source) ? source.x : 0;
-    }
-    static std::string Label(Ref<Body> body, const std::string& key)
-    {
-        const auto& rows = body->GetTempEffects();
-        const auto found = rows.find(key);
-        return found == rows.end() ? "" : found->second.description;
-    }
-    void ActionOf(Ref<Body> body) { GameContent::Run(GameContent::battleContent().UOnActionComplete, body); }
-    /// As a monster camp starts one: the hook before the battle exists, the battle, the hook after.
-    void StartFight(Ref<Hero> hero, std::vector<Ref<Body>> enemies)
-    {
-        GameContent::Run(GameContent::battleContent().UOnCreateBattle);
-        Start(hero, std::move(enemies));
-        GameContent::Run(GameContent::battleContent().MOnCreateBattle);
     }
 };
 
@@ -81,7 +66,7 @@ TEST_F(ConversionEffectTest, AttackAndDefenceConvertEachOtherWithoutFeedingBack)
     EquipmentEffectManager::ApplyEffects(body, nullptr, "AtkToDef:3,DefToAtk:4", nullptr);
     Step();
     for (int action = 0; action < 5; ++action)
-        ActionOf(Make("野狼", Character::EnemyCamp));
+        OwnerActs(Make("野狼", Character::EnemyCamp));
     EXPECT_EQ(Stat(body, PropertyType::Defense), 30);
     EXPECT_EQ(Stat(body, PropertyType::Attack), 35);
 
@@ -116,7 +101,7 @@ TEST_F(ConversionEffectTest, AttackSpeedRaisesHealthAtTheBattlesStartAndTakingIt
     EXPECT_EQ(body->MaxHealth(), 130);
     EXPECT_EQ(body->CurrentHealth(), 100) << "outside a battle's start only the maximum moves";
     Set(body, PropertyType::AttackSpeed).SetBase(12);
-    StartFight(hero, {Make("石头人", Character::EnemyCamp, 1000, "")});
+    Fight(hero, {Make("石头人", Character::EnemyCamp, 1000, "")});
     EXPECT_EQ(body->MaxHealth(), 136);
     EXPECT_EQ(body->CurrentHealth(), 106);
 
@@ -136,7 +121,7 @@ TEST_F(ConversionEffectTest, ShieldToAttackCountsTheShieldBeforeEachAttackAndEnd
     std::vector<float> blows;
     enemy->character()->mOnGetHPDamage.Add(controller,
                                            [&](float damage, float, Ref<Body>) { blows.push_back(damage); });
-    StartFight(hero, {enemy});
+    Fight(hero, {enemy});
     EXPECT_EQ(Source(body, PropertyType::Attack, "ShieldToAtk"), 14) << "at the battle's creation";
     for (int frame = 0; frame < 60 * 10 && blows.empty(); ++frame)
         Step();
@@ -145,7 +130,7 @@ TEST_F(ConversionEffectTest, ShieldToAttackCountsTheShieldBeforeEachAttackAndEnd
     EXPECT_EQ(Label(body, "ShieldToAtk"), "护盾转攻 攻击+14");
 
     body->character()->Shield.RemoveShield("test");
-    ActionOf(body);
+    OwnerActs(body);
     EXPECT_EQ(Source(body, PropertyType::Attack, "ShieldToAtk"), 0) << "recomputed after the owner's action";
     EXPECT_EQ(Label(body, "ShieldToAtk"), "") << "a bonus of 0 takes the label off";
     const std::size_t before = blows.size();
@@ -165,7 +150,7 @@ TEST_F(ConversionEffectTest, WhileTheLockIsHeldOnlyTheUnguardedConversionsRecomp
     EXPECT_EQ(Source(body, PropertyType::MaxHealth, "AtkSpdToHealth"), 0);
     EXPECT_EQ(Source(body, PropertyType::Attack, "HpToAtkEffect"), 10);
     AttributeConversionLock::Unlock();
-    ActionOf(body);
+    OwnerActs(body);
     EXPECT_EQ(Source(body, PropertyType::MaxHealth, "AtkSpdToHealth"), 10);
     EXPECT_EQ(Source(body, PropertyType::Defense, "AtkToDefEffect"), 13) << "attack 30 and the health's 10";
 }

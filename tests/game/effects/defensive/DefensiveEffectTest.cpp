@@ -1,35 +1,29 @@
 #include "game/combat/BattleScene.h"
 #include "game/combat/skills/SkillRelease.h"
+#include "game/effects/EffectBattle.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/defensive/BlockEffect.h"
 #include "game/effects/defensive/CurseEffect.h"
 #include "game/effects/defensive/DamageReductionEffect.h"
-#include "game/effects/onhit/FixtureHit.h"
 #include "game/items/ItemInstance.h"
 
 namespace ringpath::game {
 namespace {
 
-class DefensiveEffectTest : public BattleScene {
+class DefensiveEffectTest : public EffectBattle {
 protected:
     /// One hit of that raw damage through the real hit pipeline; the health the target lost.
     float HitFor(Ref<Body> target, Ref<Body> from, float damage)
     {
-        const Ref<Node> node = Node::Create("release");
-        node->SetActive(false);
-        const Ref<SkillRelease> release = node->Add<SkillRelease>();
-        release->fromBody = from;
-        release->fromCharacter = from->character();
-        release->damage = damage;
         const float before = target->CurrentHealth();
-        target->GetAttack(release, nullptr, nullptr);
+        Hit(target, from, damage);
         const float lost = before - target->CurrentHealth();
         target->character()->SetHealth(target->MaxHealth());
         return lost;
     }
 
     /// Puts each string on the body as the source of an item of its own.
-    std::vector<ItemPtr> Wear(Ref<Body> body, std::initializer_list<const char*> strings)
+    std::vector<ItemPtr> WearEach(Ref<Body> body, std::initializer_list<const char*> strings)
     {
         std::vector<ItemPtr> items;
         for (const char* modifiers : strings) {
@@ -74,7 +68,7 @@ TEST_F(DefensiveEffectTest, EachReductionTakesItsShareOfARawHitOfAHundred)
     const Ref<Body> enemy = Make("野狼", Character::EnemyCamp);
     for (const Case& each : cases) {
         const Ref<Body> body = Make("岩牙", Character::PlayerCamp, 1000);
-        Wear(body, each.items);
+        WearEach(body, each.items);
         SCOPED_TRACE(*each.items.begin());
         EXPECT_FLOAT_EQ(HitFor(body, enemy, 100), each.lost);
         EXPECT_EQ(Row(body), each.rows);
@@ -85,10 +79,10 @@ TEST_F(DefensiveEffectTest, OwnSideHitsAreNotReducedButBlockTriesEveryHit)
 {
     const Ref<Body> friendBody = Make("队友", Character::PlayerCamp);
     const Ref<Body> cursed = Make("岩牙", Character::PlayerCamp, 1000);
-    Wear(cursed, {"Curse:20:1", "DamageReduction:50"});
+    WearEach(cursed, {"Curse:20:1", "DamageReduction:50"});
     EXPECT_FLOAT_EQ(HitFor(cursed, friendBody, 100), 100);
     const Ref<Body> blocker = Make("盾卫", Character::PlayerCamp, 1000);
-    Wear(blocker, {"Block:100:10"});
+    WearEach(blocker, {"Block:100:10"});
     EXPECT_FLOAT_EQ(HitFor(blocker, friendBody, 100), 90);
 }
 
@@ -97,7 +91,7 @@ TEST_F(DefensiveEffectTest, TakingASourceOffLeavesExactlyTheOthers)
     const Ref<Body> enemy = Make("野狼", Character::EnemyCamp);
     const Ref<Body> body = Make("岩牙", Character::PlayerCamp, 1000);
     const std::vector<ItemPtr> items =
-        Wear(body, {"Block:50:50", "Block:50:5", "DamageReduction:10", "DamageReduction:20"});
+        WearEach(body, {"Block:50:50", "Block:50:5", "DamageReduction:10", "DamageReduction:20"});
 
     EquipmentEffectManager::RemoveEffects(body, nullptr, "Block:50:50", items[0]);
     EXPECT_FLOAT_EQ(EquipmentEffectManager::Find<BlockEffect>(body)->Chance(), 0.5f);
@@ -111,14 +105,14 @@ TEST_F(DefensiveEffectTest, TakingASourceOffLeavesExactlyTheOthers)
     EXPECT_EQ(Row(body), "");
     EXPECT_FLOAT_EQ(HitFor(body, enemy, 100), 100);
 
-    Wear(body, {"Block:100:7"});
+    WearEach(body, {"Block:100:7"});
     EXPECT_FLOAT_EQ(HitFor(body, enemy, 100), 93);
 }
 
 TEST_F(DefensiveEffectTest, ASecondCurseAddsNothingAndTakingEitherOffEndsIt)
 {
     const Ref<Body> body = Make("岩牙", Character::PlayerCamp, 1000);
-    const std::vector<ItemPtr> items = Wear(body, {"Curse:10:1", "Curse:30:1"});
+    const std::vector<ItemPtr> items = WearEach(body, {"Curse:10:1", "Curse:30:1"});
     EXPECT_FLOAT_EQ(EquipmentEffectManager::Find<CurseEffect>(body)->reducePercent, 0.1f);
     EquipmentEffectManager::RemoveEffects(body, nullptr, "Curse:10:1", items[0]);
     EXPECT_FLOAT_EQ(EquipmentEffectManager::Find<CurseEffect>(body)->reducePercent, 0.3f)

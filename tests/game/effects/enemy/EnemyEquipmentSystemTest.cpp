@@ -1,7 +1,7 @@
 #include "game/effects/EnemyEquipmentSystem.h"
 
-#include "../EffectFixture.h"
 #include "engine/core/Random.h"
+#include "game/effects/EffectBattle.h"
 #include "game/exploration/InfiniteMapSystem.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace ringpath::game {
 namespace {
 
-class EnemyEquipmentSystemTest : public EffectFixture {
+class EnemyEquipmentSystemTest : public EffectBattle {
 protected:
     template <class Roll>
     static auto Census(int draws, Roll roll)

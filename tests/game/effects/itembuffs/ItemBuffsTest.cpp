@@ -1,5 +1,5 @@
-#include "../../combat/BattleScene.h"
 #include "game/combat/skills/SkillRelease.h"
+#include "game/effects/EffectBattle.h"
 #include "game/effects/itembuffs/ItemStatBuffs.h"
 #include "game/effects/itembuffs/OnHitEffectBuff.h"
 
@@ -8,20 +8,7 @@
 namespace ringpath::game {
 namespace {
 
-class ItemBuffsTest : public BattleScene {
-protected:
-    /// One hit of that damage from the attacker on the target, through the target's battle pipeline.
-    static std::shared_ptr<AttackDamageMessage> Hit(Ref<Body> from, Ref<Body> target, float damage)
-    {
-        const Ref<Node> node = Node::Create("release");
-        node->SetActive(false);
-        const Ref<SkillRelease> release = node->Add<SkillRelease>();
-        release->fromBody = from;
-        release->fromCharacter = from->character();
-        release->damage = damage;
-        return target->GetAttack(release, nullptr, nullptr);
-    }
-};
+using ItemBuffsTest = EffectBattle;
 
 TEST_F(ItemBuffsTest, CritEveryNCritsEachNthAttackOfItsOwnerOnly)
 {
@@ -31,8 +18,8 @@ TEST_F(ItemBuffsTest, CritEveryNCritsEachNthAttackOfItsOwnerOnly)
     buff->Initialize(wolf, nullptr, "Attack:+1,CritEveryN:+3", nullptr);
     std::string crits;
     for (int hit = 0; hit < 6; ++hit) {
-        EXPECT_FALSE(Hit(other, deer, 1)->isCrit);
-        crits += Hit(wolf, deer, 1)->isCrit ? 'C' : '.';
+        EXPECT_FALSE(Hit(deer, other, 1)->isCrit);
+        crits += Hit(deer, wolf, 1)->isCrit ? 'C' : '.';
     }
     EXPECT_EQ(crits, "..C..C");
 }
@@ -49,7 +36,7 @@ TEST_F(ItemBuffsTest, LowHpAttackHoldsFromBelowHalfUntilAHitFindsHalfOrMore)
     // Health 100: 50 left is exactly half (no bonus), 49 is below; healing alone keeps it; the next hit judges.
     for (const Step& step : {Step{50, 0, 10}, Step{1, 0, 15}, Step{1, 0, 15}, Step{0, 40, 15}, Step{1, 0, 10}}) {
         if (step.damage > 0)
-            Hit(deer, wolf, step.damage);
+            Hit(wolf, deer, step.damage);
         if (step.heal > 0)
             wolf->character()->data.SetHealth(wolf->CurrentHealth() + step.heal);
         EXPECT_EQ(attack(), step.attack) << "at health " << wolf->CurrentHealth();
@@ -67,12 +54,12 @@ TEST_F(ItemBuffsTest, OnHitSourcesActAfterEachAttackAndSlowTheAttacker)
     buff->AddWeakenOnHitEffect(2, 3);
     buff->AddHasteOnHitEffect(1, 2);
     buff->AddSlowOnTakeDamageEffect(1, 2);
-    Hit(wolf, deer, 1);
+    Hit(deer, wolf, 1);
     EXPECT_TRUE(deer->HasBuff(BuffID::点燃));
     EXPECT_TRUE(deer->HasBuff(BuffID::虚弱));
     EXPECT_TRUE(wolf->HasBuff(BuffID::加速));
     EXPECT_FALSE(deer->HasBuff(BuffID::减速));
-    Hit(deer, wolf, 1);
+    Hit(wolf, deer, 1);
     EXPECT_TRUE(deer->HasBuff(BuffID::减速));
 
     buff->RemoveBurnEffect(100, 5);

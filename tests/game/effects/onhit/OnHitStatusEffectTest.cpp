@@ -1,11 +1,11 @@
 #include "game/effects/onhit/OnHitStatusEffect.h"
 
-#include "FixtureHit.h"
 #include "game/combat/BattleScene.h"
 #include "game/combat/buffs/ArmorBreakBuff.h"
 #include "game/combat/buffs/LightningDebuff.h"
 #include "game/combat/buffs/PoisonBuff.h"
 #include "game/combat/skills/SkillRelease.h"
+#include "game/effects/EffectBattle.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/onhit/FreezeEffect.h"
 #include "game/effects/onhit/LightningEffect.h"
@@ -18,7 +18,7 @@ namespace {
 using testing::ElementsAre;
 
 /// A hero wearing one modifier string fights an enemy of plenty of health; the test counts the hero's hits.
-class OnHitStatusEffectTest : public BattleScene {
+class OnHitStatusEffectTest : public EffectBattle {
 protected:
     void Wear(const std::string& modifiers)
     {

@@ -1,4 +1,4 @@
-#include "../EffectFixture.h"
+#include "game/effects/EffectBattle.h"
 #include "game/effects/runes/DoomEffect.h"
 #include "game/effects/runes/RevengeRuneEffect.h"
 #include "game/effects/runes/SoulDrainRuneEffect.h"
@@ -9,7 +9,7 @@
 namespace ringpath::game {
 namespace {
 
-class RuneEffectsTest : public EffectFixture {};
+class RuneEffectsTest : public EffectBattle {};
 
 TEST_F(RuneEffectsTest, PermanentTradeOffsReadTheirOwnEntryAndLeaveNothingWhenTakenOff)
 {
@@ -39,7 +39,7 @@ TEST_F(RuneEffectsTest, PermanentTradeOffsReadTheirOwnEntryAndLeaveNothingWhenTa
         EXPECT_EQ(Label(body, c.labelKey), c.label);
         EquipmentEffectManager::RemoveEffects(body, nullptr, c.modifiers, item);
         EXPECT_FLOAT_EQ(Stat(body, c.stat), before);
-        EXPECT_EQ(Label(body, c.labelKey), "<none>");
+        EXPECT_EQ(Label(body, c.labelKey), "");
     }
 }
 
@@ -48,9 +48,9 @@ TEST_F(RuneEffectsTest, DoomHurtsAfterEachOwnActionAndAMissingNumberReadsZero)
     const Ref<Body> wolf = Wear(Make("wolf", Character::PlayerCamp), "Doom:20:5");
     const Ref<Body> other = Make("other", Character::EnemyCamp);
     SetHealth(wolf, 4);
-    ActionComplete(other);
+    OwnerActs(other);
     EXPECT_EQ(Health(wolf), 4) << "another body's action costs nothing";
-    ActionComplete(wolf);
+    OwnerActs(wolf);
     EXPECT_EQ(Health(wolf), 0);
 
     const Ref<Body> bare = Wear(Make("bare", Character::PlayerCamp), "Doom:20:");
@@ -93,10 +93,10 @@ TEST_F(RuneEffectsTest, SoulDrainStacksPerKillAndCountsTheKillingActionAsTheFirs
     for (int kill = 0; kill < 2; ++kill)
         wolf->character()->mOnMakeKill(wolf, prey);
     EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 20);
-    ActionComplete(wolf);
-    ActionComplete(wolf);
+    OwnerActs(wolf);
+    OwnerActs(wolf);
     EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 20);
-    ActionComplete(wolf);
+    OwnerActs(wolf);
     EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 10);
 
     const Ref<SoulDrainRuneEffect> drain = EquipmentEffectManager::Find<SoulDrainRuneEffect>(wolf);

@@ -1,5 +1,5 @@
-#include "../EffectBattleScene.h"
 #include "game/config/DataManager.h"
+#include "game/effects/EffectBattle.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/shields/BattleShieldEffect.h"
 #include "game/effects/shields/ClayRingShieldEffect.h"
@@ -11,11 +11,11 @@
 namespace ringpath::game {
 namespace {
 
-class ShieldEffectsTest : public EffectBattleScene {
+class ShieldEffectsTest : public EffectBattle {
 protected:
     void SetUp() override
     {
-        EffectBattleScene::SetUp();
+        EffectBattle::SetUp();
         AddContent("configData/ItemConfig.txt", "黏土戒指&&装备&Ring&0&ClayShield:6(+2):3(+2)&0.2&&0&0&3&14&0\n"
                                                 "树皮护甲&&装备&Body&0&BattleShield:12(+3)&2.5&&50&1&2&9&0\n");
         DataManager::Init();
@@ -55,7 +55,7 @@ TEST_F(ShieldEffectsTest, EachEffectRefillsItsOwnSourcesInABattle)
         SCOPED_TRACE(each.modifiers);
         const ItemPtr item = each.item ? Item(each.item, each.quality) : std::make_shared<ItemInstance>();
         EquipmentEffectManager::ApplyEffects(hero->selfBody, hero, each.modifiers, item);
-        Begin(hero, {enemy});
+        Fight(hero, {enemy});
         EXPECT_FLOAT_EQ(ShieldOf().Value(), each.atStart);
         OwnerActs(hero->selfBody);
         EXPECT_FLOAT_EQ(ShieldOf().Value(), each.afterAction);

@@ -1,4 +1,4 @@
-#include "../EffectFixture.h"
+#include "game/effects/EffectBattle.h"
 #include "game/effects/sustain/FrenzyEffect.h"
 #include "game/effects/sustain/RegenEffect.h"
 
@@ -7,7 +7,7 @@
 namespace ringpath::game {
 namespace {
 
-class SustainEffectsTest : public EffectFixture {};
+class SustainEffectsTest : public EffectBattle {};
 
 TEST_F(SustainEffectsTest, HealthScaledAttackFollowsTheHealthLost)
 {
@@ -45,7 +45,7 @@ TEST_F(SustainEffectsTest, RegenReadsItsOwnEntryAndSkipsLongerNames)
         if (!regen)
             continue;
         SetHealth(body, 50);
-        ActionComplete(body);
+        OwnerActs(body);
         EXPECT_FLOAT_EQ(Health(body), 50 + static_cast<float>(c.heal));
         EXPECT_EQ(Label(body, RegenEffect::BuffKey), "再生 每回合+" + std::to_string(c.heal) + "生命");
     }
@@ -61,7 +61,7 @@ TEST_F(SustainEffectsTest, LifeStealAndRegenStackFeedOnRealHeals)
 
     const Ref<Body> stacker = Wear(Make("stacker", Character::PlayerCamp), "Regen:5,RegenStack:1:2");
     for (int round = 0; round < 3; ++round)
-        ActionComplete(stacker);
+        OwnerActs(stacker);
     EXPECT_FLOAT_EQ(Stat(stacker, PropertyType::Attack), 13) << "a heal at full health still stacks";
     EXPECT_FLOAT_EQ(Stat(stacker, PropertyType::Defense), 6);
     GameContent::Run(GameContent::battleContent().UOnEndBattle);
@@ -85,7 +85,7 @@ TEST_F(SustainEffectsTest, FrenzyKeepsOneEntryPerItemAndCapsItsStacks)
     EquipmentEffectManager::RemoveEffects(wolf, nullptr, "Frenzy:50", axe);
     EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 16) << "only the claw's stacks stay";
     for (int round = 0; round < FrenzyEffect::Duration; ++round)
-        ActionComplete(wolf);
+        OwnerActs(wolf);
     EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 10);
 }
 
