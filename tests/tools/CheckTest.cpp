@@ -216,8 +216,9 @@ TEST_F(CheckTest, AnEffectOrHeroBuffOnNoItemIsAFault)
     for (std::string line; std::getline(original, line);) {
         std::vector<std::string> fields = Text::Split(line, "&");
         constexpr std::size_t modifiers = 5;
-        if (fields.size() > modifiers &&
-            std::ranges::any_of(names, [&](const char* name) { return fields[modifiers].contains(name); }))
+        if (fields.size() > modifiers && std::ranges::any_of(names, [&](const char* name) {
+                return fields[modifiers].find(name) != std::string::npos;
+            }))
             fields[modifiers].clear();
         table += Text::Join(fields, "&") + "\n";
     }

@@ -101,6 +101,7 @@ TEST_F(RuneEffectsTest, GrowthCountsTheQualitiesAboveTheRowsDefault)
         {"苔藓护腿", BlueprintQuality::Normal, 100, 10.5f},
         {"苔藓护腿", BlueprintQuality::Fine, 100, 11},
     };
+    DataManager::Init();
     const Ref<Body> enemy = Make("enemy", Character::EnemyCamp, 1000);
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} {}", c.item, static_cast<int>(c.quality)));
