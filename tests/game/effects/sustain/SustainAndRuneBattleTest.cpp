@@ -1,7 +1,12 @@
 #include "game/effects/EffectBattle.h"
+#include "game/effects/runes/GamblerRuneEffect.h"
+#include "game/effects/runes/TankingRuneEffect.h"
+#include "game/effects/runes/UnyieldingRuneEffect.h"
+#include "game/effects/sustain/BerserkEffect.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace ringpath::game {
@@ -107,6 +112,31 @@ TEST_F(SustainAndRuneBattleTest, TheDeersBlowsOnTheWolfFollowItsDefensiveRunes)
             EXPECT_NEAR(seen[action].dealt, each.blows[action], 0.01f);
         }
     }
+}
+
+TEST_F(SustainAndRuneBattleTest, AbsurdNumbersAreHeldWithAWarningAndTheFightGoesOn)
+{
+    const std::string modifiers = "Berserk:500:99999999,LifeSteal:99999999,Regen:99999999999,"
+                                  "Berserker:99999999:500,Gambler:99999999:500,TankingRune:500:99999999,"
+                                  "Unyielding:500,Doom:99999999:1";
+    const Ref<Hero> hero = Wolf();
+    Wear(hero->selfBody, modifiers);
+    const Ref<BerserkEffect> berserk = EquipmentEffectManager::Find<BerserkEffect>(hero->selfBody);
+    ASSERT_TRUE(berserk);
+    EXPECT_EQ(berserk->hpPercentThreshold, 100);
+    EXPECT_EQ(berserk->attackPercentBonus, 1000);
+    EXPECT_FLOAT_EQ(EquipmentEffectManager::Find<GamblerRuneEffect>(hero->selfBody)->missChance, 1);
+    EXPECT_FLOAT_EQ(EquipmentEffectManager::Find<TankingRuneEffect>(hero->selfBody)->damageReduction, 1);
+    EXPECT_FLOAT_EQ(EquipmentEffectManager::Find<UnyieldingRuneEffect>(hero->selfBody)->damageReduction, 1);
+    EXPECT_TRUE(WasLogged("超出范围"));
+
+    const Ref<Body> deer = Fighter("鹿", Character::EnemyCamp, 1000, 100);
+    Fight(hero, {deer});
+    PlayActions(hero->selfBody, 3);
+    EXPECT_TRUE(std::isfinite(Health(hero->selfBody)));
+    EXPECT_TRUE(std::isfinite(Stat(hero->selfBody, PropertyType::Attack)));
+    EXPECT_TRUE(TakeErrors().empty());
+    controller->EndBattle(true);
 }
 
 } // namespace
