@@ -1,4 +1,5 @@
 #include "engine/core/Enum.h"
+#include "engine/core/Text.h"
 #include "engine/render/Picture.h"
 #include "game/presentation/effects/GraphicEffectManager.h"
 #include "support/Process.h"
@@ -203,6 +204,31 @@ TEST_F(CheckTest, APictureThatIsCutShortIsAFault)
     const auto [status, output] = Check();
     EXPECT_EQ(status, 1);
     EXPECT_THAT(output, HasSubstr("torn"));
+}
+
+TEST_F(CheckTest, AnEffectOrHeroBuffOnNoItemIsAFault)
+{
+    // The item table with the modifiers of the only rows that name these two entries blanked out; the enchantments
+    // and mythic effects name neither.
+    const char* const names[] = {"Doom:", "CritEveryN:"};
+    std::ifstream original(content / "configData/ItemConfig.txt");
+    std::string table;
+    for (std::string line; std::getline(original, line);) {
+        std::vector<std::string> fields = Text::Split(line, "&");
+        constexpr std::size_t modifiers = 5;
+        if (fields.size() > modifiers && std::ranges::any_of(names, [&](const char* name) {
+                return fields[modifiers].find(name) != std::string::npos;
+            }))
+            fields[modifiers].clear();
+        table += Text::Join(fields, "&") + "\n";
+    }
+    overlay.Write("configData/ItemConfig.txt", table);
+
+    const auto [status, output] = Check();
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, HasSubstr("equipment effect DoomEffect: it is on no item, enchantment or mythic effect"));
+    EXPECT_THAT(output, HasSubstr("hero buff CritEveryNBuff: it is on no item"));
+    EXPECT_THAT(output, HasSubstr("Faults: 2.")) << output;
 }
 
 } // namespace

@@ -80,4 +80,10 @@ const MythicEffectConfig* MythicEffectManager::GetEffectByKey(std::string_view e
     return nullptr;
 }
 
+std::span<const MythicEffectConfig> MythicEffectManager::GetAllEffects()
+{
+    Init();
+    return Get().effects;
+}
+
 } // namespace ringpath::game

@@ -34,11 +34,16 @@ void BerserkEffect::Initialize(Ref<Body> body, Ref<Hero> wearer, const std::stri
         match = alternative.Search(modifiers);
     if (match) {
         hpPercentThreshold = static_cast<int>(ParseValueWithQuality((*match)[1], item));
-        attackPercentBonus = static_cast<int>(ParseValueWithQuality((*match)[2], item));
+        attackPercentBonus =
+            static_cast<int>(ReadNumber(ParseValueWithQuality((*match)[2], item), 0, 1000, DefaultBonus, "N"));
     } else {
         Log::Warning("[BerserkEffect] 无法解析格式: " + modifiers + "，使用默认值");
         hpPercentThreshold = DefaultThreshold;
         attackPercentBonus = DefaultBonus;
+    }
+    if (hpPercentThreshold > 100) {
+        Log::Warning(Format("[BerserkEffect] 血量阈值不能超过100，当前值: {0}，使用100", hpPercentThreshold));
+        hpPercentThreshold = 100;
     }
     if (hpPercentThreshold <= 0) {
         Log::Warning(Format("[BerserkEffect] 血量阈值必须大于0，当前值: {0}，使用默认值20", hpPercentThreshold));

@@ -6,6 +6,8 @@
 #include "game/combat/screens/BuffTooltip.h"
 #include "game/combat/screens/HealthCanvas.h"
 #include "game/combat/screens/HealthUI.h"
+#include "game/config/BlueprintQuality.h"
+#include "game/effects/EnemyEquipmentData.h"
 #include "game/hub/GameContent.h"
 #include "game/presentation/widgets/SlicedFilledImage.h"
 
@@ -225,6 +227,28 @@ TEST_F(HealthBarTest, ABarIsFoundByItsBodyAndReturnsToThePoolWhenTheBodyGoes)
     EXPECT_EQ(boar->character()->mOnChangeHealth.Count(), health);
     EXPECT_EQ(HealthCanvas::singleton()->GetNode()->GetAllInChildren<HealthUI>(Search::IncludeInactive).size(), 2u)
         << "no bar is made while a freed one waits";
+}
+
+TEST_F(HealthBarTest, AnEnemysBarHasARowForEachWornPieceAndTheHerosHasNone)
+{
+    const EnemyEquipmentData worn[] = {
+        {.itemName = "吸血骨刀",
+         .quality = BlueprintQuality::Legendary,
+         .slot = HeroSlotType::LeftHand,
+         .appliedModifiers = "Attack:+9,LifeSteal:10"},
+        {.itemName = "苔藓护腿", .quality = BlueprintQuality::Normal, .slot = HeroSlotType::Legs},
+    };
+    const Ref<Body> deer = MakeBody("deer", Character::EnemyCamp, 100);
+    const Ref<Body> wolf = MakeBody("wolf", Character::PlayerCamp, 100);
+    for (const Ref<Body>& body : {deer, wolf}) {
+        body->equippedItems.assign(std::begin(worn), std::end(worn));
+        body->character()->ShowHealthUI();
+    }
+    EXPECT_THAT(Rows(Bar(deer)), ElementsAre("吸血骨刀:-1", "苔藓护腿:-1"));
+    EXPECT_EQ(Bar(deer)->buffInfos()[0].description,
+              BlueprintQualityHelper::GetQualityName(BlueprintQuality::Legendary) +
+                  " 吸血骨刀\nAttack:+9,LifeSteal:10");
+    EXPECT_TRUE(Rows(Bar(wolf)).empty());
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "game/config/DataManager.h"
+#include "game/config/PrefabManager.h"
 #include "game/effects/EffectBattle.h"
 #include "game/effects/runes/DoomEffect.h"
 #include "game/effects/runes/RevengeRuneEffect.h"
@@ -61,7 +63,6 @@ TEST_F(RuneEffectsTest, DoomHurtsAfterEachOwnActionAndAMissingNumberReadsZero)
 TEST_F(RuneEffectsTest, HitHandlersScaleTheRawDamage)
 {
     const Ref<Body> enemy = Make("enemy", Character::EnemyCamp, 1000);
-    // TODO(#14): the quality growth of TankingRune:15(+3):30(+5), on an item with a table row.
     const Ref<Body> tank = Wear(Make("tank", Character::PlayerCamp, 1000), "TankingRune:18:35");
     EXPECT_FLOAT_EQ(Hit(tank, enemy, 100)->damage, 82);
     EXPECT_EQ(Label(tank, TankingRuneEffect::EFFECT_KEY), "挨打符文 减伤18% 敌攻速+35%");
@@ -84,6 +85,35 @@ TEST_F(RuneEffectsTest, HitHandlersScaleTheRawDamage)
     SetHealth(priest, 10);
     EXPECT_FLOAT_EQ(Hit(enemy, priest, 10)->damage, 10) << "at or below the cost the attack is plain";
     EXPECT_FLOAT_EQ(Health(priest), 10);
+}
+
+TEST_F(RuneEffectsTest, GrowthCountsTheQualitiesAboveTheRowsDefault)
+{
+    // Real items, whose rows hold the entries and a default quality of 0.
+    struct Case {
+        std::string item;
+        BlueprintQuality quality;
+        float damageOf100, attackAfterOneHeal;
+    };
+    const Case cases[] = {
+        {"挨打符文", BlueprintQuality::Normal, 85, 10},
+        {"挨打符文", BlueprintQuality::Rare, 76, 10},
+        {"苔藓护腿", BlueprintQuality::Normal, 100, 10.5f},
+        {"苔藓护腿", BlueprintQuality::Fine, 100, 11},
+    };
+    DataManager::Init();
+    const Ref<Body> enemy = Make("enemy", Character::EnemyCamp, 1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", c.item, static_cast<int>(c.quality)));
+        const ItemConfig* row = DataManager::Find(DataManager::ItemConfigData(), c.item);
+        ASSERT_TRUE(row);
+        auto item = std::make_shared<ItemInstance>(PrefabManager::GetItemData(c.item), 1);
+        item->quality = c.quality;
+        const Ref<Body> body = Wear(Make("wolf", Character::PlayerCamp, 1000), row->modifiers, item);
+        EXPECT_FLOAT_EQ(Hit(body, enemy, 100)->damage, c.damageOf100);
+        body->character()->RecoverHealth(1, false, body);
+        EXPECT_FLOAT_EQ(Stat(body, PropertyType::Attack), c.attackAfterOneHeal);
+    }
 }
 
 TEST_F(RuneEffectsTest, SoulDrainStacksPerKillAndCountsTheKillingActionAsTheFirstRound)
