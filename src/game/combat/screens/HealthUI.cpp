@@ -3,8 +3,10 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/combat/buffs/Buff.h"
@@ -19,6 +21,8 @@
 #include "game/effects/bows/BowShootEffect.h"
 #include "game/hub/GameContent.h"
 #include "game/presentation/widgets/SlicedFilledImage.h"
+
+#include <algorithm>
 
 namespace ringpath::game {
 namespace {
@@ -59,14 +63,15 @@ std::string HealthUI::TweenId(std::string_view name) const
 Ref<HealthUI> HealthUI::Init(Ref<Body> self)
 {
     std::vector<Ref<Label>> labels;
-    if (buffhintParent)
+    Ref<Node> line;
+    if (buffhintParent) {
         labels = buffhintParent->GetAllInChildren<Label>(Search::IncludeInactive);
-    buffhintTexts = labels.empty() ? nullptr : std::make_unique<framework::SelfGrowthPrefab<Label>>(labels);
+        line = buffhintParent->Find("Line");
+    }
+    buffhintTexts = labels.empty() || !line ? nullptr : std::make_unique<framework::SelfGrowthPrefab<Label>>(labels);
+    rowLines = buffhintTexts ? std::make_unique<framework::SelfGrowthPrefab<>>(line, true) : nullptr;
     Unsubscribe();
-    if (buffhintTexts)
-        buffhintTexts->DestroyAllGC();
-    _buffInfos.clear();
-    rowLabels.clear();
+    ClearRows();
 
     selfBody = self;
     _isEnemy = self->Camp() == Character::EnemyCamp;
@@ -125,10 +130,7 @@ void HealthUI::Unsubscribe()
 
 void HealthUI::Dispose()
 {
-    if (buffhintTexts)
-        buffhintTexts->DestroyAllGC();
-    _buffInfos.clear();
-    rowLabels.clear();
+    ClearRows();
     Unsubscribe();
     for (const std::string_view tween : {"HealthWhiteBar", "ShieldWhiteBar", "HealthMainBar"})
         Tweens::KillById(TweenId(tween));
@@ -144,6 +146,7 @@ void HealthUI::OnDestroy()
 void HealthUI::Place()
 {
     OverheadPlacement::PlaceAboveHead(GetNode(), selfBody, upOffset);
+    KeepRowsOnScreen();
 }
 
 void HealthUI::OnLateUpdate()
@@ -253,9 +256,54 @@ void HealthUI::AddRow(const std::string& text, BuffInfo info)
         return;
     const Ref<Label> label = buffhintTexts->GetNext(true);
     label->SetText(text);
+    PlaceInLine(label);
     _buffInfos.push_back(std::move(info));
     rowLabels.push_back(label);
     AddBuffClickHandler(label, static_cast<int>(_buffInfos.size()) - 1);
+}
+
+void HealthUI::ClearRows()
+{
+    if (buffhintTexts)
+        buffhintTexts->DestroyAllGC();
+    if (rowLines)
+        rowLines->DestroyAllGC();
+    lastLine = nullptr;
+    lastLineWidth = 0;
+    _buffInfos.clear();
+    rowLabels.clear();
+}
+
+void HealthUI::PlaceInLine(const Ref<Label>& label)
+{
+    const float width = label->PreferredWidth();
+    const Ref<Node> line = lastLine;
+    const float room = line ? line->Get<RectTransform>()->Width() : 0;
+    const float spacing = line ? line->Get<Row>()->Spacing() : 0;
+    if (!line || (lastLineWidth > 0 && lastLineWidth + spacing + width > room)) {
+        lastLine = rowLines->GetNext();
+        lastLine->MoveToLastSibling();
+        lastLine->SetActive(true);
+        lastLineWidth = width;
+    } else {
+        lastLineWidth += spacing + width;
+    }
+    label->GetNode()->SetParent(lastLine, Keep::Local);
+    label->GetNode()->MoveToLastSibling();
+}
+
+void HealthUI::KeepRowsOnScreen()
+{
+    const Ref<RectTransform> rows = buffhintParent ? buffhintParent->Get<RectTransform>() : nullptr;
+    const Ref<Canvas> canvas = GetNode()->GetInParents<Canvas>();
+    if (!rows || !canvas)
+        return;
+    const float scale = canvas->ScaleFactor();
+    const float screenWidth = canvas->GetNode()->Get<RectTransform>()->ScreenRect().width;
+    const float half = rows->Width() * scale / 2;
+    const float centre = GetNode()->Position().x;
+    const float shift = half * 2 >= screenWidth ? 0 : std::clamp(centre, half, screenWidth - half) - centre;
+    rows->SetAnchoredPosition(Vector2(shift / scale, rows->AnchoredPosition().y));
 }
 
 void HealthUI::AddBuffClickHandler(Ref<Label> text, int infoIndex)
@@ -278,10 +326,7 @@ void HealthUI::OnBuffClicked(int infoIndex, Ref<RectTransform> targetRect)
 void HealthUI::RefreshBuffDisplay()
 {
     if (!selfBody) {
-        if (buffhintTexts)
-            buffhintTexts->DestroyAllGC();
-        _buffInfos.clear();
-        rowLabels.clear();
+        ClearRows();
         return;
     }
     std::vector<Ref<Buff>> buffs;
@@ -292,10 +337,7 @@ void HealthUI::RefreshBuffDisplay()
         if (food)
             buffs.push_back(food);
     const std::optional<std::string> inTooltip = RowInTooltip();
-    if (buffhintTexts)
-        buffhintTexts->DestroyAllGC();
-    _buffInfos.clear();
-    rowLabels.clear();
+    ClearRows();
 
     if (const float value = selfBody->CurrentShield(); value > 0)
         AddRow(BuffDisplayHelper::FormatShield(value), {"护盾", Format("当前护盾值: {0:F0}", value), -1});

@@ -98,6 +98,24 @@ TEST_F(BowEffectsTest, TwoBowsKeepTheirOwnCountsAndTheSameBowIsAddedOnce)
     EXPECT_FALSE(Bows());
 }
 
+TEST_F(BowEffectsTest, AVolleyOnItsWayStillShootsWhenItsBowsAreTakenOff)
+{
+    // Flint arrows gather into one stack, as every kind of arrow does.
+    EXPECT_TRUE(Item("燧石箭袋")->CanStackWith(*Item("燧石箭袋")));
+    Arrows(10, "燧石箭袋");
+    const ItemPtr first = Item("短弓"), second = Item("短弓");
+    Wear("BowShoot:1", first);
+    Wear("BowShoot:1", second);
+    Fight(hero, {enemy});
+    OwnerActs(hero->selfBody, 1);
+    EXPECT_EQ(ArrowsLeft(), 9);
+    EquipmentEffectManager::RemoveEffects(hero->selfBody, hero, "BowShoot:1", first);
+    EquipmentEffectManager::RemoveEffects(hero->selfBody, hero, "BowShoot:1", second);
+    ASSERT_FALSE(Bows());
+    StepSeconds(BowShootEffect::VolleyDelay + 0.05f);
+    EXPECT_EQ(ArrowsLeft(), 8);
+}
+
 TEST_F(BowEffectsTest, TheArrowCarriesArrowDamageAndAttackAndEveryPenetration)
 {
     Arrows(5);
