@@ -28,6 +28,8 @@ namespace ringpath::game {
 namespace {
 
 constexpr float trailSeconds = 0.2f;
+/// Layout units between the rows and the screen's edge.
+constexpr float screenMargin = 16;
 
 /// The temporary effect that the shield row stands for.
 constexpr std::string_view shieldDisplayKey = "ShieldDisplay";
@@ -62,14 +64,8 @@ std::string HealthUI::TweenId(std::string_view name) const
 
 Ref<HealthUI> HealthUI::Init(Ref<Body> self)
 {
-    std::vector<Ref<Label>> labels;
-    Ref<Node> line;
-    if (buffhintParent) {
-        labels = buffhintParent->GetAllInChildren<Label>(Search::IncludeInactive);
-        line = buffhintParent->Find("Line");
-    }
-    buffhintTexts = labels.empty() || !line ? nullptr : std::make_unique<framework::SelfGrowthPrefab<Label>>(labels);
-    rowLines = buffhintTexts ? std::make_unique<framework::SelfGrowthPrefab<>>(line, true) : nullptr;
+    if (!buffhintTexts)
+        MakeRowPools();
     Unsubscribe();
     ClearRows();
 
@@ -262,6 +258,27 @@ void HealthUI::AddRow(const std::string& text, BuffInfo info)
     AddBuffClickHandler(label, static_cast<int>(_buffInfos.size()) - 1);
 }
 
+void HealthUI::MakeRowPools()
+{
+    if (!buffhintParent)
+        return;
+    // The first line and label are the templates, only ever copied; whatever else is there came with a copy of a bar
+    // in use, and goes.
+    Ref<Node> line, row;
+    for (const Ref<Node>& child : buffhintParent->Children()) {
+        if (!line && child->Name() == "Line")
+            line = child;
+        else if (!row && child->Name() == "Row" && child->Get<Label>())
+            row = child;
+        else
+            child->Destroy();
+    }
+    if (!line || !row)
+        return;
+    buffhintTexts = std::make_unique<framework::SelfGrowthPrefab<Label>>(row->Get<Label>(), false);
+    rowLines = std::make_unique<framework::SelfGrowthPrefab<>>(line, false);
+}
+
 void HealthUI::ClearRows()
 {
     if (buffhintTexts)
@@ -300,7 +317,8 @@ void HealthUI::KeepRowsOnScreen()
         return;
     const float scale = canvas->ScaleFactor();
     const float screenWidth = canvas->GetNode()->Get<RectTransform>()->ScreenRect().width;
-    const float half = rows->Width() * scale / 2;
+    // A little room from the edge, as for any text on the screen.
+    const float half = (rows->Width() / 2 + screenMargin) * scale;
     const float centre = GetNode()->Position().x;
     const float shift = half * 2 >= screenWidth ? 0 : std::clamp(centre, half, screenWidth - half) - centre;
     rows->SetAnchoredPosition(Vector2(shift / scale, rows->AnchoredPosition().y));

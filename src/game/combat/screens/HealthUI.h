@@ -83,6 +83,8 @@ private:
     void AddRow(const std::string& text, BuffInfo info);
     /// Puts the row at the end of the last line, or on a new line below when the last one has no room for it.
     void PlaceInLine(const Ref<Label>& label);
+    /// The pools of labels and lines, from the templates under the rows.
+    void MakeRowPools();
     /// Every row off, and no line in use.
     void ClearRows();
     /// Moves the rows sideways as far as it takes to keep them on the screen, for a bar near its edge.
