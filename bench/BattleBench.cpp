@@ -41,8 +41,9 @@ Ref<Body> Make(const char* name, int camp)
 }
 
 /// Eleven worn effects of many families: bows, shields, conversions, sustain, on-hit statuses, crits and splash.
-constexpr const char* ElevenEffects = "BowShoot:4,BowArmorPen:+10,ArrowSave:20,ClayShield:6:3,BattleShield:12,AtkToDef:3,"
-                                      "HpToAtk:15,LifeSteal:10,Ignite:30:3:4,CritChance:12,Splash:50";
+constexpr const char* ElevenEffects =
+    "BowShoot:4,BowArmorPen:+10,ArrowSave:20,ClayShield:6:3,BattleShield:12,AtkToDef:3,"
+    "HpToAtk:15,LifeSteal:10,Ignite:30:3:4,CritChance:12,Splash:50";
 constexpr std::size_t ElevenEffectCount = 11;
 
 /// One frame of a battle of four against six, every body with its health and speed bar and the hits' numbers

@@ -25,7 +25,8 @@ std::string ItemName(const ItemPtr& item)
 int QualityNumber(const engine::Match& match, int base, const ItemPtr& item)
 {
     const float increment = match.Has(base + 1) ? engine::ParseFloat(match[base + 1]).value_or(0) : 0;
-    return static_cast<int>(EquipmentEffect::GrowWithQuality(engine::ParseFloat(match[base]).value_or(0), increment, item));
+    return static_cast<int>(
+        EquipmentEffect::GrowWithQuality(engine::ParseFloat(match[base]).value_or(0), increment, item));
 }
 
 } // namespace
