@@ -1,4 +1,5 @@
 #include "game/config/DataManager.h"
+#include "game/config/MapConfig.h"
 #include "game/effects/EffectBattle.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/bows/ArrowSaveEffect.h"
@@ -6,6 +7,7 @@
 #include "game/effects/bows/BowArmorPenEffect.h"
 #include "game/effects/bows/BowAttackIntervalEffect.h"
 #include "game/effects/bows/BowShootEffect.h"
+#include "game/exploration/map/MapController.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/ItemInstance.h"
 
@@ -115,6 +117,37 @@ TEST_F(BowEffectsTest, AVolleyOnItsWayStillShootsWhenItsBowsAreTakenOff)
     ASSERT_FALSE(Bows());
     StepSeconds(BowShootEffect::VolleyDelay + 0.05f);
     EXPECT_EQ(ArrowsLeft(), 8);
+}
+
+TEST_F(BowEffectsTest, AMapThatSparesDurabilitySparesTheBowsArrowsButNotTheThrowingRings)
+{
+    const Ref<MapController> map = Spawn("{}")->Add<MapController>();
+    MapConfig config;
+    config.disableDurability = true;
+    map->mapConfig = Ref<MapConfig>(&config);
+    GameContent::Context().mapCtrl = map;
+    Arrows(5);
+    // A bow that wears.
+    const ItemPtr bow = Item("粗制弓");
+    ASSERT_FLOAT_EQ(bow->currentDurability, 30);
+    Wear("BowShoot:1", bow);
+    Fight(hero, {enemy});
+    OwnerActs(hero->selfBody, 2);
+    EXPECT_EQ(ArrowsLeft(), 5);
+    EXPECT_FLOAT_EQ(bow->currentDurability, 30);
+
+    map->mapConfig = {};
+    OwnerActs(hero->selfBody, 1);
+    EXPECT_EQ(ArrowsLeft(), 4);
+    EXPECT_FLOAT_EQ(bow->currentDurability, 29.7f);
+
+    map->mapConfig = Ref<MapConfig>(&config);
+    EquipmentEffectManager::RemoveEffects(hero->selfBody, hero, "BowShoot:1", bow);
+    Wear("BowAttackInterval:1", Item("节箭戒指"));
+    OwnerActs(hero->selfBody, 2);
+    EXPECT_EQ(ArrowsLeft(), 2);
+    map->mapConfig = {};
+    GameContent::Context().mapCtrl = {};
 }
 
 TEST_F(BowEffectsTest, TheArrowCarriesArrowDamageAndAttackAndEveryPenetration)
