@@ -163,6 +163,12 @@ TEST_F(BowEffectsTest, TheArrowCarriesArrowDamageAndAttackAndEveryPenetration)
     EXPECT_FLOAT_EQ(
         BowShootEffect::GetArrowArmorPenetration(hero->equipment->GetEquippedItem(HeroSlotType::Ammo).get()), 0.2f);
     EXPECT_FLOAT_EQ(Bows()->Bows()[0]->armorPenetration, 0.1f);
+    // The bow's ArmorPen is read only where no letter precedes it.
+    const ItemPtr other = Item("短弓");
+    Wear("BowShoot:4,BowArmorPen:7,BattleArmorPen:20@5", other);
+    ASSERT_EQ(Bows()->BowCount(), 2);
+    EXPECT_FLOAT_EQ(Bows()->Bows()[1]->armorPenetration, 0);
+    EquipmentEffectManager::RemoveEffects(hero->selfBody, hero, "BowShoot:4,BowArmorPen:7,BattleArmorPen:20@5", other);
     EXPECT_FLOAT_EQ(EquipmentEffectManager::Find<BowArmorPenEffect>(hero->selfBody)->ArmorPenetration, 0.1f);
     Fight(hero, {enemy});
     const float before = enemy->CurrentHealth();
