@@ -147,7 +147,7 @@ TEST_F(ShippedBuffItemsTest, EachItemGivesItsBuffWithItsNumbersAndTakesItOffAgai
              EXPECT_EQ(hero->onHitEffectBuff->burnEffects, (Pairs{{30, 4}}));
              EXPECT_EQ(hero->onHitEffectBuff->hasteOnHitEffects, (Pairs{{1, 2}}));
          }},
-        {"蛇牙项链",
+        {"蛇牙戒指",
          [&] {
              EXPECT_EQ(hero->onHitEffectBuff->poisonOnHitEffects, (std::vector<OnHitEffectBuff::Triple>{{40, 2, 3}}));
              EXPECT_EQ(hero->onHitEffectBuff->weakenOnHitEffects, (Pairs{{1, 2}}));
