@@ -136,6 +136,23 @@ TEST_F(CheckTest, AnItemWithoutItsNameOrEitherDescriptionIsAFault)
         EXPECT_THAT(output, ContainsRegex(fmt::format("ItemSO.*text for {}", key))) << output;
 }
 
+TEST_F(CheckTest, AnEffectOrAWornBuffThatNoItemCarriesIsAFault)
+{
+    // The item table without the greed ring and the goat horn helmet, the only carriers of the two.
+    std::ifstream original(content / "configData/ItemConfig.txt");
+    std::string table;
+    for (std::string line; std::getline(original, line);)
+        if (line.find("Greed:") == std::string::npos && line.find("CritEveryN:") == std::string::npos)
+            table += line + "\n";
+    overlay.Write("configData/ItemConfig.txt", table);
+
+    const auto [status, output] = Check();
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, HasSubstr("GreedEffect: no item, enchantment or mythic effect carries it")) << output;
+    EXPECT_THAT(output, HasSubstr("CritEveryN: no item carries it")) << output;
+    EXPECT_THAT(output, Not(HasSubstr("LuckyEffect: no item"))) << output;
+}
+
 TEST_F(CheckTest, ADropTableRowThatTheBoxesWouldMisreadIsAFault)
 {
     // The boxes read the table up to its first empty line, each row with its eight fields.

@@ -71,6 +71,12 @@ const MythicEffectConfig* MythicEffectManager::GetRandomEffect(int seed)
     return &loaded.effects.back();
 }
 
+std::span<const MythicEffectConfig> MythicEffectManager::AllEffects()
+{
+    Init();
+    return Get().effects;
+}
+
 const MythicEffectConfig* MythicEffectManager::GetEffectByKey(std::string_view effectKey)
 {
     Init();

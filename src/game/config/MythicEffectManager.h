@@ -3,6 +3,7 @@
 #include "engine/core/Namespace.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     /// The same seed always draws the same effect. None while there are no effects.
     static const MythicEffectConfig* GetRandomEffect(int seed);
     static const MythicEffectConfig* GetEffectByKey(std::string_view effectKey);
+    /// Every effect of the table, in its order.
+    static std::span<const MythicEffectConfig> AllEffects();
 
 private:
     struct Loaded {

@@ -96,7 +96,7 @@ int EquipmentEffect::QualitySteps(const ItemInstance* item)
     if (!item || !item->data)
         return 0;
     const ItemConfig* row = DataManager::Find(DataManager::ItemConfigData(), item->data->itemName);
-    return row ? static_cast<int>(item->quality) - row->defaultQuality : 0;
+    return static_cast<int>(item->quality) - (row ? row->defaultQuality : 0);
 }
 
 float EquipmentEffect::GrowWithQuality(float base, float increment, const ItemInstance* item)

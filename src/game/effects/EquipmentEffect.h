@@ -101,8 +101,8 @@ public:
     static std::string_view Entry(std::string_view modifiers, std::string_view name);
     /// The entry's colon-separated numbers after the name, as texts: "Doom:20:5" gives "20", "5".
     static std::vector<std::string_view> EntryValues(std::string_view entry);
-    /// How many quality steps the item stands above its row's default quality (negative below it); 0 without an item
-    /// or a row.
+    /// How many quality steps the item stands above its row's default quality (negative below it), the default being 0
+    /// without a row; 0 without an item or its definition.
     static int QualitySteps(const ItemInstance* item);
     static int QualitySteps(const ItemPtr& item) { return QualitySteps(item.get()); }
     /// `base` plus `increment` for each of the item's quality steps: the value of an entry "base(+increment)".

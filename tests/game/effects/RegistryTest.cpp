@@ -170,6 +170,30 @@ TEST_F(RegistryTest, TheRegistryHoldsEveryClassInItsOwnOrderAndAnswersToTheirNam
         EXPECT_FALSE(EquipmentEffectManager::IsSpecialEffect(other)) << other;
 }
 
+TEST_F(RegistryTest, ANameInsideALongerNameStartsNoEffectOfItsOwn)
+{
+    struct Case {
+        const char* modifiers;
+        std::string_view starts;
+        std::string_view notStarted;
+    };
+    const Case cases[] = {
+        {"BattleShield:12,ShieldRegen:3", "BattleShieldEffect", "RegenEffect"},
+        {"BattleShield:12", "BattleShieldEffect", "ShieldEffect"},
+        {"ClayShield:6(+2):3(+2)", "ClayRingShieldEffect", "ShieldEffect"},
+        {"BattleArmorPen:20@5", "BattleStartArmorPenEffect", "ArmorPenEffect"},
+        {"BowArmorPen:10", "BowArmorPenEffect", "ArmorPenEffect"},
+        {"TripleCombo:20", "TripleComboEffect", "ComboEffect"},
+    };
+    for (const Case& each : cases) {
+        const Ref<Body> body = Fighter("wearer", Character::PlayerCamp);
+        Wear(body, each.modifiers);
+        EXPECT_TRUE(EquipmentEffectManager::FindEffect(body, each.starts)) << each.modifiers;
+        EXPECT_FALSE(EquipmentEffectManager::FindEffect(body, each.notStarted)) << each.modifiers;
+        EquipmentEffectManager::ClearEffects(body);
+    }
+}
+
 TEST_F(RegistryTest, EveryClassPutOnFoughtWithAndTakenOffLeavesStatsAndListenersAsBefore)
 {
     constexpr std::string_view staying[] = {"BlockEffect", "CritChanceEffect", "DamageReductionEffect", "FrenzyEffect"};
