@@ -6,10 +6,16 @@
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/combat/screens/MsgFloatCanvas.h"
+#include "game/config/PrefabManager.h"
+#include "game/effects/EquipmentEffectManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
+#include "game/items/HeroInventory.h"
+#include "game/items/ItemInstance.h"
 #include "game/startup/Launcher.h"
+
+#include <algorithm>
 
 namespace ringpath {
 namespace {
@@ -34,9 +40,16 @@ Ref<Body> Make(const char* name, int camp)
     return body;
 }
 
+/// Eleven worn effects of many families: bows, shields, conversions, sustain, on-hit statuses, crits and splash.
+constexpr const char* ElevenEffects =
+    "BowShoot:4,BowArmorPen:+10,ArrowSave:20,ClayShield:6:3,BattleShield:12,AtkToDef:3,"
+    "HpToAtk:15,LifeSteal:10,Ignite:30:3:4,CritChance:12,Splash:50";
+constexpr std::size_t ElevenEffectCount = 11;
+
 /// One frame of a battle of four against six, every body with its health and speed bar and the hits' numbers
-/// floating, up to the finished draw list.
-void battle_4v6(benchmark::State& state)
+/// floating, up to the finished draw list. With `gear`, each friend wears it before the battle, the hero with
+/// arrows enough for the whole run.
+void BattleFrame(benchmark::State& state, const char* gear)
 {
     BenchEngine game;
     const Task loading = Node::Create("Launcher")->Add<Launcher>()->Load();
@@ -53,8 +66,25 @@ void battle_4v6(benchmark::State& state)
         team.push_back(Make(name, Character::PlayerCamp));
     for (const char* name : {"成年鹿", "疯猪", "野山羊", "鹿", "猪", "巡逻羊"})
         enemies.push_back(Make(name, Character::EnemyCamp));
+    bool dressed = true;
+    if (gear) {
+        hero->equipment->EquipItem(HeroSlotType::Ammo,
+                                   std::make_shared<ItemInstance>(PrefabManager::GetItemData("木箭"), 1000000));
+        EquipmentEffectManager::ApplyEffects(hero->selfBody, hero, gear, std::make_shared<ItemInstance>());
+        for (const Ref<Body>& friendBody : team)
+            EquipmentEffectManager::ApplyEffects(friendBody, nullptr, gear, std::make_shared<ItemInstance>());
+        dressed = EquipmentEffectManager::EffectsOn(hero->selfBody).size() == ElevenEffectCount &&
+                  std::ranges::all_of(team, [](const Ref<Body>& body) {
+                      return EquipmentEffectManager::EffectsOn(body).size() == ElevenEffectCount;
+                  });
+    }
+    // The worn effects hear the battle made as an expedition makes it.
+    if (gear)
+        GameContent::Run(GameContent::battleContent().UOnCreateBattle);
     GameContent::Run(GameContent::battleContent().CreateBattle, BattleCreateArgs{hero, team, enemies, nullptr, nullptr},
                      BattleType::独立速度自动战斗);
+    if (gear)
+        GameContent::Run(GameContent::battleContent().MOnCreateBattle);
     // Into the thick of it: every bar up, the first strikes landed.
     for (int frame = 0; frame < 180; ++frame)
         game.Step();
@@ -69,11 +99,24 @@ void battle_4v6(benchmark::State& state)
     }
     state.counters["drawCalls"] = drawCalls;
     state.counters["vertices"] = static_cast<double>(vertices);
-    Check(state, battles && battles->battle() && battles->GetAllFriend(Character::PlayerCamp, false).size() == 4 &&
+    Check(state, dressed && battles && battles->battle() &&
+                     battles->GetAllFriend(Character::PlayerCamp, false).size() == 4 &&
                      battles->GetAllEnemy(Character::PlayerCamp, false).size() == 6 && MsgFloatCanvas::singleton() &&
                      drawCalls > 0);
 }
+
+void battle_4v6(benchmark::State& state)
+{
+    BattleFrame(state, nullptr);
+}
 BENCHMARK(battle_4v6)->Unit(benchmark::kMillisecond);
+
+/// The same frame with eleven effects on each friend.
+void battle_geared(benchmark::State& state)
+{
+    BattleFrame(state, ElevenEffects);
+}
+BENCHMARK(battle_geared)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace ringpath

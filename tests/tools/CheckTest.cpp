@@ -226,8 +226,8 @@ TEST_F(CheckTest, AnEffectOrHeroBuffOnNoItemIsAFault)
 
     const auto [status, output] = Check();
     EXPECT_EQ(status, 1);
-    EXPECT_THAT(output, HasSubstr("equipment effect DoomEffect: it is on no item, enchantment or mythic effect"));
-    EXPECT_THAT(output, HasSubstr("hero buff CritEveryNBuff: it is on no item"));
+    EXPECT_THAT(output, HasSubstr("DoomEffect: no item, enchantment or mythic effect carries it")) << output;
+    EXPECT_THAT(output, HasSubstr("CritEveryN: no item carries it")) << output;
     EXPECT_THAT(output, HasSubstr("Faults: 2.")) << output;
 }
 

@@ -71,6 +71,12 @@ const MythicEffectConfig* MythicEffectManager::GetRandomEffect(int seed)
     return &loaded.effects.back();
 }
 
+std::span<const MythicEffectConfig> MythicEffectManager::AllEffects()
+{
+    Init();
+    return Get().effects;
+}
+
 const MythicEffectConfig* MythicEffectManager::GetEffectByKey(std::string_view effectKey)
 {
     Init();
@@ -78,12 +84,6 @@ const MythicEffectConfig* MythicEffectManager::GetEffectByKey(std::string_view e
         if (effect.effectKey == effectKey)
             return &effect;
     return nullptr;
-}
-
-std::span<const MythicEffectConfig> MythicEffectManager::GetAllEffects()
-{
-    Init();
-    return Get().effects;
 }
 
 } // namespace ringpath::game

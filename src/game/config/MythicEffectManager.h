@@ -33,8 +33,8 @@ public:
     /// The same seed always draws the same effect. None while there are no effects.
     static const MythicEffectConfig* GetRandomEffect(int seed);
     static const MythicEffectConfig* GetEffectByKey(std::string_view effectKey);
-    /// Every row of the table, in table order.
-    static std::span<const MythicEffectConfig> GetAllEffects();
+    /// Every effect of the table, in its order.
+    static std::span<const MythicEffectConfig> AllEffects();
 
 private:
     struct Loaded {

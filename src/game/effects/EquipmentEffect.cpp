@@ -5,6 +5,7 @@
 #include "game/combat/Battle.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
+#include "game/combat/screens/MsgFloatCanvas.h"
 #include "game/config/DataManager.h"
 #include "game/hub/GameContent.h"
 #include "game/items/ItemInstance.h"
@@ -85,14 +86,22 @@ float EquipmentEffect::ParseValueWithQuality(std::string_view valueStr, const It
     const std::optional<float> base = ParseFloat((*match)[1]);
     if (!base)
         return 0;
-    if ((*match)[2].empty() || !item || !item->data)
+    if ((*match)[2].empty())
         return *base;
-    const std::optional<float> increment = ParseFloat((*match)[2]);
-    if (!increment)
-        return *base;
+    return GrowWithQuality(*base, ParseFloat((*match)[2]).value_or(0), item);
+}
+
+int EquipmentEffect::QualitySteps(const ItemInstance* item)
+{
+    if (!item || !item->data)
+        return 0;
     const ItemConfig* row = DataManager::Find(DataManager::ItemConfigData(), item->data->itemName);
-    const int steps = static_cast<int>(item->quality) - (row ? row->defaultQuality : 0);
-    return *base + *increment * static_cast<float>(steps);
+    return static_cast<int>(item->quality) - (row ? row->defaultQuality : 0);
+}
+
+float EquipmentEffect::GrowWithQuality(float base, float increment, const ItemInstance* item)
+{
+    return increment == 0 ? base : base + increment * static_cast<float>(QualitySteps(item));
 }
 
 std::string EquipmentEffect::WithNameBoundary(std::string_view pattern)
@@ -181,7 +190,14 @@ void EquipmentEffect::ListenToBattleCreated()
 
 void EquipmentEffect::ListenToOwnerActions()
 {
-    GameContent::battleContent().UOnActionComplete.Add(this, &EquipmentEffect::HearAction);
+    if (!std::exchange(hearsOwnerActions, true))
+        GameContent::battleContent().UOnActionComplete.Add(this, &EquipmentEffect::HearAction);
+}
+
+void EquipmentEffect::ListenToAllActions()
+{
+    if (!std::exchange(hearsAllActions, true))
+        GameContent::battleContent().UOnActionComplete.Add(this, &EquipmentEffect::HearAnyAction);
 }
 
 void EquipmentEffect::ListenToBattleEnd()
@@ -222,6 +238,11 @@ void EquipmentEffect::HearAction(GameContext&, Ref<Body> actingBody)
 {
     if (owner && actingBody == owner)
         OnOwnerAction();
+}
+
+void EquipmentEffect::HearAnyAction(GameContext&, Ref<Body>)
+{
+    OnAnyAction();
 }
 
 void EquipmentEffect::HearBattleEnd(GameContext&)
@@ -269,6 +290,12 @@ void EquipmentEffect::HideLabel(const std::string& key)
     std::erase(shownLabels, key);
 }
 
+void EquipmentEffect::ShowFloatText(const std::string& text, Color color, float duration, float scale) const
+{
+    if (MsgFloatCanvas* texts = MsgFloatCanvas::singleton(); texts && owner)
+        texts->ShowText(owner, text, color, duration, scale, MsgAnimType::Bigger);
+}
+
 void EquipmentEffect::DetachAll()
 {
     BattleContent& hooks = GameContent::battleContent();
@@ -278,6 +305,8 @@ void EquipmentEffect::DetachAll()
     hooks.UOnEndBattle.RemoveAll(this);
     hooks.UOnHealthChanged.RemoveAll(this);
     hearsBattleStart = false;
+    hearsOwnerActions = false;
+    hearsAllActions = false;
     if (const Ref<Battle> battle = std::exchange(boundBattle, nullptr))
         DetachFrom(*battle, this);
     if (owner)

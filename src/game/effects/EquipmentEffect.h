@@ -101,6 +101,16 @@ public:
     static std::string_view Entry(std::string_view modifiers, std::string_view name);
     /// The entry's colon-separated numbers after the name, as texts: "Doom:20:5" gives "20", "5".
     static std::vector<std::string_view> EntryValues(std::string_view entry);
+    /// How many quality steps the item stands above its row's default quality (negative below it), the default being 0
+    /// without a row; 0 without an item or its definition.
+    static int QualitySteps(const ItemInstance* item);
+    static int QualitySteps(const ItemPtr& item) { return QualitySteps(item.get()); }
+    /// `base` plus `increment` for each of the item's quality steps: the value of an entry "base(+increment)".
+    static float GrowWithQuality(float base, float increment, const ItemInstance* item);
+    static float GrowWithQuality(float base, float increment, const ItemPtr& item)
+    {
+        return GrowWithQuality(base, increment, item.get());
+    }
     /// A number kept inside [minimum, maximum]: outside it, or not a number, logs a warning naming the effect and
     /// gives the nearest bound (the fallback for NaN).
     float ReadNumber(float value, float minimum, float maximum, float fallback, std::string_view what) const;
@@ -125,10 +135,13 @@ protected:
     void ListenToBattleStart();
     void ListenToBattleCreated();
     void ListenToOwnerActions();
+    /// Every completed action in a battle, whoever acted.
+    void ListenToAllActions();
     void ListenToBattleEnd();
     virtual void OnBattleStart() {}
     virtual void OnBattleCreated() {}
     virtual void OnOwnerAction() {}
+    virtual void OnAnyAction() {}
     virtual void OnBattleEnd() {}
 
     /// Binds now when the owner has a `Battle` component, and again at every battle start to the current one.
@@ -146,17 +159,22 @@ protected:
     void ShowLabel(const std::string& key, const std::string& text, int rounds = -1);
     void UpdateLabelRounds(const std::string& key, int rounds);
     void HideLabel(const std::string& key);
+    /// A word that rises over the owner with the growing animation, as an effect announces itself.
+    void ShowFloatText(const std::string& text, Color color, float duration = 1, float scale = 1) const;
 
 private:
     void HearBattleStart(GameContext& context);
     void HearBattleCreated(GameContext& context);
     void HearAction(GameContext& context, Ref<Body> actingBody);
+    void HearAnyAction(GameContext& context, Ref<Body> actingBody);
     void HearBattleEnd(GameContext& context);
     void BindBattle(Ref<Battle> battle);
     void DetachAll();
 
     bool followsBattle = false;
     bool hearsBattleStart = false;
+    bool hearsOwnerActions = false;
+    bool hearsAllActions = false;
     Ref<Battle> boundBattle;
     std::vector<std::pair<PropertyType, std::string>> addedStats;
     std::vector<std::string> shownLabels;

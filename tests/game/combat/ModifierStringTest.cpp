@@ -41,6 +41,10 @@ TEST_F(ModifierStringTest, EntriesAreFoundAnywhereAndEffectsAreLeftToTheEffects)
     EXPECT_EQ(CharacterDataEx::Parse("Defense : 2 & Dodge:1 ArmorPen:5 Poison:2 BackpackSlots:3 Block:20:5").size(),
               2u);
     EXPECT_FALSE(WasLogged("无法识别"));
+
+    // The names inside a conversion's entry are no stats of their own.
+    const std::vector<ParsedModifier> attackOnly{{.Property = PropertyType::Attack, .Add = 1}};
+    EXPECT_EQ(CharacterDataEx::ParseModifiers("StatConvert:Defense:Attack:2,Attack:1"), attackOnly);
 }
 
 TEST_F(ModifierStringTest, ValuesReadAsFlatPercentFinalOrQualityForms)
@@ -203,6 +207,7 @@ TEST_F(ModifierStringTest, TheQualityRewriteResolvesStatAndEffectValues)
         {"healperround:2.5(+0.5)@3", 1, 0, "healperround:+3@3"},
         {"Thorns:2(+1)", 2, 0, "Thorns:4"},
         {"no entry here,Attack:1", 0, 0, "no entry here,Attack:+1"},
+        {"StatConvert:Defense:Attack:2(+1)", 3, 0, "StatConvert:Defense:Attack:2(+1)"},
         {"   ", 3, 0, "   "},
     };
     for (const Case& each : cases)

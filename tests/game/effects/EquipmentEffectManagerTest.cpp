@@ -1,8 +1,11 @@
 #include "game/effects/EquipmentEffectManager.h"
 
 #include "../combat/BattleScene.h"
+#include "../items/ItemFixture.h"
+#include "game/config/DataManager.h"
 #include "game/effects/drops/GreedEffect.h"
 #include "game/effects/drops/LuckyEffect.h"
+#include "game/hub/GameContent.h"
 #include "game/items/ItemInstance.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +129,78 @@ TEST(EquipmentEffectNumbers, QualityValuesAndEntries)
     EXPECT_EQ(EquipmentEffect::Entry("ShieldRegen:3", "Shield"), "");
     EXPECT_EQ(EquipmentEffect::EntryValues("Doom:20(+2):5"), (std::vector<std::string_view>{"20(+2)", "5"}));
     EXPECT_TRUE(EquipmentEffect::EntryValues("CritCombo").empty());
+}
+
+/// An item's quality counts from its row's default quality, and from 0 without a row.
+class EffectQualityTest : public ItemFixture {
+protected:
+    void SetUp() override
+    {
+        ItemFixture::SetUp();
+        AddContent("configData/ItemConfig.txt", "FixRing&&装备&Ring&0&Greed:5&0&&0&0&3&1&0\n");
+        DataManager::Init();
+        Step();
+    }
+};
+
+TEST_F(EffectQualityTest, AnIncrementGrowsPerStepAboveTheRowsDefault)
+{
+    struct Case {
+        const char* item;
+        BlueprintQuality quality;
+        const char* text;
+        int steps;
+        float value;
+    };
+    const Case cases[] = {
+        {"FixRing", BlueprintQuality::Epic, "20(+5)", 1, 25},
+        {"FixRing", BlueprintQuality::Legendary, "20(-5)", 3, 5},
+        {"FixRing", BlueprintQuality::Normal, "20(+5)", -3, 5},
+        {"FixOtherRing", BlueprintQuality::Epic, "20(+5)", 4, 40},
+    };
+    for (const Case& each : cases) {
+        const ItemPtr item = Make(each.item, 1, each.quality);
+        EXPECT_EQ(EquipmentEffect::QualitySteps(item), each.steps) << each.item << " " << each.text;
+        EXPECT_EQ(EquipmentEffect::ParseValueWithQuality(each.text, item), each.value) << each.item << " " << each.text;
+    }
+    EXPECT_EQ(EquipmentEffect::GrowWithQuality(20, 5, Make("FixRing", 1, BlueprintQuality::Epic)), 25);
+    EXPECT_EQ(EquipmentEffect::GrowWithQuality(20, 5, nullptr), 20);
+}
+
+/// Counts what the base's action hooks call, as a class of the registry would use them.
+class ActionCounter : public EquipmentEffect {
+public:
+    void Initialize(Ref<Body> body, Ref<Hero> wearer, const std::string&, ItemPtr source) override
+    {
+        SetOwner(body, wearer, std::move(source));
+        ListenToOwnerActions();
+        ListenToAllActions();
+        ListenToAllActions();
+    }
+    int own = 0, all = 0;
+
+protected:
+    void OnOwnerAction() override { ++own; }
+    void OnAnyAction() override { ++all; }
+
+    RINGPATH_FIELDS(ActionCounter, EquipmentEffect)
+};
+
+RINGPATH_REGISTER(ActionCounter)
+
+TEST_F(EquipmentEffectManagerTest, TheActionHooksHearTheOwnerOrEveryBodyOnceEachUntilTheEffectGoes)
+{
+    const Ref<Body> wolf = Make("wolf", Character::PlayerCamp), deer = Make("deer", Character::EnemyCamp);
+    const Ref<ActionCounter> counter = wolf->GetNode()->Add<ActionCounter>();
+    counter->Initialize(wolf, nullptr, "", nullptr);
+    auto& completed = GameContent::battleContent().UOnActionComplete;
+    for (const Ref<Body>& acting : {wolf, deer, deer})
+        GameContent::Run(completed, acting);
+    EXPECT_EQ(counter->own, 1);
+    EXPECT_EQ(counter->all, 3);
+    const int listeners = completed.Count();
+    counter->DestroyComponentNow();
+    EXPECT_EQ(completed.Count(), listeners - 2);
 }
 
 } // namespace

@@ -10,24 +10,25 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace ringpath::game {
 namespace {
 
-class HeroEquipmentReactionsTest : public ItemFixture {
+/// A hero of 100 health, attack 10 and defence 10 who puts items on through its real equipment.
+class HeroWearer : public ItemFixture {
 protected:
     void SetUp() override
     {
         ItemFixture::SetUp();
-        AddContent("configData/ItemConfig.txt",
-                   "FixRing&&装备&Ring&0&LowHpAttack:+5,HealOnBattleEnd:+10%,BurnOnHit:+30+5&0&&10&1&0&1&0\n"
-                   "FixHelmet&&装备&Head&0&LowHpAttack:+7,HealOnBattleEnd:+5%,BurnOnHit:+30+5&0&&10&1&0&1&0\n"
-                   "FixSword&&装备&LeftHand&0&StatConvert:Defense:Attack:2&0&&10&1&0&1&0\n"
-                   "FixBlade&&装备&RightHand&0&StatConvert:Defense:Attack:5&0&&10&1&0&1&0\n"
-                   "FixRune&&装备&Rune2&0&&0&&10&1&0&1&0\n");
+        LayContent();
         DataManager::Init();
         Step();
         hero = MakeHero();
     }
+
+    /// Files laid over the shipped content before the tables are read.
+    virtual void LayContent() {}
 
     Ref<Hero> MakeHero()
     {
@@ -50,6 +51,19 @@ protected:
     float Converted() { return Data().Find(PropertyType::Attack)->GetSources().Get("StatConvert_DefenseToAttack").x; }
 
     Ref<Hero> hero;
+};
+
+class HeroEquipmentReactionsTest : public HeroWearer {
+protected:
+    void LayContent() override
+    {
+        AddContent("configData/ItemConfig.txt",
+                   "FixRing&&装备&Ring&0&LowHpAttack:+5,HealOnBattleEnd:+10%,BurnOnHit:+30+5&0&&10&1&0&1&0\n"
+                   "FixHelmet&&装备&Head&0&LowHpAttack:+7,HealOnBattleEnd:+5%,BurnOnHit:+30+5&0&&10&1&0&1&0\n"
+                   "FixSword&&装备&LeftHand&0&StatConvert:Defense:Attack:2&0&&10&1&0&1&0\n"
+                   "FixBlade&&装备&RightHand&0&StatConvert:Defense:Attack:5&0&&10&1&0&1&0\n"
+                   "FixRune&&装备&Rune2&0&&0&&10&1&0&1&0\n");
+    }
 };
 
 TEST_F(HeroEquipmentReactionsTest, ABuffThatAnotherWornItemNamesComesBackFromThatItem)
@@ -110,6 +124,51 @@ TEST_F(HeroEquipmentReactionsTest, LegendaryAndMythicItemsGiveTheirEnchantmentAn
         ASSERT_TRUE(hero->equipment->UnequipItem(hero->equipment->GetSlotByItem(rune.get())));
         EXPECT_EQ(Data().Attack(), 10) << EnumName(quality);
         EXPECT_EQ(Data().Defense(), 10) << EnumName(quality);
+    }
+}
+
+/// The shipped items that carry the hero-driven buffs give the numbers that their descriptions promise.
+using ShippedBuffItemsTest = HeroWearer;
+
+TEST_F(ShippedBuffItemsTest, EachItemGivesItsBuffWithItsNumbersAndTakesItOffAgain)
+{
+    using Pairs = std::vector<OnHitEffectBuff::Pair>;
+    struct Case {
+        const char* item;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"野山羊角头盔", [&] { EXPECT_EQ(hero->critEveryNBuff->interval, 4); }},
+        {"无辜羊手套", [&] { EXPECT_EQ(hero->lowHpAttackBuff->attackBonus, 6); }},
+        // Defence 10 at one attack per 4 defence.
+        {"石心护符", [&] { EXPECT_EQ(Converted(), 2); }},
+        {"燧火短刃",
+         [&] {
+             EXPECT_EQ(hero->onHitEffectBuff->burnEffects, (Pairs{{30, 4}}));
+             EXPECT_EQ(hero->onHitEffectBuff->hasteOnHitEffects, (Pairs{{1, 2}}));
+         }},
+        {"蛇牙戒指",
+         [&] {
+             EXPECT_EQ(hero->onHitEffectBuff->poisonOnHitEffects, (std::vector<OnHitEffectBuff::Triple>{{40, 2, 3}}));
+             EXPECT_EQ(hero->onHitEffectBuff->weakenOnHitEffects, (Pairs{{1, 2}}));
+         }},
+        {"刺猬背心",
+         [&] {
+             EXPECT_EQ(hero->onHitEffectBuff->slowOnTakeDamageEffects, (Pairs{{1, 2}}));
+             EXPECT_EQ(hero->onHitEffectBuff->slowOnHitEffects, (Pairs{{1, 2}}));
+         }},
+        {"疗伤草环", [&] { EXPECT_EQ(hero->selfBody->healOnBattleEndPercent, 10); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.item);
+        const ItemPtr item = Make(each.item);
+        ASSERT_TRUE(hero->ReceiveItem(item));
+        ASSERT_TRUE(hero->critEveryNBuff || hero->lowHpAttackBuff || !hero->statConvertBuffs.empty() ||
+                    hero->onHitEffectBuff || hero->selfBody->healOnBattleEndPercent > 0);
+        each.check();
+        ASSERT_TRUE(hero->equipment->UnequipItem(hero->equipment->GetSlotByItem(item.get())));
+        EXPECT_FALSE(hero->critEveryNBuff || hero->lowHpAttackBuff || !hero->statConvertBuffs.empty() ||
+                     hero->onHitEffectBuff || hero->selfBody->healOnBattleEndPercent > 0);
     }
 }
 

@@ -1,70 +1,84 @@
 #include "check/Check.h"
+#include "game/combat/stats/CharacterDataEx.h"
+#include "game/config/BlueprintQuality.h"
 #include "game/config/DataManager.h"
 #include "game/config/MythicEffectManager.h"
 #include "game/effects/EnchantEffectHelper.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/itembuffs/ItemStatBuffs.h"
 #include "game/effects/itembuffs/OnHitEffectBuff.h"
+#include "game/hero/Hero.h"
 #include "game/items/EnchantmentData.h"
 
+#include <functional>
 #include <set>
 
 namespace ringpath::check {
-
 namespace {
 
 using namespace game;
 
-/// The buffs that the hero builds itself from a worn item's own row, each with the test of whether a row makes it.
-struct HeroBuff {
-    std::string_view name;
-    bool (*madeBy)(std::string_view modifiers);
+/// A modifier string that a player can come to wear, and whether it is an item's own.
+struct Carrier {
+    std::string modifiers;
+    bool isItemRow = false;
 };
 
-constexpr HeroBuff heroBuffs[] = {
-    {"OnHitEffectBuff",
-     [](std::string_view modifiers) {
-         return OnHitEffectBuff::ParseBurnOnHit(modifiers) || OnHitEffectBuff::ParseWeakenOnHit(modifiers) ||
-                OnHitEffectBuff::ParseHasteOnHit(modifiers) || OnHitEffectBuff::ParseSlowOnTakeDamage(modifiers) ||
-                OnHitEffectBuff::ParseSlowOnHit(modifiers) || OnHitEffectBuff::ParsePoisonOnHit(modifiers);
-     }},
-    {"CritEveryNBuff", [](std::string_view modifiers) { return CritEveryNBuff::Parse(modifiers).has_value(); }},
-    {"LowHpAttackBuff", [](std::string_view modifiers) { return LowHpAttackBuff::Parse(modifiers).has_value(); }},
-    {"StatConvertBuff",
-     [](std::string_view modifiers) {
-         return StatConvertBuff::Parse(modifiers, BlueprintQuality::Normal).has_value();
-     }},
-};
+std::vector<Carrier> Carriers()
+{
+    std::vector<Carrier> carriers;
+    for (const auto& [name, row] : DataManager::ItemConfigData())
+        if (row && !row->modifiers.empty()) {
+            const auto quality = static_cast<BlueprintQuality>(row->defaultQuality);
+            // The hero hands the effects the string with its quality resolved.
+            carriers.push_back({CharacterDataEx::ApplyQualityToModifiers(row->modifiers, quality, quality), true});
+            carriers.push_back({row->modifiers, true});
+        }
+    for (const MythicEffectConfig& effect : MythicEffectManager::AllEffects())
+        carriers.push_back({effect.GetModifierString()});
+    for (const EnchantPropertyType type : EnumValues<EnchantPropertyType>())
+        carriers.push_back({EnchantEffectHelper::ConvertToModifier(type, 1)});
+    return carriers;
+}
 
 } // namespace
 
-/// Every effect class, and every buff that the hero builds from an item, is on some item, enchantment or mythic
-/// effect: one on none could never be met in play. The hero's buffs read only the item's own row.
-RINGPATH_CHECK(EveryEffectIsWornSomewhere)
+/// Each effect of the registry is on some item, enchantment or mythic effect, and each buff that the hero drives from
+/// what it wears is on some item: else nobody can ever meet it.
+RINGPATH_CHECK(EveryEffectIsOnSomething)
 {
     DataManager::Init();
-    std::vector<std::string> rows;
-    for (const auto& [id, item] : DataManager::ItemConfigData())
-        if (item && !item->modifiers.empty())
-            rows.push_back(item->modifiers);
-    std::vector<std::string> sources = rows;
-    for (int type = 0; type < EnchantPropertyCount; ++type)
-        sources.push_back(EnchantEffectHelper::ConvertToModifier(static_cast<EnchantPropertyType>(type), 10));
-    for (const MythicEffectConfig& effect : MythicEffectManager::GetAllEffects())
-        sources.push_back(effect.GetModifierString());
+    MythicEffectManager::Init();
+    const std::vector<Carrier> carriers = Carriers();
+    // A class with two patterns is carried when either is.
+    std::set<std::string_view> carried, missing;
+    for (const EquipmentEffectManager::EffectType& type : EquipmentEffectManager::EffectTypes())
+        if (std::ranges::any_of(carriers, [&](const Carrier& each) { return type.pattern.IsMatch(each.modifiers); }))
+            carried.insert(type.effectClass->name);
+    for (const EquipmentEffectManager::EffectType& type : EquipmentEffectManager::EffectTypes())
+        if (!carried.contains(type.effectClass->name))
+            missing.insert(type.effectClass->name);
+    for (const std::string_view name : missing)
+        Log::Error("{}: no item, enchantment or mythic effect carries it", name);
 
-    std::set<std::string_view> classes, worn;
-    for (const EquipmentEffectManager::EffectType& type : EquipmentEffectManager::EffectTypes()) {
-        classes.insert(type.effectClass->name);
-        if (std::ranges::any_of(sources, [&](const std::string& each) { return type.pattern.IsMatch(each); }))
-            worn.insert(type.effectClass->name);
-    }
-    for (const std::string_view name : classes)
-        if (!worn.contains(name))
-            Log::Error("equipment effect {}: it is on no item, enchantment or mythic effect", name);
-    for (const HeroBuff& buff : heroBuffs)
-        if (std::ranges::none_of(rows, [&](const std::string& each) { return buff.madeBy(each); }))
-            Log::Error("hero buff {}: it is on no item", buff.name);
+    const std::pair<std::string_view, std::function<bool(std::string_view)>> buffs[] = {
+        {"BurnOnHit", [](std::string_view text) { return OnHitEffectBuff::ParseBurnOnHit(text).has_value(); }},
+        {"WeakenOnHit", [](std::string_view text) { return OnHitEffectBuff::ParseWeakenOnHit(text).has_value(); }},
+        {"HasteOnHit", [](std::string_view text) { return OnHitEffectBuff::ParseHasteOnHit(text).has_value(); }},
+        {"SlowOnTakeDamage",
+         [](std::string_view text) { return OnHitEffectBuff::ParseSlowOnTakeDamage(text).has_value(); }},
+        {"SlowOnHit", [](std::string_view text) { return OnHitEffectBuff::ParseSlowOnHit(text).has_value(); }},
+        {"PoisonOnHit", [](std::string_view text) { return OnHitEffectBuff::ParsePoisonOnHit(text).has_value(); }},
+        {"CritEveryN", [](std::string_view text) { return CritEveryNBuff::Parse(text).has_value(); }},
+        {"LowHpAttack", [](std::string_view text) { return LowHpAttackBuff::Parse(text).has_value(); }},
+        {"StatConvert",
+         [](std::string_view text) { return StatConvertBuff::Parse(text, BlueprintQuality::Normal).has_value(); }},
+        {"HealOnBattleEnd", [](std::string_view text) { return Hero::ParseHealOnBattleEnd(text).has_value(); }},
+    };
+    for (const auto& [name, parses] : buffs)
+        if (std::ranges::none_of(carriers,
+                                 [&](const Carrier& each) { return each.isItemRow && parses(each.modifiers); }))
+            Log::Error("{}: no item carries it", name);
 }
 
 } // namespace ringpath::check

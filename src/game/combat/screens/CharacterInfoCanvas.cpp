@@ -213,6 +213,9 @@ void CharacterInfoCanvas::RefreshInfo()
                 modifiers += Format("  <color=#AAAAAA>· {0}: {1}</color>\n", GetSourceDisplayName(key),
                                     FormatSourceValue(source));
         }
+    // No empty line between the sources and the effects below them.
+    if (modifiers.ends_with('\n'))
+        modifiers.pop_back();
     std::string special;
     if (playerSide)
         if (const std::vector<EffectValueInfo> effects = EquipmentEffectManager::GetEffectValues(body);

@@ -3,8 +3,10 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/combat/buffs/Buff.h"
@@ -20,10 +22,14 @@
 #include "game/hub/GameContent.h"
 #include "game/presentation/widgets/SlicedFilledImage.h"
 
+#include <algorithm>
+
 namespace ringpath::game {
 namespace {
 
 constexpr float trailSeconds = 0.2f;
+/// Layout units between the rows and the screen's edge.
+constexpr float screenMargin = 16;
 
 /// The temporary effect that the shield row stands for.
 constexpr std::string_view shieldDisplayKey = "ShieldDisplay";
@@ -58,15 +64,10 @@ std::string HealthUI::TweenId(std::string_view name) const
 
 Ref<HealthUI> HealthUI::Init(Ref<Body> self)
 {
-    std::vector<Ref<Label>> labels;
-    if (buffhintParent)
-        labels = buffhintParent->GetAllInChildren<Label>(Search::IncludeInactive);
-    buffhintTexts = labels.empty() ? nullptr : std::make_unique<framework::SelfGrowthPrefab<Label>>(labels);
+    if (!buffhintTexts)
+        MakeRowPools();
     Unsubscribe();
-    if (buffhintTexts)
-        buffhintTexts->DestroyAllGC();
-    _buffInfos.clear();
-    rowLabels.clear();
+    ClearRows();
 
     selfBody = self;
     _isEnemy = self->Camp() == Character::EnemyCamp;
@@ -125,10 +126,7 @@ void HealthUI::Unsubscribe()
 
 void HealthUI::Dispose()
 {
-    if (buffhintTexts)
-        buffhintTexts->DestroyAllGC();
-    _buffInfos.clear();
-    rowLabels.clear();
+    ClearRows();
     Unsubscribe();
     for (const std::string_view tween : {"HealthWhiteBar", "ShieldWhiteBar", "HealthMainBar"})
         Tweens::KillById(TweenId(tween));
@@ -144,6 +142,7 @@ void HealthUI::OnDestroy()
 void HealthUI::Place()
 {
     OverheadPlacement::PlaceAboveHead(GetNode(), selfBody, upOffset);
+    KeepRowsOnScreen();
 }
 
 void HealthUI::OnLateUpdate()
@@ -253,9 +252,76 @@ void HealthUI::AddRow(const std::string& text, BuffInfo info)
         return;
     const Ref<Label> label = buffhintTexts->GetNext(true);
     label->SetText(text);
+    PlaceInLine(label);
     _buffInfos.push_back(std::move(info));
     rowLabels.push_back(label);
     AddBuffClickHandler(label, static_cast<int>(_buffInfos.size()) - 1);
+}
+
+void HealthUI::MakeRowPools()
+{
+    if (!buffhintParent)
+        return;
+    // The first line and label are the templates, only ever copied; whatever else is there came with a copy of a bar
+    // in use, and goes.
+    Ref<Node> line, row;
+    for (const Ref<Node>& child : buffhintParent->Children()) {
+        if (!line && child->Name() == "Line")
+            line = child;
+        else if (!row && child->Name() == "Row" && child->Get<Label>())
+            row = child;
+        else
+            child->Destroy();
+    }
+    if (!line || !row)
+        return;
+    buffhintTexts = std::make_unique<framework::SelfGrowthPrefab<Label>>(row->Get<Label>(), false);
+    rowLines = std::make_unique<framework::SelfGrowthPrefab<>>(line, false);
+}
+
+void HealthUI::ClearRows()
+{
+    if (buffhintTexts)
+        buffhintTexts->DestroyAllGC();
+    if (rowLines)
+        rowLines->DestroyAllGC();
+    lastLine = nullptr;
+    lastLineWidth = 0;
+    _buffInfos.clear();
+    rowLabels.clear();
+}
+
+void HealthUI::PlaceInLine(const Ref<Label>& label)
+{
+    const float width = label->PreferredWidth();
+    const Ref<Node> line = lastLine;
+    const float room = line ? line->Get<RectTransform>()->Width() : 0;
+    const float spacing = line ? line->Get<Row>()->Spacing() : 0;
+    if (!line || (lastLineWidth > 0 && lastLineWidth + spacing + width > room)) {
+        lastLine = rowLines->GetNext();
+        lastLine->MoveToLastSibling();
+        lastLine->SetActive(true);
+        lastLineWidth = width;
+    } else {
+        lastLineWidth += spacing + width;
+    }
+    label->GetNode()->SetParent(lastLine, Keep::Local);
+    label->GetNode()->MoveToLastSibling();
+}
+
+void HealthUI::KeepRowsOnScreen()
+{
+    const Ref<RectTransform> rows = buffhintParent ? buffhintParent->Get<RectTransform>() : nullptr;
+    const Ref<Canvas> canvas = GetNode()->GetInParents<Canvas>();
+    if (!rows || !canvas)
+        return;
+    const float scale = canvas->ScaleFactor();
+    const float screenWidth = canvas->GetNode()->Get<RectTransform>()->ScreenRect().width;
+    // A little room from the edge, as for any text on the screen.
+    const float half = (rows->Width() / 2 + screenMargin) * scale;
+    const float centre = GetNode()->Position().x;
+    const float shift = half * 2 >= screenWidth ? 0 : std::clamp(centre, half, screenWidth - half) - centre;
+    rows->SetAnchoredPosition(Vector2(shift / scale, rows->AnchoredPosition().y));
 }
 
 void HealthUI::AddBuffClickHandler(Ref<Label> text, int infoIndex)
@@ -278,10 +344,7 @@ void HealthUI::OnBuffClicked(int infoIndex, Ref<RectTransform> targetRect)
 void HealthUI::RefreshBuffDisplay()
 {
     if (!selfBody) {
-        if (buffhintTexts)
-            buffhintTexts->DestroyAllGC();
-        _buffInfos.clear();
-        rowLabels.clear();
+        ClearRows();
         return;
     }
     std::vector<Ref<Buff>> buffs;
@@ -292,10 +355,7 @@ void HealthUI::RefreshBuffDisplay()
         if (food)
             buffs.push_back(food);
     const std::optional<std::string> inTooltip = RowInTooltip();
-    if (buffhintTexts)
-        buffhintTexts->DestroyAllGC();
-    _buffInfos.clear();
-    rowLabels.clear();
+    ClearRows();
 
     if (const float value = selfBody->CurrentShield(); value > 0)
         AddRow(BuffDisplayHelper::FormatShield(value), {"护盾", Format("当前护盾值: {0:F0}", value), -1});

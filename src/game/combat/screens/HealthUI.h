@@ -81,6 +81,14 @@ private:
     void Subscribe();
     void Unsubscribe();
     void AddRow(const std::string& text, BuffInfo info);
+    /// Puts the row at the end of the last line, or on a new line below when the last one has no room for it.
+    void PlaceInLine(const Ref<Label>& label);
+    /// The pools of labels and lines, from the templates under the rows.
+    void MakeRowPools();
+    /// Every row off, and no line in use.
+    void ClearRows();
+    /// Moves the rows sideways as far as it takes to keep them on the screen, for a bar near its edge.
+    void KeepRowsOnScreen();
     /// The name of the row that the tooltip is open for, or none.
     std::optional<std::string> RowInTooltip() const;
     /// After a rebuild, the open tooltip follows its row by name, and closes when the row is gone.
@@ -95,6 +103,10 @@ private:
     float _maxShield = 0;
     bool refreshPending = false;
     std::unique_ptr<framework::SelfGrowthPrefab<Label>> buffhintTexts;
+    /// The lines that the rows wrap onto, each as wide as the rows.
+    std::unique_ptr<framework::SelfGrowthPrefab<>> rowLines;
+    Ref<Node> lastLine;
+    float lastLineWidth = 0;
     std::vector<BuffInfo> _buffInfos;
     /// The label of each row, in row order.
     std::vector<Ref<Label>> rowLabels;

@@ -7,7 +7,6 @@
 #include "engine/core/Text.h"
 #include "game/combat/stats/CharacterData.h"
 #include "game/effects/EquipmentEffectManager.h"
-#include "game/effects/EquipmentEffectNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +15,12 @@
 namespace ringpath::game {
 namespace {
 
+// A name starts an entry only where no letter stands before it, and not after a colon: the inner names of an entry
+// such as "StatConvert:Defense:Attack:2" belong to that entry and are no stats of their own.
 const Regex& EntryPattern()
 {
     static const Regex pattern(
-        R"((?<prop>[A-Za-z]+)\s*:\s*(?<value>[+xXzZ0-9.\-]+(?:\([+\-0-9.]+\))?)(?:@(?<duration>\d+))?)");
+        R"((?<![A-Za-z:])(?<prop>[A-Za-z]+)\s*:\s*(?<value>[+xXzZ0-9.\-]+(?:\([+\-0-9.]+\))?)(?:@(?<duration>\d+))?)");
     return pattern;
 }
 
@@ -149,8 +150,7 @@ std::vector<ParsedModifier> CharacterDataEx::ParseModifiers(std::string_view raw
         const std::string& name = entry["prop"];
         const bool isInstantHealth = Text::EqualsIgnoreCase(name, "Health");
         const bool isHealPerRound = Text::EqualsIgnoreCase(name, "HealPerRound");
-        // TODO(#14): the stand-in list goes once every effect class is declared.
-        if (EquipmentEffectManager::IsSpecialEffect(name) || IsEquipmentEffectName(name) ||
+        if (EquipmentEffectManager::IsSpecialEffect(name) ||
             std::ranges::any_of(effectPrefixes, [&](auto prefix) { return StartsWithIgnoreCase(name, prefix); }))
             continue;
         const std::optional<PropertyType> property = PropertyNamed(name);

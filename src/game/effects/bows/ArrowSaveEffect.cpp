@@ -5,7 +5,6 @@
 #include "engine/core/Parse.h"
 #include "engine/core/Random.h"
 #include "engine/core/Store.h"
-#include "game/config/DataManager.h"
 #include "game/items/ItemInstance.h"
 
 #include <algorithm>
@@ -24,12 +23,6 @@ struct ArrowSaveTotals {
 
 } // namespace
 
-int ArrowSaveEffect::GetDefaultQuality(const std::string& itemName)
-{
-    const ItemConfig* row = DataManager::Find(DataManager::ItemConfigData(), itemName);
-    return row ? row->defaultQuality : 0;
-}
-
 void ArrowSaveEffect::Initialize(Ref<Body> body, Ref<Hero> wearer, const std::string& modifiers, ItemPtr source)
 {
     SetOwner(body, wearer, source);
@@ -37,9 +30,7 @@ void ArrowSaveEffect::Initialize(Ref<Body> body, Ref<Hero> wearer, const std::st
     if (const auto match = pattern.Search(modifiers)) {
         const float base = engine::ParseFloat((*match)[1]).value_or(0);
         const float growth = engine::ParseFloat((*match)[2]).value_or(0);
-        const int steps =
-            item && item->data ? static_cast<int>(item->quality) - GetDefaultQuality(item->data->itemName) : 0;
-        saveChance = ReadNumber((base + growth * static_cast<float>(steps)) / 100, 0, 1, 0, "ArrowSave");
+        saveChance = ReadNumber(GrowWithQuality(base, growth, item) / 100, 0, 1, 0, "ArrowSave");
     }
     myChance = saveChance;
     ArrowSaveTotals& totals = Store::Get<ArrowSaveTotals>();

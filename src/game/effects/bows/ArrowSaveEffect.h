@@ -20,8 +20,6 @@ public:
     /// From 0 to 1 for each wearer; the sum may pass 1.
     static float GlobalArrowSaveChance();
     static int InstanceCount();
-    /// The default quality of the item row of that name; 0 without one.
-    static int GetDefaultQuality(const std::string& itemName);
 
     /// From 0 to 1.
     float saveChance = 0;

@@ -24,8 +24,9 @@ std::string ItemName(const ItemPtr& item)
 /// The number of group `base` with the increment of group `base + 1`, resolved by the item's quality.
 int QualityNumber(const engine::Match& match, int base, const ItemPtr& item)
 {
-    const std::string text = match.Has(base + 1) ? match[base] + "(" + match[base + 1] + ")" : match[base];
-    return static_cast<int>(EquipmentEffect::ParseValueWithQuality(text, item));
+    const float increment = match.Has(base + 1) ? engine::ParseFloat(match[base + 1]).value_or(0) : 0;
+    return static_cast<int>(
+        EquipmentEffect::GrowWithQuality(engine::ParseFloat(match[base]).value_or(0), increment, item));
 }
 
 } // namespace

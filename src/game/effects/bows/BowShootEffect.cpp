@@ -124,7 +124,7 @@ void BowShootEffect::OnOwnerAction()
             bowsToShoot.push_back(bow);
         }
     if (!bowsToShoot.empty())
-        framework::StartCoroutineSimple::Run(ShootWithDelay(this, std::move(bowsToShoot)));
+        framework::StartCoroutineSimple::Run(ShootWithDelay(Self(), std::move(bowsToShoot)));
 }
 
 void BowShootEffect::ForceShoot()
@@ -134,21 +134,21 @@ void BowShootEffect::ForceShoot()
         Log::Warning("🏹 [BowShootEffect.ForceShoot] 没有弓可以射击!");
         return;
     }
-    framework::StartCoroutineSimple::Run(ShootWithDelay(this, bows));
+    framework::StartCoroutineSimple::Run(ShootWithDelay(Self(), bows));
 }
 
-Routine BowShootEffect::ShootWithDelay(Ref<BowShootEffect> self, std::vector<std::shared_ptr<BowData>> bowsToShoot)
+Routine BowShootEffect::ShootWithDelay(Archer archer, std::vector<std::shared_ptr<BowData>> bowsToShoot)
 {
     for (std::size_t i = 0; i < bowsToShoot.size(); ++i) {
-        if (!self || !self->owner || !self->owner->IsActiveLife())
+        if (!archer.owner || !archer.owner->IsActiveLife())
             co_return;
-        self->TryShootArrow(*bowsToShoot[i]);
+        archer.TryShootArrow(*bowsToShoot[i]);
         if (i + 1 < bowsToShoot.size())
             co_await WaitSeconds(VolleyDelay);
     }
 }
 
-ItemPtr BowShootEffect::EquippedArrows() const
+ItemPtr BowShootEffect::Archer::EquippedArrows() const
 {
     if (!hero || !hero->equipment)
         return nullptr;
@@ -156,12 +156,12 @@ ItemPtr BowShootEffect::EquippedArrows() const
     return arrows && arrows->quantity > 0 ? arrows : nullptr;
 }
 
-float BowShootEffect::OwnerAttack() const
+float BowShootEffect::Archer::OwnerAttack() const
 {
     return owner && owner->character() ? owner->character()->data.Attack() : 0;
 }
 
-void BowShootEffect::TryShootArrow(BowData& bowData)
+void BowShootEffect::Archer::TryShootArrow(BowData& bowData) const
 {
     if (!hero || !hero->equipment)
         return;
@@ -172,7 +172,7 @@ void BowShootEffect::TryShootArrow(BowData& bowData)
     }
     const float arrowDamage = GetArrowDamage(arrows.get());
     const float arrowPenetration = GetArrowArmorPenetration(arrows.get());
-    const Ref<Body> target = FindRandomEnemy();
+    const Ref<Body> target = FindRandomLivingEnemy(owner);
     if (!target) {
         Log::Info("🏹 没有敌人目标");
         return;
@@ -197,11 +197,6 @@ float BowShootEffect::GetArrowArmorPenetration(const ItemInstance* arrowItem)
     return ArrowRowNumber(arrowItem, pattern) / 100;
 }
 
-Ref<Body> BowShootEffect::FindRandomEnemy() const
-{
-    return FindRandomLivingEnemy(owner);
-}
-
 Ref<Body> BowShootEffect::FindRandomLivingEnemy(Ref<Body> of)
 {
     const Ref<BattleController> battles = GameContent::Context().battleCtrl;
@@ -216,7 +211,7 @@ Ref<Body> BowShootEffect::FindRandomLivingEnemy(Ref<Body> of)
     return living[static_cast<std::size_t>(Rng::Range(0, static_cast<int>(living.size())))];
 }
 
-void BowShootEffect::ConsumeArrow(const ItemPtr& arrowItem)
+void BowShootEffect::Archer::ConsumeArrow(const ItemPtr& arrowItem) const
 {
     if (MapSparesDurability())
         return;
@@ -238,7 +233,7 @@ void BowShootEffect::UseUpOneArrow(HeroInventory& equipment, const ItemPtr& arro
     }
 }
 
-void BowShootEffect::ConsumeBowDurability(const BowData& bowData)
+void BowShootEffect::Archer::ConsumeBowDurability(const BowData& bowData) const
 {
     const ItemPtr& bow = bowData.bowItem;
     if (!bow || !bow->data || bow->data->maxDurability < 0 || MapSparesDurability())
@@ -249,8 +244,8 @@ void BowShootEffect::ConsumeBowDurability(const BowData& bowData)
     Log::Info("🏹 弓 {} 耐久度 -0.3", ItemName(bow.get(), "弓"));
 }
 
-void BowShootEffect::DealArrowDamage(Ref<Body> target, float damage, float totalArmorPen, const std::string& arrowName,
-                                     const std::string& bowName)
+void BowShootEffect::Archer::DealArrowDamage(Ref<Body> target, float damage, float totalArmorPen,
+                                             const std::string& arrowName, const std::string& bowName) const
 {
     if (!target || !target->character() || !owner)
         return;
@@ -285,8 +280,9 @@ std::vector<BowUIInfo> BowShootEffect::GetAllBowsUIInfo() const
     std::vector<BowUIInfo> infos;
     if (!hero || !hero->equipment)
         return infos;
-    const ItemPtr arrows = EquippedArrows();
-    const float damage = (arrows ? GetArrowDamage(arrows.get()) : 0) + OwnerAttack();
+    const Archer archer = Self();
+    const ItemPtr arrows = archer.EquippedArrows();
+    const float damage = (arrows ? GetArrowDamage(arrows.get()) : 0) + archer.OwnerAttack();
     for (const auto& bow : bows)
         infos.push_back({ItemName(bow->bowItem.get(), "弓"), bow->interval - bow->actionCount, bow->interval, damage,
                          arrows != nullptr});
@@ -305,8 +301,9 @@ int BowShootEffect::ActionsRequired() const
 
 float BowShootEffect::CurrentArrowDamage() const
 {
-    const ItemPtr arrows = EquippedArrows();
-    return arrows ? GetArrowDamage(arrows.get()) + OwnerAttack() : 0;
+    const Archer archer = Self();
+    const ItemPtr arrows = archer.EquippedArrows();
+    return arrows ? GetArrowDamage(arrows.get()) + archer.OwnerAttack() : 0;
 }
 
 } // namespace ringpath::game

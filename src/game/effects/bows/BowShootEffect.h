@@ -78,15 +78,23 @@ protected:
     void OnOwnerAction() override;
 
 private:
-    static Routine ShootWithDelay(Ref<BowShootEffect> self, std::vector<std::shared_ptr<BowData>> bowsToShoot);
-    void TryShootArrow(BowData& bowData);
-    Ref<Body> FindRandomEnemy() const;
-    void ConsumeArrow(const ItemPtr& arrowItem);
-    void ConsumeBowDurability(const BowData& bowData);
-    void DealArrowDamage(Ref<Body> target, float damage, float totalArmorPen, const std::string& arrowName,
-                         const std::string& bowName);
-    float OwnerAttack() const;
-    ItemPtr EquippedArrows() const;
+    /// Who shoots. A volley keeps its own copy, so that its arrows still fly when a bow, even the last, is taken
+    /// off meanwhile.
+    struct Archer {
+        Ref<Body> owner;
+        Ref<Hero> hero;
+
+        void TryShootArrow(BowData& bowData) const;
+        void ConsumeArrow(const ItemPtr& arrowItem) const;
+        void ConsumeBowDurability(const BowData& bowData) const;
+        void DealArrowDamage(Ref<Body> target, float damage, float totalArmorPen, const std::string& arrowName,
+                             const std::string& bowName) const;
+        float OwnerAttack() const;
+        ItemPtr EquippedArrows() const;
+    };
+
+    Archer Self() const { return {owner, hero}; }
+    static Routine ShootWithDelay(Archer archer, std::vector<std::shared_ptr<BowData>> bowsToShoot);
 
     std::vector<std::shared_ptr<BowData>> bows;
 

@@ -22,16 +22,6 @@ void StatConversionEffect::ComputeNextFrame()
         StartRoutine(FirstComputation());
 }
 
-void StatConversionEffect::ListenToAllActions()
-{
-    GameContent::battleContent().UOnActionComplete.Add(this, &StatConversionEffect::HearAnyAction);
-}
-
-void StatConversionEffect::HearAnyAction(GameContext& /*context*/, Ref<Body> /*actingBody*/)
-{
-    OnAnyAction();
-}
-
 Routine StatConversionEffect::FirstComputation()
 {
     co_await NextFrame();

@@ -28,14 +28,8 @@ protected:
     /// Whole bonuses compare equal within a relative tolerance.
     static bool Unchanged(float next, float kept);
 
-    /// Every completed action in a battle, whoever acted, calls `OnAnyAction`.
-    /// TODO(#14): the base's own hook for this, beside `ListenToOwnerActions`.
-    void ListenToAllActions();
-    virtual void OnAnyAction() {}
-
 private:
     Routine FirstComputation();
-    void HearAnyAction(GameContext& context, Ref<Body> actingBody);
 };
 
 /// One of the two conversions between attack and defence: one point of the target stat per `ratio` points of the

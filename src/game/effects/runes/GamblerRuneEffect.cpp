@@ -6,7 +6,6 @@
 #include "game/combat/Battle.h"
 #include "game/combat/messages/AttackDamageMessage.h"
 #include "game/combat/skills/SkillRelease.h"
-#include "game/effects/EffectFloatText.h"
 #include "game/effects/runes/RuneValues.h"
 
 namespace ringpath::game {
@@ -36,7 +35,7 @@ void GamblerRuneEffect::OnAttack(const std::shared_ptr<AttackDamageMessage>& mes
     if (!message || !sender || sender->fromBody != owner || Rng::Value() >= missChance)
         return;
     message->damage = 0;
-    ShowEffectText(owner, "打空!", Color(0.5f, 0.5f, 0.5f, 1), 1, 1);
+    ShowFloatText("打空!", Color(0.5f, 0.5f, 0.5f, 1));
     Log::Info("🎲 赌徒符文：打空了！");
 }
 

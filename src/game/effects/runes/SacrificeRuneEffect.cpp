@@ -8,7 +8,6 @@
 #include "game/combat/messages/AttackDamageMessage.h"
 #include "game/combat/skills/SkillRelease.h"
 #include "game/combat/stats/CharacterData.h"
-#include "game/effects/EffectFloatText.h"
 #include "game/effects/runes/RuneValues.h"
 
 namespace ringpath::game {
@@ -38,7 +37,7 @@ void SacrificeRuneEffect::OnAttack(const std::shared_ptr<AttackDamageMessage>& m
         return;
     owner->character()->GetTrueDamage(nullptr, BuffID::none, cost, 真实伤害类型::普通伤害);
     message->damage *= 1 + dmgBonus;
-    ShowEffectText(owner, Format("献祭-{0:F0}", cost), Color(1, 0, 0, 1), 1, 1);
+    ShowFloatText(Format("献祭-{0:F0}", cost), Color(1, 0, 0, 1));
     Log::Info(Format("💀 献祭符文：消耗{0:F0}生命，伤害+{1:F0}%", cost, dmgBonus * 100));
 }
 

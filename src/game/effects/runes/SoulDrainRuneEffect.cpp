@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
-#include "game/effects/EffectFloatText.h"
 #include "game/effects/runes/RuneValues.h"
 
 namespace ringpath::game {
@@ -26,7 +25,7 @@ void SoulDrainRuneEffect::OnMakeKill(Ref<Body>, Ref<Body>)
         return;
     stackRounds.push_back(duration);
     RefreshAttackBonus();
-    ShowEffectText(owner, Format("吸魂+{0}攻击", attackBonus), Color(0.8f, 0.2f, 0.8f, 1), 1, 1);
+    ShowFloatText(Format("吸魂+{0}攻击", attackBonus), Color(0.8f, 0.2f, 0.8f, 1));
     Log::Info(Format("👻 吸魂符文：击杀敌人，攻击+{0}，持续{1}回合", attackBonus, duration));
 }
 

@@ -5,30 +5,20 @@
 #include "engine/core/Parse.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
-#include "game/combat/screens/MsgFloatCanvas.h"
-#include "game/config/DataManager.h"
 #include "game/items/ItemInstance.h"
 
 namespace ringpath::game {
 
 RINGPATH_EQUIPMENT_EFFECT(ClayRingShieldEffect)
 
-int ClayRingShieldEffect::GetDefaultQuality(const std::string& itemName)
-{
-    const ItemConfig* row = DataManager::Find(DataManager::ItemConfigData(), itemName);
-    return row ? row->defaultQuality : 0;
-}
-
 void ClayRingShieldEffect::Initialize(Ref<Body> body, Ref<Hero> wearer, const std::string& modifiers, ItemPtr source)
 {
     SetOwner(body, wearer, source);
     static const engine::Regex pattern(WithNameBoundary(declarations[0].pattern));
     if (const auto match = pattern.Search(modifiers)) {
-        const int steps =
-            item && item->data ? static_cast<int>(item->quality) - GetDefaultQuality(item->data->itemName) : 0;
         const auto number = [&](int group) { return engine::ParseFloat((*match)[group]).value_or(0); };
-        startShield = ReadNumber(number(1) + number(2) * static_cast<float>(steps), 0, 1e6f, 0, "ClayShield");
-        roundShield = ReadNumber(number(3) + number(4) * static_cast<float>(steps), 0, 1e6f, 0, "ClayShield");
+        startShield = ReadNumber(GrowWithQuality(number(1), number(2), item), 0, 1e6f, 0, "ClayShield");
+        roundShield = ReadNumber(GrowWithQuality(number(3), number(4), item), 0, 1e6f, 0, "ClayShield");
     }
     ListenToBattleCreated();
     ListenToOwnerActions();
@@ -43,9 +33,7 @@ void ClayRingShieldEffect::OnBattleCreated()
     if (!owner || !owner->character())
         return;
     owner->character()->Shield.GetShield(SHIELD_KEY, startShield);
-    if (MsgFloatCanvas* texts = MsgFloatCanvas::singleton())
-        texts->ShowText(owner, engine::Format("+{0:F0}护盾", startShield), Color(0.6f, 0.8f, 1, 1), 1, 1,
-                        MsgAnimType::Bigger);
+    ShowFloatText(engine::Format("+{0:F0}护盾", startShield), Color(0.6f, 0.8f, 1, 1));
     Log::Info("[ClayRingShieldEffect] 战斗开始，获得{}护盾", startShield);
 }
 

@@ -17,9 +17,6 @@ public:
 
     void Initialize(Ref<Body> owner, Ref<Hero> hero, const std::string& modifiers, ItemPtr item) override;
 
-    /// The default quality of the item row of that name; 0 without one.
-    static int GetDefaultQuality(const std::string& itemName);
-
     float startShield = 0;
     float roundShield = 0;
 

@@ -6,7 +6,6 @@
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/config/ItemData.h"
-#include "game/effects/EffectFloatText.h"
 #include "game/items/ItemInstance.h"
 
 #include <algorithm>
@@ -88,7 +87,7 @@ void FrenzyEffect::OnMakeKill(Ref<Body>, Ref<Body>)
         }
     if (frenzyDataList.empty())
         return;
-    ShowEffectText(owner, "狂暴!", Color(1, 0.5f, 0, 1), 1, 1);
+    ShowFloatText("狂暴!", Color(1, 0.5f, 0, 1));
     Log::Info(Format("🔥 狂暴：击杀敌人，{0}个狂暴效果触发", frenzyDataList.size()));
 }
 

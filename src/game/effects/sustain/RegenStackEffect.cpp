@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
-#include "game/effects/EffectFloatText.h"
 #include "game/effects/runes/RuneValues.h"
 
 namespace ringpath::game {
@@ -52,7 +51,7 @@ void RegenStackEffect::OnRecoverHealth(float)
     AddStat(PropertyType::Attack, EFFECT_KEY, Vector2(totalAttackBonus, 0));
     AddStat(PropertyType::Defense, EFFECT_KEY, Vector2(totalDefenseBonus, 0));
     ShowLabel(EFFECT_KEY, Format("再生叠加 攻+{0:F1} 防+{1:F1}", totalAttackBonus, totalDefenseBonus));
-    ShowEffectText(owner, "再生+攻防", Color(0.5f, 1, 0.5f, 1), 0.5f, 0.8f);
+    ShowFloatText("再生+攻防", Color(0.5f, 1, 0.5f, 1), 0.5f, 0.8f);
     Log::Info(Format("[RegenStackEffect] 回血叠加: 攻击+{0:F1}, 防御+{1:F1}", totalAttackBonus, totalDefenseBonus));
 }
 

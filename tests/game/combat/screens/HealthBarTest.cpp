@@ -1,5 +1,6 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/combat/releases/CombatFixture.h"
 #include "game/combat/screens/BuffRowClick.h"
@@ -10,6 +11,8 @@
 #include "game/effects/EnemyEquipmentData.h"
 #include "game/hub/GameContent.h"
 #include "game/presentation/widgets/SlicedFilledImage.h"
+
+#include <set>
 
 namespace ringpath::game {
 namespace {
@@ -155,6 +158,29 @@ TEST_F(HealthBarTest, RowsOwedToAnActionAreRebuiltAfterEveryListenerOfThatAction
     GameContent::Run(GameContent::battleContent().UOnActionComplete, wolf);
     Step();
     EXPECT_TRUE(Rows(Bar(wolf)).empty()) << "an effect that ended leaves no row";
+}
+
+TEST_F(HealthBarTest, ManyRowsWrapOntoLinesThatStayOnTheScreenBesideABarAtItsEdge)
+{
+    const Ref<Body> wolf = Fighter("狼", Character::PlayerCamp);
+    for (int i = 0; i < 8; ++i)
+        wolf->RegisterTempEffect("effect" + std::to_string(i), "效果" + std::to_string(i) + " 一段说明", 3);
+    Bar(wolf)->RefreshBuffDisplay();
+    Step(2);
+    const Ref<Canvas> canvas = Bar(wolf)->GetNode()->GetInParents<Canvas>();
+    ASSERT_TRUE(canvas);
+    const Rect screen = canvas->GetNode()->Get<RectTransform>()->ScreenRect();
+    ASSERT_LE(Bar(wolf)->GetNode()->Position().x, screen.x + screen.width / 8) << "the bar stands at the left edge";
+    std::set<float> lines;
+    const std::vector<Ref<Label>> labels = Bar(wolf)->buffhintParent->GetAllInChildren<Label>();
+    ASSERT_EQ(labels.size(), 8u);
+    for (const Ref<Label>& label : labels) {
+        const Rect rect = label->GetNode()->Get<RectTransform>()->ScreenRect();
+        EXPECT_GE(rect.x, screen.x) << label->GetText();
+        EXPECT_LE(rect.x + rect.width, screen.x + screen.width) << label->GetText();
+        lines.insert(rect.y);
+    }
+    EXPECT_GT(lines.size(), 1u) << "one line would be wider than the rows";
 }
 
 TEST_F(HealthBarTest, AnOpenTooltipFollowsItsRowAndClosesWhenTheRowIsGone)

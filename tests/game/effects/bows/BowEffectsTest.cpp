@@ -1,4 +1,5 @@
 #include "game/config/DataManager.h"
+#include "game/config/MapConfig.h"
 #include "game/effects/EffectBattle.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/bows/ArrowSaveEffect.h"
@@ -6,6 +7,7 @@
 #include "game/effects/bows/BowArmorPenEffect.h"
 #include "game/effects/bows/BowAttackIntervalEffect.h"
 #include "game/effects/bows/BowShootEffect.h"
+#include "game/exploration/map/MapController.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/ItemInstance.h"
 
@@ -27,7 +29,8 @@ protected:
         hero = MakeHero(500);
         hero->equipment = std::make_shared<HeroInventory>("装备栏", 1e9f, 18);
         hero->equipment->BindHero(hero);
-        enemy = Make("狼蛛", Character::EnemyCamp, 100000);
+        // On the bodies' layer, where arrows find it.
+        enemy = Armed(Make("狼蛛", Character::EnemyCamp, 100000), 1);
     }
 
     ItemPtr Arrows(int quantity, const std::string& name = "木箭")
@@ -98,6 +101,55 @@ TEST_F(BowEffectsTest, TwoBowsKeepTheirOwnCountsAndTheSameBowIsAddedOnce)
     EXPECT_FALSE(Bows());
 }
 
+TEST_F(BowEffectsTest, AVolleyOnItsWayStillShootsWhenItsBowsAreTakenOff)
+{
+    // Flint arrows gather into one stack, as every kind of arrow does.
+    EXPECT_TRUE(Item("燧石箭袋")->CanStackWith(*Item("燧石箭袋")));
+    Arrows(10, "燧石箭袋");
+    const ItemPtr first = Item("短弓"), second = Item("短弓");
+    Wear("BowShoot:1", first);
+    Wear("BowShoot:1", second);
+    Fight(hero, {enemy});
+    OwnerActs(hero->selfBody, 1);
+    EXPECT_EQ(ArrowsLeft(), 9);
+    EquipmentEffectManager::RemoveEffects(hero->selfBody, hero, "BowShoot:1", first);
+    EquipmentEffectManager::RemoveEffects(hero->selfBody, hero, "BowShoot:1", second);
+    ASSERT_FALSE(Bows());
+    StepSeconds(BowShootEffect::VolleyDelay + 0.05f);
+    EXPECT_EQ(ArrowsLeft(), 8);
+}
+
+TEST_F(BowEffectsTest, AMapThatSparesDurabilitySparesTheBowsArrowsButNotTheThrowingRings)
+{
+    const Ref<MapController> map = Spawn("{}")->Add<MapController>();
+    MapConfig config;
+    config.disableDurability = true;
+    map->mapConfig = Ref<MapConfig>(&config);
+    GameContent::Context().mapCtrl = map;
+    Arrows(5);
+    // A bow that wears.
+    const ItemPtr bow = Item("粗制弓");
+    ASSERT_FLOAT_EQ(bow->currentDurability, 30);
+    Wear("BowShoot:1", bow);
+    Fight(hero, {enemy});
+    OwnerActs(hero->selfBody, 2);
+    EXPECT_EQ(ArrowsLeft(), 5);
+    EXPECT_FLOAT_EQ(bow->currentDurability, 30);
+
+    map->mapConfig = {};
+    OwnerActs(hero->selfBody, 1);
+    EXPECT_EQ(ArrowsLeft(), 4);
+    EXPECT_FLOAT_EQ(bow->currentDurability, 29.7f);
+
+    map->mapConfig = Ref<MapConfig>(&config);
+    EquipmentEffectManager::RemoveEffects(hero->selfBody, hero, "BowShoot:1", bow);
+    Wear("BowAttackInterval:1", Item("节箭戒指"));
+    OwnerActs(hero->selfBody, 2);
+    EXPECT_EQ(ArrowsLeft(), 2);
+    map->mapConfig = {};
+    GameContent::Context().mapCtrl = {};
+}
+
 TEST_F(BowEffectsTest, TheArrowCarriesArrowDamageAndAttackAndEveryPenetration)
 {
     Arrows(5);
@@ -111,10 +163,21 @@ TEST_F(BowEffectsTest, TheArrowCarriesArrowDamageAndAttackAndEveryPenetration)
     EXPECT_FLOAT_EQ(
         BowShootEffect::GetArrowArmorPenetration(hero->equipment->GetEquippedItem(HeroSlotType::Ammo).get()), 0.2f);
     EXPECT_FLOAT_EQ(Bows()->Bows()[0]->armorPenetration, 0.1f);
+    // The bow's ArmorPen is read only where no letter precedes it.
+    const ItemPtr other = Item("短弓");
+    Wear("BowShoot:4,BowArmorPen:7,BattleArmorPen:20@5", other);
+    ASSERT_EQ(Bows()->BowCount(), 2);
+    EXPECT_FLOAT_EQ(Bows()->Bows()[1]->armorPenetration, 0);
+    EquipmentEffectManager::RemoveEffects(hero->selfBody, hero, "BowShoot:4,BowArmorPen:7,BattleArmorPen:20@5", other);
     EXPECT_FLOAT_EQ(EquipmentEffectManager::Find<BowArmorPenEffect>(hero->selfBody)->ArmorPenetration, 0.1f);
     Fight(hero, {enemy});
+    const float before = enemy->CurrentHealth();
     OwnerActs(hero->selfBody, 5);
     EXPECT_TRUE(WasLogged("伤害 22（攻击10+箭矢12，穿透 40%）"));
+    // The arrow flies for 0.4 s and then hits as the owner's own blow.
+    EXPECT_FLOAT_EQ(enemy->CurrentHealth(), before);
+    StepSeconds(0.5f);
+    EXPECT_LT(enemy->CurrentHealth(), before);
 }
 
 TEST_F(BowEffectsTest, ArrowSavingIsOneSumOverAllWearers)
@@ -144,7 +207,8 @@ TEST_F(BowEffectsTest, TheThrowingRingThrowsWithoutABowAndReadsOnlyPlainDamage)
     const float before = enemy->CurrentHealth();
     OwnerActs(hero->selfBody, 2);
     EXPECT_EQ(ArrowsLeft(), 1);
-    EXPECT_LT(enemy->CurrentHealth(), before);
+    // The thrown arrow strikes at once with the row's damage alone, not the owner's attack.
+    EXPECT_FLOAT_EQ(before - enemy->CurrentHealth(), 12);
     EXPECT_FLOAT_EQ(BowAttackIntervalEffect::GetArrowDamage(arrows.get()), 12);
     EXPECT_FLOAT_EQ(BowAttackIntervalEffect::GetArrowDamage(Item("燧石箭袋").get()),
                     BowAttackIntervalEffect::DefaultArrowDamage);
@@ -177,6 +241,41 @@ TEST_F(BowEffectsTest, TheBattleStartBuffVolleysOrLendsAttackForItsRoundsWithACo
     ASSERT_TRUE(left);
     EXPECT_EQ(left->shootCount, 0);
     EXPECT_EQ(left->attackBonus, 5);
+}
+
+TEST_F(BowEffectsTest, NumbersGrowWithTheItemsQualityAboveItsRow)
+{
+    struct Case {
+        const char* modifiers;
+        BlueprintQuality quality;
+        float attackInBattle;
+        int shots;
+        float penetration;
+    };
+    // The ring's row stands at Fine: Epic is two steps above it, Excellent one below.
+    const Case cases[] = {
+        {"BattleBowAttack:+5(+1)@6", BlueprintQuality::Epic, 10.7f, 0, 0},
+        {"BattleBowAttack:+5(+1)@6", BlueprintQuality::Excellent, 10.4f, 0, 0},
+        {"BattleBowAttack:1(+1)", BlueprintQuality::Epic, 10, 3, 0},
+        {"BowArmorPen:+10(+5)", BlueprintQuality::Epic, 10, 0, 0.2f},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.modifiers);
+        hero->equipment->UnequipItem(HeroSlotType::Ammo);
+        Arrows(10);
+        const ItemPtr bow = Item("短弓"), ring = Item("节箭戒指", each.quality);
+        Wear("BowShoot:5", bow);
+        Wear(each.modifiers, ring);
+        Fight(hero, {enemy});
+        EXPECT_FLOAT_EQ(hero->selfBody->character()->data.Attack(), each.attackInBattle);
+        StepSeconds(BowShootEffect::VolleyDelay + 0.05f);
+        EXPECT_EQ(ArrowsLeft(), 10 - each.shots);
+        const Ref<BowArmorPenEffect> pen = EquipmentEffectManager::Find<BowArmorPenEffect>(hero->selfBody);
+        EXPECT_FLOAT_EQ(pen ? pen->ArmorPenetration : 0, each.penetration);
+        EquipmentEffectManager::RemoveEffects(hero->selfBody, hero, each.modifiers, ring);
+        EquipmentEffectManager::RemoveEffects(hero->selfBody, hero, "BowShoot:5", bow);
+        controller->EndBattle(true);
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "game/combat/BattleScene.h"
+#include "game/config/DataManager.h"
+#include "game/config/PrefabManager.h"
 #include "game/effects/EffectBattle.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/conversions/AtkToDefEffect.h"
@@ -55,6 +57,41 @@ TEST_F(ConversionEffectTest, EachConversionGivesItsBonusOneFrameAfterItIsPutOn)
         Step();
         EXPECT_EQ(Source(body, each.type, each.key), each.bonus);
         EXPECT_EQ(Label(body, each.key), each.label);
+    }
+}
+
+TEST_F(ConversionEffectTest, GrowthCountsQualityStepsAboveTheRowOrForShieldToAttackTheWholeQuality)
+{
+    AddContent("configData/ItemConfig.txt", "疾风护腿&&装备&Legs&0&AtkSpdToHealth:2(+0.5)&1&&40&1&1&9&0\n"
+                                            "盾击护腕&&装备&Gloves&0&ShieldToAtk:1(+0.5)&0.5&&30&1&1&9&0\n");
+    DataManager::Init();
+    struct Case {
+        const char* item;
+        const char* modifiers;
+        BlueprintQuality quality;
+        PropertyType type;
+        const char* key;
+        float bonus;
+    };
+    // Attack speed 10 and 7 points of shield. The leggings' row stands at Excellent: Rare is two steps above it, so
+    // the ratio is 2 + 2 × 0.5 = 3; the bracers count their whole quality, Fine (2): 1 + 2 × 0.5 = 2.
+    const Case cases[] = {
+        {"疾风护腿", "AtkSpdToHealth:2(+0.5)", BlueprintQuality::Rare, PropertyType::MaxHealth, "AtkSpdToHealth", 30},
+        {"疾风护腿", "AtkSpdToHealth:2(+0.5)", BlueprintQuality::Excellent, PropertyType::MaxHealth, "AtkSpdToHealth",
+         20},
+        {"盾击护腕", "ShieldToAtk:1(+0.5)", BlueprintQuality::Fine, PropertyType::Attack, "ShieldToAtk", 14},
+        {"盾击护腕", "ShieldToAtk:1(+0.5)", BlueprintQuality::Normal, PropertyType::Attack, "ShieldToAtk", 7},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.modifiers);
+        const Ref<Hero> hero = MakeHero(100);
+        hero->selfBody->character()->Shield.GetShield("test", 7);
+        auto item = std::make_shared<ItemInstance>(PrefabManager::GetItemData(each.item), 1);
+        item->quality = each.quality;
+        EquipmentEffectManager::ApplyEffects(hero->selfBody, hero, each.modifiers, item);
+        Fight(hero, {Make("石头人", Character::EnemyCamp, 1000, "")});
+        EXPECT_EQ(Source(hero->selfBody, each.type, each.key), each.bonus);
+        controller->EndBattle(true);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "game/combat/buffs/Buff.h"
 #include "game/combat/skills/SkillRelease.h"
 #include "game/effects/EffectBattle.h"
 #include "game/effects/itembuffs/ItemStatBuffs.h"
@@ -53,20 +54,30 @@ TEST_F(ItemBuffsTest, OnHitSourcesActAfterEachAttackAndSlowTheAttacker)
     buff->AddBurnEffect(100, 5);
     buff->AddWeakenOnHitEffect(2, 3);
     buff->AddHasteOnHitEffect(1, 2);
-    buff->AddSlowOnTakeDamageEffect(1, 2);
+    buff->AddSlowOnTakeDamageEffect(1, 4);
     Hit(deer, wolf, 1);
-    EXPECT_TRUE(deer->HasBuff(BuffID::点燃));
-    EXPECT_TRUE(deer->HasBuff(BuffID::虚弱));
-    EXPECT_TRUE(wolf->HasBuff(BuffID::加速));
     EXPECT_FALSE(deer->HasBuff(BuffID::减速));
     Hit(wolf, deer, 1);
-    EXPECT_TRUE(deer->HasBuff(BuffID::减速));
+
+    struct Case {
+        Ref<Body> holder;
+        BuffID id;
+        int level, rounds;
+    };
+    // Weaken and haste carry (stacks, rounds); the burn's damage rides on a level 0 for three rounds.
+    for (const Case& each : {Case{deer, BuffID::虚弱, 2, 3}, Case{wolf, BuffID::加速, 1, 2},
+                             Case{deer, BuffID::减速, 1, 4}, Case{deer, BuffID::点燃, 0, 3}}) {
+        const Ref<Buff> status = each.holder->GetBuff(each.id);
+        ASSERT_TRUE(status) << EnumName(each.id);
+        EXPECT_EQ(status->level, each.level) << EnumName(each.id);
+        EXPECT_EQ(status->remainingRounds, each.rounds) << EnumName(each.id);
+    }
 
     buff->RemoveBurnEffect(100, 5);
     buff->RemoveWeakenOnHitEffect(2, 3);
     buff->RemoveHasteOnHitEffect(1, 2);
     EXPECT_TRUE(buff->HasAnyEffect());
-    buff->RemoveSlowOnTakeDamageEffect(1, 2);
+    buff->RemoveSlowOnTakeDamageEffect(1, 4);
     EXPECT_FALSE(buff->HasAnyEffect());
 }
 

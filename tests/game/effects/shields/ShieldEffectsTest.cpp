@@ -4,6 +4,7 @@
 #include "game/effects/shields/BattleShieldEffect.h"
 #include "game/effects/shields/ClayRingShieldEffect.h"
 #include "game/effects/shields/ShieldEffect.h"
+#include "game/effects/sustain/RegenEffect.h"
 #include "game/items/ItemInstance.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,7 @@ TEST_F(ShieldEffectsTest, NamesInsideLongerNamesMakeNoOtherEffectAndRowsTellTheN
     EquipmentEffectManager::ApplyEffects(body, hero, "ClayShield:6(+2):3(+2)", std::make_shared<ItemInstance>());
     EquipmentEffectManager::ApplyEffects(body, hero, "BattleShield:12,ShieldRegen:3", std::make_shared<ItemInstance>());
     EXPECT_FALSE(EquipmentEffectManager::Find<ShieldEffect>(body));
+    EXPECT_FALSE(EquipmentEffectManager::Find<RegenEffect>(body)) << "ShieldRegen heals no health";
     EXPECT_TRUE(EquipmentEffectManager::Find<ClayRingShieldEffect>(body));
     const Ref<BattleShieldEffect> battleShield = EquipmentEffectManager::Find<BattleShieldEffect>(body);
     ASSERT_TRUE(battleShield);
