@@ -120,8 +120,9 @@ TEST_F(RandomOutfitsTest, HundredsOfOutfitsFightToTheEndWithoutFaultEndlessChain
             return;
 
         // A standing hero takes everything off again.
-        // TODO(#14): after a battle, taking every item off still leaves the effects on the body (their rows stay on
-        // the sheet); before a battle it leaves none. Check GetEffectValues(wolf) is empty here once that is mended.
+        // TODO(#14): once an earlier outfit's hero body has been destroyed, a later hero of the same run keeps some
+        // effects after a battle and taking everything off (their rows stay on the sheet); when the earlier heroes
+        // are kept, none stay. Expect GetEffectValues(wolf) to be empty here once that is mended.
         if (hero)
             for (const auto& [slot, item] : hero->equipment->GetAllEquippedItems())
                 if (item)
