@@ -25,20 +25,26 @@ TEST_F(RoundEffectsTest, AttackAfterEachOfTheWearersActionsFollowsTheEntry)
         float atStart;
         std::vector<float> afterActions;
         BlueprintQuality quality = BlueprintQuality::Normal;
+        /// The rage's text on the health bar after the last action.
+        std::string rage = {};
     };
     // Base attack 10: a flat bonus adds, a percentage multiplies the base.
     const Case cases[] = {
         {"BattleAttack:3@2", 13, {13, 10, 10}},
         {"BattleAttack:3@1", 13, {10, 10}},
         {"BattleAttack:3@0", 13, {10}},
-        {"Rage:5", 10, {10.5f, 11, 11.5f, 12}},
-        {"Attack:+12,Rage:5", 10, {10.5f, 11}},
-        {"Rage:5", 10, {10.5f, 11, 11.5f, 12, 12.5f, 13, 13.5f, 14, 14.5f, 15, 15, 15}},
+        {"Rage:5", 10, {10.5f, 11, 11.5f, 12}, BlueprintQuality::Normal, "狂怒 攻击+20%(4/10层)"},
+        {"Attack:+12,Rage:5", 10, {10.5f, 11}, BlueprintQuality::Normal, "狂怒 攻击+10%(2/10层)"},
+        {"Rage:5",
+         10,
+         {10.5f, 11, 11.5f, 12, 12.5f, 13, 13.5f, 14, 14.5f, 15, 15, 15},
+         BlueprintQuality::Normal,
+         "狂怒 攻击+50%(10/10层)"},
         // Growth with the item's quality: the rage grows; a growth on the bonus stops the entry from being one, and
         // one on the rounds is ignored.
         {"BattleAttack:3(+1)@2", 10, {10, 10}, BlueprintQuality::Fine},
         {"BattleAttack:3@2(+1)", 13, {13, 10}, BlueprintQuality::Fine},
-        {"Rage:4(+1)", 10, {10.5f, 11}, BlueprintQuality::Excellent},
+        {"Rage:4(+1)", 10, {10.5f, 11}, BlueprintQuality::Excellent, "狂怒 攻击+10%(2/10层)"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.modifiers);
@@ -51,8 +57,10 @@ TEST_F(RoundEffectsTest, AttackAfterEachOfTheWearersActionsFollowsTheEntry)
         PlayActions(hero->selfBody, static_cast<int>(each.afterActions.size()),
                     [&](int) { seen.push_back(hero->selfBody->character()->data.Attack()); });
         EXPECT_EQ(seen, each.afterActions);
+        EXPECT_EQ(Label(hero->selfBody, RageEffect::BuffKey), each.rage);
         EquipmentEffectManager::ClearEffects(hero->selfBody);
         EXPECT_FLOAT_EQ(hero->selfBody->character()->data.Attack(), 10) << "taking it off leaves nothing behind";
+        EXPECT_TRUE(hero->selfBody->GetTempEffects().empty()) << "nor a text";
         controller->EndBattle(true);
     }
 }
