@@ -1,5 +1,6 @@
 #include "game/combat/BattleScene.h"
 #include "game/combat/skills/SkillRelease.h"
+#include "game/config/PrefabManager.h"
 #include "game/effects/EffectBattle.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/defensive/BlockEffect.h"
@@ -72,6 +73,31 @@ TEST_F(DefensiveEffectTest, EachReductionTakesItsShareOfARawHitOfAHundred)
         SCOPED_TRACE(*each.items.begin());
         EXPECT_FLOAT_EQ(HitFor(body, enemy, 100), each.lost);
         EXPECT_EQ(Row(body), each.rows);
+    }
+}
+
+TEST_F(DefensiveEffectTest, EachReductionGrowsWithTheItemsQuality)
+{
+    struct Case {
+        const char* modifiers;
+        BlueprintQuality quality;
+        float lost;
+    };
+    // The item's row states its modifiers at quality Normal.
+    const Case cases[] = {
+        {"Block:50(+25):10(+5)", BlueprintQuality::Fine, 80},
+        {"DamageReduction:10(+5)", BlueprintQuality::Fine, 80},
+        {"DamageReduction:1.5(+0.5)", BlueprintQuality::Excellent, 98},
+        {"Curse:10(+5):2", BlueprintQuality::Fine, 60},
+        {"Curse:10(+5):2", BlueprintQuality::Normal, 80},
+    };
+    const Ref<Body> enemy = Make("野狼", Character::EnemyCamp);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.modifiers);
+        const Ref<Body> body = Make("岩牙", Character::PlayerCamp, 1000);
+        Wear(body, each.modifiers,
+             std::make_shared<ItemInstance>(PrefabManager::GetItemData("铁壁符文"), 1, false, each.quality));
+        EXPECT_FLOAT_EQ(HitFor(body, enemy, 100), each.lost);
     }
 }
 

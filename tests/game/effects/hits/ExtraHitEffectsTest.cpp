@@ -1,16 +1,25 @@
+#include "game/config/PrefabManager.h"
 #include "game/effects/EffectBattle.h"
 #include "game/effects/hits/ComboEffect.h"
 
 namespace ringpath::game {
 namespace {
 
-using ExtraHitEffectsTest = EffectBattle;
+class ExtraHitEffectsTest : public EffectBattle {
+protected:
+    /// A real item whose row states its modifiers at quality Normal: each quality above grows N(+G) by G.
+    static ItemPtr Graded(BlueprintQuality quality)
+    {
+        return std::make_shared<ItemInstance>(PrefabManager::GetItemData("连击之戒"), 1, false, quality);
+    }
+};
 
 TEST_F(ExtraHitEffectsTest, ACombosActionsFollowEachOtherAtRisingDepth)
 {
     struct Case {
         std::string modifiers;
         std::vector<int> depths;
+        BlueprintQuality quality = BlueprintQuality::Normal;
     };
     const Case cases[] = {
         {"", {0, 0, 0}},
@@ -20,11 +29,13 @@ TEST_F(ExtraHitEffectsTest, ACombosActionsFollowEachOtherAtRisingDepth)
         {"CritCombo,CritChance:100", {0, 1, 0, 1}},
         {"CritCombo", {0, 0}},
         {"Combo:0", {0, 0}},
+        {"Combo:0(+50)@3", {0, 1, 0, 1}, BlueprintQuality::Fine},
+        {"Combo:0(+50)@3", {0, 0}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.modifiers);
         const Ref<Hero> hero = Wolf();
-        Wear(hero->selfBody, each.modifiers);
+        Wear(hero->selfBody, each.modifiers, Graded(each.quality));
         Fight(hero, {Fighter("鹿", Character::EnemyCamp, 100000, 0)});
         std::vector<int> depths;
         PlayActions(hero->selfBody, static_cast<int>(each.depths.size()),
@@ -40,6 +51,7 @@ TEST_F(ExtraHitEffectsTest, SplashBounceAndChainSpreadTheirShareToTheOtherEnemie
         std::string modifiers;
         float firstHealth;
         std::vector<float> taken;
+        BlueprintQuality quality = BlueprintQuality::Normal;
     };
     // Attack 40 against no defence: the first enemy is the target.
     const Case cases[] = {
@@ -48,11 +60,14 @@ TEST_F(ExtraHitEffectsTest, SplashBounceAndChainSpreadTheirShareToTheOtherEnemie
         {"Bounce:0:50", 1000, {40, 0, 0}},
         // The kill chains 40 to each other enemy.
         {"Chain:100", 40, {40, 40, 40}},
+        {"Splash:30(+10)", 1000, {40, 20, 20}, BlueprintQuality::Fine},
+        // The bounce's share reads no growth.
+        {"Bounce:100:50(+25)", 1000, {40, 20, 0}, BlueprintQuality::Fine},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.modifiers);
         const Ref<Hero> hero = Wolf(40);
-        Wear(hero->selfBody, each.modifiers);
+        Wear(hero->selfBody, each.modifiers, Graded(each.quality));
         const std::vector<Ref<Body>> enemies{Fighter("鹿", Character::EnemyCamp, each.firstHealth, 0),
                                              Fighter("狼", Character::EnemyCamp, 1000, 0),
                                              Fighter("熊", Character::EnemyCamp, 1000, 0)};

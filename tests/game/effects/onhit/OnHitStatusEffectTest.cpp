@@ -5,6 +5,7 @@
 #include "game/combat/buffs/LightningDebuff.h"
 #include "game/combat/buffs/PoisonBuff.h"
 #include "game/combat/skills/SkillRelease.h"
+#include "game/config/PrefabManager.h"
 #include "game/effects/EffectBattle.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/onhit/FreezeEffect.h"
@@ -20,10 +21,13 @@ using testing::ElementsAre;
 /// A hero wearing one modifier string fights an enemy of plenty of health; the test counts the hero's hits.
 class OnHitStatusEffectTest : public EffectBattle {
 protected:
-    void Wear(const std::string& modifiers)
+    void Wear(const std::string& modifiers, BlueprintQuality quality = BlueprintQuality::Normal)
     {
         hero = MakeHero(1000, "FixtureHit");
-        EquipmentEffectManager::ApplyEffects(hero->selfBody, hero, modifiers, nullptr);
+        // A real item whose row states its modifiers at quality Normal: each quality above grows N(+G) by G.
+        EquipmentEffectManager::ApplyEffects(
+            hero->selfBody, hero, modifiers,
+            std::make_shared<ItemInstance>(PrefabManager::GetItemData("毒牙戒指"), 1, false, quality));
         enemy = Make("石头人", Character::EnemyCamp, 100000, "");
         hero->selfBody->battle()->mOnMakeAttack.Add(
             controller, [this](Ref<SkillRelease>, Ref<Body>, const Battle::Message&) { ++hits; });
@@ -55,6 +59,7 @@ struct StatusCase {
     bool given;
     int rounds;
     int level;
+    BlueprintQuality quality = BlueprintQuality::Normal;
 };
 
 void PrintTo(const StatusCase& each, std::ostream* os)
@@ -67,7 +72,7 @@ class StatusOnFirstHitTest : public OnHitStatusEffectTest, public testing::WithP
 TEST_P(StatusOnFirstHitTest, LandsWithTheEntrysNumbers)
 {
     const StatusCase& each = GetParam();
-    Wear(each.modifiers);
+    Wear(each.modifiers, each.quality);
     FightUntilHits(1);
     const Ref<Buff> buff = enemy->GetBuff(each.buff);
     ASSERT_EQ(static_cast<bool>(buff), each.given);
@@ -77,15 +82,49 @@ TEST_P(StatusOnFirstHitTest, LandsWithTheEntrysNumbers)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, StatusOnFirstHitTest,
-                         testing::Values(StatusCase{"Freeze:100:2", BuffID::冰冻, true, 2, 0},
-                                         StatusCase{"Freeze:100:3,Freeze:100:1", BuffID::冰冻, true, 3, 0},
-                                         StatusCase{"Freeze:100:2(+1)", BuffID::冰冻, true, 2, 0},
-                                         StatusCase{"Freeze:0:2", BuffID::冰冻, false, 0, 0},
-                                         StatusCase{"Ignite:100:3:4", BuffID::点燃, true, 4, 0},
-                                         StatusCase{"Ignite:0:3:4", BuffID::点燃, false, 0, 0},
-                                         StatusCase{"ArmorBreak:20:3", BuffID::破甲, true, 3, 20},
-                                         StatusCase{"ArmorBreak:20:3(+1)", BuffID::破甲, true, 3, 20}));
+INSTANTIATE_TEST_SUITE_P(
+    Entries, StatusOnFirstHitTest,
+    testing::Values(StatusCase{"Freeze:100:2", BuffID::冰冻, true, 2, 0},
+                    StatusCase{"Freeze:100:3,Freeze:100:1", BuffID::冰冻, true, 3, 0},
+                    StatusCase{"Freeze:100:2(+1)", BuffID::冰冻, true, 2, 0},
+                    StatusCase{"Freeze:0:2", BuffID::冰冻, false, 0, 0},
+                    StatusCase{"Ignite:100:3:4", BuffID::点燃, true, 4, 0},
+                    StatusCase{"Ignite:0:3:4", BuffID::点燃, false, 0, 0},
+                    StatusCase{"ArmorBreak:20:3", BuffID::破甲, true, 3, 20},
+                    StatusCase{"ArmorBreak:20:3(+1)", BuffID::破甲, true, 3, 20},
+                    StatusCase{"ArmorBreak:20(+5):3", BuffID::破甲, false, 0, 0},
+                    // Growth, one grade above the row: the armour break's rounds grow, the
+                    // freeze's do not.
+                    StatusCase{"ArmorBreak:20:3(+1)", BuffID::破甲, true, 4, 20, BlueprintQuality::Excellent},
+                    StatusCase{"Freeze:100:2(+1)", BuffID::冰冻, true, 2, 0, BlueprintQuality::Excellent}));
+
+TEST_F(OnHitStatusEffectTest, PoisonAndLightningGrowWithTheItemsQuality)
+{
+    struct Case {
+        const char* modifiers;
+        BlueprintQuality quality;
+        int stacks;
+        int firstStrike;
+    };
+    // Two grades above the row.
+    const Case cases[] = {
+        {"Poison:2(+1),Lightning:1:10(+2)", BlueprintQuality::Fine, 4, 14},
+        {"Poison:2(-1),Lightning:1:10", BlueprintQuality::Fine, 2, 10},
+        {"Poison:2(+1),Lightning:1:10(+2)", BlueprintQuality::Normal, 2, 10},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.modifiers);
+        Wear(each.modifiers, each.quality);
+        strikes.clear();
+        hits = 0;
+        FightUntilHits(1);
+        const Ref<PoisonBuff> poison = enemy->GetBuff(BuffID::中毒).As<PoisonBuff>();
+        ASSERT_TRUE(poison);
+        EXPECT_EQ(poison->poisonStacks, each.stacks);
+        EXPECT_THAT(strikes, ElementsAre(each.firstStrike));
+        controller->EndBattle(true);
+    }
+}
 
 TEST_F(OnHitStatusEffectTest, PoisonAddsItsStacksOnEveryHitAndThreeNumbersAreNotThisEffect)
 {

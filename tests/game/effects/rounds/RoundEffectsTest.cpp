@@ -1,5 +1,6 @@
 #include "game/combat/buffs/ArmorPenBuff.h"
 #include "game/combat/buffs/DefenseBuff.h"
+#include "game/config/PrefabManager.h"
 #include "game/effects/EffectBattle.h"
 #include "game/effects/rounds/BattleAttackEffect.h"
 #include "game/effects/rounds/RageEffect.h"
@@ -8,7 +9,14 @@
 namespace ringpath::game {
 namespace {
 
-using RoundEffectsTest = EffectBattle;
+class RoundEffectsTest : public EffectBattle {
+protected:
+    /// A real item whose row states its modifiers at quality Normal: each quality above grows N(+G) by G.
+    static ItemPtr Graded(BlueprintQuality quality)
+    {
+        return std::make_shared<ItemInstance>(PrefabManager::GetItemData("战吼符文"), 1, false, quality);
+    }
+};
 
 TEST_F(RoundEffectsTest, AttackAfterEachOfTheWearersActionsFollowsTheEntry)
 {
@@ -16,20 +24,32 @@ TEST_F(RoundEffectsTest, AttackAfterEachOfTheWearersActionsFollowsTheEntry)
         std::string modifiers;
         float atStart;
         std::vector<float> afterActions;
+        BlueprintQuality quality = BlueprintQuality::Normal;
+        /// The rage's text on the health bar after the last action.
+        std::string rage = {};
     };
     // Base attack 10: a flat bonus adds, a percentage multiplies the base.
     const Case cases[] = {
         {"BattleAttack:3@2", 13, {13, 10, 10}},
         {"BattleAttack:3@1", 13, {10, 10}},
         {"BattleAttack:3@0", 13, {10}},
-        {"Rage:5", 10, {10.5f, 11, 11.5f, 12}},
-        {"Attack:+12,Rage:5", 10, {10.5f, 11}},
-        {"Rage:5", 10, {10.5f, 11, 11.5f, 12, 12.5f, 13, 13.5f, 14, 14.5f, 15, 15, 15}},
+        {"Rage:5", 10, {10.5f, 11, 11.5f, 12}, BlueprintQuality::Normal, "狂怒 攻击+20%(4/10层)"},
+        {"Attack:+12,Rage:5", 10, {10.5f, 11}, BlueprintQuality::Normal, "狂怒 攻击+10%(2/10层)"},
+        {"Rage:5",
+         10,
+         {10.5f, 11, 11.5f, 12, 12.5f, 13, 13.5f, 14, 14.5f, 15, 15, 15},
+         BlueprintQuality::Normal,
+         "狂怒 攻击+50%(10/10层)"},
+        // Growth with the item's quality: the rage grows; a growth on the bonus stops the entry from being one, and
+        // one on the rounds is ignored.
+        {"BattleAttack:3(+1)@2", 10, {10, 10}, BlueprintQuality::Fine},
+        {"BattleAttack:3@2(+1)", 13, {13, 10}, BlueprintQuality::Fine},
+        {"Rage:4(+1)", 10, {10.5f, 11}, BlueprintQuality::Excellent, "狂怒 攻击+10%(2/10层)"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.modifiers);
         const Ref<Hero> hero = Wolf(10);
-        Wear(hero->selfBody, each.modifiers);
+        Wear(hero->selfBody, each.modifiers, Graded(each.quality));
         const Ref<Body> enemy = Fighter("鹿", Character::EnemyCamp, 100000, 0);
         Fight(hero, {enemy});
         EXPECT_FLOAT_EQ(hero->selfBody->character()->data.Attack(), each.atStart);
@@ -37,8 +57,10 @@ TEST_F(RoundEffectsTest, AttackAfterEachOfTheWearersActionsFollowsTheEntry)
         PlayActions(hero->selfBody, static_cast<int>(each.afterActions.size()),
                     [&](int) { seen.push_back(hero->selfBody->character()->data.Attack()); });
         EXPECT_EQ(seen, each.afterActions);
+        EXPECT_EQ(Label(hero->selfBody, RageEffect::BuffKey), each.rage);
         EquipmentEffectManager::ClearEffects(hero->selfBody);
         EXPECT_FLOAT_EQ(hero->selfBody->character()->data.Attack(), 10) << "taking it off leaves nothing behind";
+        EXPECT_TRUE(hero->selfBody->GetTempEffects().empty()) << "nor a text";
         controller->EndBattle(true);
     }
 }
@@ -82,6 +104,22 @@ TEST_F(RoundEffectsTest, BattleStartStacksLandOnTheOneBuffAndSlowReachesOnlyLivi
         ASSERT_TRUE(slow) << enemy->BodyName();
         EXPECT_EQ(slow->level, 3);
     }
+}
+
+TEST_F(RoundEffectsTest, AGrowthOnTheFirstNumberMakesNoBattleStartEffectAndOneOnTheRoundsIsIgnored)
+{
+    const Ref<Hero> hero = Wolf();
+    Wear(hero->selfBody, "BattleArmorPen:+20(+5)@5,BattleDefense:+3(+1)@3,BattleSlowEnemy:+2@3(+1)",
+         Graded(BlueprintQuality::Fine));
+    const Ref<Body> enemy = Fighter("鹿", Character::EnemyCamp, 100000, 0);
+    Fight(hero, {enemy});
+    Step();
+    EXPECT_FALSE(hero->selfBody->GetBuff(BuffID::护甲穿透));
+    EXPECT_FALSE(hero->selfBody->GetBuff(BuffID::防御加成));
+    const Ref<Buff> slow = enemy->GetBuff(BuffID::减速);
+    ASSERT_TRUE(slow);
+    EXPECT_EQ(slow->level, 2);
+    EXPECT_EQ(slow->remainingRounds, 3);
 }
 
 TEST_F(RoundEffectsTest, TheRageEntryIsReadFromItsOwnNumbersAndShownOnTheSheet)

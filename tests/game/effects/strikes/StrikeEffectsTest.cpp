@@ -1,3 +1,4 @@
+#include "game/config/PrefabManager.h"
 #include "game/effects/EffectBattle.h"
 #include "game/effects/strikes/CritChanceEffect.h"
 
@@ -7,10 +8,12 @@ namespace {
 class StrikeEffectsTest : public EffectBattle {
 protected:
     /// What each of the hero's first hits takes from an enemy of defence 10, the hero's attack 30 and crit ×2.
-    std::vector<float> HitsOf(const std::string& modifiers, int hits)
+    std::vector<float> HitsOf(const std::string& modifiers, int hits, BlueprintQuality quality)
     {
         const Ref<Hero> hero = Wolf(30);
-        Wear(hero->selfBody, modifiers);
+        // A real item whose row states its modifiers at quality Normal: each quality above grows N(+G) by G.
+        Wear(hero->selfBody, modifiers,
+             std::make_shared<ItemInstance>(PrefabManager::GetItemData("鹰眼戒指"), 1, false, quality));
         const Ref<Body> enemy = Fighter("鹿", Character::EnemyCamp, 100000, 0);
         enemy->character()->data.GetOrCreateAttribute(PropertyType::Defense).SetBase(10);
         Fight(hero, {enemy});
@@ -29,6 +32,7 @@ TEST_F(StrikeEffectsTest, EachHitTakesWhatTheEntrySays)
     struct Case {
         std::string modifiers;
         std::vector<float> taken;
+        BlueprintQuality quality = BlueprintQuality::Normal;
     };
     const Case cases[] = {
         {"", {20, 20}},
@@ -44,9 +48,17 @@ TEST_F(StrikeEffectsTest, EachHitTakesWhatTheEntrySays)
         // second fifth comes from ArmorPen.
         {"BattleArmorPen:20@5", {22, 22}},
         {"BowArmorPen:10", {20}},
+        // Growth with the item's quality, two grades above its row's.
+        {"FirstStrike:8(+2)", {32, 20}, BlueprintQuality::Fine},
+        {"CritOnNth:2:20(+5)", {20, 100}, BlueprintQuality::Fine},
+        {"CritOnNth:1:0,CritDmg:50(+10)", {54, 54}, BlueprintQuality::Fine},
+        // Penetration and the crit chance read no growth.
+        {"ArmorPen:50(+10)", {25}, BlueprintQuality::Fine},
+        {"CritChance:0(+50)", {20, 20}, BlueprintQuality::Fine},
     };
     for (const Case& each : cases)
-        EXPECT_EQ(HitsOf(each.modifiers, static_cast<int>(each.taken.size())), each.taken) << each.modifiers;
+        EXPECT_EQ(HitsOf(each.modifiers, static_cast<int>(each.taken.size()), each.quality), each.taken)
+            << each.modifiers << " at " << engine::EnumName(each.quality);
 }
 
 TEST_F(StrikeEffectsTest, CritChanceSourcesAddUpAndLeaveOneByOne)
