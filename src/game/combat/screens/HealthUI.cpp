@@ -394,8 +394,6 @@ void HealthUI::RefreshBuffDisplay()
         AddRow(BuffDisplayHelper::FormatSimple(name, effect.remainingRounds),
                {name, effect.description, effect.remainingRounds});
     }
-    // TODO(#14): an enemy in three pieces and a status fills more than its bar's line, and the rows then lie over the
-    // bars of its neighbours; the rows want a layout that wraps onto a second line.
     if (_isEnemy)
         for (const EnemyEquipmentData& piece : selfBody->equippedItems)
             AddRow("<color=" + BlueprintQualityHelper::GetQualityColorHex(piece.quality) + ">[" + piece.itemName +
