@@ -6,6 +6,7 @@
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/combat/screens/MsgFloatCanvas.h"
+#include "game/effects/EquipmentEffectManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
@@ -34,9 +35,13 @@ Ref<Body> Make(const char* name, int camp)
     return body;
 }
 
+/// Eleven effects of the main families, as a well-dressed friend wears them.
+constexpr const char* elevenEffects = "Block:20:5,CritChance:12,LifeSteal:10,Regen:5,Shield:20,Combo:25,Splash:50,"
+                                      "Poison:2,Ignite:30:3:4,Lightning:3:15,Berserk:20:6";
+
 /// One frame of a battle of four against six, every body with its health and speed bar and the hits' numbers
-/// floating, up to the finished draw list.
-void battle_4v6(benchmark::State& state)
+/// floating, up to the finished draw list; each friend wears `friendsWear`, when given.
+void BattleFrame(benchmark::State& state, const char* friendsWear)
 {
     BenchEngine game;
     const Task loading = Node::Create("Launcher")->Add<Launcher>()->Load();
@@ -53,6 +58,15 @@ void battle_4v6(benchmark::State& state)
         team.push_back(Make(name, Character::PlayerCamp));
     for (const char* name : {"成年鹿", "疯猪", "野山羊", "鹿", "猪", "巡逻羊"})
         enemies.push_back(Make(name, Character::EnemyCamp));
+    std::size_t worn = 0;
+    if (friendsWear) {
+        std::vector<Ref<Body>> friends = team;
+        friends.push_back(hero->selfBody);
+        for (const Ref<Body>& body : friends) {
+            EquipmentEffectManager::ApplyEffects(body, hero, friendsWear, nullptr);
+            worn += EquipmentEffectManager::EffectsOn(body).size();
+        }
+    }
     GameContent::Run(GameContent::battleContent().CreateBattle, BattleCreateArgs{hero, team, enemies, nullptr, nullptr},
                      BattleType::独立速度自动战斗);
     // Into the thick of it: every bar up, the first strikes landed.
@@ -69,11 +83,24 @@ void battle_4v6(benchmark::State& state)
     }
     state.counters["drawCalls"] = drawCalls;
     state.counters["vertices"] = static_cast<double>(vertices);
+    state.counters["effects"] = static_cast<double>(worn);
     Check(state, battles && battles->battle() && battles->GetAllFriend(Character::PlayerCamp, false).size() == 4 &&
                      battles->GetAllEnemy(Character::PlayerCamp, false).size() == 6 && MsgFloatCanvas::singleton() &&
-                     drawCalls > 0);
+                     drawCalls > 0 && worn == (friendsWear ? 44u : 0u));
+}
+
+void battle_4v6(benchmark::State& state)
+{
+    BattleFrame(state, nullptr);
 }
 BENCHMARK(battle_4v6)->Unit(benchmark::kMillisecond);
+
+/// The same frame with eleven effects on each of the four friends.
+void battle_geared(benchmark::State& state)
+{
+    BattleFrame(state, elevenEffects);
+}
+BENCHMARK(battle_geared)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace ringpath
