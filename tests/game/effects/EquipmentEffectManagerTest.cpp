@@ -106,7 +106,8 @@ TEST(EquipmentEffectNumbers, QualityValuesAndEntries)
     };
     // Without a definition the increment is not applied.
     for (const Case& each : {Case{"20(+5)", nullptr, 20}, Case{"20(+5)", item.get(), 20}, Case{"abc", nullptr, 0},
-                             Case{"", nullptr, 0}, Case{"-3.5", nullptr, -3.5f}, Case{"12x", nullptr, 12}})
+                             Case{"", nullptr, 0}, Case{"-3.5", nullptr, -3.5f}, Case{"12x", nullptr, 12},
+                             Case{"999999999999", nullptr, 1e9f}, Case{"-999999999999", nullptr, -1e9f}})
         EXPECT_EQ(EquipmentEffect::ParseValueWithQuality(each.text, each.item), each.expected) << each.text;
 
     EXPECT_EQ(EquipmentEffect::Entry("Attack:+5,Doom:20:5", "Doom"), "Doom:20:5");
