@@ -86,9 +86,14 @@ float EquipmentEffect::ParseValueWithQuality(std::string_view valueStr, const It
     const std::optional<float> base = ParseFloat((*match)[1]);
     if (!base)
         return 0;
-    if ((*match)[2].empty())
-        return *base;
-    return GrowWithQuality(*base, ParseFloat((*match)[2]).value_or(0), item);
+    const float value = (*match)[2].empty() ? *base : GrowWithQuality(*base, ParseFloat((*match)[2]).value_or(0), item);
+    // Far beyond any effect's range, and beyond what a whole number holds: the callers' own bounds apply to the rest.
+    if (std::abs(value) > MaxEntryValue) {
+        const float kept = std::copysign(MaxEntryValue, value);
+        Log::Warning("[EquipmentEffect] 数值 {} 超出范围，改用 {}", valueStr, kept);
+        return kept;
+    }
+    return value;
 }
 
 int EquipmentEffect::QualitySteps(const ItemInstance* item)

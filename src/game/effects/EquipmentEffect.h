@@ -89,6 +89,9 @@ public:
     /// After `RemoveSource` took the last one: whether the component stays on the body (some keep waiting for one).
     virtual bool StaysWithoutSources() const { return true; }
 
+    /// The largest size of a number that an entry gives; a larger one is cut to it with a warning.
+    static constexpr float MaxEntryValue = 1e9f;
+
     /// The number of one captured text, with its increment resolved by the item's quality against its row's default.
     static float ParseValueWithQuality(std::string_view valueStr, const ItemInstance* item);
     static float ParseValueWithQuality(std::string_view valueStr, const ItemPtr& item)

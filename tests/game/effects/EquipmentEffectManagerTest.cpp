@@ -1,7 +1,7 @@
 #include "game/effects/EquipmentEffectManager.h"
 
-#include "../combat/BattleScene.h"
 #include "../items/ItemFixture.h"
+#include "EffectBattle.h"
 #include "game/config/DataManager.h"
 #include "game/effects/drops/GreedEffect.h"
 #include "game/effects/drops/LuckyEffect.h"
@@ -13,22 +13,7 @@
 namespace ringpath::game {
 namespace {
 
-class EquipmentEffectManagerTest : public BattleScene {
-protected:
-    static ItemPtr Item(BlueprintQuality quality = BlueprintQuality::Normal)
-    {
-        auto item = std::make_shared<ItemInstance>();
-        item->quality = quality;
-        return item;
-    }
-
-    std::string Label(Ref<Body> body, const std::string& key)
-    {
-        const auto& effects = body->GetTempEffects();
-        const auto found = effects.find(key);
-        return found == effects.end() ? std::string("<none>") : found->second.description;
-    }
-};
+using EquipmentEffectManagerTest = EffectBattle;
 
 TEST_F(EquipmentEffectManagerTest, RegistryIsOrderedByClassNameAndKnowsNamesExactly)
 {
@@ -60,7 +45,7 @@ TEST_F(EquipmentEffectManagerTest, GreedShowsItsWholeNumberAndCleansUpAtOnce)
     EquipmentEffectManager::RemoveEffects(body, nullptr, "Attack:+5,Greed:30(+10)", ring);
     // Gone within the call, label and all: a new item may use the same fixed key in the same frame.
     EXPECT_FALSE(greed);
-    EXPECT_EQ(Label(body, GreedEffect::BuffKey), "<none>");
+    EXPECT_EQ(Label(body, GreedEffect::BuffKey), "");
     EXPECT_TRUE(EquipmentEffectManager::GetEffectValues(body).empty());
 }
 
@@ -121,7 +106,8 @@ TEST(EquipmentEffectNumbers, QualityValuesAndEntries)
     };
     // Without a definition the increment is not applied.
     for (const Case& each : {Case{"20(+5)", nullptr, 20}, Case{"20(+5)", item.get(), 20}, Case{"abc", nullptr, 0},
-                             Case{"", nullptr, 0}, Case{"-3.5", nullptr, -3.5f}, Case{"12x", nullptr, 12}})
+                             Case{"", nullptr, 0}, Case{"-3.5", nullptr, -3.5f}, Case{"12x", nullptr, 12},
+                             Case{"999999999999", nullptr, 1e9f}, Case{"-999999999999", nullptr, -1e9f}})
         EXPECT_EQ(EquipmentEffect::ParseValueWithQuality(each.text, each.item), each.expected) << each.text;
 
     EXPECT_EQ(EquipmentEffect::Entry("Attack:+5,Doom:20:5", "Doom"), "Doom:20:5");

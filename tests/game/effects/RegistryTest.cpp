@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -243,6 +244,44 @@ TEST_F(RegistryTest, EveryClassPutOnFoughtWithAndTakenOffLeavesStatsAndListeners
     // Each class shows in its own help row an entry that a player can write, and that entry starts it.
     for (const std::string_view className : registryOrder)
         EXPECT_NE(std::ranges::find(tried, className), tried.end()) << className << " has no example that starts it";
+}
+
+TEST_F(RegistryTest, AbsurdOrMissingNumbersInAnyClassesEntryDoNoMoreThanWarn)
+{
+    // Each example with every number made huge, made zero, and cut off after its name.
+    static const engine::Regex number(R"(\d+(?:\.\d+)?)");
+    for (const EquipmentEffectManager::EffectType& type : EquipmentEffectManager::EffectTypes())
+        for (const EquipmentEffectAttribute& declaration : type.effectClass->declarations) {
+            const std::string example(declaration.example);
+            const std::string name = example.substr(0, example.find(':'));
+            for (const std::string& modifiers :
+                 {number.Replace(example, "999999999999"), number.Replace(example, "0"), name + ":"}) {
+                SCOPED_TRACE(modifiers);
+                const Ref<Hero> wolf = Wolf(20);
+                const Ref<Body> enemy = Fighter("enemy", Character::EnemyCamp, 100000, 5);
+                Wear(wolf->selfBody, modifiers);
+                outcome.clear();
+                Fight(wolf, {enemy});
+                for (int frame = 0; frame < 240 && outcome.empty(); ++frame)
+                    Step();
+                if (outcome.empty() && enemy) {
+                    SetHealth(enemy, 0);
+                    enemy->Death();
+                }
+                for (int frame = 0; frame < 600 && outcome.empty(); ++frame)
+                    Step();
+                EXPECT_EQ(outcome.size(), 1u);
+                for (const Ref<Body>& body : {wolf->selfBody, enemy})
+                    if (body) {
+                        EXPECT_TRUE(std::isfinite(Health(body)));
+                        for (const auto& [stat, value] : Stats(body))
+                            EXPECT_TRUE(std::isfinite(value)) << stat;
+                        EquipmentEffectManager::ClearEffects(body);
+                        body->GetNode()->Destroy();
+                    }
+                Step();
+            }
+        }
 }
 
 } // namespace
