@@ -120,6 +120,8 @@ protected:
 
 private:
     std::shared_ptr<HeroInventory> MakeEquipment(float maxWeight);
+    /// What is put on or taken off the equipment from now on installs or removes its effects.
+    void ReactToWornItems();
     void WatchWeight();
     void Unwatch();
     void ApplyCurrentTalent();

@@ -77,6 +77,8 @@ protected:
 
 TEST_F(RandomOutfitsTest, HundredsOfOutfitsFightToTheEndWithoutFaultEndlessChainOrNaN)
 {
+    constexpr std::string_view fedClasses[] = {"BlockEffect",    "CritChanceEffect",         "FrenzyEffect",
+                                               "BowShootEffect", "BattleStartBowAttackBuff", "DamageReductionEffect"};
     ASSERT_GE(bySlot.size(), 8u);
     for (const auto& [slot, items] : bySlot)
         slots.push_back(items);
@@ -119,14 +121,17 @@ TEST_F(RandomOutfitsTest, HundredsOfOutfitsFightToTheEndWithoutFaultEndlessChain
         if (HasFatalFailure())
             return;
 
-        // A standing hero takes everything off again.
-        // TODO(#14): once an earlier outfit's hero body has been destroyed, a later hero of the same run keeps some
-        // effects after a battle and taking everything off (their rows stay on the sheet); when the earlier heroes
-        // are kept, none stay. Expect GetEffectValues(wolf) to be empty here once that is mended.
-        if (hero)
+        // A hero still standing takes everything off again: nothing of it is left on the sheet, and no effect but those
+        // fed from every source, which outlive their last item.
+        if (hero) {
             for (const auto& [slot, item] : hero->equipment->GetAllEquippedItems())
                 if (item)
                     hero->equipment->UnequipItem(slot);
+            EXPECT_TRUE(EquipmentEffectManager::GetEffectValues(wolf).empty()) << "outfit " << outfit;
+            for (const Ref<EquipmentEffect>& effect : EquipmentEffectManager::EffectsOn(wolf))
+                EXPECT_NE(std::ranges::find(fedClasses, effect->Type().name), std::end(fedClasses))
+                    << "outfit " << outfit << ": " << effect->Type().name;
+        }
         counter->Destroy();
         for (const Ref<Body>& body : {wolf, mate, enemies[0], enemies[1]})
             if (body)

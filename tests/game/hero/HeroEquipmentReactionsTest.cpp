@@ -2,8 +2,10 @@
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/config/DataManager.h"
+#include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/itembuffs/ItemStatBuffs.h"
 #include "game/effects/itembuffs/OnHitEffectBuff.h"
+#include "game/effects/sustain/LifeStealEffect.h"
 #include "game/hero/Hero.h"
 #include "game/items/EnchantmentData.h"
 #include "game/items/HeroInventory.h"
@@ -62,7 +64,8 @@ protected:
                    "FixHelmet&&装备&Head&0&LowHpAttack:+7,HealOnBattleEnd:+5%,BurnOnHit:+30+5&0&&10&1&0&1&0\n"
                    "FixSword&&装备&LeftHand&0&StatConvert:Defense:Attack:2&0&&10&1&0&1&0\n"
                    "FixBlade&&装备&RightHand&0&StatConvert:Defense:Attack:5&0&&10&1&0&1&0\n"
-                   "FixRune&&装备&Rune2&0&&0&&10&1&0&1&0\n");
+                   "FixRune&&装备&Rune2&0&&0&&10&1&0&1&0\n"
+                   "FixPack&&装备&Backpack&0&LifeSteal:10&0&&10&1&0&1&0\n");
     }
 };
 
@@ -105,6 +108,23 @@ TEST_F(HeroEquipmentReactionsTest, TakingOffAConversionEndsThatItemsOwnAndTheOth
     EXPECT_EQ(Converted(), 2);
     hero->equipment->UnequipItem(HeroSlotType::RightHand);
     EXPECT_FALSE(Data().Find(PropertyType::Attack)->Contains(key));
+}
+
+TEST_F(HeroEquipmentReactionsTest, ARestoredHerosItemsComeOffWhole)
+{
+    // A loaded game puts the saved items on once: taking them off leaves neither their effects nor their buffs.
+    ASSERT_TRUE(hero->ReceiveItem(Make("FixPack")));
+    ASSERT_TRUE(hero->ReceiveItem(Make("FixSword")));
+    hero->ApplyData(hero->CaptureData());
+    ASSERT_TRUE(EquipmentEffectManager::Find<LifeStealEffect>(hero->selfBody));
+    EXPECT_EQ(Converted(), 5);
+
+    for (const auto& [slot, item] : hero->equipment->GetAllEquippedItems())
+        if (item)
+            hero->equipment->UnequipItem(slot);
+    EXPECT_TRUE(EquipmentEffectManager::EffectsOn(hero->selfBody).empty());
+    EXPECT_TRUE(hero->statConvertBuffs.empty());
+    EXPECT_FALSE(Data().Find(PropertyType::Attack)->Contains("StatConvert_DefenseToAttack"));
 }
 
 TEST_F(HeroEquipmentReactionsTest, LegendaryAndMythicItemsGiveTheirEnchantmentAndTakeOffWhatWasApplied)

@@ -120,6 +120,9 @@ void FrenzyEffect::UpdateBonus(FrenzyData& data)
 
 std::optional<EffectValueInfo> FrenzyEffect::GetValueInfo() const
 {
+    // The component outlives its last item; the sheet then has nothing to show for it.
+    if (frenzyDataList.empty())
+        return std::nullopt;
     float perKill = 0;
     float active = 0;
     int stacks = 0;
