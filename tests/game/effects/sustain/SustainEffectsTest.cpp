@@ -89,6 +89,24 @@ TEST_F(SustainEffectsTest, FrenzyKeepsOneEntryPerItemAndCapsItsStacks)
     EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 10);
 }
 
+TEST_F(SustainEffectsTest, FrenzyLastsWhileAnyCopyOfTheItemIsWornAndCountsItOnce)
+{
+    const Ref<Body> wolf = Make("wolf", Character::PlayerCamp);
+    const Ref<Body> prey = Make("prey", Character::EnemyCamp);
+    const ItemPtr first = Item(), second = Item();
+    Wear(wolf, "Frenzy:30", first);
+    Wear(wolf, "Frenzy:30", second);
+    wolf->character()->mOnMakeKill(wolf, prey);
+    EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 13) << "two copies give one entry";
+    EquipmentEffectManager::RemoveEffects(wolf, nullptr, "Frenzy:30", first);
+    EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 13) << "the copy still worn keeps the stack";
+    wolf->character()->mOnMakeKill(wolf, prey);
+    EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 16);
+    EquipmentEffectManager::RemoveEffects(wolf, nullptr, "Frenzy:30", second);
+    EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 10);
+    EXPECT_TRUE(wolf->GetTempEffects().empty());
+}
+
 TEST_F(SustainEffectsTest, TheCharacterSheetRowsTellTheNumbersWorn)
 {
     struct Case {
