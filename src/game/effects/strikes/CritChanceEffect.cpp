@@ -34,14 +34,21 @@ CritTable::iterator Find(const Ref<Body>& body)
     return std::ranges::find(CritData(), body.GetHandle(), &CritTable::value_type::first);
 }
 
+/// Far more than a sure crit; kept so that the sum of a body's sources stays a whole number.
+constexpr int maxChance = 1000;
+
 std::optional<int> ChanceOf(const std::string& modifiers)
 {
     static const Regex pattern(EquipmentEffect::WithNameBoundary(R"(CritChance:(\d+)(?:\(\+\d+\))?)"));
     const std::optional<Match> found = pattern.Search(modifiers);
     if (!found)
         return std::nullopt;
-    return static_cast<int>(
-        EquipmentEffect::ParseValueWithQuality((*found)[1], static_cast<const ItemInstance*>(nullptr)));
+    const float chance = EquipmentEffect::ParseValueWithQuality((*found)[1], static_cast<const ItemInstance*>(nullptr));
+    if (chance > static_cast<float>(maxChance)) {
+        Log::Warning("[CritChanceEffect] 暴击率 {} 超出范围，改用 {}", (*found)[1], maxChance);
+        return maxChance;
+    }
+    return static_cast<int>(chance);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "game/combat/Battle.h"
 #include "game/combat/messages/AttackDamageMessage.h"
 #include "game/combat/skills/SkillRelease.h"
-#include "game/effects/hits/ExtraHits.h"
 
 namespace ringpath::game {
 
@@ -44,7 +43,7 @@ void FirstStrikeCritEffect::OnMakeAttack(const std::shared_ptr<AttackDamageMessa
     hasTriggered = true;
     hit->isCrit = true;
     hit->isDodged = false;
-    extrahits::ShowOver(owner, "一拳!", Color(1, 0.5f, 0, 1), 1.5f);
+    ShowFloatText("一拳!", Color(1, 0.5f, 0, 1), 1, 1.5f);
     Log::Info("[FirstStrikeCritEffect] 第一次攻击必定命中并暴击触发!");
 }
 

@@ -49,7 +49,9 @@ bool FrenzyEffect::RemoveSource(const EffectSource& source)
 void FrenzyEffect::AddFrenzyData(const std::string& modifiers, const ItemPtr& source)
 {
     const std::string name = NameOf(modifiers, source);
-    if (std::ranges::any_of(frenzyDataList, [&](const FrenzyData& data) { return data.itemName == name; })) {
+    if (const auto held = std::ranges::find(frenzyDataList, name, &FrenzyData::itemName);
+        held != frenzyDataList.end()) {
+        ++held->copies;
         Log::Info("🔥 狂暴效果已存在，跳过重复添加: " + name);
         return;
     }
@@ -69,6 +71,9 @@ void FrenzyEffect::RemoveFrenzyData(const std::string& modifiers, const ItemPtr&
         Log::Warning("🔥 未找到要移除的狂暴效果: " + name);
         return;
     }
+    // Another copy of the item is still worn: its entry, stacks included, stays.
+    if (--found->copies > 0)
+        return;
     const std::string key = found->buffKey;
     if (owner) {
         RemoveStat(PropertyType::Attack, key);

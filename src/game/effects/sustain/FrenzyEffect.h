@@ -25,6 +25,9 @@ public:
         std::vector<int> bonusStacks;
         ItemPtr item;
         std::string itemName;
+        /// How many worn sources of that name feed it: copies of one item count once, and the entry stays while one
+        /// of them is still worn.
+        int copies = 1;
     };
 
     void Initialize(Ref<Body> owner, Ref<Hero> hero, const std::string& modifiers, ItemPtr item) override;

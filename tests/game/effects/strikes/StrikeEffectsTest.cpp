@@ -74,6 +74,11 @@ TEST_F(StrikeEffectsTest, CritChanceSourcesAddUpAndLeaveOneByOne)
     const Ref<CritChanceEffect> effect = EquipmentEffectManager::Find<CritChanceEffect>(body);
     ASSERT_TRUE(effect) << "the component waits for a next source";
     EXPECT_FALSE(effect->GetValueInfo());
+
+    for (int source = 0; source < 3; ++source)
+        Wear(body, "CritChance:999999999999");
+    EXPECT_EQ(CritChanceEffect::CritSum(body), 3000) << "absurd chances are cut, and their sum stays whole";
+    EXPECT_TRUE(WasLogged("超出范围"));
 }
 
 TEST_F(StrikeEffectsTest, ACritBonusOnABodyWithoutACritMultiplierStartsFromTwoAndGoesBackToIt)

@@ -68,25 +68,31 @@ TEST_F(SustainEffectsTest, LifeStealAndRegenStackFeedOnRealHeals)
     EXPECT_FLOAT_EQ(Stat(stacker, PropertyType::Attack), 10);
 }
 
-TEST_F(SustainEffectsTest, FrenzyKeepsOneEntryPerItemAndCapsItsStacks)
+TEST_F(SustainEffectsTest, FrenzyKeepsOneEntryPerItemWhileAnyCopyIsWornAndCapsItsStacks)
 {
     const Ref<Body> wolf = Make("wolf", Character::PlayerCamp);
     const Ref<Body> prey = Make("prey", Character::EnemyCamp);
-    const ItemPtr axe = Item(), claw = Item();
+    const ItemPtr axe = Item(), claw = Item(), spareClaw = Item();
     Wear(wolf, "Frenzy:50", axe);
     Wear(wolf, "Frenzy:20", claw);
+    Wear(wolf, "Frenzy:20", spareClaw);
     const Ref<FrenzyEffect> frenzy = EquipmentEffectManager::Find<FrenzyEffect>(wolf);
     ASSERT_TRUE(frenzy);
     wolf->character()->mOnMakeKill(wolf, prey);
-    EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 17);
+    EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 17) << "two copies of the claw count once";
     for (int kill = 0; kill < 3; ++kill)
         wolf->character()->mOnMakeKill(wolf, prey);
     EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 10 * (1 + 3 * 0.7f)) << "three stacks at most";
     EquipmentEffectManager::RemoveEffects(wolf, nullptr, "Frenzy:50", axe);
     EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 16) << "only the claw's stacks stay";
+    EquipmentEffectManager::RemoveEffects(wolf, nullptr, "Frenzy:20", claw);
+    EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 16) << "the copy still worn keeps the claw's entry";
     for (int round = 0; round < FrenzyEffect::Duration; ++round)
         OwnerActs(wolf);
     EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 10);
+    EquipmentEffectManager::RemoveEffects(wolf, nullptr, "Frenzy:20", spareClaw);
+    wolf->character()->mOnMakeKill(wolf, prey);
+    EXPECT_FLOAT_EQ(Stat(wolf, PropertyType::Attack), 10) << "with the last copy off, a kill gives nothing";
 }
 
 TEST_F(SustainEffectsTest, TheCharacterSheetRowsTellTheNumbersWorn)
