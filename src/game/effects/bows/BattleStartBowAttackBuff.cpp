@@ -9,6 +9,7 @@
 #include "game/items/ItemInstance.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ringpath::game {
 
@@ -25,8 +26,11 @@ std::string ItemName(const ItemPtr& item)
 int QualityNumber(const engine::Match& match, int base, const ItemPtr& item)
 {
     const float increment = match.Has(base + 1) ? engine::ParseFloat(match[base + 1]).value_or(0) : 0;
-    return static_cast<int>(
-        EquipmentEffect::GrowWithQuality(engine::ParseFloat(match[base]).value_or(0), increment, item));
+    const float value = EquipmentEffect::GrowWithQuality(engine::ParseFloat(match[base]).value_or(0), increment, item);
+    // Beyond what a whole number holds: cut, as every entry's number is.
+    if (std::abs(value) > EquipmentEffect::MaxEntryValue)
+        Log::Warning("[BattleStartBowAttackBuff] 数值 {} 超出范围，改用 {}", value, EquipmentEffect::MaxEntryValue);
+    return static_cast<int>(std::clamp(value, -EquipmentEffect::MaxEntryValue, EquipmentEffect::MaxEntryValue));
 }
 
 } // namespace
