@@ -48,10 +48,13 @@ void ArrowSaveEffect::OnCleanUp()
     if (!counted)
         return;
     counted = false;
-    ArrowSaveTotals& totals = Store::Get<ArrowSaveTotals>();
-    totals.chance -= myChance;
-    if (--totals.instances <= 0)
-        totals = {};
+    // Found, not made: at shutdown the totals may already be gone.
+    ArrowSaveTotals* totals = Store::Find<ArrowSaveTotals>();
+    if (!totals)
+        return;
+    totals->chance -= myChance;
+    if (--totals->instances <= 0)
+        *totals = {};
 }
 
 float ArrowSaveEffect::GlobalArrowSaveChance()

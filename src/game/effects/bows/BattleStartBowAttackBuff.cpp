@@ -9,7 +9,6 @@
 #include "game/items/ItemInstance.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ringpath::game {
 
@@ -22,15 +21,12 @@ std::string ItemName(const ItemPtr& item)
     return item && item->data ? item->data->itemName : std::string();
 }
 
-/// The number of group `base` with the increment of group `base + 1`, resolved by the item's quality.
-int QualityNumber(const engine::Match& match, int base, const ItemPtr& item)
+/// The number of group `base` with the increment of group `base + 1`, resolved by the item's quality. Left a float,
+/// so that an absurd one is held to its range before it becomes a whole number.
+float QualityNumber(const engine::Match& match, int base, const ItemPtr& item)
 {
     const float increment = match.Has(base + 1) ? engine::ParseFloat(match[base + 1]).value_or(0) : 0;
-    const float value = EquipmentEffect::GrowWithQuality(engine::ParseFloat(match[base]).value_or(0), increment, item);
-    // Beyond what a whole number holds: cut, as every entry's number is.
-    if (std::abs(value) > EquipmentEffect::MaxEntryValue)
-        Log::Warning("[BattleStartBowAttackBuff] 数值 {} 超出范围，改用 {}", value, EquipmentEffect::MaxEntryValue);
-    return static_cast<int>(std::clamp(value, -EquipmentEffect::MaxEntryValue, EquipmentEffect::MaxEntryValue));
+    return EquipmentEffect::GrowWithQuality(engine::ParseFloat(match[base]).value_or(0), increment, item);
 }
 
 } // namespace
@@ -83,8 +79,7 @@ void BattleStartBowAttackBuff::ParseAndAddEffectData(const std::string& modifier
     SourceData data{sourceItem};
     if (const auto match = bonusPattern.Search(modifiers)) {
         data.bonusMode = true;
-        data.bonus = static_cast<int>(
-            ReadNumber(static_cast<float>(QualityNumber(*match, 1, sourceItem)), 0, 1000, 0, "BattleBowAttack"));
+        data.bonus = static_cast<int>(ReadNumber(QualityNumber(*match, 1, sourceItem), 0, 1000, 0, "BattleBowAttack"));
         data.duration =
             static_cast<int>(ReadNumber(engine::ParseFloat((*match)[3]).value_or(0), 0, 1000, 0, "BattleBowAttack"));
         sources.push_back(data);
@@ -99,8 +94,7 @@ void BattleStartBowAttackBuff::ParseAndAddEffectData(const std::string& modifier
         Log::Warning("🏹 [BattleStartBowAttackBuff] 模式匹配失败! modifiers={}", modifiers);
         return;
     }
-    data.shoot = static_cast<int>(
-        ReadNumber(static_cast<float>(QualityNumber(*match, 1, sourceItem)), 0, 20, 0, "BattleBowAttack"));
+    data.shoot = static_cast<int>(ReadNumber(QualityNumber(*match, 1, sourceItem), 0, 20, 0, "BattleBowAttack"));
     sources.push_back(data);
     Recount();
     Log::Info("🏹 [BattleBowAttackBuff] 解析射击模式: +{}次射击 (累计: {}次)", data.shoot, shootCount);

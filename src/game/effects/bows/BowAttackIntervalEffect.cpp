@@ -47,7 +47,7 @@ void BowAttackIntervalEffect::TryShootArrow()
         Log::Info("🗡️ 暗器戒指：没有箭矢可用");
         return;
     }
-    const Ref<Body> target = BowShootEffect::FindRandomLivingEnemy(owner);
+    const Ref<Body> target = BowShootEffect::FindRandomEnemy(owner);
     if (!target || !target->character()) {
         Log::Info("🗡️ 暗器戒指：没有有效目标");
         return;

@@ -172,7 +172,7 @@ void BowShootEffect::Archer::TryShootArrow(BowData& bowData) const
     }
     const float arrowDamage = GetArrowDamage(arrows.get());
     const float arrowPenetration = GetArrowArmorPenetration(arrows.get());
-    const Ref<Body> target = FindRandomLivingEnemy(owner);
+    const Ref<Body> target = FindRandomEnemy(owner);
     if (!target) {
         Log::Info("🏹 没有敌人目标");
         return;
@@ -197,7 +197,7 @@ float BowShootEffect::GetArrowArmorPenetration(const ItemInstance* arrowItem)
     return ArrowRowNumber(arrowItem, pattern) / 100;
 }
 
-Ref<Body> BowShootEffect::FindRandomLivingEnemy(Ref<Body> of)
+Ref<Body> BowShootEffect::FindRandomEnemy(Ref<Body> of)
 {
     const Ref<BattleController> battles = GameContent::Context().battleCtrl;
     if (!of || !battles || !battles->battle())

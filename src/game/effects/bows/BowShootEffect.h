@@ -70,7 +70,7 @@ public:
     const std::vector<std::shared_ptr<BowData>>& Bows() const { return bows; }
 
     /// One of the body's living enemies in the running battle, drawn at random; none outside battles.
-    static Ref<Body> FindRandomLivingEnemy(Ref<Body> of);
+    static Ref<Body> FindRandomEnemy(Ref<Body> of);
     /// One arrow of the stack used up; a spent stack leaves the ammunition slot.
     static void UseUpOneArrow(HeroInventory& equipment, const ItemPtr& arrowItem);
 

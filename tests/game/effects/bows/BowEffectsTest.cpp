@@ -79,6 +79,24 @@ TEST_F(BowEffectsTest, ABowShootsOnEveryNthActionUntilTheArrowsRunOut)
     EXPECT_EQ(Bows()->RemainingActions(), 5);
 }
 
+TEST_F(BowEffectsTest, ABodyWithoutAHeroCountsItsBowsActionsButNeverShoots)
+{
+    // A team body of the tower wears its bow without a hero, and so without an ammunition slot.
+    Arrows(5);
+    const Ref<Body> teamBody = Make("伙伴", Character::PlayerCamp, 500);
+    EquipmentEffectManager::ApplyEffects(teamBody, nullptr, "BowShoot:2", Item("短弓"));
+    const Ref<BowShootEffect> bows = EquipmentEffectManager::Find<BowShootEffect>(teamBody);
+    ASSERT_TRUE(bows);
+    Fight(hero, {enemy});
+    OwnerActs(teamBody, 3);
+    EXPECT_EQ(bows->RemainingActions(), 1);
+    EXPECT_TRUE(bows->GetAllBowsUIInfo().empty());
+    EXPECT_FLOAT_EQ(bows->CurrentArrowDamage(), 0);
+    EXPECT_EQ(ArrowsLeft(), 5);
+    EXPECT_FALSE(WasLogged("伙伴 用 短弓 发射"));
+    EXPECT_FALSE(WasLogged("没有箭矢"));
+}
+
 TEST_F(BowEffectsTest, TwoBowsKeepTheirOwnCountsAndTheSameBowIsAddedOnce)
 {
     Arrows(20);
