@@ -77,6 +77,12 @@ TEST_F(HeroEquipmentReactionsTest, ABuffThatAnotherWornItemNamesComesBackFromTha
     ASSERT_TRUE(hero->onHitEffectBuff);
     EXPECT_EQ(hero->onHitEffectBuff->burnEffects.size(), 2u);
 
+    // Taking off the item that did not make the buff leaves that very buff, with its state.
+    const Ref<LowHpAttackBuff> fromRing = hero->lowHpAttackBuff;
+    hero->equipment->UnequipItem(HeroSlotType::Head);
+    EXPECT_EQ(hero->lowHpAttackBuff, fromRing);
+    ASSERT_TRUE(hero->ReceiveItem(helmet));
+
     hero->equipment->UnequipItem(HeroSlotType::Ring);
     ASSERT_TRUE(hero->lowHpAttackBuff);
     EXPECT_EQ(hero->lowHpAttackBuff->attackBonus, 7);
