@@ -145,8 +145,8 @@ void Hero::OnApplyData(const HeroSaveData& data)
     // What the old equipment installed goes with it; the restored items install theirs again below.
     if (equipment)
         for (const auto& [slot, worn] : equipment->GetAllEquippedItems())
-            if (worn)
-                OnEquipmentItemRemoved(worn);
+            if (worn && worn->data)
+                ReactToEquipment(worn, false);
 
     backpack = std::make_shared<Inventory>("背包", savedBackpack ? savedBackpack->maxWeight : DefaultBackpackMaxWeight,
                                            savedBackpack ? savedBackpack->maxSlots : DefaultBackpackSlots);
@@ -171,8 +171,8 @@ void Hero::OnApplyData(const HeroSaveData& data)
         backpack->AddItem(item);
     }
     for (const auto& [slot, worn] : equipment->GetAllEquippedItems())
-        if (worn)
-            OnEquipmentItemAdded(worn);
+        if (worn && worn->data)
+            ReactToEquipment(worn, true);
     quickbar = std::make_shared<Quickbar>(backpack);
     if (data.quickbar) {
         const QuickbarData followed = FollowSavedStacks(*data.quickbar, savedBackpack, *backpack);

@@ -48,13 +48,14 @@ std::optional<int> Hero::ParseHealOnBattleEnd(std::string_view modifiers)
 
 void Hero::OnEquipmentItemAdded(const ItemPtr& item)
 {
-    if (item && item->data)
+    // A restore puts each worn item on once itself, after the import has filled the slots.
+    if (item && item->data && !restoring)
         ReactToEquipment(item, true);
 }
 
 void Hero::OnEquipmentItemRemoved(const ItemPtr& item)
 {
-    if (item && item->data)
+    if (item && item->data && !restoring)
         ReactToEquipment(item, false);
 }
 
@@ -190,11 +191,15 @@ void Hero::ReinstallSingleBuff(Ref<Buff>& installed, const ItemPtr& item, const 
     ItemPtr source = item;
     if (!isAdding) {
         // A buff that another worn item made stays as it is, its count or state included.
-        if (installed && installed->item && installed->item != item)
+        if (installed && installed->item && installed->item != item && equipment &&
+            equipment->GetSlotByItem(installed->item.get()) != HeroSlotType::None)
             return;
         DestroyNow(installed);
-        // Another worn item with the entry keeps the buff; two never stack.
-        source = FirstWornWith(item, [](const std::string& other) { return Buff::Parse(other).has_value(); });
+        // Another worn item with the entry keeps the buff; two never stack. A restore takes the whole old equipment
+        // off, so nothing of it comes back: the restored items install their own.
+        source = restoring
+                     ? nullptr
+                     : FirstWornWith(item, [](const std::string& other) { return Buff::Parse(other).has_value(); });
     }
     if (source && !installed) {
         installed = selfBody->GetNode()->Add<Buff>();

@@ -2,6 +2,8 @@
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/config/DataManager.h"
+#include "game/effects/EquipmentEffectManager.h"
+#include "game/effects/defensive/BlockEffect.h"
 #include "game/effects/itembuffs/ItemStatBuffs.h"
 #include "game/effects/itembuffs/OnHitEffectBuff.h"
 #include "game/hero/Hero.h"
@@ -58,7 +60,7 @@ protected:
     void LayContent() override
     {
         AddContent("configData/ItemConfig.txt",
-                   "FixRing&&装备&Ring&0&LowHpAttack:+5,HealOnBattleEnd:+10%,BurnOnHit:+30+5&0&&10&1&0&1&0\n"
+                   "FixRing&&装备&Ring&0&LowHpAttack:+5,HealOnBattleEnd:+10%,BurnOnHit:+30+5,Block:20&0&&10&1&0&1&0\n"
                    "FixHelmet&&装备&Head&0&LowHpAttack:+7,HealOnBattleEnd:+5%,BurnOnHit:+30+5&0&&10&1&0&1&0\n"
                    "FixSword&&装备&LeftHand&0&StatConvert:Defense:Attack:2&0&&10&1&0&1&0\n"
                    "FixBlade&&装备&RightHand&0&StatConvert:Defense:Attack:5&0&&10&1&0&1&0\n"
@@ -93,6 +95,30 @@ TEST_F(HeroEquipmentReactionsTest, ABuffThatAnotherWornItemNamesComesBackFromTha
     EXPECT_FALSE(hero->lowHpAttackBuff);
     EXPECT_FALSE(hero->onHitEffectBuff);
     EXPECT_EQ(hero->selfBody->healOnBattleEndPercent, 0);
+}
+
+// A restore takes the old equipment off and puts the saved items on: the buff then belongs to a restored item, and
+// taking the restored items off ends it.
+TEST_F(HeroEquipmentReactionsTest, ARestoredOutfitOwnsItsBuffsAndTakesThemOffAgain)
+{
+    ASSERT_TRUE(hero->ReceiveItem(Make("FixRing")));
+    ASSERT_TRUE(hero->ReceiveItem(Make("FixHelmet")));
+    hero->ApplyData(hero->CaptureData());
+    ASSERT_TRUE(hero->lowHpAttackBuff);
+    EXPECT_NE(hero->equipment->GetSlotByItem(hero->lowHpAttackBuff->item.get()), HeroSlotType::None);
+    // Each restored item is put on once.
+    EXPECT_EQ(hero->selfBody->healOnBattleEndPercent, 15);
+    EXPECT_EQ(hero->onHitEffectBuff->burnEffects.size(), 2u);
+    const Ref<BlockEffect> block = EquipmentEffectManager::Find<BlockEffect>(hero->selfBody);
+    ASSERT_TRUE(block);
+    EXPECT_FLOAT_EQ(block->Chance(), 0.2f);
+
+    hero->equipment->UnequipItem(HeroSlotType::Ring);
+    hero->equipment->UnequipItem(HeroSlotType::Head);
+    EXPECT_FALSE(block->HasData());
+    EXPECT_FALSE(hero->lowHpAttackBuff);
+    EXPECT_FALSE(hero->onHitEffectBuff);
+    EXPECT_FALSE(Data().Find(PropertyType::Attack)->Contains(LowHpAttackBuff::BuffKey));
 }
 
 TEST_F(HeroEquipmentReactionsTest, TakingOffAConversionEndsThatItemsOwnAndTheOtherRecomputes)
