@@ -2,10 +2,12 @@
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/config/DataManager.h"
+#include "game/config/MythicEffectManager.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/effects/defensive/BlockEffect.h"
 #include "game/effects/itembuffs/ItemStatBuffs.h"
 #include "game/effects/itembuffs/OnHitEffectBuff.h"
+#include "game/effects/sustain/RegenEffect.h"
 #include "game/hero/Hero.h"
 #include "game/items/EnchantmentData.h"
 #include "game/items/HeroInventory.h"
@@ -157,6 +159,27 @@ TEST_F(HeroEquipmentReactionsTest, LegendaryAndMythicItemsGiveTheirEnchantmentAn
         EXPECT_EQ(Data().Attack(), 10) << EnumName(quality);
         EXPECT_EQ(Data().Defense(), 10) << EnumName(quality);
     }
+}
+
+// A mythic item's own effect comes first, so that an enchantment naming the same class never displaces it; each
+// comes off with its own source.
+TEST_F(HeroEquipmentReactionsTest, AMythicItemsEffectHoldsBesideAnEnchantmentOfTheSameClass)
+{
+    AddContent("configData/MythicEffectConfig.csv", "effectKey,modifierFormat,value,description,weight\n"
+                                                    "mending,Regen:{0},5,愈合：每回合回复5生命,1\n");
+    MythicEffectManager::Init();
+    const ItemPtr rune = Make("FixRune", 1, BlueprintQuality::Mythic);
+    rune->mythicEffectKey = "mending";
+    rune->enchantment = std::make_shared<EnchantmentData>();
+    rune->enchantment->slots = {{EnchantPropertyType::Regen, 1, 3}};
+    rune->enchantment->totalEnchantCount = 1;
+    ASSERT_TRUE(hero->ReceiveItem(rune));
+    const Ref<RegenEffect> regen = EquipmentEffectManager::Find<RegenEffect>(hero->selfBody);
+    ASSERT_TRUE(regen);
+    EXPECT_EQ(regen->healAmount, 5);
+
+    ASSERT_TRUE(hero->equipment->UnequipItem(hero->equipment->GetSlotByItem(rune.get())));
+    EXPECT_FALSE(EquipmentEffectManager::Find<RegenEffect>(hero->selfBody));
 }
 
 /// The shipped items that carry the hero-driven buffs give the numbers that their descriptions promise.
