@@ -21,12 +21,12 @@ std::string ItemName(const ItemPtr& item)
     return item && item->data ? item->data->itemName : std::string();
 }
 
-/// The number of group `base` with the increment of group `base + 1`, resolved by the item's quality.
-int QualityNumber(const engine::Match& match, int base, const ItemPtr& item)
+/// The number of group `base` with the increment of group `base + 1`, resolved by the item's quality; the caller
+/// bounds it before it becomes a whole number.
+float QualityNumber(const engine::Match& match, int base, const ItemPtr& item)
 {
     const float increment = match.Has(base + 1) ? engine::ParseFloat(match[base + 1]).value_or(0) : 0;
-    return static_cast<int>(
-        EquipmentEffect::GrowWithQuality(engine::ParseFloat(match[base]).value_or(0), increment, item));
+    return EquipmentEffect::GrowWithQuality(engine::ParseFloat(match[base]).value_or(0), increment, item);
 }
 
 } // namespace
@@ -79,8 +79,7 @@ void BattleStartBowAttackBuff::ParseAndAddEffectData(const std::string& modifier
     SourceData data{sourceItem};
     if (const auto match = bonusPattern.Search(modifiers)) {
         data.bonusMode = true;
-        data.bonus = static_cast<int>(
-            ReadNumber(static_cast<float>(QualityNumber(*match, 1, sourceItem)), 0, 1000, 0, "BattleBowAttack"));
+        data.bonus = static_cast<int>(ReadNumber(QualityNumber(*match, 1, sourceItem), 0, 1000, 0, "BattleBowAttack"));
         data.duration =
             static_cast<int>(ReadNumber(engine::ParseFloat((*match)[3]).value_or(0), 0, 1000, 0, "BattleBowAttack"));
         sources.push_back(data);
@@ -95,8 +94,7 @@ void BattleStartBowAttackBuff::ParseAndAddEffectData(const std::string& modifier
         Log::Warning("🏹 [BattleStartBowAttackBuff] 模式匹配失败! modifiers={}", modifiers);
         return;
     }
-    data.shoot = static_cast<int>(
-        ReadNumber(static_cast<float>(QualityNumber(*match, 1, sourceItem)), 0, 20, 0, "BattleBowAttack"));
+    data.shoot = static_cast<int>(ReadNumber(QualityNumber(*match, 1, sourceItem), 0, 20, 0, "BattleBowAttack"));
     sources.push_back(data);
     Recount();
     Log::Info("🏹 [BattleBowAttackBuff] 解析射击模式: +{}次射击 (累计: {}次)", data.shoot, shootCount);
