@@ -263,13 +263,14 @@ void MythicEffectHelper::RemoveMythicEffects(const ItemPtr& item, Ref<Character>
 {
     if (!item || !item->HasMythicEffect())
         return;
+    const std::string modifiers = item->GetMythicModifiers().value_or("");
+    // Nothing was applied and the item names no text: there is nothing to take off.
+    if (modifiers.empty() && !Store::Get<AppliedSources<MythicEffectHelper>>().Find(item))
+        return;
     const std::string key = GetMythicKey(item.get());
     Log::Info("🔴 [MythicEffectHelper] 移除神话效果: {}, key={}", ItemName(item.get()), key);
     CharacterData* data = DataOf(character);
-    if (TakeRemembered<MythicEffectHelper>(item, data, body, hero))
-        return;
-    const std::string modifiers = item->GetMythicModifiers().value_or("");
-    if (modifiers.empty())
+    if (TakeRemembered<MythicEffectHelper>(item, data, body, hero) || modifiers.empty())
         return;
     if (data)
         CharacterDataEx::RemoveModifiers(*data, key, DistinctProperties(modifiers));

@@ -66,7 +66,6 @@ Ref<Hero> Hero::Init(Ref<Body> body)
     backpack = std::make_shared<Inventory>("背包", DefaultBackpackMaxWeight, DefaultBackpackSlots);
     backpack->isPlayerInventory = true;
     equipment = MakeEquipment(Unbounded);
-    ReactToWornItems();
     quickbar = std::make_shared<Quickbar>(backpack);
     if (body) {
         body->SetFaceRight(true);
@@ -87,13 +86,9 @@ std::shared_ptr<HeroInventory> Hero::MakeEquipment(float maxWeight)
     auto made = std::make_shared<HeroInventory>("装备栏", maxWeight, HeroInventory::DefaultSlotCount);
     made->BindOwner(selfBody ? selfBody->character() : Ref<Character>());
     made->BindHero(this);
+    made->OnItemAdded.Add(this, &Hero::OnEquipmentItemAdded);
+    made->OnItemRemoved.Add(this, &Hero::OnEquipmentItemRemoved);
     return made;
-}
-
-void Hero::ReactToWornItems()
-{
-    equipment->OnItemAdded.Add(this, &Hero::OnEquipmentItemAdded);
-    equipment->OnItemRemoved.Add(this, &Hero::OnEquipmentItemRemoved);
 }
 
 void Hero::WatchWeight()
@@ -150,8 +145,8 @@ void Hero::OnApplyData(const HeroSaveData& data)
     // What the old equipment installed goes with it; the restored items install theirs again below.
     if (equipment)
         for (const auto& [slot, worn] : equipment->GetAllEquippedItems())
-            if (worn)
-                OnEquipmentItemRemoved(worn);
+            if (worn && worn->data)
+                ReactToEquipment(worn, false);
 
     backpack = std::make_shared<Inventory>("背包", savedBackpack ? savedBackpack->maxWeight : DefaultBackpackMaxWeight,
                                            savedBackpack ? savedBackpack->maxSlots : DefaultBackpackSlots);
@@ -175,11 +170,9 @@ void Hero::OnApplyData(const HeroSaveData& data)
         item->quantity = quantity;
         backpack->AddItem(item);
     }
-    // The import has put the items in their slots unheard: each worn one installs its effects once, here.
-    ReactToWornItems();
     for (const auto& [slot, worn] : equipment->GetAllEquippedItems())
-        if (worn)
-            OnEquipmentItemAdded(worn);
+        if (worn && worn->data)
+            ReactToEquipment(worn, true);
     quickbar = std::make_shared<Quickbar>(backpack);
     if (data.quickbar) {
         const QuickbarData followed = FollowSavedStacks(*data.quickbar, savedBackpack, *backpack);

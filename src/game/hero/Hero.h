@@ -120,8 +120,6 @@ protected:
 
 private:
     std::shared_ptr<HeroInventory> MakeEquipment(float maxWeight);
-    /// What is put on or taken off the equipment from now on installs or removes its effects.
-    void ReactToWornItems();
     void WatchWeight();
     void Unwatch();
     void ApplyCurrentTalent();
@@ -131,10 +129,14 @@ private:
     void CheckCritEveryNEffect(const ItemPtr& item, const std::string& modifiers, bool isAdding);
     void CheckStatConvertEffect(const ItemPtr& item, const std::string& modifiers, bool isAdding);
     void CheckHealOnBattleEndEffect(const std::string& modifiers, bool isAdding);
-    void CheckPoisonAndSlowOnHitEffects(const std::string& modifiers, bool isAdding);
+    void CheckPoisonOnHitEffect(const std::string& modifiers, bool isAdding);
+    void CheckSlowOnHitEffect(const std::string& modifiers, bool isAdding);
     void ApplyQualityEffects(const ItemPtr& item, bool isAdding);
     void EnsureOnHitEffectBuff();
     void TryRemoveOnHitEffectBuff();
+    /// Adds or removes one on-hit source of the item, when its entry gave values.
+    template <class Values, class Operation>
+    void ChangeOnHitSource(const std::optional<Values>& values, Operation add, Operation remove, bool isAdding);
     /// The first worn item other than `except` whose row names the entry that `parse` reads.
     template <class Parse>
     ItemPtr FirstWornWith(const ItemPtr& except, Parse&& parse) const;

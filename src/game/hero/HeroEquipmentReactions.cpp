@@ -13,6 +13,8 @@
 #include "game/hero/Hero.h"
 #include "game/items/HeroInventory.h"
 
+#include <tuple>
+
 namespace ringpath::game {
 namespace {
 
@@ -46,13 +48,14 @@ std::optional<int> Hero::ParseHealOnBattleEnd(std::string_view modifiers)
 
 void Hero::OnEquipmentItemAdded(const ItemPtr& item)
 {
-    if (item && item->data)
+    // A restore puts each worn item on once itself, after the import has filled the slots.
+    if (item && item->data && !restoring)
         ReactToEquipment(item, true);
 }
 
 void Hero::OnEquipmentItemRemoved(const ItemPtr& item)
 {
-    if (item && item->data)
+    if (item && item->data && !restoring)
         ReactToEquipment(item, false);
 }
 
@@ -80,8 +83,10 @@ void Hero::ReactToEquipment(const ItemPtr& item, bool isAdding)
         }
     }
     ApplyQualityEffects(item, isAdding);
-    if (!modifiers.empty())
-        CheckPoisonAndSlowOnHitEffects(modifiers, isAdding);
+    if (!modifiers.empty()) {
+        CheckPoisonOnHitEffect(modifiers, isAdding);
+        CheckSlowOnHitEffect(modifiers, isAdding);
+    }
 }
 
 void Hero::ApplyQualityEffects(const ItemPtr& item, bool isAdding)
@@ -128,49 +133,43 @@ void Hero::TryRemoveOnHitEffectBuff()
         DestroyNow(onHitEffectBuff);
 }
 
+template <class Values, class Operation>
+void Hero::ChangeOnHitSource(const std::optional<Values>& values, Operation add, Operation remove, bool isAdding)
+{
+    if (!values)
+        return;
+    if (isAdding)
+        EnsureOnHitEffectBuff();
+    if (onHitEffectBuff)
+        std::apply([&](auto... numbers) { ((*onHitEffectBuff).*(isAdding ? add : remove))(numbers...); }, *values);
+    if (!isAdding)
+        TryRemoveOnHitEffectBuff();
+}
+
 void Hero::CheckOnHitEffects(const ItemPtr&, const std::string& modifiers, bool isAdding)
 {
     using Buff = OnHitEffectBuff;
-    using Pair = Buff::Pair;
-    const std::pair<std::optional<Pair>, std::pair<void (Buff::*)(int, int), void (Buff::*)(int, int)>> kinds[] = {
-        {Buff::ParseBurnOnHit(modifiers), {&Buff::AddBurnEffect, &Buff::RemoveBurnEffect}},
-        {Buff::ParseWeakenOnHit(modifiers), {&Buff::AddWeakenOnHitEffect, &Buff::RemoveWeakenOnHitEffect}},
-        {Buff::ParseHasteOnHit(modifiers), {&Buff::AddHasteOnHitEffect, &Buff::RemoveHasteOnHitEffect}},
-        {Buff::ParseSlowOnTakeDamage(modifiers),
-         {&Buff::AddSlowOnTakeDamageEffect, &Buff::RemoveSlowOnTakeDamageEffect}},
-    };
-    for (const auto& [values, operations] : kinds) {
-        if (!values)
-            continue;
-        if (isAdding)
-            EnsureOnHitEffectBuff();
-        if (onHitEffectBuff)
-            ((*onHitEffectBuff).*(isAdding ? operations.first : operations.second))((*values)[0], (*values)[1]);
-        if (!isAdding)
-            TryRemoveOnHitEffectBuff();
-    }
+    ChangeOnHitSource(Buff::ParseBurnOnHit(modifiers), &Buff::AddBurnEffect, &Buff::RemoveBurnEffect, isAdding);
+    ChangeOnHitSource(Buff::ParseWeakenOnHit(modifiers), &Buff::AddWeakenOnHitEffect, &Buff::RemoveWeakenOnHitEffect,
+                      isAdding);
+    ChangeOnHitSource(Buff::ParseHasteOnHit(modifiers), &Buff::AddHasteOnHitEffect, &Buff::RemoveHasteOnHitEffect,
+                      isAdding);
+    ChangeOnHitSource(Buff::ParseSlowOnTakeDamage(modifiers), &Buff::AddSlowOnTakeDamageEffect,
+                      &Buff::RemoveSlowOnTakeDamageEffect, isAdding);
 }
 
-void Hero::CheckPoisonAndSlowOnHitEffects(const std::string& modifiers, bool isAdding)
+void Hero::CheckPoisonOnHitEffect(const std::string& modifiers, bool isAdding)
 {
-    if (const std::optional<OnHitEffectBuff::Triple> poison = OnHitEffectBuff::ParsePoisonOnHit(modifiers)) {
-        if (isAdding)
-            EnsureOnHitEffectBuff();
-        if (onHitEffectBuff && isAdding)
-            onHitEffectBuff->AddPoisonOnHitEffect((*poison)[0], (*poison)[1], (*poison)[2]);
-        else if (onHitEffectBuff)
-            onHitEffectBuff->RemovePoisonOnHitEffect((*poison)[0], (*poison)[1], (*poison)[2]);
-    }
-    if (const std::optional<OnHitEffectBuff::Pair> slow = OnHitEffectBuff::ParseSlowOnHit(modifiers)) {
-        if (isAdding)
-            EnsureOnHitEffectBuff();
-        if (onHitEffectBuff && isAdding)
-            onHitEffectBuff->AddSlowOnHitEffect((*slow)[0], (*slow)[1]);
-        else if (onHitEffectBuff)
-            onHitEffectBuff->RemoveSlowOnHitEffect((*slow)[0], (*slow)[1]);
-    }
-    if (!isAdding)
-        TryRemoveOnHitEffectBuff();
+    using Buff = OnHitEffectBuff;
+    ChangeOnHitSource(Buff::ParsePoisonOnHit(modifiers), &Buff::AddPoisonOnHitEffect, &Buff::RemovePoisonOnHitEffect,
+                      isAdding);
+}
+
+void Hero::CheckSlowOnHitEffect(const std::string& modifiers, bool isAdding)
+{
+    using Buff = OnHitEffectBuff;
+    ChangeOnHitSource(Buff::ParseSlowOnHit(modifiers), &Buff::AddSlowOnHitEffect, &Buff::RemoveSlowOnHitEffect,
+                      isAdding);
 }
 
 template <class Parse>
@@ -191,9 +190,16 @@ void Hero::ReinstallSingleBuff(Ref<Buff>& installed, const ItemPtr& item, const 
         return;
     ItemPtr source = item;
     if (!isAdding) {
+        // A buff that another worn item made stays as it is, its count or state included.
+        if (installed && installed->item && installed->item != item && equipment &&
+            equipment->GetSlotByItem(installed->item.get()) != HeroSlotType::None)
+            return;
         DestroyNow(installed);
-        // Another worn item with the entry keeps the buff; two never stack.
-        source = FirstWornWith(item, [](const std::string& other) { return Buff::Parse(other).has_value(); });
+        // Another worn item with the entry keeps the buff; two never stack. A restore takes the whole old equipment
+        // off, so nothing of it comes back: the restored items install their own.
+        source = restoring
+                     ? nullptr
+                     : FirstWornWith(item, [](const std::string& other) { return Buff::Parse(other).has_value(); });
     }
     if (source && !installed) {
         installed = selfBody->GetNode()->Add<Buff>();

@@ -2,10 +2,13 @@
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/config/DataManager.h"
+#include "game/config/MythicEffectManager.h"
 #include "game/effects/EquipmentEffectManager.h"
+#include "game/effects/defensive/BlockEffect.h"
 #include "game/effects/itembuffs/ItemStatBuffs.h"
 #include "game/effects/itembuffs/OnHitEffectBuff.h"
 #include "game/effects/sustain/LifeStealEffect.h"
+#include "game/effects/sustain/RegenEffect.h"
 #include "game/hero/Hero.h"
 #include "game/items/EnchantmentData.h"
 #include "game/items/HeroInventory.h"
@@ -60,7 +63,7 @@ protected:
     void LayContent() override
     {
         AddContent("configData/ItemConfig.txt",
-                   "FixRing&&装备&Ring&0&LowHpAttack:+5,HealOnBattleEnd:+10%,BurnOnHit:+30+5&0&&10&1&0&1&0\n"
+                   "FixRing&&装备&Ring&0&LowHpAttack:+5,HealOnBattleEnd:+10%,BurnOnHit:+30+5,Block:20&0&&10&1&0&1&0\n"
                    "FixHelmet&&装备&Head&0&LowHpAttack:+7,HealOnBattleEnd:+5%,BurnOnHit:+30+5&0&&10&1&0&1&0\n"
                    "FixSword&&装备&LeftHand&0&StatConvert:Defense:Attack:2&0&&10&1&0&1&0\n"
                    "FixBlade&&装备&RightHand&0&StatConvert:Defense:Attack:5&0&&10&1&0&1&0\n"
@@ -80,6 +83,12 @@ TEST_F(HeroEquipmentReactionsTest, ABuffThatAnotherWornItemNamesComesBackFromTha
     ASSERT_TRUE(hero->onHitEffectBuff);
     EXPECT_EQ(hero->onHitEffectBuff->burnEffects.size(), 2u);
 
+    // Taking off the item that did not make the buff leaves that very buff, with its state.
+    const Ref<LowHpAttackBuff> fromRing = hero->lowHpAttackBuff;
+    hero->equipment->UnequipItem(HeroSlotType::Head);
+    EXPECT_EQ(hero->lowHpAttackBuff, fromRing);
+    ASSERT_TRUE(hero->ReceiveItem(helmet));
+
     hero->equipment->UnequipItem(HeroSlotType::Ring);
     ASSERT_TRUE(hero->lowHpAttackBuff);
     EXPECT_EQ(hero->lowHpAttackBuff->attackBonus, 7);
@@ -90,6 +99,30 @@ TEST_F(HeroEquipmentReactionsTest, ABuffThatAnotherWornItemNamesComesBackFromTha
     EXPECT_FALSE(hero->lowHpAttackBuff);
     EXPECT_FALSE(hero->onHitEffectBuff);
     EXPECT_EQ(hero->selfBody->healOnBattleEndPercent, 0);
+}
+
+// A restore takes the old equipment off and puts the saved items on: the buff then belongs to a restored item, and
+// taking the restored items off ends it.
+TEST_F(HeroEquipmentReactionsTest, ARestoredOutfitOwnsItsBuffsAndTakesThemOffAgain)
+{
+    ASSERT_TRUE(hero->ReceiveItem(Make("FixRing")));
+    ASSERT_TRUE(hero->ReceiveItem(Make("FixHelmet")));
+    hero->ApplyData(hero->CaptureData());
+    ASSERT_TRUE(hero->lowHpAttackBuff);
+    EXPECT_NE(hero->equipment->GetSlotByItem(hero->lowHpAttackBuff->item.get()), HeroSlotType::None);
+    // Each restored item is put on once.
+    EXPECT_EQ(hero->selfBody->healOnBattleEndPercent, 15);
+    EXPECT_EQ(hero->onHitEffectBuff->burnEffects.size(), 2u);
+    const Ref<BlockEffect> block = EquipmentEffectManager::Find<BlockEffect>(hero->selfBody);
+    ASSERT_TRUE(block);
+    EXPECT_FLOAT_EQ(block->Chance(), 0.2f);
+
+    hero->equipment->UnequipItem(HeroSlotType::Ring);
+    hero->equipment->UnequipItem(HeroSlotType::Head);
+    EXPECT_FALSE(block->HasData());
+    EXPECT_FALSE(hero->lowHpAttackBuff);
+    EXPECT_FALSE(hero->onHitEffectBuff);
+    EXPECT_FALSE(Data().Find(PropertyType::Attack)->Contains(LowHpAttackBuff::BuffKey));
 }
 
 TEST_F(HeroEquipmentReactionsTest, TakingOffAConversionEndsThatItemsOwnAndTheOtherRecomputes)
@@ -145,6 +178,27 @@ TEST_F(HeroEquipmentReactionsTest, LegendaryAndMythicItemsGiveTheirEnchantmentAn
         EXPECT_EQ(Data().Attack(), 10) << EnumName(quality);
         EXPECT_EQ(Data().Defense(), 10) << EnumName(quality);
     }
+}
+
+// A mythic item's own effect comes first, so that an enchantment naming the same class never displaces it; each
+// comes off with its own source.
+TEST_F(HeroEquipmentReactionsTest, AMythicItemsEffectHoldsBesideAnEnchantmentOfTheSameClass)
+{
+    AddContent("configData/MythicEffectConfig.csv", "effectKey,modifierFormat,value,description,weight\n"
+                                                    "mending,Regen:{0},5,愈合：每回合回复5生命,1\n");
+    MythicEffectManager::Init();
+    const ItemPtr rune = Make("FixRune", 1, BlueprintQuality::Mythic);
+    rune->mythicEffectKey = "mending";
+    rune->enchantment = std::make_shared<EnchantmentData>();
+    rune->enchantment->slots = {{EnchantPropertyType::Regen, 1, 3}};
+    rune->enchantment->totalEnchantCount = 1;
+    ASSERT_TRUE(hero->ReceiveItem(rune));
+    const Ref<RegenEffect> regen = EquipmentEffectManager::Find<RegenEffect>(hero->selfBody);
+    ASSERT_TRUE(regen);
+    EXPECT_EQ(regen->healAmount, 5);
+
+    ASSERT_TRUE(hero->equipment->UnequipItem(hero->equipment->GetSlotByItem(rune.get())));
+    EXPECT_FALSE(EquipmentEffectManager::Find<RegenEffect>(hero->selfBody));
 }
 
 /// The shipped items that carry the hero-driven buffs give the numbers that their descriptions promise.

@@ -27,12 +27,6 @@ std::optional<std::array<int, N>> ParseNumbers(const Regex& pattern, std::string
     return numbers;
 }
 
-/// "Name:S@R" with increments accepted and ignored.
-std::string StacksAtRounds(std::string_view name)
-{
-    return EquipmentEffect::WithNameBoundary(std::string(name) + R"(:(\d+)(?:\(\+\d+\))?@(\d+)(?:\(\+\d+\))?)");
-}
-
 template <std::size_t N>
 void RemoveFirst(std::vector<std::array<int, N>>& list, const std::array<int, N>& tuple)
 {
@@ -58,38 +52,37 @@ bool Apply(const Ref<Body>& from, const Ref<Body>& to, BuffID id, int level, flo
 
 std::optional<OnHitEffectBuff::Pair> OnHitEffectBuff::ParseBurnOnHit(std::string_view modifiers)
 {
-    static const Regex pattern(WithNameBoundary(R"(BurnOnHit:\+(\d+)(?:\(\+\d+\))?\+(\d+)(?:\(\+\d+\))?)"));
+    static const Regex pattern(WithNameBoundary(BurnOnHitPattern));
     return ParseNumbers<2>(pattern, modifiers);
 }
 
 std::optional<OnHitEffectBuff::Pair> OnHitEffectBuff::ParseWeakenOnHit(std::string_view modifiers)
 {
-    static const Regex pattern(StacksAtRounds("WeakenOnHit"));
+    static const Regex pattern(WithNameBoundary(WeakenOnHitPattern));
     return ParseNumbers<2>(pattern, modifiers);
 }
 
 std::optional<OnHitEffectBuff::Pair> OnHitEffectBuff::ParseHasteOnHit(std::string_view modifiers)
 {
-    static const Regex pattern(StacksAtRounds("HasteOnHit"));
+    static const Regex pattern(WithNameBoundary(HasteOnHitPattern));
     return ParseNumbers<2>(pattern, modifiers);
 }
 
 std::optional<OnHitEffectBuff::Pair> OnHitEffectBuff::ParseSlowOnTakeDamage(std::string_view modifiers)
 {
-    static const Regex pattern(StacksAtRounds("SlowOnTakeDamage"));
+    static const Regex pattern(WithNameBoundary(SlowOnTakeDamagePattern));
     return ParseNumbers<2>(pattern, modifiers);
 }
 
 std::optional<OnHitEffectBuff::Pair> OnHitEffectBuff::ParseSlowOnHit(std::string_view modifiers)
 {
-    static const Regex pattern(StacksAtRounds("SlowOnHit"));
+    static const Regex pattern(WithNameBoundary(SlowOnHitPattern));
     return ParseNumbers<2>(pattern, modifiers);
 }
 
 std::optional<OnHitEffectBuff::Triple> OnHitEffectBuff::ParsePoisonOnHit(std::string_view modifiers)
 {
-    static const Regex pattern(
-        WithNameBoundary(R"(Poison(?:OnHit)?:(\d+)(?:\(\+\d+\))?:(\d+)(?:\(\+\d+\))?:(\d+)(?:\(\+\d+\))?)"));
+    static const Regex pattern(WithNameBoundary(PoisonOnHitPattern));
     return ParseNumbers<3>(pattern, modifiers);
 }
 

@@ -16,6 +16,17 @@ public:
     using Pair = std::array<int, 2>;
     using Triple = std::array<int, 3>;
 
+    // The entries, searched anywhere in an item's modifiers (at a name boundary); an increment "(+G)" after a number
+    // is accepted and ignored.
+    static constexpr std::string_view BurnOnHitPattern = R"(BurnOnHit:\+(\d+)(?:\(\+\d+\))?\+(\d+)(?:\(\+\d+\))?)";
+    static constexpr std::string_view WeakenOnHitPattern = R"(WeakenOnHit:(\d+)(?:\(\+\d+\))?@(\d+)(?:\(\+\d+\))?)";
+    static constexpr std::string_view HasteOnHitPattern = R"(HasteOnHit:(\d+)(?:\(\+\d+\))?@(\d+)(?:\(\+\d+\))?)";
+    static constexpr std::string_view SlowOnTakeDamagePattern =
+        R"(SlowOnTakeDamage:(\d+)(?:\(\+\d+\))?@(\d+)(?:\(\+\d+\))?)";
+    static constexpr std::string_view PoisonOnHitPattern =
+        R"(Poison(?:OnHit)?:(\d+)(?:\(\+\d+\))?:(\d+)(?:\(\+\d+\))?:(\d+)(?:\(\+\d+\))?)";
+    static constexpr std::string_view SlowOnHitPattern = R"(SlowOnHit:(\d+)(?:\(\+\d+\))?@(\d+)(?:\(\+\d+\))?)";
+
     static std::optional<Pair> ParseBurnOnHit(std::string_view modifiers);
     static std::optional<Pair> ParseWeakenOnHit(std::string_view modifiers);
     static std::optional<Pair> ParseHasteOnHit(std::string_view modifiers);
