@@ -215,14 +215,14 @@ void EquipmentEffect::BindToOwnerBattle()
     followsBattle = true;
     ListenToBattleStart();
     if (owner)
-        BindBattle(owner->battle());
+        BindToBattle(owner->battle());
 }
 
-void EquipmentEffect::BindBattle(Ref<Battle> battle)
+void EquipmentEffect::BindToBattle(Ref<Battle> battle)
 {
-    if (!battle || battle == boundBattle)
+    if (!battle || battle == currentBattle)
         return;
-    if (const Ref<Battle> previous = std::exchange(boundBattle, battle))
+    if (const Ref<Battle> previous = std::exchange(currentBattle, battle))
         DetachFrom(*previous, this);
     OnBindBattle(*battle);
 }
@@ -230,7 +230,7 @@ void EquipmentEffect::BindBattle(Ref<Battle> battle)
 void EquipmentEffect::HearBattleStart(GameContext&)
 {
     if (followsBattle && owner)
-        BindBattle(owner->battle());
+        BindToBattle(owner->battle());
     OnBattleStart();
 }
 
@@ -312,7 +312,7 @@ void EquipmentEffect::DetachAll()
     hearsBattleStart = false;
     hearsOwnerActions = false;
     hearsAllActions = false;
-    if (const Ref<Battle> battle = std::exchange(boundBattle, nullptr))
+    if (const Ref<Battle> battle = std::exchange(currentBattle, nullptr))
         DetachFrom(*battle, this);
     if (owner)
         DetachFrom(*owner, this);

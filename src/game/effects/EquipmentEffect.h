@@ -150,7 +150,7 @@ protected:
     /// Binds now when the owner has a `Battle` component, and again at every battle start to the current one.
     void BindToOwnerBattle();
     /// The battle component bound to, or none.
-    Ref<Battle> BoundBattle() const { return boundBattle; }
+    Ref<Battle> CurrentBattle() const { return currentBattle; }
     /// Attach the handlers to the new component; those on the old one are already detached.
     virtual void OnBindBattle(Battle& /*battle*/) {}
 
@@ -171,14 +171,14 @@ private:
     void HearAction(GameContext& context, Ref<Body> actingBody);
     void HearAnyAction(GameContext& context, Ref<Body> actingBody);
     void HearBattleEnd(GameContext& context);
-    void BindBattle(Ref<Battle> battle);
+    void BindToBattle(Ref<Battle> battle);
     void DetachAll();
 
     bool followsBattle = false;
     bool hearsBattleStart = false;
     bool hearsOwnerActions = false;
     bool hearsAllActions = false;
-    Ref<Battle> boundBattle;
+    Ref<Battle> currentBattle;
     std::vector<std::pair<PropertyType, std::string>> addedStats;
     std::vector<std::string> shownLabels;
 

@@ -37,7 +37,7 @@ void TankingRuneEffect::Initialize(Ref<Body> body, Ref<Hero> wearer, const std::
     ListenToBattleStart();
     ListenToBattleEnd();
     BindToOwnerBattle();
-    if (BoundBattle())
+    if (CurrentBattle())
         ApplyEnemyDebuff();
     if (owner)
         ShowLabel(EFFECT_KEY, Format("挨打符文 减伤{0:P0} 敌攻速+{1:P0}", damageReduction, enemyAtkSpeedBonus));
