@@ -37,17 +37,10 @@ protected:
 
     Ref<Hero> MakeHero()
     {
-        const Ref<Node> node = Spawn("{}");
-        const Ref<Body> body = node->Add<Body>();
-        const Ref<Character> character = node->Add<Character>();
-        CharacterData data;
-        for (const auto [type, value] : {std::pair{PropertyType::MaxHealth, 100.0f},
-                                         {PropertyType::Attack, 10.0f},
-                                         {PropertyType::Defense, 10.0f},
-                                         {PropertyType::Crit, 0.0f}})
-            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
-        character->Init(Character::PlayerCamp, std::move(data));
-        return node->Add<Hero>()->Init(body);
+        return ItemFixture::MakeHero({{PropertyType::MaxHealth, 100.0f},
+                                      {PropertyType::Attack, 10.0f},
+                                      {PropertyType::Defense, 10.0f},
+                                      {PropertyType::Crit, 0.0f}});
     }
 
     CharacterData& Data() { return hero->selfBody->character()->data; }

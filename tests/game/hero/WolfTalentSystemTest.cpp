@@ -35,20 +35,12 @@ protected:
     /// The scene's hero, with 100 health, an attack of 10 and no defence.
     Ref<Hero> MakeHero()
     {
-        const Ref<Node> node = Spawn("{}");
-        const Ref<Body> body = node->Add<Body>();
-        const Ref<Character> character = node->Add<Character>();
-        CharacterData data;
-        for (const auto [type, value] : {std::pair{PropertyType::MaxHealth, 100.0f},
-                                         {PropertyType::Attack, 10.0f},
-                                         {PropertyType::Defense, 0.0f},
-                                         {PropertyType::AttackSpeed, 10.0f},
-                                         {PropertyType::Crit, 0.0f},
-                                         {PropertyType::CritDamageRatio, 2.0f}})
-            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
-        character->Init(Character::PlayerCamp, std::move(data));
-        // Without a player controller the scene's hero is the one hero in it.
-        return node->Add<Hero>()->Init(body);
+        return ItemFixture::MakeHero({{PropertyType::MaxHealth, 100.0f},
+                                      {PropertyType::Attack, 10.0f},
+                                      {PropertyType::Defense, 0.0f},
+                                      {PropertyType::AttackSpeed, 10.0f},
+                                      {PropertyType::Crit, 0.0f},
+                                      {PropertyType::CritDamageRatio, 2.0f}});
     }
 
     static void Own(WolfTalentType type)

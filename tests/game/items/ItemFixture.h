@@ -1,8 +1,15 @@
 #pragma once
 
+#include "game/combat/Body.h"
+#include "game/combat/Character.h"
+#include "game/combat/stats/AttributeSet.h"
 #include "game/config/PrefabManager.h"
+#include "game/hero/Hero.h"
 #include "game/items/ItemInstance.h"
 #include "support/EngineTest.h"
+
+#include <initializer_list>
+#include <utility>
 
 namespace ringpath::game {
 
@@ -48,6 +55,19 @@ protected:
     {
         AddContent(fmt::format("ScriptableObjects/ItemSO/{}/{}.yaml", type, name),
                    fmt::format("{{asset: ItemData, itemName: {}, itemType: {}, {}}}", name, type, fields));
+    }
+
+    /// The scene's hero on a body of its own, with those stats; without a player controller it is the one hero there.
+    Ref<Hero> MakeHero(std::initializer_list<std::pair<PropertyType, float>> stats)
+    {
+        const Ref<Node> node = Spawn("{}");
+        const Ref<Body> body = node->Add<Body>();
+        const Ref<Character> character = node->Add<Character>();
+        CharacterData data;
+        for (const auto& [type, value] : stats)
+            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
+        character->Init(Character::PlayerCamp, std::move(data));
+        return node->Add<Hero>()->Init(body);
     }
 
     static Ref<ItemData> Def(std::string_view name) { return PrefabManager::GetItemData(name); }
