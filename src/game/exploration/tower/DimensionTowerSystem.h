@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/hero/WolfTalentData.h"
+#include "game/hero/TeamMember.h"
 
 #include <string>
 #include <vector>
@@ -9,27 +9,6 @@
 namespace ringpath::game {
 
 class Body;
-
-/// One character of the tower's team, from a save slot or imported.
-struct TeamMemberData {
-    int slotIndex = 0;
-    int level = 1;
-    WolfTalentType wolfTalent{};
-    bool isMainCharacter = false;
-    bool isDimensionCharacter = false;
-    std::string dimensionName;
-};
-
-/// A save slot or an imported character as the team screens list it.
-struct SaveSlotPreview {
-    int slotIndex = 0;
-    bool hasData = false;
-    int level = 1;
-    WolfTalentType wolfTalent{};
-    bool isCurrentSlot = false;
-    bool isDimensionCharacter = false;
-    std::string dimensionAccountName;
-};
 
 /// The tower of dimensions' mode: a team of characters from other slots climbs the tower, and the highest floor is
 /// recorded across slots. It lives for the whole process.
