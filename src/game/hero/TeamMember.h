@@ -8,8 +8,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ringpath::game {
+
+struct EquipmentPreviewInfo;
 
 /// The talent's display name from the talent library, else the enumerator's name ("Normal").
 std::string TalentDisplayName(WolfTalentType type);
@@ -52,6 +55,8 @@ struct SaveSlotPreview {
     /// The account name (or "异次元角色") of an imported character, "当前角色" for the current slot, else "存档 N".
     std::string DisplayName() const;
     std::string TalentName() const { return TalentDisplayName(wolfTalent); }
+    /// One per equipped item in list order, leaving out empty entries and items without a definition.
+    std::vector<EquipmentPreviewInfo> GetEquipmentPreviews() const;
 };
 
 } // namespace ringpath::game
