@@ -1,5 +1,6 @@
 #include "game/exploration/tower/screens/TeamSlotItemUI.h"
 
+#include "engine/render/text/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -34,9 +35,9 @@ void TeamSlotItemUI::Setup(const SaveSlotPreview& preview, bool isSelected, bool
     _onDelete = std::move(onDelete);
 
     if (nameText)
-        nameText->SetText(isCurrent                                               ? std::string("当前角色")
+        nameText->SetText(isCurrent ? std::string("当前角色")
                           : preview.isDimensionCharacter || preview.hasData ? preview.TalentName()
-                                                                                  : std::string("空存档"));
+                                                                            : std::string("空存档"));
     if (levelText)
         levelText->SetText(preview.hasData ? fmt::format("Lv.{}", preview.level) : std::string());
     if (statusText) {
@@ -47,7 +48,7 @@ void TeamSlotItemUI::Setup(const SaveSlotPreview& preview, bool isSelected, bool
         else if (isSelected)
             statusText->SetText("<color=#00FF00>已选择</color>");
         else if (preview.isDimensionCharacter)
-            statusText->SetText("<color=#00BFFF>" + preview.DisplayName() + "</color>");
+            statusText->SetText("<color=#00BFFF>" + RichText::Escape(preview.DisplayName()) + "</color>");
         else
             statusText->SetText(fmt::format("存档 {}", preview.slotIndex + 1));
     }
@@ -76,7 +77,7 @@ std::string TeamSlotItemUI::StatusWhenPressable(bool selected) const
     if (selected)
         return "<color=#00FF00>已选择</color>";
     if (_isDimensionCharacter)
-        return "<color=#00BFFF>" + (_accountName.empty() ? std::string("异次元") : _accountName) + "</color>";
+        return "<color=#00BFFF>" + RichText::Escape(_accountName.empty() ? "异次元" : _accountName) + "</color>";
     return fmt::format("存档 {}", _slotIndex + 1);
 }
 
@@ -102,7 +103,7 @@ void TeamSlotItemUI::OnDeleteClick()
     if (!_isDimensionCharacter)
         return;
     const std::string name = _accountName.empty() ? std::string("异次元角色") : _accountName;
-    ConfirmCanvas::Show("删除异次元角色", "<color=#FFD700>确定要删除 " + name + " 吗？</color>",
+    ConfirmCanvas::Show("删除异次元角色", "<color=#FFD700>确定要删除 " + RichText::Escape(name) + " 吗？</color>",
                         {this, [this] {
                              if (_onDelete)
                                  _onDelete(_slotIndex);
