@@ -130,7 +130,7 @@ TEST_F(DimensionCharacterManagerTest, AnExportedCodeOpensWithOpensslAndGzipAndCa
     EXPECT_THAT(record.importTime, ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}"));
     ASSERT_TRUE(record.equipmentData);
     ASSERT_EQ(record.equipmentData->items.size(), 1u);
-    EXPECT_EQ(record.equipmentData->items[0]->itemName, "FixSword");
+    EXPECT_EQ(record.equipmentData->items[0]->SavedName(), "FixSword");
     // Only the level and the picked bonuses leave the slot.
     ASSERT_TRUE(record.levelData);
     EXPECT_EQ(record.levelData->level, 12);
