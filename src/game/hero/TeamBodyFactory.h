@@ -63,7 +63,7 @@ public:
     static void ApplyTalentSlots(HeroInventory& equipment, WolfTalentType type);
     static void ApplyTalentBonus(CharacterData* data, WolfTalentType type);
     static void ApplyLevelBonus(CharacterData* data, const HeroLevelSaveData* levelData);
-    static void ApplyEquipmentSpecialEffects(Ref<Body> body, const ItemInstance& item);
+    static void ApplyEquipmentSpecialEffects(Ref<Body> body, const ItemPtr& item);
 };
 
 } // namespace ringpath::game
