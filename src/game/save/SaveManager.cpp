@@ -324,14 +324,6 @@ void SaveManager::FlushPendingData()
     pendingData.clear();
 }
 
-std::optional<SaveManager::Records> SaveManager::ReadNewestSnapshot(int slotIndex) const
-{
-    const std::vector<Snapshot> snapshots = GetSnapshots(slotIndex);
-    if (snapshots.empty())
-        return std::nullopt;
-    return ReadSnapshot(SlotFolder(slotIndex) / snapshots.front().fileName, "[SaveManager] 跳过无法加载的模块：");
-}
-
 std::vector<Snapshot> SaveManager::GetSnapshots(int slotIndex) const
 {
     std::vector<Snapshot> snapshots;

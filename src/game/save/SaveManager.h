@@ -79,9 +79,6 @@ public:
     bool DeleteSnapshot(int slotIndex, std::string_view fileName) const;
     /// Whether the slot holds any ".es3" file, named as a snapshot or not.
     bool SlotHasData(int index) const;
-    /// The entries of any slot's newest snapshot, read as a load would read them; none without snapshots. Throws a
-    /// `FileError` or `FormatError` that says why a snapshot cannot be read. Changes nothing.
-    std::optional<OrderedMap<std::string, SavedRecord>> ReadNewestSnapshot(int slotIndex) const;
 
     int maxSnapshotsPerSlot = 30;
     int maxSlotCount = 10;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/KeyValueFile.h"
 #include "game/base/screens/bench/EquipmentPreviewItemUI.h"
 #include "game/combat/Body.h"
 #include "game/hero/DimensionCharacterManager.h"
@@ -22,23 +23,33 @@ RINGPATH_REGISTER(DimensionTowerSystem)
 
 namespace {
 
-/// What a team member and a preview read from a slot's newest snapshot. A missing entry keeps the default, an
-/// empty "Hero" record leaves no equipment.
+/// What a team member and a preview read from a slot's newest snapshot; a missing entry keeps the default.
 struct SlotSnapshotData {
     int level = 1;
     WolfTalentType wolfTalent = WolfTalentType::Normal;
     std::optional<InventoryData> equipmentData;
 };
 
-/// Fills `data` as far as it reads, so that a failure keeps what was read before it.
-void ReadSlotSnapshot(const OrderedMap<std::string, SavedRecord>& entries, SlotSnapshotData& data)
+/// Fills `data` as far as the file reads, so that a failure keeps what was read before it. Throws on damage.
+void ReadSlotSnapshot(const Path& file, SlotSnapshotData& data)
 {
-    if (const auto found = entries.find("HeroLevel"); found != entries.end() && !found->second.IsEmpty())
-        data.level = found->second.As<HeroLevelSaveData>().level;
-    if (const auto found = entries.find("WolfTalent"); found != entries.end() && !found->second.IsEmpty())
-        data.wolfTalent = static_cast<WolfTalentType>(found->second.As<WolfTalentSaveData>().currentTalentType);
-    if (const auto found = entries.find("Hero"); found != entries.end() && !found->second.IsEmpty())
-        data.equipmentData = found->second.As<HeroSaveData>().equipment;
+    const KeyValueFile snapshot = KeyValueFile::Load(file);
+    if (snapshot.Has("HeroLevel"))
+        data.level = snapshot.Get<HeroLevelSaveData>("HeroLevel").level;
+    if (snapshot.Has("WolfTalent"))
+        data.wolfTalent = static_cast<WolfTalentType>(snapshot.Get<WolfTalentSaveData>("WolfTalent").currentTalentType);
+    if (snapshot.Has("Hero"))
+        data.equipmentData = snapshot.Get<HeroSaveData>("Hero").equipment;
+}
+
+/// The newest snapshot file of a slot, or none.
+std::optional<std::pair<Path, Snapshot>> NewestSnapshot(int slotIndex)
+{
+    const Ref<SaveManager> saves = SaveManager::Instance();
+    const std::vector<Snapshot> snapshots = saves->GetSnapshots(slotIndex);
+    if (snapshots.empty())
+        return std::nullopt;
+    return std::pair{saves->GetSlotPath(slotIndex) / snapshots.front().fileName, snapshots.front()};
 }
 
 std::optional<InventoryData> WornEquipment(const Ref<Hero>& hero)
@@ -161,15 +172,13 @@ SaveSlotPreview DimensionTowerSystem::SaveSlotPreviewOf(int slotIndex) const
         preview.lastPlayTime = "当前游戏";
         return preview;
     }
-    const std::vector<Snapshot> snapshots = saves->GetSnapshots(slotIndex);
-    if (snapshots.empty())
+    const auto newest = NewestSnapshot(slotIndex);
+    if (!newest)
         return preview;
     SlotSnapshotData read;
     try {
-        const auto entries = saves->ReadNewestSnapshot(slotIndex);
-        if (entries)
-            ReadSlotSnapshot(*entries, read);
-        preview.lastPlayTime = snapshots.front().timestamp.ToString("yyyy-MM-dd HH:mm");
+        ReadSlotSnapshot(newest->first, read);
+        preview.lastPlayTime = newest->second.timestamp.ToString("yyyy-MM-dd HH:mm");
     } catch (const std::exception& error) {
         Log::Warning("[DimensionTower] 加载存档{0}预览失败: {1}", slotIndex + 1, error.what());
         read.level = 1;
@@ -198,11 +207,11 @@ std::optional<TeamMemberData> DimensionTowerSystem::LoadMember(int slotIndex) co
     }
     // The current slot too is read from its newest snapshot: the team is what the slots last saved.
     try {
-        const auto entries = SaveManager::Instance()->ReadNewestSnapshot(slotIndex);
-        if (!entries)
+        const auto newest = NewestSnapshot(slotIndex);
+        if (!newest)
             return std::nullopt;
         SlotSnapshotData read;
-        ReadSlotSnapshot(*entries, read);
+        ReadSlotSnapshot(newest->first, read);
         return TeamMemberData{.slotIndex = slotIndex,
                               .level = read.level,
                               .wolfTalent = read.wolfTalent,
