@@ -6,6 +6,7 @@
 #include "game/config/DataManager.h"
 #include "game/hero/DimensionCharacterManager.h"
 #include "game/hero/HeroLevelSystem.h"
+#include "game/hero/WolfTalentEffectSystem.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/ItemFixture.h"
 #include "game/save/SaveManager.h"
@@ -149,6 +150,15 @@ TEST_F(TeamBodyFactoryTest, AnImportedMemberBuildsFromItsOwnRecordAndSkipsUnknow
         EXPECT_TRUE(equipment->IsSlotAvailable(opened)) << EnumName(opened);
     EXPECT_FALSE(equipment->GetEquippedItem(HeroSlotType::LeftHand));
     EXPECT_FLOAT_EQ(rune->character()->data.Health(), rune->character()->data.MaxHealth());
+
+    // The talent's stats, the dodge as the hero gets it, and nothing of its battle effects.
+    const TeamMemberData ghost{.slotIndex = -3, .wolfTalent = WolfTalentType::Ghost, .isDimensionCharacter = true};
+    const Ref<Body> shade = TeamBodyFactory::CreateTeamBody(&ghost);
+    ASSERT_TRUE(shade);
+    EXPECT_FLOAT_EQ(shade->character()->data.Dodge(), plain.Dodge() + 25);
+    EXPECT_FLOAT_EQ(shade->character()->data.MaxHealth(), plain.MaxHealth() * 0.6f);
+    EXPECT_FLOAT_EQ(shade->character()->data.Health(), shade->character()->data.MaxHealth());
+    EXPECT_FALSE(shade->GetNode()->Get<WolfTalentEffectSystem>());
 }
 
 TEST_F(TeamBodyFactoryTest, APreviewBodyComesFromTheSlotOrTheImportedCharacter)
