@@ -171,8 +171,8 @@ std::optional<std::string> DimensionCharacterManager::ExportCurrentCharacter()
         record.importTime = NowText();
 
         const CharacterCode::Sealed sealed = CharacterCode::Seal(ToJson(record), CodePassword());
-        Log::Info("[DimensionCharacter] 导出成功: {}, Lv.{}, 原始={}字节, 压缩后={}字节", record.accountName, record.level,
-                  sealed.jsonSize, sealed.packedSize);
+        Log::Info("[DimensionCharacter] 导出成功: {}, Lv.{}, 原始={}字节, 压缩后={}字节", record.accountName,
+                  record.level, sealed.jsonSize, sealed.packedSize);
         return sealed.code;
     } catch (const std::exception& error) {
         Log::Error("[DimensionCharacter] 导出失败: {}", error.what());

@@ -151,7 +151,8 @@ TEST_F(DimensionCharacterManagerTest, CodesMadeWithOpensslImportWithOrWithoutGzi
     tools.Write("plain.json", Json("feedf00d", 31));
     const std::string seal = std::string("openssl rand 16 > iv && IV=$(od -An -tx1 iv | tr -d ' \\n') && ") + ToolKey +
                              " && openssl enc -aes-128-cbc -K $KEY -iv $IV -in ";
-    const std::string packed = tools.Run("gzip -c packed.json > packed && " + seal + "packed -out body && cat iv body | base64 -w0");
+    const std::string packed =
+        tools.Run("gzip -c packed.json > packed && " + seal + "packed -out body && cat iv body | base64 -w0");
     const std::string plain = tools.Run(seal + "plain.json -out body && cat iv body | base64 -w0");
 
     EXPECT_EQ(Import(packed), "");

@@ -72,8 +72,8 @@ protected:
 
 TEST_F(TeamBodyFactoryTest, ASlotMemberWearsItsTalentLevelAndEquipmentAtFullHealth)
 {
-    WriteSlot(1, HeroSaveData{.equipment = Worn()}, HeroLevelSaveData{.level = 8, .bonusAttack = 5, .bonusMaxHealth = 20},
-              WolfTalentType::Archer);
+    WriteSlot(1, HeroSaveData{.equipment = Worn()},
+              HeroLevelSaveData{.level = 8, .bonusAttack = 5, .bonusMaxHealth = 20}, WolfTalentType::Archer);
     const CharacterData plain = Plain();
 
     const TeamMemberData member{.slotIndex = 1};
@@ -90,8 +90,8 @@ TEST_F(TeamBodyFactoryTest, ASlotMemberWearsItsTalentLevelAndEquipmentAtFullHeal
     EXPECT_TRUE(equipment->rightHand2BowOnly);
     EXPECT_TRUE(equipment->IsSlotAvailable(HeroSlotType::RightHand2));
     EXPECT_TRUE(equipment->GetEquippedItem(HeroSlotType::LeftHand));
-    EXPECT_TRUE(WasLogged("[TeamBodyFactory] 应用等级加成: " + HeroLevelSystem::BonusModifiers({.bonusAttack = 5,
-                                                                                               .bonusMaxHealth = 20})));
+    EXPECT_TRUE(WasLogged("[TeamBodyFactory] 应用等级加成: " +
+                          HeroLevelSystem::BonusModifiers({.bonusAttack = 5, .bonusMaxHealth = 20})));
     EXPECT_TRUE(WasLogged("[TeamBodyFactory] 创建 Body: TeamMember_Slot2, 天赋=Archer, 等级=8"));
 
     body->GetNode()->DestroyNow();
