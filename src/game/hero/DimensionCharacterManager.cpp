@@ -84,9 +84,13 @@ HeroLevelSaveData ExportedLevelData()
 /// The record inside a code, made fit to store: an id, a level within bounds and a level record.
 std::optional<DimensionCharacterData> ReadCodeRecord(std::string_view json)
 {
-    const Data data = ParseJson(Text::WithoutByteOrderMark(json));
+    Data data = ParseJson(Text::WithoutByteOrderMark(json));
     if (!data.IsMap())
         return std::nullopt;
+    // Writers render a missing nested record as null, an empty object or an empty text: all three mean none.
+    for (const char* nested : {"equipmentData", "levelData"})
+        if (Data* entry = data.Find(nested); entry && entry->IsScalar() && entry->text.empty())
+            *entry = Data{.key = entry->key};
     auto record = FromData<DimensionCharacterData>(data);
     if (record.id.empty())
         record.id = NewCharacterId();
@@ -171,8 +175,8 @@ std::optional<std::string> DimensionCharacterManager::ExportCurrentCharacter()
         record.importTime = NowText();
 
         const CharacterCode::Sealed sealed = CharacterCode::Seal(ToJson(record), CodePassword());
-        Log::Info("[DimensionCharacter] 导出成功: {}, Lv.{}, 原始={}字节, 压缩后={}字节", record.accountName, record.level,
-                  sealed.jsonSize, sealed.packedSize);
+        Log::Info("[DimensionCharacter] 导出成功: {}, Lv.{}, 原始={}字节, 压缩后={}字节", record.accountName,
+                  record.level, sealed.jsonSize, sealed.packedSize);
         return sealed.code;
     } catch (const std::exception& error) {
         Log::Error("[DimensionCharacter] 导出失败: {}", error.what());

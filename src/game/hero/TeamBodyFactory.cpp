@@ -136,14 +136,13 @@ Ref<Body> TeamBodyFactory::CreateBodyFromSaveData(const FullSaveData& data, std:
         made = Instantiate(original, bodies ? bodies->bodiesParent() : nullptr, Keep::World);
         const Ref<Body> body = made->Get<Body>();
 
-        const auto talent = data.talentData ? static_cast<WolfTalentType>(data.talentData->currentTalentType)
-                                            : WolfTalentType::Normal;
+        const auto talent =
+            data.talentData ? static_cast<WolfTalentType>(data.talentData->currentTalentType) : WolfTalentType::Normal;
         const WolfTalentData* talentData = TalentData(talent);
         const std::string talentName =
             talentData && !talentData->talentName.empty() ? talentData->talentName : std::string("普通狼");
         made->SetName(data.isDimensionCharacter
-                          ? (data.dimensionName.empty() ? std::string("异次元") : data.dimensionName) + "_" +
-                                talentName
+                          ? (data.dimensionName.empty() ? std::string("异次元") : data.dimensionName) + "_" + talentName
                           : fmt::format("存档{}_{}", data.slotIndex + 1, talentName));
 
         body->Init(Character::PlayerCamp, original->Get<Character>()->data.DeepClone());

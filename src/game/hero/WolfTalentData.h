@@ -84,7 +84,8 @@ struct WolfTalentData {
     /// One coloured line per effect, for the talent screen.
     std::string GetEffectDescription() const;
     static std::string GetSlotDisplayName(HeroSlotType slot);
-    /// Closes the removed slots (their items go to `unequipTo`, or nowhere), opens the added ones and sets the bow rule.
+    /// Closes the removed slots (their items go to `unequipTo`, or nowhere), opens the added ones and sets the bow
+    /// rule.
     void ApplySlotLayout(HeroInventory& equipment, Inventory* unequipTo) const;
 
     RINGPATH_RECORD(WolfTalentData, talentType, talentName, description, icon, attackPercent, defensePercent,

@@ -151,7 +151,8 @@ TEST_F(DimensionCharacterManagerTest, CodesMadeWithOpensslImportWithOrWithoutGzi
     tools.Write("plain.json", Json("feedf00d", 31));
     const std::string seal = std::string("openssl rand 16 > iv && IV=$(od -An -tx1 iv | tr -d ' \\n') && ") + ToolKey +
                              " && openssl enc -aes-128-cbc -K $KEY -iv $IV -in ";
-    const std::string packed = tools.Run("gzip -c packed.json > packed && " + seal + "packed -out body && cat iv body | base64 -w0");
+    const std::string packed =
+        tools.Run("gzip -c packed.json > packed && " + seal + "packed -out body && cat iv body | base64 -w0");
     const std::string plain = tools.Run(seal + "plain.json -out body && cat iv body | base64 -w0");
 
     EXPECT_EQ(Import(packed), "");
@@ -210,9 +211,15 @@ TEST_F(DimensionCharacterManagerTest, ImportMendsTheIdTheLevelAndTheLevelRecord)
     EXPECT_EQ(Import(withoutId), "");
     EXPECT_EQ(Import(withoutId), "");
     EXPECT_EQ(Import(Code(Json("aaaaaaaa", 500))), "");
+    // A missing nested record may come as null, an empty object or an empty text.
+    EXPECT_EQ(Import(Code(Json("bbbbbbbb", 4, R"(,"equipmentData":null,"levelData":{})"))), "");
+    EXPECT_EQ(Import(Code(Json("cccccccc", 4, R"(,"equipmentData":"","levelData":"")"))), "");
 
     const auto& list = Manager().Characters;
-    ASSERT_EQ(list.size(), 3u);
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_FALSE(list[3].equipmentData);
+    EXPECT_FALSE(list[4].equipmentData);
+    EXPECT_EQ(list[4].levelData->level, 4);
     EXPECT_THAT(list[0].id, ::testing::MatchesRegex("[0-9a-f]{8}"));
     EXPECT_NE(list[0].id, list[1].id);
     EXPECT_EQ(list[0].level, 1);
