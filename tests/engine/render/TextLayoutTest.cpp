@@ -81,8 +81,9 @@ TEST(RichTextTest, TagsColourAndSizeRunsAndABrokenTagStaysText)
 
 TEST(RichTextTest, EscapedTextReadsBackAsItselfWithoutRuns)
 {
-    const char* names[] = {"",           "狼王",          "<color=#FF0000>红</color>", "</noparse><size=500>大",
-                           "a</noparse", "x</</noparse>", "<noparse>", "<<>>"};
+    const char* names[] = {
+        "",          "狼王", "<color=#FF0000>红</color>", "</noparse><size=500>大", "a</noparse", "x</</noparse>",
+        "<noparse>", "<<>>"};
     for (const char* name : names) {
         const RichText parsed = RichText::Parse(RichText::Escape(name));
         EXPECT_EQ(Text::Encode(parsed.characters), name);

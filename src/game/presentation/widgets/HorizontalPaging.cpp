@@ -2,8 +2,8 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 
 #include <algorithm>
 

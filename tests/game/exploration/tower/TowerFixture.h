@@ -56,9 +56,12 @@ protected:
 
     static void Import(std::string id, std::string accountName, WolfTalentType talent)
     {
-        DimensionCharacterManager::Instance()->Characters.push_back(
-            {.id = std::move(id), .accountName = std::move(accountName), .level = 30, .wolfTalent = talent,
-             .equipmentData = Worn(), .importTime = "2026-12-01 08:30"});
+        DimensionCharacterManager::Instance()->Characters.push_back({.id = std::move(id),
+                                                                     .accountName = std::move(accountName),
+                                                                     .level = 30,
+                                                                     .wolfTalent = talent,
+                                                                     .equipmentData = Worn(),
+                                                                     .importTime = "2026-12-01 08:30"});
     }
 };
 

@@ -35,7 +35,7 @@ void TeamSlotItemUI::Setup(const SaveSlotPreview& preview, bool isSelected, bool
     _onDelete = std::move(onDelete);
 
     if (nameText)
-        nameText->SetText(isCurrent ? std::string("当前角色")
+        nameText->SetText(isCurrent                                         ? std::string("当前角色")
                           : preview.isDimensionCharacter || preview.hasData ? preview.TalentName()
                                                                             : std::string("空存档"));
     if (levelText)
@@ -104,7 +104,8 @@ void TeamSlotItemUI::OnDeleteClick()
         return;
     const std::string name = _accountName.empty() ? std::string("异次元角色") : _accountName;
     ConfirmCanvas::Show("删除异次元角色", "<color=#FFD700>确定要删除 " + RichText::Escape(name) + " 吗？</color>",
-                        {this, [this] {
+                        {this,
+                         [this] {
                              if (_onDelete)
                                  _onDelete(_slotIndex);
                          }},
