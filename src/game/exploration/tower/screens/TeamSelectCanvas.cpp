@@ -14,6 +14,7 @@
 #include "game/hero/DimensionCharacterManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/TeamBodyFactory.h"
+#include "game/hero/screens/WidgetText.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/screens/HeroInventoryUI.h"
 #include "game/items/screens/InventoryCanvas.h"
@@ -35,25 +36,6 @@ constexpr int MinTeamSize = 2;
 void Message(const std::string& text)
 {
     PopMsgPanel::ShowMsg(text, 2, true);
-}
-
-void SetText(const OptionalRef<Label>& label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
-}
-
-void SetShown(const OptionalRef<Node>& node, bool shown)
-{
-    if (node)
-        node->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const OptionalRef<T>& component, bool shown)
-{
-    if (component)
-        component->GetNode()->SetActive(shown);
 }
 
 DimensionCharacterManager* CharacterManager()
@@ -90,11 +72,11 @@ void TeamSelectCanvas::OnCreate()
         if (button)
             button->onClick.Add(this, handler);
     if (exportCloseButton)
-        exportCloseButton->onClick.Add(this, [this] { SetShown(exportPanel, false); });
+        exportCloseButton->onClick.Add(this, [this] { SetShownIfAny(exportPanel, false); });
     if (importCloseButton)
-        importCloseButton->onClick.Add(this, [this] { SetShown(importPanel, false); });
-    SetShown(exportPanel, false);
-    SetShown(importPanel, false);
+        importCloseButton->onClick.Add(this, [this] { SetShownIfAny(importPanel, false); });
+    SetShownIfAny(exportPanel, false);
+    SetShownIfAny(importPanel, false);
     InitializeScrollButtons();
 }
 
@@ -113,10 +95,10 @@ void TeamSelectCanvas::Initialize(int maxTeamSize, Callback<void(std::vector<int
         inventory->SetOverride(nullptr, _itemTooltip);
 
     _selectedSlots.push_back(_currentSlotIndex);
-    SetText(titleText, "选择次元队友");
+    SetTextIfAny(titleText, "选择次元队友");
     const DimensionTowerSystem* tower = DimensionTowerSystem::Instance();
     const int highest = tower ? tower->GetHighestFloor() : 0;
-    SetText(highestFloorText, highest > 0 ? Format("历史最高: 第{0}层", highest) : std::string());
+    SetTextIfAny(highestFloorText, highest > 0 ? Format("历史最高: 第{0}层", highest) : std::string());
     Log::Info("[TeamSelectCanvas] 初始化，当前存档: {0}，最多 {1} 人", _currentSlotIndex, _maxTeamSize);
 
     RefreshSlotList();
@@ -233,17 +215,18 @@ void TeamSelectCanvas::ShowSlotDetails(int slotIndex)
         return;
     _focusedPreview = preview;
     if (slotIndex == _currentSlotIndex)
-        SetText(detailNameText, "<color=#FFD700>当前角色</color>");
+        SetTextIfAny(detailNameText, "<color=#FFD700>当前角色</color>");
     else if (preview->isDimensionCharacter)
-        SetText(detailNameText, "<color=#00BFFF>" + RichText::Escape(preview->DisplayName()) + "</color>");
+        SetTextIfAny(detailNameText, "<color=#00BFFF>" + RichText::Escape(preview->DisplayName()) + "</color>");
     else if (preview->hasData)
-        SetText(detailNameText, Format("存档 {0}", slotIndex + 1));
+        SetTextIfAny(detailNameText, Format("存档 {0}", slotIndex + 1));
     else
-        SetText(detailNameText, "<color=#666666>空存档</color>");
-    SetText(detailLevelText, preview->hasData ? Format("等级: Lv.{0}", preview->level) : std::string());
-    SetText(detailTalentText, preview->hasData ? "天赋: " + preview->TalentName() : std::string());
-    SetText(detailTimeText,
-            preview->hasData && !preview->lastPlayTime.empty() ? "最后游玩: " + preview->lastPlayTime : std::string());
+        SetTextIfAny(detailNameText, "<color=#666666>空存档</color>");
+    SetTextIfAny(detailLevelText, preview->hasData ? Format("等级: Lv.{0}", preview->level) : std::string());
+    SetTextIfAny(detailTalentText, preview->hasData ? "天赋: " + preview->TalentName() : std::string());
+    SetTextIfAny(detailTimeText, preview->hasData && !preview->lastPlayTime.empty()
+                                     ? "最后游玩: " + preview->lastPlayTime
+                                     : std::string());
     RefreshEquipmentDisplay(*preview);
     UpdateAttributesButton(*preview);
 }
@@ -292,13 +275,13 @@ void TeamSelectCanvas::ClearSelection()
 {
     _focusedSlot.reset();
     _focusedPreview.reset();
-    SetText(detailNameText, "点击存档查看详情");
-    SetText(detailLevelText, {});
-    SetText(detailTalentText, {});
-    SetText(detailTimeText, {});
+    SetTextIfAny(detailNameText, "点击存档查看详情");
+    SetTextIfAny(detailLevelText, {});
+    SetTextIfAny(detailTalentText, {});
+    SetTextIfAny(detailTimeText, {});
     ClearEquipmentDisplay();
-    SetShown(equipmentPreview, false);
-    SetShown(viewAttributesButton, false);
+    SetShownIfAny(equipmentPreview, false);
+    SetShownIfAny(viewAttributesButton, false);
 }
 
 void TeamSelectCanvas::OnViewAttributesClick()
@@ -344,8 +327,8 @@ void TeamSelectCanvas::UpdateButtons()
     const int members = static_cast<int>(_selectedSlots.size());
     if (confirmButton)
         confirmButton->SetInteractable(members >= MinTeamSize);
-    SetText(confirmLabel, members < MinTeamSize ? Format("至少选择2人 ({0}/{1})", members, _maxTeamSize)
-                                                : Format("开始挑战 ({0}人)", members));
+    SetTextIfAny(confirmLabel, members < MinTeamSize ? Format("至少选择2人 ({0}/{1})", members, _maxTeamSize)
+                                                     : Format("开始挑战 ({0}人)", members));
 }
 
 void TeamSelectCanvas::OnConfirmClick()
@@ -377,7 +360,7 @@ void TeamSelectCanvas::OnExportClick()
         return;
     }
     DimensionCharacterManager::CopyToClipboard(*code);
-    SetShown(exportPanel, true);
+    SetShownIfAny(exportPanel, true);
     if (exportField) {
         exportField->SetText(*code);
         exportField->Focus();
@@ -389,7 +372,7 @@ void TeamSelectCanvas::OnExportClick()
 void TeamSelectCanvas::OnImportClick()
 {
     CharacterManager();
-    SetShown(importPanel, true);
+    SetShownIfAny(importPanel, true);
     if (!importField)
         return;
     importField->SetText({});
@@ -410,7 +393,7 @@ void TeamSelectCanvas::OnImportConfirmClick()
         Message(error.empty() ? std::string("导入失败") : error);
         return;
     }
-    SetShown(importPanel, false);
+    SetShownIfAny(importPanel, false);
     importField->SetText({});
     RefreshSlotList();
     UpdateButtons();
@@ -437,8 +420,8 @@ void TeamSelectCanvas::OnDeleteDimensionCharacter(int slotIndex)
 
 void TeamSelectCanvas::InitializeScrollButtons()
 {
-    SetShown(scrollLeftButton, false);
-    SetShown(scrollRightButton, false);
+    SetShownIfAny(scrollLeftButton, false);
+    SetShownIfAny(scrollRightButton, false);
     if (scrollLeftButton)
         scrollLeftButton->onClick.Add(this, &TeamSelectCanvas::OnScrollLeftClicked);
     if (scrollRightButton)

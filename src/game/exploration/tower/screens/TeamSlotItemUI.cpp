@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "game/hero/TeamMember.h"
+#include "game/hero/screens/WidgetText.h"
 #include "game/presentation/screens/ConfirmCanvas.h"
 
 #include <fmt/format.h>
@@ -12,16 +13,6 @@
 namespace ringpath::game {
 
 RINGPATH_REGISTER(TeamSlotItemUI)
-
-namespace {
-
-void Show(const OptionalRef<Node>& node, bool shown)
-{
-    if (node)
-        node->SetActive(shown);
-}
-
-} // namespace
 
 void TeamSlotItemUI::Setup(const SaveSlotPreview& preview, bool isSelected, bool isCurrent,
                            Callback<void(int)> onSelected, Callback<void(int)> onDelete)
@@ -52,9 +43,9 @@ void TeamSlotItemUI::Setup(const SaveSlotPreview& preview, bool isSelected, bool
         else
             statusText->SetText(fmt::format("存档 {}", preview.slotIndex + 1));
     }
-    Show(selectedMark, isSelected);
-    Show(currentMark, isCurrent);
-    Show(emptyOverlay, !preview.hasData);
+    SetShownIfAny(selectedMark, isSelected);
+    SetShownIfAny(currentMark, isCurrent);
+    SetShownIfAny(emptyOverlay, !preview.hasData);
     if (deleteButton)
         deleteButton->GetNode()->SetActive(preview.isDimensionCharacter && !isSelected);
     if (button)
@@ -63,7 +54,7 @@ void TeamSlotItemUI::Setup(const SaveSlotPreview& preview, bool isSelected, bool
 
 void TeamSlotItemUI::SetSelected(bool selected)
 {
-    Show(selectedMark, selected);
+    SetShownIfAny(selectedMark, selected);
     if (statusText && IsPressable())
         statusText->SetText(StatusWhenPressable(selected));
     if (_isDimensionCharacter && deleteButton)
