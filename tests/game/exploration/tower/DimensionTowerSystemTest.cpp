@@ -1,8 +1,10 @@
 #include "game/exploration/tower/DimensionTowerSystem.h"
 
+#include "engine/render/text/RichText.h"
 #include "engine/storage/Files.h"
 #include "game/base/screens/bench/EquipmentPreviewItemUI.h"
 #include "game/combat/Body.h"
+#include "game/combat/screens/SpeedUI.h"
 #include "game/exploration/tower/TowerFixture.h"
 #include "game/save/CrossSavePrefs.h"
 
@@ -117,6 +119,26 @@ TEST_F(DimensionTowerSystemTest, EachBodyAnswersWithItsOwnMemberWhenAnEarlierBod
     Tower().EndTowerMode();
     Step();
     EXPECT_FALSE(next[0]);
+}
+
+TEST_F(DimensionTowerSystemTest, ASpeedBarNamesTheTeamMemberBeforeItsActionButNotTheHero)
+{
+    WriteSlot(0, 4, WolfTalentType::Normal);
+    WriteSlot(2, 9, WolfTalentType::Archer);
+    Import("00c0ffee", "<color=#FF0000>灰爪", WolfTalentType::Bone);
+    const Ref<SpeedUI> bar = Node::Create("Bar")->Add<SpeedUI>();
+    const auto prefixOf = [&](const Ref<Body>& body) {
+        bar->selfBody = body;
+        return bar->GetCharacterPrefix();
+    };
+    Tower().StartTowerMode({0, 2, -1});
+    const std::vector<Ref<Body>> bodies = Tower().GetTeamBodies();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(prefixOf(bodies[0]), "存档3_");
+    EXPECT_EQ(prefixOf(bodies[1]), RichText::Escape("<color=#FF0000>灰爪") + "_");
+    EXPECT_EQ(prefixOf(hero->selfBody), "");
+    Tower().EndTowerMode();
+    EXPECT_EQ(prefixOf(bodies[0]), "") << "no prefix outside the tower";
 }
 
 TEST_F(DimensionTowerSystemTest, TheBestFloorOnlyRisesAndIsSavedAtOnce)
