@@ -87,8 +87,7 @@ void SpeedAutoBattleInstance::Update()
         return;
     // In the tower the team fights on only beside a living hero.
     if (const DimensionTowerSystem* tower = DimensionTowerSystem::Instance(); tower && tower->IsActive()) {
-        const Ref<Hero> hero = Hero::SceneHero();
-        if (hero && hero->selfBody && hero->selfBody->IsDead()) {
+        if (heroBody.WasSet() && (!heroBody || heroBody->IsDead())) {
             Log::Info("[SpeedAutoBattle] 次元之塔：主角死亡，战斗失败");
             ctrl->EndBattle(false);
             return;
@@ -107,6 +106,8 @@ void SpeedAutoBattleInstance::Update()
 void SpeedAutoBattleInstance::OnAdd(Ref<Body> body)
 {
     BattleInstance::OnAdd(body);
+    if (const Ref<Hero> hero = Hero::SceneHero(); hero && hero->selfBody == body)
+        heroBody = body;
     const float centre = battleCtrl ? battleCtrl->GetNode()->Position().x : 0;
     body->SetFaceRight(body->GetNode()->Position().x - centre < 0);
     BattleAIEx::AddBattleAI(body, this);
