@@ -9,7 +9,9 @@
 #include "game/config/BlueprintQuality.h"
 #include "game/config/MapConfig.h"
 #include "game/exploration/map/MapController.h"
+#include "game/exploration/tower/DimensionTowerSystem.h"
 #include "game/hero/ExploreExpManager.h"
+#include "game/hero/Hero.h"
 #include "game/hero/HeroProgressSystem.h"
 #include "game/hub/GameContent.h"
 #include "game/hub/GameContext.h"
@@ -83,7 +85,14 @@ void SpeedAutoBattleInstance::Update()
     const Ref<BattleController> ctrl = battleCtrl;
     if (!ctrl)
         return;
-    // TODO(#15): in the tower mode the hero's death alone loses, with "[SpeedAutoBattle] 次元之塔：主角死亡，战斗失败".
+    // In the tower the team fights on only beside a living hero.
+    if (const DimensionTowerSystem* tower = DimensionTowerSystem::Instance(); tower && tower->IsActive()) {
+        if (heroBody.WasSet() && (!heroBody || heroBody->IsDead())) {
+            Log::Info("[SpeedAutoBattle] 次元之塔：主角死亡，战斗失败");
+            ctrl->EndBattle(false);
+            return;
+        }
+    }
     const auto camp = [this](int which) {
         const auto found = bodies.find(which);
         return found == bodies.end() ? nullptr : &found->second;
@@ -97,6 +106,8 @@ void SpeedAutoBattleInstance::Update()
 void SpeedAutoBattleInstance::OnAdd(Ref<Body> body)
 {
     BattleInstance::OnAdd(body);
+    if (const Ref<Hero> hero = Hero::SceneHero(); hero && hero->selfBody == body)
+        heroBody = body;
     const float centre = battleCtrl ? battleCtrl->GetNode()->Position().x : 0;
     body->SetFaceRight(body->GetNode()->Position().x - centre < 0);
     BattleAIEx::AddBattleAI(body, this);

@@ -39,6 +39,9 @@ public:
 
 private:
     void OnEnemyDeath(Ref<Body> deadBody);
+
+    /// The hero's body as it joined; a fallen hero's body is destroyed a second later, which also counts as fallen.
+    Ref<Body> heroBody;
 };
 
 } // namespace ringpath::game

@@ -86,6 +86,9 @@ public:
     void OnEquipmentItemRemoved(const ItemPtr& item);
     /// The percent of the entry HealOnBattleEnd:+N%, or none.
     static std::optional<int> ParseHealOnBattleEnd(std::string_view modifiers);
+    /// The modifiers of the item's configuration row at the item's quality, for the equipment effects; empty when the
+    /// item has no definition, no row or no modifiers.
+    static std::string EffectModifiers(const ItemInstance& item);
 
     /// The body this component sits on.
     Ref<Body> selfBody;

@@ -59,6 +59,15 @@ void Hero::OnEquipmentItemRemoved(const ItemPtr& item)
         ReactToEquipment(item, false);
 }
 
+std::string Hero::EffectModifiers(const ItemInstance& item)
+{
+    const ItemConfig* row = RowOf(item);
+    if (!row || row->modifiers.empty())
+        return {};
+    return CharacterDataEx::ApplyQualityToModifiers(row->modifiers, item.quality,
+                                                    static_cast<BlueprintQuality>(row->defaultQuality));
+}
+
 void Hero::ReactToEquipment(const ItemPtr& item, bool isAdding)
 {
     const std::string& name = item->data->itemName;
@@ -71,9 +80,7 @@ void Hero::ReactToEquipment(const ItemPtr& item, bool isAdding)
         CheckCritEveryNEffect(item, modifiers, isAdding);
         CheckStatConvertEffect(item, modifiers, isAdding);
         CheckHealOnBattleEndEffect(modifiers, isAdding);
-        const ItemConfig* row = RowOf(*item);
-        const std::string adjusted = CharacterDataEx::ApplyQualityToModifiers(
-            modifiers, item->quality, static_cast<BlueprintQuality>(row->defaultQuality));
+        const std::string adjusted = EffectModifiers(*item);
         if (isAdding) {
             Log::Info("🔧 [Hero.OnEquipmentItemAdded] 应用装备效果: {}, 原始modifiers={}, 品质调整后={}", name,
                       modifiers, adjusted);

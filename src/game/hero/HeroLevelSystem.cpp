@@ -264,17 +264,27 @@ int HeroLevelSystem::ExecuteManualReset(const std::shared_ptr<Inventory>& backpa
 
 std::string HeroLevelSystem::BonusModifiers() const
 {
+    return BonusModifiers({.bonusAttack = BonusAttack,
+                           .bonusDefense = BonusDefense,
+                           .bonusMaxHealth = BonusMaxHealth,
+                           .bonusAttackSpeed = BonusAttackSpeed,
+                           .bonusCritRate = BonusCritRate,
+                           .bonusCritDamage = BonusCritDamage});
+}
+
+std::string HeroLevelSystem::BonusModifiers(const HeroLevelSaveData& data)
+{
     std::vector<std::string> entries;
     const auto collect = [&entries](const char* name, float value) {
         if (value > 0)
             entries.push_back(std::string(name) + ":+" + NumberText(value, ""));
     };
-    collect("Attack", static_cast<float>(BonusAttack));
-    collect("Defense", static_cast<float>(BonusDefense));
-    collect("MaxHealth", static_cast<float>(BonusMaxHealth));
-    collect("AttackSpeed", static_cast<float>(BonusAttackSpeed));
-    collect("Crit", BonusCritRate);
-    collect("CritDamageRatio", BonusCritDamage / 100);
+    collect("Attack", static_cast<float>(data.bonusAttack));
+    collect("Defense", static_cast<float>(data.bonusDefense));
+    collect("MaxHealth", static_cast<float>(data.bonusMaxHealth));
+    collect("AttackSpeed", static_cast<float>(data.bonusAttackSpeed));
+    collect("Crit", data.bonusCritRate);
+    collect("CritDamageRatio", data.bonusCritDamage / 100);
     std::string joined;
     for (const std::string& entry : entries)
         joined += (joined.empty() ? "" : ",") + entry;

@@ -144,6 +144,8 @@ public:
     void ApplyBonusToHero();
     /// The bonuses as a modifier string; empty when none is above 0.
     std::string BonusModifiers() const;
+    /// The same for a level record, such as a team member's.
+    static std::string BonusModifiers(const HeroLevelSaveData& data);
 
 protected:
     void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/render/Sprite.h"
+#include "game/items/HeroInventory.h"
 
 #include <array>
 #include <utility>
@@ -46,6 +47,15 @@ std::string WolfTalentData::GetModifiersString() const
         if (value != 0)
             Join(text, entry + NumberText(value, ""), ",");
     return text;
+}
+
+void WolfTalentData::ApplySlotLayout(HeroInventory& equipment, Inventory* unequipTo) const
+{
+    for (const HeroSlotType slot : removedSlots)
+        equipment.DisableSlot(slot, unequipTo);
+    for (const HeroSlotType slot : addedSlots)
+        equipment.EnableSlot(slot);
+    equipment.rightHand2BowOnly = rightHand2BowOnly;
 }
 
 std::string WolfTalentData::GetEffectDescription() const

@@ -14,6 +14,9 @@ class Sprite;
 
 namespace ringpath::game {
 
+class HeroInventory;
+class Inventory;
+
 /// Saves and character codes carry the number.
 enum class WolfTalentType {
     Normal = 0,
@@ -81,6 +84,9 @@ struct WolfTalentData {
     /// One coloured line per effect, for the talent screen.
     std::string GetEffectDescription() const;
     static std::string GetSlotDisplayName(HeroSlotType slot);
+    /// Closes the removed slots (their items go to `unequipTo`, or nowhere), opens the added ones and sets the bow
+    /// rule.
+    void ApplySlotLayout(HeroInventory& equipment, Inventory* unequipTo) const;
 
     RINGPATH_RECORD(WolfTalentData, talentType, talentName, description, icon, attackPercent, defensePercent,
                     attackSpeedPercent, maxHealthPercent, critAdd, critDamageAdd, animSpeedPercent, backpackSlots,

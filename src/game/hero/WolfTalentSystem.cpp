@@ -235,13 +235,8 @@ void WolfTalentSystem::ApplyTalentEffects(WolfTalentType type, Ref<Hero> hero)
         CharacterDataEx::ApplyModifiers(character->data, talent->talentName, modifiers);
         Log::Info("[WolfTalentSystem] 应用天赋属性: {}", modifiers);
     }
-    if (hero->equipment) {
-        for (const HeroSlotType slot : talent->removedSlots)
-            hero->equipment->DisableSlot(slot, hero->backpack.get());
-        for (const HeroSlotType slot : talent->addedSlots)
-            hero->equipment->EnableSlot(slot);
-        hero->equipment->rightHand2BowOnly = talent->rightHand2BowOnly;
-    }
+    if (hero->equipment)
+        talent->ApplySlotLayout(*hero->equipment, hero->backpack.get());
     hero->RefreshBackpackCapacityWithTalent(talent->backpackSlots, talent->backpackWeightPercent, true);
     if (const Ref<Body> body = hero->selfBody) {
         body->AnimSpeedMultiplier = 1 + talent->animSpeedPercent;
@@ -297,11 +292,7 @@ void WolfTalentSystem::ApplyTalentSlots(Ref<Hero> hero)
     const WolfTalentData* talent = GetCurrentTalentData();
     if (!hero || !hero->equipment || !talent)
         return;
-    for (const HeroSlotType slot : talent->removedSlots)
-        hero->equipment->DisableSlot(slot, nullptr);
-    for (const HeroSlotType slot : talent->addedSlots)
-        hero->equipment->EnableSlot(slot);
-    hero->equipment->rightHand2BowOnly = talent->rightHand2BowOnly;
+    talent->ApplySlotLayout(*hero->equipment, nullptr);
     Log::Info("[WolfTalentSystem] 应用天赋槽位配置: {}", EnumName(CurrentTalent));
 }
 

@@ -79,6 +79,24 @@ TEST(RichTextTest, TagsColourAndSizeRunsAndABrokenTagStaysText)
     }
 }
 
+TEST(RichTextTest, EscapedTextReadsBackAsItselfWithoutRuns)
+{
+    const char* names[] = {
+        "",          "狼王", "<color=#FF0000>红</color>", "</noparse><size=500>大", "a</noparse", "x</</noparse>",
+        "<noparse>", "<<>>"};
+    for (const char* name : names) {
+        const RichText parsed = RichText::Parse(RichText::Escape(name));
+        EXPECT_EQ(Text::Encode(parsed.characters), name);
+        EXPECT_TRUE(parsed.runs.empty()) << name;
+    }
+    const RichText framed = RichText::Parse("<color=#00BFFF>" + RichText::Escape("</color>甲") + "</color>乙");
+    EXPECT_EQ(framed.characters, U"</color>甲乙");
+    ASSERT_EQ(framed.runs.size(), 2u);
+    EXPECT_EQ(framed.runs[0].color, Color::Parse("#00BFFF"));
+    EXPECT_EQ(framed.runs[1].start, 9);
+    EXPECT_FALSE(framed.runs[1].color);
+}
+
 TEST_F(TextLayoutTest, ChineseBreaksBetweenCharactersButNeverBeforeClosingPunctuation)
 {
     TextStyle style;

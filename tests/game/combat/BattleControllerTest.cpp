@@ -3,6 +3,7 @@
 #include "BattleScene.h"
 #include "game/combat/SpeedAutoBattleInstance.h"
 #include "game/config/BlueprintQuality.h"
+#include "game/exploration/tower/DimensionTowerSystem.h"
 #include "game/hero/ExploreExpManager.h"
 #include "game/hero/HeroProgressSystem.h"
 
@@ -92,6 +93,22 @@ TEST_F(BattleControllerTest, ALossComesFirstAndAPausedBattleStillEnds)
     EXPECT_THAT(outcome, ElementsAre("lose"));
     EXPECT_FALSE(controller->IsPaused());
     EXPECT_FALSE(controller->TogglePause()) << "no battle, no pause";
+}
+
+TEST_F(BattleControllerTest, InTheTowerTheHerosFallLosesThoughACompanionStands)
+{
+    DimensionTowerSystem::AutoCreate();
+    Step();
+    DimensionTowerSystem::Instance()->StartTowerMode({0, 1});
+    const Ref<Hero> hero = MakeHero(5);
+    const Ref<Body> companion = Make("岩牙", Character::PlayerCamp, 1000);
+    const Ref<Body> wolf = Make("野狼", Character::EnemyCamp, 1000);
+    Start(hero, {wolf}, {companion});
+    hero->selfBody->character()->GetTrueDamage(nullptr, BuffID::none, 10, 真实伤害类型::特殊);
+    StepSeconds(1.2f);
+    EXPECT_THAT(outcome, ElementsAre("lose"));
+    EXPECT_TRUE(companion->IsActiveLife());
+    EXPECT_TRUE(WasLogged("[SpeedAutoBattle] 次元之塔：主角死亡，战斗失败"));
 }
 
 TEST_F(BattleControllerTest, KillExperienceFollowsTheChapterTheKindAndTheEquipment)

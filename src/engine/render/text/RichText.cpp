@@ -3,10 +3,14 @@
 #include "engine/core/Parse.h"
 #include "engine/core/Text.h"
 
+#include <algorithm>
+
 namespace ringpath::engine {
 namespace {
 
 constexpr float largestScale = 20;
+constexpr std::string_view noParse = "<noparse>";
+constexpr std::string_view noParseEnd = "</noparse>";
 
 struct Tone {
     std::string_view name;
@@ -92,6 +96,15 @@ RichText RichText::Parse(std::string_view markup, float fontSize, Ground ground)
     TagReader reader(fontSize, ground);
     std::size_t taken = 0;
     for (std::size_t open = markup.find('<'); open != markup.npos; open = markup.find('<', open + 1)) {
+        if (markup.substr(open).starts_with(noParse)) {
+            result.characters += Text::DecodeLenient(markup.substr(taken, open - taken));
+            const std::size_t literal = open + noParse.size();
+            const std::size_t end = std::min(markup.find(noParseEnd, literal), markup.size());
+            result.characters += Text::DecodeLenient(markup.substr(literal, end - literal));
+            taken = std::min(end + noParseEnd.size(), markup.size());
+            open = taken - 1;
+            continue;
+        }
         const std::size_t close = markup.find_first_of("<>", open + 1);
         if (close == markup.npos || markup[close] != '>' || !reader.Read(markup.substr(open + 1, close - open - 1)))
             continue;
@@ -101,6 +114,21 @@ RichText RichText::Parse(std::string_view markup, float fontSize, Ground ground)
     }
     result.characters += Text::DecodeLenient(markup.substr(taken));
     return result;
+}
+
+std::string RichText::Escape(std::string_view text)
+{
+    // Outside a region "</noparse>" is no tag, so it stands between two regions as itself.
+    const std::vector<std::string> parts = Text::Split(text, noParseEnd);
+    std::string markup;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            markup += noParseEnd;
+        markup += noParse;
+        markup += parts[i];
+        markup += noParseEnd;
+    }
+    return markup;
 }
 
 RichText RichText::Plain(std::string_view text)

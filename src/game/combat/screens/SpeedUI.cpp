@@ -1,11 +1,14 @@
 #include "game/combat/screens/SpeedUI.h"
 
+#include "engine/render/text/RichText.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/combat/Body.h"
 #include "game/combat/ISpeed.h"
 #include "game/combat/screens/OverheadPlacement.h"
+#include "game/exploration/tower/DimensionTowerSystem.h"
+#include "game/hero/Hero.h"
 
 namespace ringpath::game {
 
@@ -29,9 +32,17 @@ void SpeedUI::Hide()
 
 std::string SpeedUI::GetCharacterPrefix() const
 {
-    // TODO(#15): the tower's prefix ("存档N_" or the imported character's name), once the tower system exists; until
-    // then the tower is never active and there is no prefix.
-    return {};
+    const DimensionTowerSystem* tower = DimensionTowerSystem::Instance();
+    if (!tower || !tower->IsActive() || !selfBody)
+        return {};
+    if (const Ref<Hero> hero = Hero::SceneHero(); hero && hero->selfBody == selfBody)
+        return {};
+    const std::optional<TeamMemberData> member = tower->GetTeamMemberByBody(selfBody);
+    if (!member)
+        return {};
+    if (member->isDimensionCharacter)
+        return RichText::Escape(member->dimensionName.empty() ? "异次元" : member->dimensionName) + "_";
+    return fmt::format("存档{}_", member->slotIndex + 1);
 }
 
 void SpeedUI::Place()

@@ -281,7 +281,7 @@ Ref<BattleInstance> EnemyCamp::CreateBattle()
                                                {.equipment = hero->equipment, .quickbar = hero->quickbar});
                                        }});
     std::vector<Ref<Body>> team;
-    if (const DimensionTowerSystem* tower = DimensionTowerSystem::Instance(); tower && tower->IsActive())
+    if (DimensionTowerSystem* tower = DimensionTowerSystem::Instance(); tower && tower->IsActive())
         team = tower->GetTeamBodies();
     // Bodies fall and go during the fight; the win road still reads every one of them.
     _fighters.assign(bodyes.begin(), bodyes.end());

@@ -8,6 +8,8 @@
 #include "game/exploration/map/MapController.h"
 #include "game/exploration/screens/PortalPanel.h"
 #include "game/exploration/tower/DimensionTowerSystem.h"
+#include "game/exploration/tower/screens/TeamSelectCanvas.h"
+#include "game/hero/DimensionCharacterManager.h"
 #include "game/items/InventoryHelper.h"
 #include "game/save/SaveManager.h"
 #include "game/startup/Loading.h"
@@ -124,14 +126,20 @@ void PortalCanvas::OnRequestTeleport(PortalMapEntry entry, PortalEntryType entry
         return;
     }
     DimensionTowerSystem::AutoCreate();
-    // TODO(#15): team selection (`TeamSelectCanvas.Show` with `maxTeamSize`, or 4 when that is 0 or less); its
-    // confirmation takes the tickets, starts the tower mode and teleports, its cancel only logs
-    // "[PortalCanvas] 用户取消队伍选择". Until then the tower is entered alone.
-    if (!ConsumeTickets(tickets)) {
-        Log::Warning("门票不足，无法进入");
-        return;
-    }
-    DoTeleport(entry, entryType);
+    DimensionCharacterManager::AutoCreate();
+    const int maxTeamSize = entry.config->maxTeamSize > 0 ? entry.config->maxTeamSize : 4;
+    TeamSelectCanvas::Show(maxTeamSize,
+                           {this,
+                            [this, entry, entryType, tickets](std::vector<int> slots) {
+                                if (!ConsumeTickets(tickets)) {
+                                    Log::Warning("门票不足，无法进入");
+                                    return;
+                                }
+                                if (DimensionTowerSystem* tower = DimensionTowerSystem::Instance())
+                                    tower->StartTowerMode(slots);
+                                DoTeleport(entry, entryType);
+                            }},
+                           {this, [] { Log::Info("[PortalCanvas] 用户取消队伍选择"); }});
 }
 
 void PortalCanvas::DoTeleport(PortalMapEntry entry, PortalEntryType entryType)

@@ -18,6 +18,7 @@
 #include "game/hero/screens/WidgetText.h"
 #include "game/hero/screens/WolfTalentItemUI.h"
 #include "game/presentation/screens/PopMsgPanel.h"
+#include "game/presentation/widgets/HorizontalPaging.h"
 
 #include <algorithm>
 
@@ -224,39 +225,19 @@ void EnlightenmentCanvas::OnSwitchClick()
     SelectTalent(type);
 }
 
-bool EnlightenmentCanvas::NeedsScrolling() const
-{
-    if (!scrollRect || !scrollRect->Content() || !scrollRect->Viewport())
-        return false;
-    return scrollRect->Content()->Width() - scrollRect->Viewport()->Width() > 1;
-}
-
-float EnlightenmentCanvas::PageSize() const
-{
-    if (!scrollRect || !scrollRect->Content() || !scrollRect->Viewport())
-        return 0.3f;
-    const float room = scrollRect->Content()->Width() - scrollRect->Viewport()->Width();
-    return room > 0 ? scrollRect->Viewport()->Width() / room : 1;
-}
-
 void EnlightenmentCanvas::UpdateScrollButtons()
 {
-    const bool scrolls = NeedsScrolling();
-    const float position = scrollRect ? scrollRect->HorizontalPosition() : 0;
-    SetShown(scrollLeftButton, scrolls && position > 0.01f);
-    SetShown(scrollRightButton, scrolls && position < 0.99f);
+    HorizontalPaging::UpdateButtons(scrollRect, scrollLeftButton, scrollRightButton);
 }
 
 void EnlightenmentCanvas::OnScrollLeft()
 {
-    if (scrollRect)
-        scrollRect->SetHorizontalPosition(std::clamp(scrollRect->HorizontalPosition() - PageSize(), 0.0f, 1.0f));
+    HorizontalPaging::Turn(scrollRect, -1);
 }
 
 void EnlightenmentCanvas::OnScrollRight()
 {
-    if (scrollRect)
-        scrollRect->SetHorizontalPosition(std::clamp(scrollRect->HorizontalPosition() + PageSize(), 0.0f, 1.0f));
+    HorizontalPaging::Turn(scrollRect, 1);
 }
 
 } // namespace ringpath::game

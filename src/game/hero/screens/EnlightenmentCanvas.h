@@ -62,8 +62,6 @@ private:
     void ShowDetails(WolfTalentType type);
     void UpdateButtons();
     /// How much of the normalised range one viewport is.
-    float PageSize() const;
-    bool NeedsScrolling() const;
     Routine ResetScroll();
 
     std::shared_ptr<framework::SelfGrowthPrefab<WolfTalentItemUI>> rows;

@@ -80,7 +80,7 @@ void DimensionTowerEvacCanvas::RefreshTeamMembers()
         if (slotListContainer)
             row->GetNode()->SetParent(slotListContainer, Keep::Local);
         row->Setup(CreatePreviewFromMember(member), false, member.isMainCharacter, nullptr, nullptr);
-        row->SetDeleteButtonVisible(false);
+        row->HideDeleteButton();
     }
 }
 
@@ -91,6 +91,7 @@ SaveSlotPreview DimensionTowerEvacCanvas::CreatePreviewFromMember(const TeamMemb
             .level = member.level,
             .wolfTalent = member.wolfTalent,
             .isCurrentSlot = member.isMainCharacter,
+            .equipmentData = member.equipmentData,
             .isDimensionCharacter = member.isDimensionCharacter,
             .dimensionAccountName = member.dimensionName};
 }

@@ -2,22 +2,61 @@
 
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
+#include "game/hero/WolfTalentData.h"
+
+#include <string>
+
+namespace ringpath::engine {
+class Button;
+class Image;
+class Label;
+} // namespace ringpath::engine
 
 namespace ringpath::game {
 
 struct SaveSlotPreview;
 
-/// One candidate of the team screens: the character's name, level and talent.
-/// TODO(#15): the row itself; until then it shows nothing.
+/// One candidate of the team screens: a card with the character's name, level and status, marks for the chosen and
+/// the played slot, and for an imported character a button that deletes it after asking.
 class TeamSlotItemUI : public Component {
 public:
-    void Setup(const SaveSlotPreview& /*preview*/, bool /*isSelected*/, bool /*isCurrent*/, Action /*onSelect*/,
-               Action /*onDelete*/)
-    {}
-    void SetDeleteButtonVisible(bool /*visible*/) {}
+    /// The callbacks take the card's slot index; either may be none.
+    void Setup(const SaveSlotPreview& preview, bool isSelected, bool isCurrent, Callback<void(int)> onSelected,
+               Callback<void(int)> onDelete);
+    void SetSelected(bool selected);
+    void HideDeleteButton();
+    void OnClick();
+    void OnDeleteClick();
+
+    int SlotIndex() const { return _slotIndex; }
+    bool IsDimensionCharacter() const { return _isDimensionCharacter; }
+    WolfTalentType TalentType() const { return _talentType; }
+
+    OptionalRef<Image> icon;
+    OptionalRef<Label> nameText;
+    OptionalRef<Label> levelText;
+    OptionalRef<Label> statusText;
+    OptionalRef<Node> selectedMark;
+    OptionalRef<Node> currentMark;
+    OptionalRef<Node> emptyOverlay;
+    OptionalRef<Button> deleteButton;
+    OptionalRef<Button> button;
 
 private:
-    RINGPATH_FIELDS(TeamSlotItemUI, Component)
+    void EnsureButtonListener();
+    bool IsPressable() const;
+    std::string StatusWhenPressable(bool selected) const;
+
+    int _slotIndex = 0;
+    bool _isDimensionCharacter = false;
+    std::string _accountName;
+    WolfTalentType _talentType = WolfTalentType::Normal;
+    Callback<void(int)> _onSelected;
+    Callback<void(int)> _onDelete;
+    bool _listenersAdded = false;
+
+    RINGPATH_FIELDS(TeamSlotItemUI, Component, icon, nameText, levelText, statusText, selectedMark, currentMark,
+                    emptyOverlay, deleteButton, button)
 };
 
 } // namespace ringpath::game

@@ -1,0 +1,123 @@
+#include "game/exploration/tower/screens/TeamSelectCanvas.h"
+
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "game/exploration/tower/TowerFixture.h"
+
+namespace ringpath::game {
+namespace {
+
+class TeamSelectCanvasTest : public TowerFixture {
+protected:
+    void SetUp() override
+    {
+        TowerFixture::SetUp();
+        WriteSlot(0, 4, WolfTalentType::Normal);
+        WriteSlot(1, 9, WolfTalentType::Archer);
+        WriteSlot(2, 2, WolfTalentType::Normal);
+        WriteSlot(3, 6, WolfTalentType::Iron);
+        WriteSlot(4, 6, WolfTalentType::Bone);
+    }
+
+    /// Opens the screen with this limit and records what it hands back.
+    Ref<TeamSelectCanvas> Open(int limit)
+    {
+        TeamSelectCanvas::Show(limit, {hero, [this](std::vector<int> slots) { confirmed.push_back(slots); }},
+                               {hero, [this] { ++cancels; }});
+        StepSeconds(0.5f);
+        const Ref<TeamSelectCanvas> screen = Screen();
+        EXPECT_TRUE(screen && screen->IsOpen());
+        return screen;
+    }
+
+    static Ref<TeamSelectCanvas> Screen() { return BaseCanvas::Loaded<TeamSelectCanvas>(); }
+    static std::string Label(const OptionalRef<engine::Label>& label) { return label ? label->GetText() : "none"; }
+
+    std::vector<std::vector<int>> confirmed;
+    int cancels = 0;
+};
+
+TEST_F(TeamSelectCanvasTest, TheHeroAlwaysGoesWithinTheLimitAndNeverBesideItsOwnTalent)
+{
+    const Ref<TeamSelectCanvas> screen = Open(3);
+    EXPECT_EQ(Label(screen->titleText), "选择次元队友");
+    EXPECT_EQ(Label(screen->confirmLabel), "至少选择2人 (1/3)");
+    EXPECT_FALSE(screen->confirmButton->IsInteractable());
+
+    struct Case {
+        int slot;
+        std::vector<int> selected;
+        const char* why;
+    };
+    for (const Case& step : {Case{0, {0}, "the hero cannot be taken out"},
+                             {2, {0}, "slot 2 shares the hero's talent"},
+                             {6, {0}, "slot 6 is empty"},
+                             {1, {0, 1}, "the archer joins"},
+                             {3, {0, 1, 3}, "the iron wolf joins"},
+                             {4, {0, 1, 3}, "the limit is three"},
+                             {1, {0, 3}, "a second tap takes the archer out"},
+                             {4, {0, 3, 4}, "now there is room"}}) {
+        screen->OnSlotClicked(step.slot);
+        EXPECT_EQ(screen->SelectedSlots(), step.selected) << step.why;
+    }
+    EXPECT_EQ(Label(screen->confirmLabel), "开始挑战 (3人)");
+    EXPECT_EQ(Label(screen->detailNameText), "存档 5");
+    EXPECT_EQ(Label(screen->detailLevelText), "等级: Lv.6");
+
+    screen->OnConfirmClick();
+    StepSeconds(0.5f);
+    EXPECT_EQ(confirmed, (std::vector<std::vector<int>>{{0, 3, 4}}));
+    EXPECT_EQ(cancels, 0);
+}
+
+TEST_F(TeamSelectCanvasTest, EveryCloseButAConfirmationCancelsOnce)
+{
+    Open(4)->OnCancelClick();
+    StepSeconds(0.5f);
+    EXPECT_EQ(cancels, 1);
+    Open(4);
+    PressKey(Key::Escape);
+    StepSeconds(0.5f);
+    EXPECT_EQ(cancels, 2);
+    EXPECT_TRUE(confirmed.empty());
+}
+
+TEST_F(TeamSelectCanvasTest, DeletingAnImportKeepsTheSameCharactersChosen)
+{
+    Import("00000001", "甲", WolfTalentType::Wind);
+    Import("00000002", "乙", WolfTalentType::Fat);
+    Import("00000003", "丙", WolfTalentType::Speed);
+    const Ref<TeamSelectCanvas> screen = Open(4);
+    screen->OnSlotClicked(-3);
+    screen->OnSlotClicked(-2);
+    EXPECT_EQ(screen->SelectedSlots(), (std::vector<int>{0, -3, -2}));
+
+    // 甲 goes: 乙 and 丙 move up to -1 and -2, and stay chosen.
+    screen->OnDeleteDimensionCharacter(-1);
+    EXPECT_EQ(screen->SelectedSlots(), (std::vector<int>{0, -2, -1}));
+    const auto& characters = DimensionCharacterManager::Instance()->Characters;
+    ASSERT_EQ(characters.size(), 2u);
+    EXPECT_EQ(characters[0].accountName, "乙");
+
+    // A chosen one that goes leaves the team.
+    screen->OnDeleteDimensionCharacter(-2);
+    EXPECT_EQ(screen->SelectedSlots(), (std::vector<int>{0, -1}));
+}
+
+TEST_F(TeamSelectCanvasTest, ImportAsksForTextAndShowsTheManagersRefusal)
+{
+    const Ref<TeamSelectCanvas> screen = Open(4);
+    screen->OnImportClick();
+    ASSERT_TRUE(screen->importField);
+    screen->importField->SetText("   ");
+    screen->OnImportConfirmClick();
+    EXPECT_TRUE(WasLogged("请输入数据"));
+    screen->importField->SetText("这不是角色码");
+    screen->OnImportConfirmClick();
+    EXPECT_TRUE(screen->importPanel->IsActiveSelf()) << "a refused code keeps the panel open";
+    EXPECT_TRUE(DimensionCharacterManager::Instance()->Characters.empty());
+}
+
+} // namespace
+} // namespace ringpath::game
