@@ -170,8 +170,8 @@ int SpeedAutoBattleInstance::KillExp(MonsterType type, std::string_view mapName,
 int SpeedAutoBattleInstance::CalculateKillExp(const Body& deadBody, MonsterType type)
 {
     const MapConfig* map = CurrentMap();
-    return KillExp(type, map ? std::string_view(map->mapName) : std::string_view(), CalculateEquipmentBonusExp(deadBody),
-                   InfiniteMapSystem::IsInfiniteMap(map));
+    return KillExp(type, map ? std::string_view(map->mapName) : std::string_view(),
+                   CalculateEquipmentBonusExp(deadBody), InfiniteMapSystem::IsInfiniteMap(map));
 }
 
 void SpeedAutoBattleInstance::OnEnemyDeath(Ref<Body> deadBody)

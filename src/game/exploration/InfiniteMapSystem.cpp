@@ -47,8 +47,7 @@ struct CoinRange {
 };
 
 /// The bosses of the endless maps; their coins grow twice as fast with depth.
-constexpr std::array<std::string_view, 6> BossBodies = {"米咚咚", "卡咚咚",   "苏咚咚",
-                                                        "石溪村长", "赤血灵鹿", "骷狼怪"};
+constexpr std::array<std::string_view, 6> BossBodies = {"米咚咚", "卡咚咚", "苏咚咚", "石溪村长", "赤血灵鹿", "骷狼怪"};
 constexpr CoinRange DefaultCoins{1, 3};
 constexpr CoinRange BossCoins{15, 30};
 
@@ -243,15 +242,14 @@ void FillMonsters(MapPreviewResult& preview, int floor, int bossInterval, bool i
         std::string name;
         int amount = 1;
         if (bossName.empty()) {
-            name = std::string(config.monsters[static_cast<std::size_t>(
-                random.DrawIndex(static_cast<int>(config.monsters.size())))]);
+            name = std::string(
+                config.monsters[static_cast<std::size_t>(random.DrawIndex(static_cast<int>(config.monsters.size())))]);
             amount = random.DrawInt(config.minCount, config.maxCount + 1);
             tile->isBoss = false;
             tile->displayName = fmt::format("{} x{}", name, amount);
         } else {
             tile->isBoss = true;
-            tile->displayName =
-                bossCount < 2 ? "Boss: " + bossName : fmt::format("Boss: {} x{}", bossName, bossCount);
+            tile->displayName = bossCount < 2 ? "Boss: " + bossName : fmt::format("Boss: {} x{}", bossName, bossCount);
             name = bossName;
             amount = bossCount;
         }
@@ -276,9 +274,8 @@ void PlaceGem(MapPreviewResult& preview, const std::vector<Vector2Int>& path, in
         Log::Info("[InfiniteMap] 第{}层宝石未出现 (概率:{})", floor, Percent(chance));
         return;
     }
-    const auto evac = std::ranges::find_if(preview.tiles, [](const auto& entry) {
-        return entry.second->spawnType == SpawnType::EvacPoint;
-    });
+    const auto evac = std::ranges::find_if(
+        preview.tiles, [](const auto& entry) { return entry.second->spawnType == SpawnType::EvacPoint; });
     if (evac == preview.tiles.end())
         return;
     const auto onPath = std::ranges::find(path, evac->first);
@@ -509,9 +506,10 @@ std::vector<Vector2Int> InfiniteMapSystem::GetPathCoords(int width, int height)
     return cells;
 }
 
-std::shared_ptr<MapPreviewResult> InfiniteMapSystem::GenerateInfinitePreview(const MapConfig& map, int loopDepth, int seed,
-                                                                     const MapPreviewTuningConfig* tuningConfig,
-                                                                     std::optional<Vector2Int> evacCoordinate)
+std::shared_ptr<MapPreviewResult> InfiniteMapSystem::GenerateInfinitePreview(const MapConfig& map, int loopDepth,
+                                                                             int seed,
+                                                                             const MapPreviewTuningConfig* tuningConfig,
+                                                                             std::optional<Vector2Int> evacCoordinate)
 {
     std::shared_ptr<MapPreviewResult> preview;
     {

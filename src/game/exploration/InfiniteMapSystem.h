@@ -116,8 +116,8 @@ public:
     /// The plan of an endless map's floor: the ordinary plan of the lap, emptied and filled with the floor's monsters,
     /// its boss, a gem point before the evacuation point and, deep enough, an element-stone box.
     static std::shared_ptr<MapPreviewResult> GenerateInfinitePreview(const MapConfig& map, int loopDepth, int seed,
-                                                             const MapPreviewTuningConfig* tuningConfig,
-                                                             std::optional<Vector2Int> evacCoordinate);
+                                                                     const MapPreviewTuningConfig* tuningConfig,
+                                                                     std::optional<Vector2Int> evacCoordinate);
 
 protected:
     void OnCreate() override;

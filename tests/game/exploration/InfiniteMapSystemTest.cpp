@@ -77,11 +77,10 @@ TEST(InfiniteMapTables, FloorsPickTheirBandsBossesAndChances)
     }
 
     // The tower's bosses take turns every boss floor; off the tower the chief holds every twentieth.
-    const std::vector<std::string> towerBosses = {InfiniteMapSystem::GetBossName(3, 3, true),
-                                                  InfiniteMapSystem::GetBossName(6, 3, true),
-                                                  InfiniteMapSystem::GetBossName(9, 3, true),
-                                                  InfiniteMapSystem::GetBossName(12, 3, true),
-                                                  InfiniteMapSystem::GetBossName(15, 3, true)};
+    const std::vector<std::string> towerBosses = {
+        InfiniteMapSystem::GetBossName(3, 3, true), InfiniteMapSystem::GetBossName(6, 3, true),
+        InfiniteMapSystem::GetBossName(9, 3, true), InfiniteMapSystem::GetBossName(12, 3, true),
+        InfiniteMapSystem::GetBossName(15, 3, true)};
     EXPECT_THAT(towerBosses, ElementsAre("米咚咚", "卡咚咚", "苏咚咚", "石溪村长", "米咚咚"));
     EXPECT_EQ(InfiniteMapSystem::GetBossName(20, 5, false), "石溪村长");
     EXPECT_EQ(InfiniteMapSystem::GetBossName(40, 5, false), "石溪村长");
@@ -158,8 +157,9 @@ TEST_F(InfiniteMapSystemTest, AFloorHoldsOnlyItsMonstersBossGemAndStoneAndRepeat
         const auto preview = Floor(ChiefRoom, floor, floor * 31);
         const auto monsters = Tiles(*preview, SpawnType::Monster);
         const bool bossFloor = floor % 5 == 0;
-        ASSERT_EQ(monsters.size(), bossFloor ? 1u : static_cast<std::size_t>(std::min(
-                                                        3 + std::min(floor / 10, 5), static_cast<int>(path.size()) - 4)))
+        ASSERT_EQ(monsters.size(), bossFloor ? 1u
+                                             : static_cast<std::size_t>(std::min(3 + std::min(floor / 10, 5),
+                                                                                 static_cast<int>(path.size()) - 4)))
             << floor;
         const InfiniteMapSystem::MonsterConfig config = InfiniteMapSystem::GetMonsterConfig(floor);
         for (const auto& tile : monsters) {
@@ -216,8 +216,8 @@ TEST_F(InfiniteMapSystemTest, DeepFloorsPayMoreCoinsAndTheGemComesMoreOften)
         int min, max;
     };
     // The chief on floor 100 pays 15-30 plus 2 * 20 + 100; an ordinary body on floor 101 pays 1-3 plus 20.
-    for (const Coins& row : {Coins{100, "石溪村长", 155, 170}, Coins{101, "铁甲羊", 21, 23}, Coins{101, "防咚咚", 21, 23},
-                             Coins{1, "鹿", 1, 1}, Coins{1, "猪", 1, 3}}) {
+    for (const Coins& row : {Coins{100, "石溪村长", 155, 170}, Coins{101, "铁甲羊", 21, 23},
+                             Coins{101, "防咚咚", 21, 23}, Coins{1, "鹿", 1, 1}, Coins{1, "猪", 1, 3}}) {
         bool seen = false;
         for (int seed = 0; seed < 60 && !seen; ++seed)
             for (const auto& tile : Tiles(*Floor(ChiefRoom, row.floor, seed), SpawnType::Monster))

@@ -194,7 +194,6 @@ TEST_F(WalkTest, TwoHundredLapsOfTheFirstMapLeaveNothingBehind)
     EXPECT_LT(mallinfo2().uordblks, heapAtStart + (1u << 20));
 }
 
-
 TEST_F(WalkTest, AHundredFloorsOfTheEndlessMapLeaveNothingBehind)
 {
     InfiniteMapSystem::AutoCreate();
