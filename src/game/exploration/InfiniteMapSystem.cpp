@@ -492,18 +492,7 @@ std::vector<std::string_view> InfiniteMapSystem::GetAllGems()
 
 std::vector<Vector2Int> InfiniteMapSystem::GetPathCoords(int width, int height)
 {
-    std::vector<Vector2Int> cells;
-    if (width < 3 || height < 3)
-        return cells;
-    for (int x = 1; x <= width - 2; ++x)
-        cells.emplace_back(x, 1);
-    for (int z = 2; z <= height - 2; ++z)
-        cells.emplace_back(width - 2, z);
-    for (int x = width - 3; x >= 1; --x)
-        cells.emplace_back(x, height - 2);
-    for (int z = height - 3; z >= 2; --z)
-        cells.emplace_back(1, z);
-    return cells;
+    return MapPreviewGenerator::EnumeratePathCoords(width, height);
 }
 
 std::shared_ptr<MapPreviewResult> InfiniteMapSystem::GenerateInfinitePreview(const MapConfig& map, int loopDepth,
