@@ -217,6 +217,7 @@ void PlaceMonsterPoints(MapPreviewResult& preview, const std::vector<Vector2Int>
 }
 
 /// How many bosses a boss floor has: one for every member of the tower's team, else one.
+/// TODO(#15): ask the tower for `TeamMemberCount` once it has it; the member list counts the same characters.
 int BossCount(bool bossFloor)
 {
     const DimensionTowerSystem* tower = DimensionTowerSystem::Instance();
