@@ -270,7 +270,8 @@ void FillMonsters(MapPreviewResult& preview, int floor, int bossInterval, bool i
 void PlaceGem(MapPreviewResult& preview, const std::vector<Vector2Int>& path, int floor)
 {
     Random random(FloorSeed(floor, preview.seed) + GemSeedOffset);
-    const float chance = std::min(0.2f + 0.1f * static_cast<float>(floor / 10), 0.8f);
+    const int decades = floor / 10;
+    const float chance = std::min(0.2f + 0.1f * static_cast<float>(decades), 0.8f);
     if (random.DrawUnit() >= chance) {
         Log::Info("[InfiniteMap] 第{}层宝石未出现 (概率:{})", floor, Percent(chance));
         return;
@@ -305,7 +306,7 @@ void PlaceElementStone(MapPreviewResult& preview, const std::vector<Vector2Int>&
     const std::vector<Vector2Int> candidates = FreePathCells(preview, path, 3, static_cast<int>(path.size()) - 4);
     if (candidates.empty())
         return;
-    const Vector2Int target =
+    const Vector2Int& target =
         candidates[static_cast<std::size_t>(random.DrawIndex(static_cast<int>(candidates.size())))];
     const std::string_view stone = InfiniteMapSystem::SelectElementStone(&random);
     MakeBox(*preview.GetTile(target), ElementStoneTemplate, "元素宝箱", stone);
@@ -453,7 +454,8 @@ float InfiniteMapSystem::GetElementStoneDropChance(int floor)
 {
     if (floor < ElementStoneStartFloor)
         return 0;
-    return std::min(0.1f + 0.05f * static_cast<float>((floor - ElementStoneStartFloor) / 10), 0.5f);
+    const int decades = (floor - ElementStoneStartFloor) / 10;
+    return std::min(0.1f + 0.05f * static_cast<float>(decades), 0.5f);
 }
 
 std::string_view InfiniteMapSystem::SelectElementStone(Random* random)
@@ -486,6 +488,7 @@ std::string_view InfiniteMapSystem::SelectGem(int floor, Random& random)
 std::vector<std::string_view> InfiniteMapSystem::GetAllGems()
 {
     std::vector<std::string_view> names;
+    names.reserve(GemTiers.size());
     for (const Gem& gem : GemTiers)
         names.push_back(gem.name);
     return names;
