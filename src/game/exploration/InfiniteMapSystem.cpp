@@ -3,6 +3,7 @@
 #include "game/exploration/InfiniteMapSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "game/combat/Body.h"
@@ -269,7 +270,7 @@ void FillMonsters(MapPreviewResult& preview, int floor, int bossInterval, bool i
 
 void PlaceGem(MapPreviewResult& preview, const std::vector<Vector2Int>& path, int floor)
 {
-    Random random(FloorSeed(floor, preview.seed) + GemSeedOffset);
+    Random random(WrappingAdd(FloorSeed(floor, preview.seed), GemSeedOffset));
     const int decades = floor / 10;
     const float chance = std::min(0.2f + 0.1f * static_cast<float>(decades), 0.8f);
     if (random.DrawUnit() >= chance) {
@@ -296,7 +297,7 @@ void PlaceElementStone(MapPreviewResult& preview, const std::vector<Vector2Int>&
 {
     if (floor < InfiniteMapSystem::ElementStoneStartFloor)
         return;
-    Random random(FloorSeed(floor, preview.seed) + ElementStoneSeedOffset);
+    Random random(WrappingAdd(FloorSeed(floor, preview.seed), ElementStoneSeedOffset));
     const float roll = random.DrawUnit();
     const float chance = InfiniteMapSystem::GetElementStoneDropChance(floor);
     if (roll >= chance) {

@@ -199,10 +199,11 @@ TEST_F(InfiniteMapSystemTest, AFloorHoldsOnlyItsMonstersBossGemAndStoneAndRepeat
             << "floor " << floor << " keeps something of the ordinary plan";
     }
 
-    // Floors that are not a side boss's repeat exactly.
+    // Floors that are not a side boss's repeat exactly, whatever the run's seed.
     for (const int floor : {1, 7, 20, 61, 99}) {
-        const auto once = Floor(ChiefRoom, floor, 12345);
-        const auto twice = Floor(ChiefRoom, floor, 12345);
+        const int seed = floor % 2 ? std::numeric_limits<int>::max() : 12345;
+        const auto once = Floor(ChiefRoom, floor, seed);
+        const auto twice = Floor(ChiefRoom, floor, seed);
         for (const auto& [coordinate, tile] : once->tiles)
             EXPECT_EQ(tile->ToString(), twice->GetTile(coordinate)->ToString()) << floor;
     }
