@@ -215,6 +215,8 @@ TEST_F(WalkTest, AHundredFloorsOfTheEndlessMapLeaveNothingBehind)
             return each.second->isBoss && each.second->spawnType == SpawnType::Monster;
         });
         EXPECT_EQ(bosses, bossFloor ? 1 : 0) << "floor " << floor + 1;
+        if (floor == floors)
+            EXPECT_TRUE(WasLogged(fmt::format("[InfiniteMap] 第{}层生成了", floors + 1)));
         if (floor == warm) {
             // The test's own record of log lines grows with every body of every floor.
             ForgetLogged();
@@ -222,7 +224,6 @@ TEST_F(WalkTest, AHundredFloorsOfTheEndlessMapLeaveNothingBehind)
             heapAtStart = mallinfo2().uordblks;
         }
     }
-    EXPECT_TRUE(WasLogged(fmt::format("[InfiniteMap] 第{}层生成了", floors + 1)));
     ForgetLogged();
     // Deeper floors hold more bodies, so the run is measured again on the floor where it was first measured, whose
     // plan is the same.
