@@ -111,4 +111,10 @@ bool EngineTest::WasLogged(std::string_view part) const
     return std::ranges::any_of(lines, [&](const std::string& line) { return Text::Contains(line, part); });
 }
 
+int EngineTest::CountLogged(std::string_view part) const
+{
+    return static_cast<int>(
+        std::ranges::count_if(lines, [&](const std::string& line) { return Text::Contains(line, part); }));
+}
+
 } // namespace ringpath

@@ -47,6 +47,10 @@ protected:
     void ExpectError(std::string_view part, std::source_location where = std::source_location::current());
     /// Whether a line of any level that contains this has been logged.
     bool WasLogged(std::string_view part) const;
+    /// How many lines of any level contain this.
+    int CountLogged(std::string_view part) const;
+    /// Lets go of the lines logged so far, for a test that measures memory over a long run.
+    void ForgetLogged() { lines = {}; }
 
     /// The length of a long run: `full`, or the variable RINGPATH_RUN_LENGTH when it is set, or a tenth of `full`
     /// under the sanitizers, which are slower and only need to see every path.

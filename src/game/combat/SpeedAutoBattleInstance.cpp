@@ -8,6 +8,7 @@
 #include "game/combat/Character.h"
 #include "game/config/BlueprintQuality.h"
 #include "game/config/MapConfig.h"
+#include "game/exploration/InfiniteMapSystem.h"
 #include "game/exploration/map/MapController.h"
 #include "game/exploration/tower/DimensionTowerSystem.h"
 #include "game/hero/ExploreExpManager.h"
@@ -70,10 +71,10 @@ int RoundEven(float value)
     return static_cast<int>(std::nearbyint(value));
 }
 
-std::string CurrentMapName()
+const MapConfig* CurrentMap()
 {
     const Ref<MapController> map = GameContent::Context().mapCtrl;
-    return map && map->mapConfig ? map->mapConfig->mapName : std::string();
+    return map && map->mapConfig ? map->mapConfig.Get() : nullptr;
 }
 
 } // namespace
@@ -179,8 +180,9 @@ int SpeedAutoBattleInstance::KillExp(MonsterType type, std::string_view mapName,
 
 int SpeedAutoBattleInstance::CalculateKillExp(const Body& deadBody, MonsterType type)
 {
-    // TODO(#15): endless maps, once the endless map system can say whether the current map is one.
-    return KillExp(type, CurrentMapName(), CalculateEquipmentBonusExp(deadBody), false);
+    const MapConfig* map = CurrentMap();
+    return KillExp(type, map ? std::string_view(map->mapName) : std::string_view(),
+                   CalculateEquipmentBonusExp(deadBody), InfiniteMapSystem::IsInfiniteMap(map));
 }
 
 void SpeedAutoBattleInstance::OnEnemyDeath(Ref<Body> deadBody)

@@ -18,7 +18,7 @@ int GemPitySystem::SinceLastGem() const
 
 bool GemPitySystem::RecordBoxOpen()
 {
-    if (!data)
+    if (!data || IsHeld())
         return false;
     ++data->totalBoxOpened;
     ++data->sinceLastGem;
@@ -37,7 +37,7 @@ bool GemPitySystem::CheckPity() const
 
 void GemPitySystem::RecordGemObtained()
 {
-    if (!data)
+    if (!data || IsHeld())
         return;
     if (!data->pity40Triggered && data->totalBoxOpened >= NEWBIE_PITY_1) {
         data->pity40Triggered = true;
@@ -49,6 +49,18 @@ void GemPitySystem::RecordGemObtained()
     }
     data->sinceLastGem = 0;
     Log::Info("[GemPity] 获得宝石，重置计数器");
+}
+
+GemPitySystem::Hold::Hold() : held(Ref<GemPitySystem>(Instance()))
+{
+    if (held)
+        ++held->holds;
+}
+
+GemPitySystem::Hold::~Hold()
+{
+    if (held)
+        --held->holds;
 }
 
 int GemPitySystem::GetRemainingToPity() const

@@ -34,7 +34,23 @@ public:
     void RecordGemObtained();
     int GetRemainingToPity() const;
 
+    /// While one lives, boxes are neither counted nor pay out a gem, and no gem resets the count: for plans whose boxes
+    /// are thrown away before anyone sees them.
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Ref<GemPitySystem> held;
+    };
+    bool IsHeld() const { return holds > 0; }
+
 private:
+    int holds = 0;
+
     RINGPATH_FIELDS(GemPitySystem, SaveModule)
 };
 

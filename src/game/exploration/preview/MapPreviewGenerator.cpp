@@ -52,9 +52,7 @@ std::shared_ptr<MapPreviewResult> MapPreviewGenerator::Generate(const MapConfig*
     if (!map)
         throw MissingReference("the map to plan: map");
     if (InfiniteMapSystem::IsInfiniteMap(map))
-        if (std::shared_ptr<MapPreviewResult> endless =
-                InfiniteMapSystem::GeneratePreview(*map, loopDepth, seed, tuningConfig, evacCoordinate))
-            return endless;
+        return InfiniteMapSystem::GenerateInfinitePreview(*map, loopDepth, seed, tuningConfig, evacCoordinate);
 
     const int size = map->Size;
     auto result = std::make_shared<MapPreviewResult>();

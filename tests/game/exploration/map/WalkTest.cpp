@@ -2,6 +2,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "game/combat/Body.h"
+#include "game/combat/Character.h"
+#include "game/exploration/InfiniteMapSystem.h"
 
 #include <malloc.h>
 
@@ -190,6 +192,76 @@ TEST_F(WalkTest, TwoHundredLapsOfTheFirstMapLeaveNothingBehind)
     // Buffers still grow by about a quarter of a megabyte after the warm-up and then stop; a lap that leaks a few
     // kilobytes goes over.
     EXPECT_LT(mallinfo2().uordblks, heapAtStart + (1u << 20));
+}
+
+TEST_F(WalkTest, AHundredFloorsOfTheEndlessMapLeaveNothingBehind)
+{
+    InfiniteMapSystem::AutoCreate();
+    Open("石溪村长房间");
+    const int floors = RunLength(100);
+    const int warm = std::max(10, floors / 5);
+    int nodesAtStart = 0;
+    std::size_t heapAtStart = 0;
+    for (int floor = 1; floor <= floors; ++floor) {
+        for (const Vector2Int& cell : Walk()->path())
+            Finish(TheHero()->EnterTile(Tile(cell.x, cell.y)));
+        Walk()->SetLoopCount(floor);
+        Walk()->uOnLoopComplete(floor);
+        StepSeconds(1.1f);
+        const auto& plan = Map()->currentPreview();
+        ASSERT_EQ(plan->loopDepth, floor);
+        const bool bossFloor = (floor + 1) % 5 == 0;
+        const auto bosses = std::ranges::count_if(plan->tiles, [](const auto& each) {
+            return each.second->isBoss && each.second->spawnType == SpawnType::Monster;
+        });
+        EXPECT_EQ(bosses, bossFloor ? 1 : 0) << "floor " << floor + 1;
+        if (floor == floors)
+            EXPECT_TRUE(WasLogged(fmt::format("[InfiniteMap] 第{}层生成了", floors + 1)));
+        if (floor == warm) {
+            // The test's own record of log lines grows with every body of every floor.
+            ForgetLogged();
+            nodesAtStart = CountNodes();
+            heapAtStart = mallinfo2().uordblks;
+        }
+    }
+    ForgetLogged();
+    // Deeper floors hold more bodies, so the run is measured again on the floor where it was first measured, whose
+    // plan is the same.
+    Walk()->SetLoopCount(warm);
+    Walk()->uOnLoopComplete(warm);
+    StepSeconds(1.1f);
+    EXPECT_LE(CountNodes(), nodesAtStart + 40);
+    EXPECT_LT(mallinfo2().uordblks, heapAtStart + (1u << 20));
+}
+
+TEST_F(WalkTest, OnlyTheHerosKillOfTheFloorsBossRecordsTheFloor)
+{
+    InfiniteMapSystem::AutoCreate();
+    Open("石溪村长房间");
+    InfiniteMapSystem& floors = *InfiniteMapSystem::Instance();
+    const Ref<Body> hero = TheHero()->selfBody;
+    // The hero's own body stands in for the floor's boss.
+    PreviewTileInfo& boss = *Map()->currentPreview()->GetTile({2, 1});
+    boss.spawnType = SpawnType::Monster;
+    boss.isBoss = true;
+    boss.prefabName = hero->BodyName();
+    GameContent::Run(GameContent::battleContent().MOnCreateBattle);
+    GameContent::Run(GameContent::battleContent().MOnCreateBattle);
+
+    Walk()->SetLoopCount(18);
+    hero->character()->mOnMakeKill(hero, hero);
+    EXPECT_EQ(floors.GetHighestFloor("石溪村长房间"), 0) << "floor 19 is no boss floor";
+
+    Walk()->SetLoopCount(19);
+    hero->character()->mOnMakeKill(hero, hero);
+    EXPECT_EQ(floors.GetHighestFloor("石溪村长房间"), 20);
+    EXPECT_EQ(CountLogged(fmt::format("[InfiniteMap] 击杀{}！记录第20层", hero->BodyName())), 1)
+        << "the hook is attached once, however many battles began";
+
+    boss.prefabName = "石溪村长";
+    Walk()->SetLoopCount(24);
+    hero->character()->mOnMakeKill(hero, hero);
+    EXPECT_EQ(floors.GetHighestFloor("石溪村长房间"), 20) << "the victim is not the floor's boss";
 }
 
 } // namespace

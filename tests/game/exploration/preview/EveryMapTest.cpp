@@ -63,9 +63,10 @@ protected:
         EXPECT_LE(merchants, 1) << where;
         const MapPreviewTuningRuntime tuning = MapPreviewTuningRuntime::FromConfig(map.tuningConfig.Get());
         const int candidates = 4 * (size - 3) - 1;
-        // The last lap's forced weapon box may come on top of a full share.
+        // The last lap's forced weapon box may come on top of a full share. An endless floor lays out its path by
+        // its own rules.
         const int forced = lastLap && tuning.guaranteedWeaponBoxOnLastLayer ? 1 : 0;
-        if (!bossLap)
+        if (!bossLap && !map.isInfiniteMap)
             EXPECT_LE(pathContent,
                       std::max(1, FloorToInt(tuning.maxPathUsageRatio * static_cast<float>(candidates))) + forced)
                 << where;
