@@ -5,6 +5,9 @@
 #include "game/base/screens/bench/EquipmentPreviewItemUI.h"
 #include "game/combat/Body.h"
 #include "game/combat/screens/SpeedUI.h"
+#include "game/config/MapConfig.h"
+#include "game/exploration/InfiniteMapSystem.h"
+#include "game/exploration/preview/MapPreviewGenerator.h"
 #include "game/exploration/tower/TowerFixture.h"
 #include "game/save/CrossSavePrefs.h"
 
