@@ -217,14 +217,13 @@ void PlaceMonsterPoints(MapPreviewResult& preview, const std::vector<Vector2Int>
     Log::Info("[InfiniteMap] 第{}层生成了{}个怪物点", floor, placed);
 }
 
-/// How many bosses a boss floor has: one for every member of the tower's team, else one.
-/// TODO(#15): ask the tower for `TeamMemberCount` once it has it; the member list counts the same characters.
+/// How many bosses a boss floor has: one for every member of the tower's team, the hero included, else one.
 int BossCount(bool bossFloor)
 {
     const DimensionTowerSystem* tower = DimensionTowerSystem::Instance();
     if (!tower || !bossFloor || !tower->IsActive())
         return 1;
-    return std::max(static_cast<int>(tower->GetTeamMembers().size()), 1);
+    return std::max(tower->TeamMemberCount(), 1);
 }
 
 void FillMonsters(MapPreviewResult& preview, int floor, int bossInterval, bool isTower)

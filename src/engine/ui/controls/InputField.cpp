@@ -209,6 +209,12 @@ void InputField::Replace(std::string_view newText, bool notify)
         onValueChanged(text);
 }
 
+void InputField::SetCharacterLimit(int limit)
+{
+    characterLimit = std::max(limit, 0);
+    Replace(text, true);
+}
+
 void InputField::Submit()
 {
     onSubmit(text);

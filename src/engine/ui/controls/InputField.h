@@ -25,6 +25,8 @@ public:
     bool IsMultiLine() const { return multiLine; }
     /// 0 for none.
     int CharacterLimit() const { return characterLimit; }
+    /// Text already there is cut to it.
+    void SetCharacterLimit(int limit);
 
     bool IsFocused() const;
     void Focus();

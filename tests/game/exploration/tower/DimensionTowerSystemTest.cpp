@@ -5,6 +5,9 @@
 #include "game/base/screens/bench/EquipmentPreviewItemUI.h"
 #include "game/combat/Body.h"
 #include "game/combat/screens/SpeedUI.h"
+#include "game/config/MapConfig.h"
+#include "game/exploration/InfiniteMapSystem.h"
+#include "game/exploration/preview/MapPreviewGenerator.h"
 #include "game/exploration/tower/TowerFixture.h"
 #include "game/save/CrossSavePrefs.h"
 
@@ -139,6 +142,41 @@ TEST_F(DimensionTowerSystemTest, ASpeedBarNamesTheTeamMemberBeforeItsActionButNo
     EXPECT_EQ(prefixOf(hero->selfBody), "");
     Tower().EndTowerMode();
     EXPECT_EQ(prefixOf(bodies[0]), "") << "no prefix outside the tower";
+}
+
+TEST_F(DimensionTowerSystemTest, ATowerBossFloorHoldsOneBossForEveryMemberOnlyWhileTheTowerRuns)
+{
+    WriteSlot(0, 4, WolfTalentType::Normal);
+    WriteSlot(2, 9, WolfTalentType::Archer);
+    Import("00c0ffee", "灰爪", WolfTalentType::Bone);
+    const Ref<MapConfig> map = Resources::Load<MapConfig>("ScriptableObjects/MapConfig/次元之塔");
+    ASSERT_TRUE(map);
+    const auto bossOf = [&](int floor) {
+        const auto preview =
+            InfiniteMapSystem::GenerateInfinitePreview(*map, floor - 1, 7, map->tuningConfig.Get(), std::nullopt);
+        std::vector<std::pair<std::string, int>> bosses;
+        for (const auto& [coordinate, tile] : preview->tiles)
+            if (tile->spawnType == SpawnType::Monster)
+                bosses.emplace_back(tile->displayName, tile->isBoss ? tile->spawnAmount : 0);
+        return bosses;
+    };
+
+    const auto alone = bossOf(5);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone[0].second, 1);
+    EXPECT_EQ(alone[0].first.find(" x"), std::string::npos) << alone[0].first;
+
+    Tower().StartTowerMode({0, 2, -1});
+    ASSERT_EQ(Tower().TeamMemberCount(), 3);
+    const auto team = bossOf(5);
+    ASSERT_EQ(team.size(), 1u);
+    EXPECT_EQ(team[0].second, 3);
+    EXPECT_TRUE(team[0].first.starts_with("Boss: ") && team[0].first.ends_with(" x3")) << team[0].first;
+    for (const auto& [name, bosses] : bossOf(6))
+        EXPECT_EQ(bosses, 0) << "an ordinary floor keeps its monsters: " << name;
+
+    Tower().EndTowerMode();
+    EXPECT_EQ(bossOf(5)[0].second, 1);
 }
 
 TEST_F(DimensionTowerSystemTest, TheBestFloorOnlyRisesAndIsSavedAtOnce)

@@ -1,9 +1,13 @@
 #include "game/exploration/tower/screens/TeamSelectCanvas.h"
 
+#include "engine/input/Clipboard.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/exploration/tower/TowerFixture.h"
+#include "game/hero/CharacterCode.h"
+
+#include <chrono>
 
 namespace ringpath::game {
 namespace {
@@ -116,6 +120,23 @@ TEST_F(TeamSelectCanvasTest, ImportAsksForTextAndShowsTheManagersRefusal)
     screen->importField->SetText("这不是角色码");
     screen->OnImportConfirmClick();
     EXPECT_TRUE(screen->importPanel->IsActiveSelf()) << "a refused code keeps the panel open";
+    EXPECT_TRUE(DimensionCharacterManager::Instance()->Characters.empty());
+}
+
+TEST_F(TeamSelectCanvasTest, AHugePasteIsCutJustPastTheLargestCodeAndRefusedQuickly)
+{
+    const Ref<TeamSelectCanvas> screen = Open(4);
+    ASSERT_TRUE(screen->importField);
+    Clipboard::SetText(std::string(3 * CharacterCode::MaxCodeSize, 'A'));
+    const auto start = std::chrono::steady_clock::now();
+    screen->OnImportClick();
+    Step();
+    screen->OnImportConfirmClick();
+    Step();
+    const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(screen->importField->GetText().size(), CharacterCode::MaxCodeSize + 1);
+    ExpectError("导入失败: 角色码过长");
+    EXPECT_LT(took, 5.0) << "three megabytes of paste took " << took << " s";
     EXPECT_TRUE(DimensionCharacterManager::Instance()->Characters.empty());
 }
 

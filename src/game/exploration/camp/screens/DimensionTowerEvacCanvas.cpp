@@ -67,21 +67,14 @@ void DimensionTowerEvacCanvas::RefreshFloorDisplay()
 
 void DimensionTowerEvacCanvas::RefreshTeamMembers()
 {
-    if (!_slotPool && slotPrefab)
-        _slotPool.emplace(slotPrefab, false);
-    if (!_slotPool)
-        return;
-    _slotPool->DestroyAllGC();
-    const DimensionTowerSystem* tower = DimensionTowerSystem::Instance();
-    if (!tower)
-        return;
-    for (const TeamMemberData& member : tower->GetTeamMembers()) {
-        const Ref<TeamSlotItemUI> row = _slotPool->GetNext(true);
-        if (slotListContainer)
-            row->GetNode()->SetParent(slotListContainer, Keep::Local);
-        row->Setup(CreatePreviewFromMember(member), false, member.isMainCharacter, nullptr, nullptr);
-        row->HideDeleteButton();
-    }
+    std::vector<SaveSlotPreview> previews;
+    if (const DimensionTowerSystem* tower = DimensionTowerSystem::Instance())
+        for (const TeamMemberData& member : tower->GetTeamMembers())
+            previews.push_back(CreatePreviewFromMember(member));
+    _cards.Refresh(slotPrefab, slotListContainer, previews, [](TeamSlotItemUI& row, const SaveSlotPreview& preview) {
+        row.Setup(preview, false, preview.isCurrentSlot, nullptr, nullptr);
+        row.HideDeleteButton();
+    });
 }
 
 SaveSlotPreview DimensionTowerEvacCanvas::CreatePreviewFromMember(const TeamMemberData& member)

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "engine/core/Callback.h"
-#include "framework/pools/SelfGrowthPrefab.h"
+#include "game/exploration/tower/screens/TeamSlotItemUI.h"
 #include "game/presentation/screens/BaseCanvas.h"
-
-#include <optional>
 
 namespace ringpath::engine {
 class Button;
@@ -13,7 +11,6 @@ class Label;
 
 namespace ringpath::game {
 
-class TeamSlotItemUI;
 struct SaveSlotPreview;
 struct TeamMemberData;
 
@@ -54,11 +51,9 @@ protected:
     void OnStart() override;
 
 private:
-    using Pool = framework::SelfGrowthPrefab<TeamSlotItemUI>;
-
     DimensionTowerEvacData _data;
     bool _hasLeft = false;
-    std::optional<Pool> _slotPool;
+    TeamSlotCards _cards;
 
     RINGPATH_FIELDS(DimensionTowerEvacCanvas, BaseCanvas, continueButton, evacButton, backpackButton, repairButton,
                     currentFloorText, highestFloorText, slotListContainer, slotPrefab)

@@ -11,6 +11,7 @@
 #include "game/combat/screens/CharacterInfoCanvas.h"
 #include "game/exploration/tower/DimensionTowerSystem.h"
 #include "game/exploration/tower/screens/TeamSlotItemUI.h"
+#include "game/hero/CharacterCode.h"
 #include "game/hero/DimensionCharacterManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/TeamBodyFactory.h"
@@ -75,6 +76,10 @@ void TeamSelectCanvas::OnCreate()
         exportCloseButton->onClick.Add(this, [this] { SetShownIfAny(exportPanel, false); });
     if (importCloseButton)
         importCloseButton->onClick.Add(this, [this] { SetShownIfAny(importPanel, false); });
+    // A pasted text of any size is cut just past the longest code there is: the field never lays out more, and a
+    // code that long is still refused as too long.
+    if (importField)
+        importField->SetCharacterLimit(static_cast<int>(CharacterCode::MaxCodeSize) + 1);
     SetShownIfAny(exportPanel, false);
     SetShownIfAny(importPanel, false);
     InitializeScrollButtons();
@@ -146,36 +151,21 @@ bool TeamSelectCanvas::SharesSelectedTalent(const SaveSlotPreview& preview) cons
 
 void TeamSelectCanvas::RefreshSlotList()
 {
-    if (!_slotPool && slotPrefab)
-        _slotPool.emplace(slotPrefab, false);
-    if (!_slotPool)
-        return;
-    _slotPool->DestroyAllGC();
     const DimensionTowerSystem* tower = DimensionTowerSystem::Instance();
     const std::vector<SaveSlotPreview> previews = tower ? tower->GetAllSlotPreviews() : std::vector<SaveSlotPreview>{};
-    if (previews.empty()) {
+    _cards.Refresh(slotPrefab, slotContainer, previews, [this](TeamSlotItemUI& card, const SaveSlotPreview& preview) {
+        card.Setup(preview, IsSelected(preview.slotIndex), preview.slotIndex == _currentSlotIndex,
+                   {this, &TeamSelectCanvas::OnSlotClicked}, {this, &TeamSelectCanvas::OnDeleteDimensionCharacter});
+    });
+    if (previews.empty())
         Log::Warning("[TeamSelectCanvas] 没有预览数据！");
-        return;
-    }
-    for (const SaveSlotPreview& preview : previews) {
-        const Ref<TeamSlotItemUI> card = _slotPool->GetNext(true);
-        if (slotContainer)
-            card->GetNode()->SetParent(slotContainer, Keep::Local);
-        card->GetNode()->SetActive(true);
-        card->Setup(preview, IsSelected(preview.slotIndex), preview.slotIndex == _currentSlotIndex,
-                    {this, &TeamSelectCanvas::OnSlotClicked}, {this, &TeamSelectCanvas::OnDeleteDimensionCharacter});
-    }
-    Log::Info("[TeamSelectCanvas] 列出 {0} 个候选", previews.size());
+    else
+        Log::Info("[TeamSelectCanvas] 列出 {0} 个候选", previews.size());
 }
 
 void TeamSelectCanvas::RefreshSlotSelectionState()
 {
-    if (!_slotPool)
-        return;
-    _slotPool->Foreach([this](Ref<Node> node) {
-        if (const Ref<TeamSlotItemUI> card = node->Get<TeamSlotItemUI>(); card && node->IsActiveSelf())
-            card->SetSelected(IsSelected(card->SlotIndex()));
-    });
+    _cards.ForeachShown([this](TeamSlotItemUI& card) { card.SetSelected(IsSelected(card.SlotIndex())); });
 }
 
 void TeamSelectCanvas::OnSlotClicked(int slotIndex)

@@ -2,7 +2,7 @@
 
 #include "engine/async/Routine.h"
 #include "engine/core/Callback.h"
-#include "framework/pools/SelfGrowthPrefab.h"
+#include "game/exploration/tower/screens/TeamSlotItemUI.h"
 #include "game/hero/TeamMember.h"
 #include "game/presentation/screens/BaseCanvas.h"
 
@@ -22,7 +22,6 @@ namespace ringpath::game {
 class HeroInventory;
 class HeroInventoryUI;
 class ItemTooltip;
-class TeamSlotItemUI;
 
 /// The tower's team screen: the hero of the current slot always goes, and the player adds companions from the other
 /// save slots and the imported characters, at most the map's limit and never two of one wolf talent. It also exports
@@ -95,8 +94,6 @@ protected:
     void OnDisable() override;
 
 private:
-    using Pool = framework::SelfGrowthPrefab<TeamSlotItemUI>;
-
     void InitializeScrollButtons();
     Routine ResetScrollAndUpdateButtons();
     bool IsSelected(int slotIndex) const;
@@ -104,7 +101,7 @@ private:
     bool SharesSelectedTalent(const SaveSlotPreview& preview) const;
     std::optional<SaveSlotPreview> PreviewOf(int slotIndex) const;
 
-    std::optional<Pool> _slotPool;
+    TeamSlotCards _cards;
     std::optional<SaveSlotPreview> _focusedPreview;
     std::optional<int> _focusedSlot;
     std::shared_ptr<HeroInventory> _tempEquipmentInventory;

@@ -115,4 +115,26 @@ void TeamSlotItemUI::EnsureButtonListener()
         deleteButton->onClick.Add(this, &TeamSlotItemUI::OnDeleteClick);
 }
 
+void TeamSlotCards::Refresh(const OptionalRef<TeamSlotItemUI>& prefab, const OptionalRef<Node>& container,
+                            const std::vector<SaveSlotPreview>& previews, const Fill& fill)
+{
+    if (!_pool && prefab)
+        _pool.emplace(prefab, false);
+    if (!_pool)
+        return;
+    _pool->DestroyAllGC();
+    for (const SaveSlotPreview& preview : previews) {
+        const Ref<TeamSlotItemUI> card = _pool->GetNext(true);
+        if (container)
+            card->GetNode()->SetParent(container, Keep::Local);
+        fill(*card, preview);
+    }
+}
+
+void TeamSlotCards::ForeachShown(const std::function<void(TeamSlotItemUI&)>& action) const
+{
+    if (_pool)
+        _pool->Foreach(action);
+}
+
 } // namespace ringpath::game

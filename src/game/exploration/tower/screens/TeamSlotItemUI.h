@@ -2,9 +2,13 @@
 
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
+#include "framework/pools/SelfGrowthPrefab.h"
 #include "game/hero/WolfTalentData.h"
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace ringpath::engine {
 class Button;
@@ -57,6 +61,22 @@ private:
 
     RINGPATH_FIELDS(TeamSlotItemUI, Component, icon, nameText, levelText, statusText, selectedMark, currentMark,
                     emptyOverlay, deleteButton, button)
+};
+
+/// The cards of a team screen: copies of one template card under a container, laid out anew on every refresh.
+class TeamSlotCards {
+public:
+    using Fill = std::function<void(TeamSlotItemUI&, const SaveSlotPreview&)>;
+
+    /// Recycles every card and fills one per preview, in order, under `container` when there is one. Without a
+    /// template there are no cards.
+    void Refresh(const OptionalRef<TeamSlotItemUI>& prefab, const OptionalRef<Node>& container,
+                 const std::vector<SaveSlotPreview>& previews, const Fill& fill);
+    /// Each card on show, in order.
+    void ForeachShown(const std::function<void(TeamSlotItemUI&)>& action) const;
+
+private:
+    std::optional<framework::SelfGrowthPrefab<TeamSlotItemUI>> _pool;
 };
 
 } // namespace ringpath::game
