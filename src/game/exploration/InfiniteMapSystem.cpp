@@ -389,11 +389,10 @@ void InfiniteMapSystem::UpdateHighestFloor(std::string_view mapName, int floor)
 {
     if (!_data || mapName.empty())
         return;
-    int& highest = _data->highestFloors[std::string(mapName)];
-    if (floor <= highest)
+    if (floor <= GetHighestFloor(mapName))
         return;
     Log::Info("[InfiniteMap] 更新最高层数: {} -> {}层", mapName, floor);
-    highest = floor;
+    _data->highestFloors[std::string(mapName)] = floor;
 }
 
 std::vector<int> InfiniteMapSystem::GetUnlockedEntryFloors(std::string_view mapName) const
@@ -460,9 +459,12 @@ float InfiniteMapSystem::GetElementStoneDropChance(int floor)
 
 std::string_view InfiniteMapSystem::SelectElementStone(Random* random)
 {
-    Random unseeded;
-    Random& draws = random ? *random : unseeded;
-    return ElementStoneNames[static_cast<std::size_t>(draws.DrawIndex(static_cast<int>(ElementStoneNames.size())))];
+    // An unseeded generator takes its seed from the shared stream, so one is made only when the caller has none.
+    if (!random) {
+        Random unseeded;
+        return SelectElementStone(&unseeded);
+    }
+    return ElementStoneNames[static_cast<std::size_t>(random->DrawIndex(static_cast<int>(ElementStoneNames.size())))];
 }
 
 std::string_view InfiniteMapSystem::SelectGem(int floor, Random& random)

@@ -123,6 +123,13 @@ TEST(InfiniteMapTables, GemsComeByTheirWeightsAndTheRareTiersGrowWithDepth)
     EXPECT_LT(shareOfFirstTier(300), shareOfFirstTier(1) - 0.2f);
     Random same(3), again(3);
     EXPECT_EQ(InfiniteMapSystem::SelectElementStone(&same), InfiniteMapSystem::SelectElementStone(&again));
+
+    // A stone drawn with the floor's own generator leaves the seeds of later unseeded generators as they were.
+    Rng::Seed(8);
+    const int unmoved = Random().Next();
+    Rng::Seed(8);
+    InfiniteMapSystem::SelectElementStone(&same);
+    EXPECT_EQ(Random().Next(), unmoved);
 }
 
 TEST_F(InfiniteMapSystemTest, TheRecordOnlyGrowsIsSavedAndUnlocksEntryFloors)
@@ -138,6 +145,7 @@ TEST_F(InfiniteMapSystemTest, TheRecordOnlyGrowsIsSavedAndUnlocksEntryFloors)
     EXPECT_FALSE(WasLogged("-> 30层"));
     EXPECT_EQ(Floors().GetHighestFloor(ChiefRoom), 45);
     Floors().UpdateHighestFloor("", 90);
+    Floors().UpdateHighestFloor("云杉原野", 0);
     Floors().UpdateHighestFloor(Tower, 25);
     EXPECT_THAT(Floors().GetUnlockedEntryFloors(Tower), ElementsAre(1, 13, 25));
 
