@@ -147,6 +147,7 @@ void DimensionCharacterManager::OnCreate()
 {
     if (!ProcessSingleton<DimensionCharacterManager>::Claim(this))
         return;
+    GetNode()->KeepAcrossScenes();
     Load();
 }
 
