@@ -131,6 +131,20 @@ std::string DimensionCharacterData::DisplayName() const
     return accountName.empty() ? std::string("异次元角色") : accountName;
 }
 
+SaveSlotPreview DimensionCharacterData::Preview(int slotIndex) const
+{
+    return {.slotIndex = slotIndex,
+            .hasData = true,
+            .level = level,
+            .wolfTalent = wolfTalent,
+            .isCurrentSlot = false,
+            .lastPlayTime = importTime,
+            .equipmentData = equipmentData,
+            .isDimensionCharacter = true,
+            .dimensionAccountName = accountName,
+            .dimensionId = id};
+}
+
 void DimensionCharacterManager::AutoCreate()
 {
     if (Instance())
@@ -279,19 +293,8 @@ std::vector<SaveSlotPreview> DimensionCharacterManager::GetAllPreviews() const
 {
     std::vector<SaveSlotPreview> previews;
     previews.reserve(Characters.size());
-    for (std::size_t i = 0; i < Characters.size(); ++i) {
-        const DimensionCharacterData& character = Characters[i];
-        previews.push_back({.slotIndex = -1 - static_cast<int>(i),
-                            .hasData = true,
-                            .level = character.level,
-                            .wolfTalent = character.wolfTalent,
-                            .isCurrentSlot = false,
-                            .lastPlayTime = character.importTime,
-                            .equipmentData = character.equipmentData,
-                            .isDimensionCharacter = true,
-                            .dimensionAccountName = character.accountName,
-                            .dimensionId = character.id});
-    }
+    for (std::size_t i = 0; i < Characters.size(); ++i)
+        previews.push_back(Characters[i].Preview(-1 - static_cast<int>(i)));
     return previews;
 }
 

@@ -108,20 +108,9 @@ SaveSlotPreview DimensionTowerSystem::GetSlotPreview(int slotIndex) const
 {
     if (slotIndex >= 0)
         return SaveSlotPreviewOf(slotIndex);
-    SaveSlotPreview preview{.slotIndex = slotIndex, .level = 0};
     const DimensionCharacterManager* imported = DimensionCharacterManager::Instance();
     const DimensionCharacterData* character = imported ? imported->GetBySlotIndex(slotIndex) : nullptr;
-    if (!character)
-        return preview;
-    preview.hasData = true;
-    preview.level = character->level;
-    preview.wolfTalent = character->wolfTalent;
-    preview.lastPlayTime = character->importTime;
-    preview.equipmentData = character->equipmentData;
-    preview.isDimensionCharacter = true;
-    preview.dimensionAccountName = character->accountName;
-    preview.dimensionId = character->id;
-    return preview;
+    return character ? character->Preview(slotIndex) : SaveSlotPreview{.slotIndex = slotIndex, .level = 0};
 }
 
 SaveSlotPreview DimensionTowerSystem::SaveSlotPreviewOf(int slotIndex) const
