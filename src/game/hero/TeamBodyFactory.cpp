@@ -12,7 +12,6 @@
 #include "game/effects/EnchantEffectHelper.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/hero/DimensionCharacterManager.h"
-#include "game/hero/WolfTalentLibrary.h"
 #include "game/hub/GameContent.h"
 #include "game/hub/GameContext.h"
 #include "game/items/HeroInventory.h"
@@ -31,8 +30,7 @@ namespace {
 const WolfTalentData* TalentData(WolfTalentType type)
 {
     WolfTalentSystem* talents = WolfTalentSystem::Instance();
-    const WolfTalentLibrary* library = talents ? talents->TalentLibrary() : nullptr;
-    return library ? library->GetTalent(type) : nullptr;
+    return talents ? talents->GetTalentData(type) : nullptr;
 }
 
 /// An imported character as a member to build: its equipment, level record and talent.
