@@ -112,7 +112,8 @@ std::optional<DimensionCharacterData> ReadCodeRecord(std::string_view json)
         return std::nullopt;
     // Writers render a missing nested record as null, an empty object or an empty text: all three mean none.
     for (const char* nested : {"equipmentData", "levelData"})
-        if (Data* entry = data.Find(nested); entry && entry->IsScalar() && entry->text.empty())
+        if (Data* entry = data.Find(nested);
+            entry && ((entry->IsScalar() && entry->text.empty()) || (entry->IsMap() && entry->items.empty())))
             *entry = Data{.key = entry->key};
     auto record = FromData<DimensionCharacterData>(data);
     RequireWearableItems(record.equipmentData);

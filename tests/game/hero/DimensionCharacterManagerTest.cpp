@@ -245,6 +245,7 @@ TEST_F(DimensionCharacterManagerTest, ImportMendsTheIdTheLevelAndTheLevelRecord)
     ASSERT_EQ(list.size(), 5u);
     EXPECT_FALSE(list[3].equipmentData);
     EXPECT_FALSE(list[4].equipmentData);
+    EXPECT_EQ(list[3].levelData->level, 4);
     EXPECT_EQ(list[4].levelData->level, 4);
     EXPECT_THAT(list[0].id, ::testing::MatchesRegex("[0-9a-f]{8}"));
     EXPECT_NE(list[0].id, list[1].id);
