@@ -5,6 +5,8 @@
 #include "engine/codec/Gzip.h"
 #include "engine/core/Error.h"
 
+#include <optional>
+
 namespace ringpath::game {
 
 namespace {
@@ -18,6 +20,19 @@ bool LooksLikeGzip(ByteView bytes)
 {
     return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0x1f &&
            static_cast<unsigned char>(bytes[1]) == 0x8b;
+}
+
+/// The JSON of a gzip stream, or none: bytes that are no gzip stream are taken as the JSON itself, and so are those
+/// of a stream that fails part-way.
+std::optional<Bytes> Unpacked(ByteView bytes)
+{
+    if (!LooksLikeGzip(bytes))
+        return std::nullopt;
+    try {
+        return Gzip::Decompress(bytes, CharacterCode::MaxJsonSize);
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -46,14 +61,11 @@ std::string CharacterCode::Open(std::string_view code, std::string_view password
         // A wrong password shows as bad padding: that is a cipher error, not a malformed text.
         throw Error(error.what());
     }
-    // Bytes that are no gzip stream are taken as the JSON itself; a stream that fails part-way is as well.
-    if (!LooksLikeGzip(plain))
-        return plain;
-    try {
-        return Gzip::Decompress(plain, MaxJsonSize);
-    } catch (const FormatError&) {
-        return plain;
-    }
+    if (std::optional<Bytes> json = Unpacked(plain))
+        return std::move(*json);
+    if (plain.size() > MaxJsonSize)
+        throw Error("角色码内容过大");
+    return plain;
 }
 
 } // namespace ringpath::game

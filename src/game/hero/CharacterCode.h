@@ -13,9 +13,10 @@ namespace ringpath::game {
 class CharacterCode {
 public:
     static constexpr int KeyIterations = 100;
-    /// Codes and their unpacked JSON are refused above these sizes.
-    static constexpr std::size_t MaxCodeSize = 1 << 20;
-    static constexpr std::size_t MaxJsonSize = 4 << 20;
+    /// Codes and their unpacked JSON are refused above these sizes. A hero wearing every slot makes a few kilobytes
+    /// of JSON; a stranger's code many times that would only cost time to read and room to store.
+    static constexpr std::size_t MaxCodeSize = 512 << 10;
+    static constexpr std::size_t MaxJsonSize = 256 << 10;
 
     struct Sealed {
         std::string code;

@@ -9,15 +9,19 @@
 #include "engine/core/Text.h"
 #include "engine/input/Clipboard.h"
 #include "engine/scene/Node.h"
+#include "game/config/PrefabManager.h"
 #include "game/hero/CharacterCode.h"
 #include "game/hero/Hero.h"
 #include "game/hero/HeroLevelSystem.h"
 #include "game/hero/ProcessSingleton.h"
 #include "game/hero/WolfTalentSystem.h"
 #include "game/items/HeroInventory.h"
+#include "game/items/ItemInstance.h"
 #include "game/save/CrossSavePrefs.h"
 #include "game/startup/TapTapSDKManager.h"
 #include "sdk/ServiceSettings.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -28,6 +32,8 @@ RINGPATH_REGISTER(DimensionCharacterManager)
 namespace {
 
 constexpr int MaxImportedLevel = 200;
+/// How much of a stranger's item name an error repeats.
+constexpr int MaxNameInMessage = 32;
 
 std::string NewCharacterId()
 {
@@ -81,7 +87,24 @@ HeroLevelSaveData ExportedLevelData()
     return data;
 }
 
-/// The record inside a code, made fit to store: an id, a level within bounds and a level record.
+/// A code may carry only what a hero can wear: no more items than the equipment has slots, and only items that this
+/// game defines; the first one that it does not is named in the error.
+void RequireWearableItems(const std::optional<InventoryData>& equipment)
+{
+    if (!equipment)
+        return;
+    if (equipment->items.size() > static_cast<std::size_t>(HeroInventory::DefaultSlotCount))
+        throw Error(fmt::format("装备超过{}件", HeroInventory::DefaultSlotCount));
+    for (const ItemPtr& item : equipment->items) {
+        if (!item || PrefabManager::GetItemData(item->SavedName()))
+            continue;
+        const std::string& name = item->SavedName();
+        throw Error(fmt::format(
+            "未知物品“{}”", Text::Length(name) > MaxNameInMessage ? Text::Left(name, MaxNameInMessage) + "…" : name));
+    }
+}
+
+/// The record inside a code, made fit to store: wearable items, an id, a level within bounds and a level record.
 std::optional<DimensionCharacterData> ReadCodeRecord(std::string_view json)
 {
     Data data = ParseJson(Text::WithoutByteOrderMark(json));
@@ -89,9 +112,11 @@ std::optional<DimensionCharacterData> ReadCodeRecord(std::string_view json)
         return std::nullopt;
     // Writers render a missing nested record as null, an empty object or an empty text: all three mean none.
     for (const char* nested : {"equipmentData", "levelData"})
-        if (Data* entry = data.Find(nested); entry && entry->IsScalar() && entry->text.empty())
+        if (Data* entry = data.Find(nested);
+            entry && ((entry->IsScalar() && entry->text.empty()) || (entry->IsMap() && entry->items.empty())))
             *entry = Data{.key = entry->key};
     auto record = FromData<DimensionCharacterData>(data);
+    RequireWearableItems(record.equipmentData);
     if (record.id.empty())
         record.id = NewCharacterId();
     record.level = std::clamp(record.level, 1, MaxImportedLevel);
@@ -105,6 +130,20 @@ std::optional<DimensionCharacterData> ReadCodeRecord(std::string_view json)
 std::string DimensionCharacterData::DisplayName() const
 {
     return accountName.empty() ? std::string("异次元角色") : accountName;
+}
+
+SaveSlotPreview DimensionCharacterData::Preview(int slotIndex) const
+{
+    return {.slotIndex = slotIndex,
+            .hasData = true,
+            .level = level,
+            .wolfTalent = wolfTalent,
+            .isCurrentSlot = false,
+            .lastPlayTime = importTime,
+            .equipmentData = equipmentData,
+            .isDimensionCharacter = true,
+            .dimensionAccountName = accountName,
+            .dimensionId = id};
 }
 
 void DimensionCharacterManager::AutoCreate()
@@ -123,6 +162,7 @@ void DimensionCharacterManager::OnCreate()
 {
     if (!ProcessSingleton<DimensionCharacterManager>::Claim(this))
         return;
+    GetNode()->KeepAcrossScenes();
     Load();
 }
 
@@ -254,19 +294,8 @@ std::vector<SaveSlotPreview> DimensionCharacterManager::GetAllPreviews() const
 {
     std::vector<SaveSlotPreview> previews;
     previews.reserve(Characters.size());
-    for (std::size_t i = 0; i < Characters.size(); ++i) {
-        const DimensionCharacterData& character = Characters[i];
-        previews.push_back({.slotIndex = -1 - static_cast<int>(i),
-                            .hasData = true,
-                            .level = character.level,
-                            .wolfTalent = character.wolfTalent,
-                            .isCurrentSlot = false,
-                            .lastPlayTime = character.importTime,
-                            .equipmentData = character.equipmentData,
-                            .isDimensionCharacter = true,
-                            .dimensionAccountName = character.accountName,
-                            .dimensionId = character.id});
-    }
+    for (std::size_t i = 0; i < Characters.size(); ++i)
+        previews.push_back(Characters[i].Preview(-1 - static_cast<int>(i)));
     return previews;
 }
 

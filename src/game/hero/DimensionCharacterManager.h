@@ -29,6 +29,8 @@ struct DimensionCharacterData {
     /// The account name, or "异次元角色" when it is empty.
     std::string DisplayName() const;
     std::string TalentName() const { return TalentDisplayName(wolfTalent); }
+    /// The character as the team screens list it under this slot index; the preview shares its items.
+    SaveSlotPreview Preview(int slotIndex) const;
 };
 
 /// The cross-slot value under `DimensionCharacterManager::SAVE_KEY`.

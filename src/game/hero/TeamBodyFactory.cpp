@@ -12,7 +12,6 @@
 #include "game/effects/EnchantEffectHelper.h"
 #include "game/effects/EquipmentEffectManager.h"
 #include "game/hero/DimensionCharacterManager.h"
-#include "game/hero/WolfTalentLibrary.h"
 #include "game/hub/GameContent.h"
 #include "game/hub/GameContext.h"
 #include "game/items/HeroInventory.h"
@@ -31,8 +30,7 @@ namespace {
 const WolfTalentData* TalentData(WolfTalentType type)
 {
     WolfTalentSystem* talents = WolfTalentSystem::Instance();
-    const WolfTalentLibrary* library = talents ? talents->TalentLibrary() : nullptr;
-    return library ? library->GetTalent(type) : nullptr;
+    return talents ? talents->GetTalentData(type) : nullptr;
 }
 
 /// An imported character as a member to build: its equipment, level record and talent.
@@ -99,22 +97,42 @@ Ref<Body> TeamBodyFactory::CreateTeamBodyWithEquipment(const SaveSlotPreview* pr
     return CreateBodyFromSaveData(data, "TempPreview_Dimension");
 }
 
+WolfTalentType TeamBodyFactory::FullSaveData::Talent() const
+{
+    return talentData ? static_cast<WolfTalentType>(talentData->currentTalentType) : WolfTalentType::Normal;
+}
+
+int TeamBodyFactory::FullSaveData::Level() const
+{
+    return levelData ? levelData->level : 1;
+}
+
+std::optional<InventoryData> TeamBodyFactory::FullSaveData::Equipment() const
+{
+    return heroData ? heroData->equipment : std::nullopt;
+}
+
+std::optional<TeamBodyFactory::FullSaveData> TeamBodyFactory::ReadNewestSnapshot(int slotIndex)
+{
+    const Ref<SaveManager> saves = SaveManager::Instance();
+    const std::vector<Snapshot> snapshots = saves->GetSnapshots(slotIndex);
+    if (snapshots.empty())
+        return std::nullopt;
+    const KeyValueFile file = KeyValueFile::Load(saves->GetSlotPath(slotIndex) / snapshots.front().fileName);
+    FullSaveData data{.slotIndex = slotIndex, .savedAt = snapshots.front().timestamp};
+    if (file.Has("Hero"))
+        data.heroData = file.Get<HeroSaveData>("Hero");
+    if (file.Has("HeroLevel"))
+        data.levelData = file.Get<HeroLevelSaveData>("HeroLevel");
+    if (file.Has("WolfTalent"))
+        data.talentData = file.Get<WolfTalentSaveData>("WolfTalent");
+    return data;
+}
+
 std::optional<TeamBodyFactory::FullSaveData> TeamBodyFactory::LoadFullSaveData(int slotIndex)
 {
     try {
-        const Ref<SaveManager> saves = SaveManager::Instance();
-        const std::vector<Snapshot> snapshots = saves->GetSnapshots(slotIndex);
-        if (snapshots.empty())
-            return std::nullopt;
-        const KeyValueFile file = KeyValueFile::Load(saves->GetSlotPath(slotIndex) / snapshots.front().fileName);
-        FullSaveData data{.slotIndex = slotIndex};
-        if (file.Has("Hero"))
-            data.heroData = file.Get<HeroSaveData>("Hero");
-        if (file.Has("HeroLevel"))
-            data.levelData = file.Get<HeroLevelSaveData>("HeroLevel");
-        if (file.Has("WolfTalent"))
-            data.talentData = file.Get<WolfTalentSaveData>("WolfTalent");
-        return data;
+        return ReadNewestSnapshot(slotIndex);
     } catch (const std::exception& error) {
         Log::Warning("[TeamBodyFactory] 加载存档{}失败: {}", slotIndex + 1, error.what());
         return std::nullopt;
@@ -136,8 +154,7 @@ Ref<Body> TeamBodyFactory::CreateBodyFromSaveData(const FullSaveData& data, std:
         made = Instantiate(original, bodies ? bodies->bodiesParent() : nullptr, Keep::World);
         const Ref<Body> body = made->Get<Body>();
 
-        const auto talent =
-            data.talentData ? static_cast<WolfTalentType>(data.talentData->currentTalentType) : WolfTalentType::Normal;
+        const WolfTalentType talent = data.Talent();
         const WolfTalentData* talentData = TalentData(talent);
         const std::string talentName =
             talentData && !talentData->talentName.empty() ? talentData->talentName : std::string("普通狼");
@@ -149,12 +166,12 @@ Ref<Body> TeamBodyFactory::CreateBodyFromSaveData(const FullSaveData& data, std:
         const Ref<Character> character = body->character();
         ApplyTalentBonus(&character->data, talent);
 
-        if (data.heroData && data.heroData->equipment) {
+        if (const std::optional<InventoryData> worn = data.Equipment()) {
             auto equipment = std::make_shared<HeroInventory>("TempEquipment", std::numeric_limits<float>::max(),
                                                              HeroInventory::DefaultSlotCount);
             equipment->BindOwner(character);
             ApplyTalentSlots(*equipment, talent);
-            equipment->Import(&*data.heroData->equipment);
+            equipment->Import(&*worn);
             for (const ItemPtr& item : equipment->items) {
                 if (!item || !item->data)
                     continue;
@@ -169,8 +186,7 @@ Ref<Body> TeamBodyFactory::CreateBodyFromSaveData(const FullSaveData& data, std:
         if (data.levelData)
             ApplyLevelBonus(&character->data, &*data.levelData);
         character->data.SetHealth(character->data.MaxHealth());
-        Log::Info("[TeamBodyFactory] 创建 Body: {}, 天赋={}, 等级={}", bodyName, EnumName(talent),
-                  data.levelData ? data.levelData->level : 1);
+        Log::Info("[TeamBodyFactory] 创建 Body: {}, 天赋={}, 等级={}", bodyName, EnumName(talent), data.Level());
         return body;
     } catch (const std::exception& error) {
         Log::Error("[TeamBodyFactory] 创建Body失败: {}, {}", bodyName, error.what());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/hero/Hero.h"
@@ -49,6 +50,15 @@ public:
         std::optional<WolfTalentSaveData> talentData;
         bool isDimensionCharacter = false;
         std::string dimensionName;
+        /// When the slot's snapshot was written; unset for an imported character.
+        DateTime savedAt;
+
+        /// `Normal` without a talent record.
+        WolfTalentType Talent() const;
+        /// 1 without a level record.
+        int Level() const;
+        /// The worn items, or none; they share the record's items.
+        std::optional<InventoryData> Equipment() const;
     };
 
     /// None when the member's data or body cannot be had. The caller owns the body.
@@ -57,6 +67,8 @@ public:
     static Ref<Body> CreateTeamBodyWithEquipment(const SaveSlotPreview* preview);
     /// The newest snapshot of a save slot, or none (warned) when it has none or cannot be read.
     static std::optional<FullSaveData> LoadFullSaveData(int slotIndex);
+    /// As `LoadFullSaveData`, for callers that report their own failure: throws when the file cannot be read.
+    static std::optional<FullSaveData> ReadNewestSnapshot(int slotIndex);
     /// `bodyName` only labels the log lines.
     static Ref<Body> CreateBodyFromSaveData(const FullSaveData& data, std::string_view bodyName);
 

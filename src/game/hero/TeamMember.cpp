@@ -1,7 +1,6 @@
 #include "game/hero/TeamMember.h"
 
 #include "engine/core/Enum.h"
-#include "game/hero/WolfTalentLibrary.h"
 #include "game/hero/WolfTalentSystem.h"
 
 #include <fmt/format.h>
@@ -11,9 +10,8 @@ namespace ringpath::game {
 std::string TalentDisplayName(WolfTalentType type)
 {
     if (WolfTalentSystem* talents = WolfTalentSystem::Instance())
-        if (const WolfTalentLibrary* library = talents->TalentLibrary())
-            if (const WolfTalentData* talent = library->GetTalent(type); talent && !talent->talentName.empty())
-                return talent->talentName;
+        if (const WolfTalentData* talent = talents->GetTalentData(type); talent && !talent->talentName.empty())
+            return talent->talentName;
     return EnumName(type);
 }
 

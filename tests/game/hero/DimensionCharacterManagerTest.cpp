@@ -143,6 +143,12 @@ TEST_F(DimensionCharacterManagerTest, AnExportedCodeOpensWithOpensslAndGzipAndCa
     const std::optional<std::string> again = Manager().ExportCurrentCharacter();
     ASSERT_TRUE(again);
     EXPECT_NE(CharacterCode::Open(*again, password).substr(0, 17), json.substr(0, 17));
+
+    // Both come home with the items that this game knows.
+    EXPECT_EQ(Import(*code), "");
+    EXPECT_EQ(Import(*again), "");
+    ASSERT_EQ(Manager().Characters.size(), 2u);
+    EXPECT_EQ(Manager().Characters[0].equipmentData->items.at(0)->SavedName(), "FixSword");
 }
 
 TEST_F(DimensionCharacterManagerTest, CodesMadeWithOpensslImportWithOrWithoutGzip)
@@ -173,11 +179,24 @@ TEST_F(DimensionCharacterManagerTest, AStrangersBadCodeGetsItsMessageQuicklyAndC
     std::string altered = good;
     altered[30] = altered[30] == 'A' ? 'B' : 'A';
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::string deepInRecord = R"({"id":"66666666","levelData":)";
+    for (int i = 0; i < 10000; ++i)
+        deepInRecord += R"({"levelChoices":)";
+    deepInRecord += "1" + std::string(10001, '}');
+    const auto wearing = [](const std::vector<std::string>& itemNames) {
+        std::string items;
+        for (const std::string& name : itemNames)
+            items += fmt::format(R"({}{{"itemName":"{}"}})", items.empty() ? "" : ",", name);
+        return Json("55555555", 5, fmt::format(R"(,"equipmentData":{{"inventoryName":"装备栏","items":[{}]}})", items));
+    };
+    std::string longName;
+    for (int i = 0; i < 5000; ++i)
+        longName += "龙";
 
     const struct {
         const char* what;
         std::string code;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"empty", "", "数据为空"},
         {"blank", " \t\n", "数据为空"},
@@ -188,7 +207,14 @@ TEST_F(DimensionCharacterManagerTest, AStrangersBadCodeGetsItsMessageQuicklyAndC
         {"altered", altered, "导入失败: "},
         {"cut", good.substr(0, 44), "导入失败: "},
         {"huge", std::string(3 << 20, 'A'), "导入失败: "},
-        {"deeply nested", Code(deep), "导入失败: "},
+        {"deeply nested", Code(deep), "导入失败: JSON is nested too deeply"},
+        {"deeply nested in the record", Code(deepInRecord), "导入失败: JSON is nested too deeply"},
+        {"unpacks too large", Code(Json("77777777", 5, R"(,"importTime":")" + std::string(5 << 20, '9') + "\"")),
+         "导入失败: "},
+        {"more items than slots", Code(wearing(std::vector<std::string>(19, "FixSword"))), "导入失败: 装备超过18件"},
+        {"unknown item", Code(wearing({"FixSword", "<color=red>龙牙</color>"})),
+         "导入失败: 未知物品“<color=red>龙牙</color>”"},
+        {"long unknown item", Code(wearing({longName})), "导入失败: 未知物品“" + longName.substr(0, 32 * 3) + "…”"},
         {"not an object", Code("[1,2]"), "数据格式错误"},
         {"null", Code("null"), "数据格式错误"},
         {"wrong types", Code(R"({"id":"44444444","level":"high","equipmentData":7})"), "导入失败: "},
@@ -219,6 +245,7 @@ TEST_F(DimensionCharacterManagerTest, ImportMendsTheIdTheLevelAndTheLevelRecord)
     ASSERT_EQ(list.size(), 5u);
     EXPECT_FALSE(list[3].equipmentData);
     EXPECT_FALSE(list[4].equipmentData);
+    EXPECT_EQ(list[3].levelData->level, 4);
     EXPECT_EQ(list[4].levelData->level, 4);
     EXPECT_THAT(list[0].id, ::testing::MatchesRegex("[0-9a-f]{8}"));
     EXPECT_NE(list[0].id, list[1].id);

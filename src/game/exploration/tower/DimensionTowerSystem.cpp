@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
-#include "engine/storage/KeyValueFile.h"
 #include "game/base/screens/bench/EquipmentPreviewItemUI.h"
 #include "game/combat/Body.h"
 #include "game/hero/DimensionCharacterManager.h"
@@ -22,35 +21,6 @@ namespace ringpath::game {
 RINGPATH_REGISTER(DimensionTowerSystem)
 
 namespace {
-
-/// What a team member and a preview read from a slot's newest snapshot; a missing entry keeps the default.
-struct SlotSnapshotData {
-    int level = 1;
-    WolfTalentType wolfTalent = WolfTalentType::Normal;
-    std::optional<InventoryData> equipmentData;
-};
-
-/// Fills `data` as far as the file reads, so that a failure keeps what was read before it. Throws on damage.
-void ReadSlotSnapshot(const Path& file, SlotSnapshotData& data)
-{
-    const KeyValueFile snapshot = KeyValueFile::Load(file);
-    if (snapshot.Has("HeroLevel"))
-        data.level = snapshot.Get<HeroLevelSaveData>("HeroLevel").level;
-    if (snapshot.Has("WolfTalent"))
-        data.wolfTalent = static_cast<WolfTalentType>(snapshot.Get<WolfTalentSaveData>("WolfTalent").currentTalentType);
-    if (snapshot.Has("Hero"))
-        data.equipmentData = snapshot.Get<HeroSaveData>("Hero").equipment;
-}
-
-/// The newest snapshot file of a slot, or none.
-std::optional<std::pair<Path, Snapshot>> NewestSnapshot(int slotIndex)
-{
-    const Ref<SaveManager> saves = SaveManager::Instance();
-    const std::vector<Snapshot> snapshots = saves->GetSnapshots(slotIndex);
-    if (snapshots.empty())
-        return std::nullopt;
-    return std::pair{saves->GetSlotPath(slotIndex) / snapshots.front().fileName, snapshots.front()};
-}
 
 std::optional<InventoryData> WornEquipment(const Ref<Hero>& hero)
 {
@@ -138,20 +108,9 @@ SaveSlotPreview DimensionTowerSystem::GetSlotPreview(int slotIndex) const
 {
     if (slotIndex >= 0)
         return SaveSlotPreviewOf(slotIndex);
-    SaveSlotPreview preview{.slotIndex = slotIndex, .level = 0};
     const DimensionCharacterManager* imported = DimensionCharacterManager::Instance();
     const DimensionCharacterData* character = imported ? imported->GetBySlotIndex(slotIndex) : nullptr;
-    if (!character)
-        return preview;
-    preview.hasData = true;
-    preview.level = character->level;
-    preview.wolfTalent = character->wolfTalent;
-    preview.lastPlayTime = character->importTime;
-    preview.equipmentData = character->equipmentData;
-    preview.isDimensionCharacter = true;
-    preview.dimensionAccountName = character->accountName;
-    preview.dimensionId = character->id;
-    return preview;
+    return character ? character->Preview(slotIndex) : SaveSlotPreview{.slotIndex = slotIndex, .level = 0};
 }
 
 SaveSlotPreview DimensionTowerSystem::SaveSlotPreviewOf(int slotIndex) const
@@ -172,21 +131,18 @@ SaveSlotPreview DimensionTowerSystem::SaveSlotPreviewOf(int slotIndex) const
         preview.lastPlayTime = "当前游戏";
         return preview;
     }
-    const auto newest = NewestSnapshot(slotIndex);
-    if (!newest)
-        return preview;
-    SlotSnapshotData read;
     try {
-        ReadSlotSnapshot(newest->first, read);
-        preview.lastPlayTime = newest->second.timestamp.ToString("yyyy-MM-dd HH:mm");
+        const auto read = TeamBodyFactory::ReadNewestSnapshot(slotIndex);
+        if (!read)
+            return preview;
+        preview.level = read->Level();
+        preview.wolfTalent = read->Talent();
+        preview.equipmentData = read->Equipment();
+        preview.lastPlayTime = read->savedAt.ToString("yyyy-MM-dd HH:mm");
     } catch (const std::exception& error) {
         Log::Warning("[DimensionTower] 加载存档{0}预览失败: {1}", slotIndex + 1, error.what());
-        read.level = 1;
-        read.wolfTalent = WolfTalentType::Normal;
+        preview.level = 1;
     }
-    preview.level = read.level;
-    preview.wolfTalent = read.wolfTalent;
-    preview.equipmentData = std::move(read.equipmentData);
     return preview;
 }
 
@@ -207,15 +163,13 @@ std::optional<TeamMemberData> DimensionTowerSystem::LoadMember(int slotIndex) co
     }
     // The current slot too is read from its newest snapshot: the team is what the slots last saved.
     try {
-        const auto newest = NewestSnapshot(slotIndex);
-        if (!newest)
+        const auto read = TeamBodyFactory::ReadNewestSnapshot(slotIndex);
+        if (!read)
             return std::nullopt;
-        SlotSnapshotData read;
-        ReadSlotSnapshot(newest->first, read);
         return TeamMemberData{.slotIndex = slotIndex,
-                              .level = read.level,
-                              .wolfTalent = read.wolfTalent,
-                              .equipmentData = std::move(read.equipmentData)};
+                              .level = read->Level(),
+                              .wolfTalent = read->Talent(),
+                              .equipmentData = read->Equipment()};
     } catch (const std::exception& error) {
         Log::Warning("[DimensionTower] 加载存档{0}成员数据失败: {1}", slotIndex + 1, error.what());
         return std::nullopt;

@@ -1,11 +1,13 @@
 #include "game/exploration/tower/screens/TeamSelectCanvas.h"
 
 #include "engine/input/Clipboard.h"
+#include "engine/render/text/RichText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/exploration/tower/TowerFixture.h"
 #include "game/hero/CharacterCode.h"
+#include "sdk/ServiceSettings.h"
 
 #include <chrono>
 
@@ -120,6 +122,16 @@ TEST_F(TeamSelectCanvasTest, ImportAsksForTextAndShowsTheManagersRefusal)
     screen->importField->SetText("这不是角色码");
     screen->OnImportConfirmClick();
     EXPECT_TRUE(screen->importPanel->IsActiveSelf()) << "a refused code keeps the panel open";
+    EXPECT_TRUE(DimensionCharacterManager::Instance()->Characters.empty());
+
+    // A refusal that repeats a name from the code shows it as text.
+    const std::string password = sdk::ServiceSettings::Text(DimensionCharacterManager::PASSWORD_SETTING);
+    screen->importField->SetText(
+        CharacterCode::Seal(R"({"id":"1","equipmentData":{"items":[{"itemName":"<color=red>牙</color>"}]}})", password)
+            .code);
+    screen->OnImportConfirmClick();
+    ExpectError("[DimensionCharacter] 导入失败: 未知物品");
+    EXPECT_TRUE(WasLogged("ShowMsg: " + RichText::Escape("导入失败: 未知物品“<color=red>牙</color>”")));
     EXPECT_TRUE(DimensionCharacterManager::Instance()->Characters.empty());
 }
 

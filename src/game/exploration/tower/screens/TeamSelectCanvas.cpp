@@ -380,7 +380,8 @@ void TeamSelectCanvas::OnImportConfirmClick()
     DimensionCharacterManager* manager = CharacterManager();
     std::string error;
     if (!manager || !manager->ImportCharacter(text, error)) {
-        Message(error.empty() ? std::string("导入失败") : error);
+        // The reason may repeat a name from the code: it is shown as text.
+        Message(error.empty() ? std::string("导入失败") : RichText::Escape(error));
         return;
     }
     SetShownIfAny(importPanel, false);
