@@ -75,6 +75,7 @@ TEST_F(DriveTest, WhatAPlayerCouldDoPasses)
         "expect 100,100\nexpect-not 1060,1900",
         "press Back\nmove 700,700\nrelease\ndrag Back Locked\nscroll Back -2\nkey escape\ntype \"狼\"",
         "wait 0.5\nwait-for Back 0\nrestart\nexpect \"告示\"\nmonkey 40",
+        "wait-clearing Back 0.5 \"告示\" Back",
     };
     for (const std::string& script : scripts) {
         const auto [status, output] = Drive(script);
@@ -100,6 +101,8 @@ TEST_F(DriveTest, AFailedCommandNamesItsLine)
         {"expect-not 100,100", "stdin:3: Canvas/Back catches the pointer at 100,100."},
         {"release", "stdin:3: nothing is pressed."},
         {"wait-for Hidden 0.5", "stdin:3: Hidden did not appear within 0.5 s."},
+        {"wait-clearing Hidden 0.5 \"告示\" Under", "stdin:3: Hidden did not appear within 0.5 s."},
+        {"wait-clearing Hidden 0.5 Faded Back", "stdin:3: Hidden did not appear within 0.5 s."},
         {"leap Back", "stdin:3: there is no command \"leap\"."},
         {"key Hyper", "stdin:3: there is no key \"Hyper\"."},
         {"wait soon", "stdin:3: soon is no number."},

@@ -60,9 +60,10 @@ Driver::~Driver() = default;
 
 const Driver::Command* Driver::Lookup(const std::string& name)
 {
-    static constexpr std::array<Command, 19> commands{{
+    static constexpr std::array<Command, 20> commands{{
         {"wait", 1, 1, &Driver::Wait},
         {"wait-for", 1, 2, &Driver::WaitFor},
+        {"wait-clearing", 4, 4, &Driver::WaitClearing},
         {"tap", 1, 1, &Driver::Tap},
         {"double-tap", 1, 1, &Driver::DoubleTap},
         {"right-tap", 1, 1, &Driver::RightTap},
@@ -191,18 +192,24 @@ Target Driver::Reach(const ScriptLine& line, int argument, bool mustWork) const
     const Target target = Find(line, argument);
     if (!target.node)
         return target;
-    const std::string& word = line.words[argument];
+    if (const std::string why = WhyUnreached(target, line.words[argument], mustWork); !why.empty())
+        Fail(line, why);
+    return target;
+}
+
+std::string Driver::WhyUnreached(const Target& target, const std::string& word, bool mustWork)
+{
     const Ref<Graphic> hit = HitTest::Topmost(target.point);
     if (!hit)
-        Fail(line, fmt::format("{} does not catch the pointer at {}.", word, LayoutPoint(target.point)));
+        return fmt::format("{} does not catch the pointer at {}.", word, LayoutPoint(target.point));
     const Ref<Node> control = Controls::Of(*hit);
     // What lies behind a target that lets the pointer through, such as a text on a button, takes the press instead.
     const bool isRelated = control->IsSelfOrBelow(*target.node) || target.node->IsSelfOrBelow(*control);
     if (!isRelated && Targets::IsDrawnOver(*control, *target.node))
-        Fail(line, fmt::format("{} is covered by {} at {}.", word, control->Path(), LayoutPoint(target.point)));
+        return fmt::format("{} is covered by {} at {}.", word, control->Path(), LayoutPoint(target.point));
     if (mustWork && Controls::IsControl(*control) && !Controls::IsInteractable(*control))
-        Fail(line, fmt::format("{} is disabled.", word));
-    return target;
+        return fmt::format("{} is disabled.", word);
+    return {};
 }
 
 float Driver::Number(const ScriptLine& line, int argument) const
@@ -233,6 +240,23 @@ void Driver::WaitFor(const ScriptLine& line)
     for (int frame = 0; !Targets::Find(line.words[1]); ++frame) {
         if (frame >= frames || !game->IsRunning())
             Fail(line, fmt::format("{} did not appear within {} s.", line.words[1], patience));
+        game->Step();
+    }
+}
+
+void Driver::WaitClearing(const ScriptLine& line)
+{
+    const float patience = Number(line, 2);
+    const int frames = RoundToInt(patience / DrivenGame::frameSeconds);
+    for (int frame = 0; !Targets::Find(line.words[1]); ++frame) {
+        if (frame >= frames || !game->IsRunning())
+            Fail(line, fmt::format("{} did not appear within {} s.", line.words[1], patience));
+        // A screen that may or may not come on the way, such as a battle's loot, is closed each time it shows,
+        // once its button can be pressed.
+        if (Targets::Find(line.words[3]))
+            if (const std::optional<Target> button = Targets::Find(line.words[4]);
+                button && WhyUnreached(*button, line.words[4], true).empty())
+                hand->Tap(button->point);
         game->Step();
     }
 }

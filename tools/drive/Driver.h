@@ -39,11 +39,14 @@ private:
     Target Find(const ScriptLine& line, int argument) const;
     /// The target, which must also be what the pointer hits at its centre, and when `mustWork`, interactable.
     Target Reach(const ScriptLine& line, int argument, bool mustWork) const;
+    /// Why a press at the target would not reach it; empty when it would.
+    static std::string WhyUnreached(const Target& target, const std::string& word, bool mustWork);
     float Number(const ScriptLine& line, int argument) const;
     std::filesystem::path Folder(const ScriptLine& line, int argument) const;
 
     void Wait(const ScriptLine& line);
     void WaitFor(const ScriptLine& line);
+    void WaitClearing(const ScriptLine& line);
     void Tap(const ScriptLine& line);
     void DoubleTap(const ScriptLine& line);
     void RightTap(const ScriptLine& line);
