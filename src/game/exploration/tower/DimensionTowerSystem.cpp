@@ -183,6 +183,9 @@ SaveSlotPreview DimensionTowerSystem::SaveSlotPreviewOf(int slotIndex) const
         Log::Warning("[DimensionTower] 加载存档{0}预览失败: {1}", slotIndex + 1, error.what());
         read.level = 1;
         read.wolfTalent = WolfTalentType::Normal;
+        // The slot cannot join (its member would not load), so it is offered as having no data: it can be neither
+        // chosen nor hold its default talent against a companion that shares it.
+        preview.hasData = false;
     }
     preview.level = read.level;
     preview.wolfTalent = read.wolfTalent;
