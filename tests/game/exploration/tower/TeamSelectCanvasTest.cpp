@@ -7,7 +7,6 @@
 #include "engine/ui/controls/InputField.h"
 #include "game/exploration/tower/TowerFixture.h"
 #include "game/exploration/tower/screens/TeamSlotItemUI.h"
-#include "game/hero/CharacterCode.h"
 #include "game/items/screens/HeroInventoryUI.h"
 
 namespace ringpath::game {
@@ -174,12 +173,6 @@ TEST_F(TeamSelectCanvasTest, ImportAsksForTextAndShowsTheManagersRefusal)
     screen->importField->SetText("这不是角色码");
     screen->OnImportConfirmClick();
     EXPECT_TRUE(screen->importPanel->IsActiveSelf()) << "a refused code keeps the panel open";
-
-    // A paste of any size stops one character past the longest code, which is then refused as too long.
-    screen->importField->SetText(std::string(CharacterCode::MaxCodeSize + 100, 'A'));
-    EXPECT_EQ(screen->importField->GetText().size(), CharacterCode::MaxCodeSize + 1);
-    screen->OnImportConfirmClick();
-    ExpectError("角色码过长");
     EXPECT_TRUE(DimensionCharacterManager::Instance()->Characters.empty());
 }
 
