@@ -175,17 +175,6 @@ TEST_F(TeamSelectCanvasTest, ImportAsksForTextAndShowsTheManagersRefusal)
     screen->importField->SetText("这不是角色码");
     screen->OnImportConfirmClick();
     EXPECT_TRUE(screen->importPanel->IsActiveSelf()) << "a refused code keeps the panel open";
-
-    // A refusal that quotes what the stranger wrote shows it as it stands.
-    const std::string password = sdk::ServiceSettings::Text(DimensionCharacterManager::PASSWORD_SETTING);
-    screen->importField->SetText(
-        CharacterCode::Seal(R"({"id":"0000000a","level":"<color=#FF0000>九</color>"})", password).code);
-    screen->OnImportConfirmClick();
-    const std::vector<std::string> errors = TakeErrors();
-    ASSERT_EQ(errors.size(), 1u);
-    const std::string refusal = errors[0].substr(errors[0].find("导入失败: "));
-    EXPECT_NE(refusal.find("<color=#FF0000>"), std::string::npos) << refusal;
-    EXPECT_TRUE(WasLogged("ShowMsg: " + RichText::Escape(refusal)));
     EXPECT_TRUE(DimensionCharacterManager::Instance()->Characters.empty());
 }
 

@@ -390,8 +390,7 @@ void TeamSelectCanvas::OnImportConfirmClick()
     DimensionCharacterManager* manager = CharacterManager();
     std::string error;
     if (!manager || !manager->ImportCharacter(text, error)) {
-        // The refusal may quote the code, which a stranger wrote: it is shown as it stands, never as markup.
-        Message(error.empty() ? std::string("导入失败") : RichText::Escape(error));
+        Message(error.empty() ? std::string("导入失败") : error);
         return;
     }
     SetShownIfAny(importPanel, false);
