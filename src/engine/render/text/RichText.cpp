@@ -118,6 +118,9 @@ RichText RichText::Parse(std::string_view markup, float fontSize, Ground ground)
 
 std::string RichText::Escape(std::string_view text)
 {
+    // Only a '<' can begin a tag: text without one reads back as itself already.
+    if (text.find('<') == text.npos)
+        return std::string(text);
     // Outside a region "</noparse>" is no tag, so it stands between two regions as itself.
     const std::vector<std::string> parts = Text::Split(text, noParseEnd);
     std::string markup;

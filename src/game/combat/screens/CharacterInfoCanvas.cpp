@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
+#include "engine/render/text/RichText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "game/combat/Body.h"
@@ -193,7 +194,7 @@ void CharacterInfoCanvas::RefreshInfo()
 
     std::string base;
     if (!isHero)
-        base += Format("<color=#FF6B6B>【{0}】</color>\n\n", body->BodyName());
+        base += Format("<color=#FF6B6B>【{0}】</color>\n\n", RichText::Escape(body->BodyName()));
     base += Format("生命值: {0:F0} / {1:F0}\n", data.Health(), data.MaxHealth());
     base += Format("攻击力: {0:F0}\n", data.Attack());
     base += Format("防御力: {0:F0}\n", data.Defense());

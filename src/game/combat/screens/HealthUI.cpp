@@ -1,6 +1,7 @@
 #include "game/combat/screens/HealthUI.h"
 
 #include "engine/core/Format.h"
+#include "engine/render/text/RichText.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -72,7 +73,8 @@ Ref<HealthUI> HealthUI::Init(Ref<Body> self)
     selfBody = self;
     _isEnemy = self->Camp() == Character::EnemyCamp;
     if (nameText) {
-        nameText->SetText(self->BodyName());
+        // A tower companion bears the name of an imported character, which a stranger chose: shown as text.
+        nameText->SetText(RichText::Escape(self->BodyName()));
         nameText->SetColor(_isEnemy ? enemyNameColor : playerNameColor);
     }
     if (health) {

@@ -142,6 +142,10 @@ SaveSlotPreview DimensionTowerSystem::SaveSlotPreviewOf(int slotIndex) const
     } catch (const std::exception& error) {
         Log::Warning("[DimensionTower] 加载存档{0}预览失败: {1}", slotIndex + 1, error.what());
         preview.level = 1;
+        preview.wolfTalent = WolfTalentType::Normal;
+        // The slot cannot join (its member would not load), so it is offered as having no data: it can be neither
+        // chosen nor hold its default talent against a companion that shares it.
+        preview.hasData = false;
     }
     return preview;
 }

@@ -1,3 +1,4 @@
+#include "engine/render/text/RichText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/controls/Button.h"
@@ -81,6 +82,11 @@ TEST_F(CharacterSheetTest, AnEnemyShowsItsNameAndTotalsButNoBreakdown)
                                          "反伤: 0");
     EXPECT_EQ(Text(sheet->modifierInfoText), "");
     EXPECT_EQ(Text(sheet->backpackInfoText), "");
+
+    // A tower companion may bear a name that a stranger chose: the sheet shows it as text.
+    sheet->Open(MakeBody("<size=300>灰爪_骨狼", Character::PlayerCamp, 50), CanvasType::PopUpPanel);
+    EXPECT_THAT(Text(sheet->baseInfoText),
+                testing::StartsWith("<color=#FF6B6B>【" + RichText::Escape("<size=300>灰爪_骨狼") + "】</color>"));
 
     // A body of the player's side that is not the hero gets the breakdown, and no backpack.
     const Ref<Body> ally = MakeBody("盟友", Character::PlayerCamp, 50);

@@ -1,4 +1,5 @@
 #include "engine/async/Task.h"
+#include "engine/render/text/RichText.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -241,6 +242,9 @@ TEST_F(HealthBarTest, ABarIsFoundByItsBodyAndReturnsToThePoolWhenTheBodyGoes)
     EXPECT_TRUE(boarBar == deerBar || boarBar == wolfBar) << "a freed bar is reused";
     Hit(boar, 10);
     EXPECT_EQ(boarBar->healthText->GetText(), "90");
+    const Ref<Body> stranger = Fighter("<color=#FF0000>灰爪_骨狼", Character::PlayerCamp);
+    EXPECT_EQ(Bar(stranger)->nameText->GetText(), RichText::Escape("<color=#FF0000>灰爪_骨狼"))
+        << "a name that a stranger chose is shown as text";
 
     // Battle after battle, the bars are reused and leave no listener behind.
     const int listeners = GameContent::battleContent().UOnActionComplete.Count();

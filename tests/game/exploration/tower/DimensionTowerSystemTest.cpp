@@ -50,6 +50,7 @@ TEST_F(DimensionTowerSystemTest, PreviewsListTenSlotsThenTheImportsReadFromEachN
     EXPECT_EQ(previews[4].DisplayName(), "存档 5");
     EXPECT_EQ(previews[5].level, 1);
     EXPECT_EQ(previews[5].wolfTalent, WolfTalentType::Normal);
+    EXPECT_FALSE(previews[5].hasData) << "a damaged slot is offered as one that cannot join";
     EXPECT_TRUE(WasLogged("[DimensionTower] 加载存档6预览失败: "));
 
     const SaveSlotPreview& imported = previews[10];

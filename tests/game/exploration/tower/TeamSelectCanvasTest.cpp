@@ -2,11 +2,14 @@
 
 #include "engine/input/Clipboard.h"
 #include "engine/render/text/RichText.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/exploration/tower/TowerFixture.h"
+#include "game/exploration/tower/screens/TeamSlotItemUI.h"
 #include "game/hero/CharacterCode.h"
+#include "game/items/screens/HeroInventoryUI.h"
 #include "sdk/ServiceSettings.h"
 
 #include <chrono>
@@ -39,6 +42,16 @@ protected:
 
     static Ref<TeamSelectCanvas> Screen() { return BaseCanvas::Loaded<TeamSelectCanvas>(); }
     static std::string Label(const OptionalRef<engine::Label>& label) { return label ? label->GetText() : "none"; }
+
+    /// The shown card of a slot, or none.
+    static Ref<TeamSlotItemUI> Card(const Ref<TeamSelectCanvas>& screen, int slotIndex)
+    {
+        for (const Ref<Node>& node : screen->slotContainer->Children())
+            if (const Ref<TeamSlotItemUI> card = node->Get<TeamSlotItemUI>();
+                card && node->IsActiveSelf() && card->SlotIndex() == slotIndex)
+                return card;
+        return nullptr;
+    }
 
     std::vector<std::vector<int>> confirmed;
     int cancels = 0;
@@ -75,6 +88,49 @@ TEST_F(TeamSelectCanvasTest, TheHeroAlwaysGoesWithinTheLimitAndNeverBesideItsOwn
     StepSeconds(0.5f);
     EXPECT_EQ(confirmed, (std::vector<std::vector<int>>{{0, 3, 4}}));
     EXPECT_EQ(cancels, 0);
+}
+
+TEST_F(TeamSelectCanvasTest, ADamagedSlotCannotBeChosenNorBlockItsTalentAndTheRestStayOpen)
+{
+    Files::Write(SnapshotOf(5), "{not json");
+    WriteSlot(6, 3, WolfTalentType::Wind);
+    const Ref<TeamSelectCanvas> screen = Open(4);
+
+    const Ref<TeamSlotItemUI> damaged = Card(screen, 5);
+    ASSERT_TRUE(damaged);
+    EXPECT_FALSE(damaged->button->IsInteractable());
+    EXPECT_EQ(Label(damaged->statusText), "<color=#666666>无数据</color>");
+    screen->OnSlotClicked(5);
+    screen->OnSlotClicked(6);
+    EXPECT_EQ(screen->SelectedSlots(), (std::vector<int>{0, 6}));
+    EXPECT_TRUE(Card(screen, 6)->button->IsInteractable());
+}
+
+TEST_F(TeamSelectCanvasTest, AChosenImportShowsNoDeleteButtonAndAPreviewEquipsNothingForReal)
+{
+    WriteSlot(1, 9, WolfTalentType::Archer, /*armed=*/true);
+    Import("00000001", "<b>甲</b>", WolfTalentType::Wind);
+    const Ref<TeamSelectCanvas> screen = Open(4);
+    const Ref<TeamSlotItemUI> imported = Card(screen, -1);
+    ASSERT_TRUE(imported);
+    EXPECT_TRUE(imported->deleteButton->GetNode()->IsActiveSelf());
+    EXPECT_EQ(Label(imported->statusText), "<color=#00BFFF>" + RichText::Escape("<b>甲</b>") + "</color>");
+    screen->OnSlotClicked(-1);
+    EXPECT_FALSE(imported->deleteButton->GetNode()->IsActiveSelf()) << "a chosen import cannot be deleted";
+    EXPECT_EQ(Label(imported->statusText), "<color=#00FF00>已选择</color>");
+    screen->OnSlotClicked(-1);
+    EXPECT_TRUE(imported->deleteButton->GetNode()->IsActiveSelf());
+
+    // The companion's gear lies in its slots for the look, but nobody equipped it: no quest hears of it.
+    const int equipped = CountLogged("已装备 ");
+    screen->OnSlotClicked(1);
+    ASSERT_TRUE(screen->equipmentPreview && screen->equipmentPreview->GetNode()->IsActiveSelf());
+    const auto shown = std::dynamic_pointer_cast<HeroInventory>(screen->equipmentPreview->inventory);
+    ASSERT_TRUE(shown);
+    const ItemPtr sword = shown->GetEquippedItem(HeroSlotType::LeftHand);
+    ASSERT_TRUE(sword && sword->data);
+    EXPECT_EQ(sword->data->itemName, "FixSword");
+    EXPECT_EQ(CountLogged("已装备 "), equipped);
 }
 
 TEST_F(TeamSelectCanvasTest, EveryCloseButAConfirmationCancelsOnce)

@@ -33,6 +33,7 @@ RINGPATH_REGISTER(TeamSelectCanvas)
 namespace {
 
 constexpr int MinTeamSize = 2;
+constexpr int PreviewSlotCount = 20;
 
 void Message(const std::string& text)
 {
@@ -173,10 +174,10 @@ void TeamSelectCanvas::OnSlotClicked(int slotIndex)
     _focusedSlot = slotIndex;
     ShowSlotDetails(slotIndex);
 
-    const bool exists = slotIndex < 0 ? CharacterManager() && CharacterManager()->GetBySlotIndex(slotIndex)
-                                      : SaveManager::Instance()->SlotHasData(slotIndex);
-    // The hero can never be taken out.
-    if (!exists || slotIndex == _currentSlotIndex)
+    // A candidate exists when its preview has data: an imported character that the manager holds, or a slot whose
+    // newest snapshot reads. The hero can never be taken out.
+    const std::optional<SaveSlotPreview> preview = PreviewOf(slotIndex);
+    if (!preview || !preview->hasData || slotIndex == _currentSlotIndex)
         return;
     if (IsSelected(slotIndex)) {
         std::erase(_selectedSlots, slotIndex);
@@ -185,8 +186,7 @@ void TeamSelectCanvas::OnSlotClicked(int slotIndex)
             Message(Format("最多选择{0}个角色", _maxTeamSize));
             return;
         }
-        const std::optional<SaveSlotPreview> preview = PreviewOf(slotIndex);
-        if (preview && SharesSelectedTalent(*preview)) {
+        if (SharesSelectedTalent(*preview)) {
             Message("已有相同天赋的角色，不能重复选择");
             return;
         }
@@ -230,15 +230,15 @@ void TeamSelectCanvas::RefreshEquipmentDisplay(const SaveSlotPreview& preview)
         equipmentPreview->GetNode()->SetActive(false);
         return;
     }
-    _tempEquipmentInventory = std::make_shared<HeroInventory>("TempEquipment", 0.0f, 20);
+    _tempEquipmentInventory = std::make_shared<HeroInventory>("TempEquipment", 0.0f, PreviewSlotCount);
     TeamBodyFactory::ApplyTalentSlots(*_tempEquipmentInventory, preview.wolfTalent);
-    for (const ItemPtr& item : preview.equipmentData->items) {
-        if (!item)
-            continue;
-        item->ResolveReferences();
-        if (item->data)
-            _tempEquipmentInventory->TryEquip(item);
-    }
+    // Put in place as a load would, not equipped one by one: looking at a companion's gear is no equipping, and the
+    // quests that count equipped items must not hear of it. Items without a definition are left out.
+    const InventoryData worn{.inventoryName = "TempEquipment",
+                             .maxWeight = 0,
+                             .maxSlots = PreviewSlotCount,
+                             .items = preview.equipmentData->items};
+    _tempEquipmentInventory->Import(&worn);
     equipmentPreview->GetNode()->SetActive(true);
     equipmentPreview->readOnly = true;
     equipmentPreview->canDrag = false;
@@ -396,13 +396,13 @@ void TeamSelectCanvas::OnDeleteDimensionCharacter(int slotIndex)
     if (slotIndex >= 0)
         return;
     std::erase(_selectedSlots, slotIndex);
-    if (DimensionCharacterManager* manager = CharacterManager())
-        manager->DeleteBySlotIndex(slotIndex);
+    DimensionCharacterManager* manager = CharacterManager();
     // The characters after the deleted one move up a place, and their indexes with them: the selection follows, so
-    // the same characters stay chosen.
-    for (int& selected : _selectedSlots)
-        if (selected < slotIndex)
-            ++selected;
+    // the same characters stay chosen. Nothing moves when nothing was deleted.
+    if (manager && manager->DeleteBySlotIndex(slotIndex))
+        for (int& selected : _selectedSlots)
+            if (selected < slotIndex)
+                ++selected;
     RefreshSlotList();
     ClearSelection();
     UpdateButtons();
