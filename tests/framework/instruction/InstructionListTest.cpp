@@ -322,6 +322,13 @@ TEST_F(InstructionListTest, TheSwitchesAreSavedAndADisabledStepSkipsItsBody)
     EXPECT_EQ(step->Schedule(1, list).Result(), InstructionResult::Stop);
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(step->IsCanceled()) << "the list that scheduled it is its parent";
+
+    // Without a debugger attached, a breakpoint lets the step run as ever.
+    ValueCodec<InstructionBase>::Read(*step, ParseJson(R"({"m_Breakpoint": true, "m_IsEnabled": true})"), reader);
+    EXPECT_TRUE(step->Breakpoint());
+    list->Add({step});
+    EXPECT_TRUE(list->Run(2).HasSucceeded());
+    EXPECT_THAT(calls, ElementsAre("start", "#0", "a 2", "a done", "end", "complete"));
 }
 
 TEST_F(InstructionListTest, ATemplateCallsStartItsRunFunctionAndEndInTurn)
