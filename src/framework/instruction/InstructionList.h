@@ -3,7 +3,11 @@
 #include "engine/core/Event.h"
 #include "framework/instruction/Instruction.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace ringpath::framework {
