@@ -3,6 +3,7 @@
 #include "engine/async/PendingTask.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Fields.h"
+#include "framework/instruction/ICancellable.h"
 #include "framework/instruction/InstructionResult.h"
 #include "framework/timing/TimeMode.h"
 

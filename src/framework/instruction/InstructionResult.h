@@ -2,13 +2,6 @@
 
 namespace ringpath::framework {
 
-/// Answers whether a run should stop early. An instruction list answers it for its steps.
-class ICancellable {
-public:
-    virtual ~ICancellable() = default;
-    virtual bool IsCancelled() const = 0;
-};
-
 /// Where an instruction list goes after a step: a jump relative to that step, or the end of the run.
 class InstructionResult {
 public:
