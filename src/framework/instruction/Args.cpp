@@ -4,12 +4,15 @@ namespace ringpath::framework {
 
 const Args Args::EMPTY;
 
-void Args::Change(Ref<Node>& object, Cache& cache, Ref<Node> newObject)
+void Args::Change(Ref<Node> State::* object, Cache State::* cache, Ref<Node> newObject)
 {
-    if (object.Get() == newObject.Get())
+    if (((*state).*object).Get() == newObject.Get())
         return;
-    object = newObject;
-    cache.clear();
+    // The shared empty argument stays empty for everyone else.
+    if (state == EMPTY.state)
+        state = std::make_shared<State>(*state);
+    (*state).*object = newObject;
+    ((*state).*cache).clear();
 }
 
 } // namespace ringpath::framework

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
+#include <memory>
 #include <vector>
 
 namespace ringpath::framework {
@@ -10,12 +11,15 @@ namespace ringpath::framework {
 /// The argument of instruction lists that act on scene objects: `Self`, on whose behalf the steps run, and `Target`,
 /// which they act on, each with a cache of the components that steps have looked up on it. A cache is emptied when
 /// its object is replaced, and a destroyed entry is looked for again. A destroyed object counts as none.
+///
+/// Copies are one argument: the list hands each of its steps a copy, and what one step changes or caches, the next
+/// one sees. `Clone` makes a separate one. A copy of `EMPTY` that is changed becomes an argument of its own.
 class Args {
 public:
     /// An argument with neither object.
     static const Args EMPTY;
 
-    Args(Ref<Node> self, Ref<Node> target) : self(self), target(target) {}
+    Args(Ref<Node> self, Ref<Node> target) : state(std::make_shared<State>(State{self, target, {}, {}})) {}
     explicit Args(Ref<Node> target) : Args(target, target) {}
     template <std::derived_from<Component> S, std::derived_from<Component> U>
     Args(const Ref<S>& self, const Ref<U>& target) : Args(NodeOf(self), NodeOf(target))
@@ -24,18 +28,18 @@ public:
     explicit Args(const Ref<U>& target) : Args(NodeOf(target))
     {}
 
-    Ref<Node> Self() const { return self; }
-    Ref<Node> Target() const { return target; }
-    /// The same objects, with empty caches.
-    Args Clone() const { return Args(self, target); }
+    Ref<Node> Self() const { return state->self; }
+    Ref<Node> Target() const { return state->target; }
+    /// Another argument with the same objects and empty caches.
+    Args Clone() const { return Args(Self(), Target()); }
 
-    void ChangeSelf(Ref<Node> newSelf) { Change(self, selfComponents, newSelf); }
+    void ChangeSelf(Ref<Node> newSelf) { Change(&State::self, &State::selfComponents, newSelf); }
     template <std::derived_from<Component> U>
     void ChangeSelf(const Ref<U>& component)
     {
         ChangeSelf(NodeOf(component));
     }
-    void ChangeTarget(Ref<Node> newTarget) { Change(target, targetComponents, newTarget); }
+    void ChangeTarget(Ref<Node> newTarget) { Change(&State::target, &State::targetComponents, newTarget); }
     template <std::derived_from<Component> U>
     void ChangeTarget(const Ref<U>& component)
     {
@@ -47,12 +51,12 @@ public:
     template <class T>
     Ref<T> ComponentFromSelf(bool inChildren = false)
     {
-        return GetComponent<T>(selfComponents, self, inChildren);
+        return GetComponent<T>(state->selfComponents, state->self, inChildren);
     }
     template <class T>
     Ref<T> ComponentFromTarget(bool inChildren = false)
     {
-        return GetComponent<T>(targetComponents, target, inChildren);
+        return GetComponent<T>(state->targetComponents, state->target, inChildren);
     }
 
 private:
@@ -66,7 +70,14 @@ private:
     };
     using Cache = std::vector<Entry>;
 
-    Args() = default;
+    struct State {
+        Ref<Node> self;
+        Ref<Node> target;
+        Cache selfComponents;
+        Cache targetComponents;
+    };
+
+    Args() : state(std::make_shared<State>()) {}
 
     template <class U>
     static Ref<Node> NodeOf(const Ref<U>& component)
@@ -74,7 +85,7 @@ private:
         return component ? Ref<Node>(component->GetNode()) : Ref<Node>();
     }
 
-    static void Change(Ref<Node>& object, Cache& cache, Ref<Node> newObject);
+    void Change(Ref<Node> State::* object, Cache State::* cache, Ref<Node> newObject);
 
     template <class T>
     static Ref<T> GetComponent(Cache& cache, Ref<Node> object, bool inChildren)
@@ -95,10 +106,7 @@ private:
         return found;
     }
 
-    Cache selfComponents;
-    Cache targetComponents;
-    Ref<Node> self;
-    Ref<Node> target;
+    std::shared_ptr<State> state;
 };
 
 } // namespace ringpath::framework

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/platform/Debugger.h"
 #include "framework/instruction/InstructionBase.h"
-
-#include <limits>
 
 namespace ringpath::framework {
 
@@ -20,17 +17,10 @@ public:
     /// meanwhile. An error of the body comes out of the task.
     TaskOf<InstructionResult> Schedule(T args, std::shared_ptr<InstructionList<T>> list)
     {
-        NextInstruction = 1;
-        parent = list;
-        hasParent = true;
-        if (Breakpoint())
-            Debugger::Pause();
+        BeginSchedule(list);
         if (IsEnabled())
             co_await Run(std::move(args));
-
-        if (IsCanceled() || NextInstruction == std::numeric_limits<int>::max())
-            co_return InstructionResult::Stop;
-        co_return NextInstruction == 1 ? InstructionResult::Default : InstructionResult::JumpTo(NextInstruction);
+        co_return ScheduleResult();
     }
 
 protected:

@@ -1,7 +1,10 @@
 #include "framework/instruction/InstructionBase.h"
 
 #include "engine/async/Wait.h"
+#include "engine/platform/Debugger.h"
 #include "engine/scene/Application.h"
+
+#include <limits>
 
 namespace ringpath::framework {
 namespace {
@@ -15,11 +18,31 @@ bool IsBelow(const TimeMode& clock, double end)
 
 bool InstructionBase::IsCanceled() const
 {
-    if (!hasParent)
-        return Application::IsQuitRequested();
-    // A list that is gone runs nothing any more.
-    const std::shared_ptr<const ICancellable> list = parent.lock();
-    return !list || list->IsCancelled();
+    if (hasParent) {
+        // A list that is gone runs nothing any more.
+        const std::shared_ptr<const ICancellable> list = parent.lock();
+        if (!list || list->IsCancelled())
+            return true;
+    }
+    return Application::IsQuitRequested();
+}
+
+void InstructionBase::BeginSchedule(std::weak_ptr<const ICancellable> list)
+{
+    NextInstruction = DEFAULT_NEXT_INSTRUCTION;
+    parent = std::move(list);
+    hasParent = true;
+    if (m_Breakpoint)
+        Debugger::Pause();
+}
+
+InstructionResult InstructionBase::ScheduleResult() const
+{
+    if (IsCanceled() || NextInstruction == std::numeric_limits<int>::max())
+        return InstructionResult::Stop;
+    if (NextInstruction == DEFAULT_NEXT_INSTRUCTION)
+        return InstructionResult::Default;
+    return InstructionResult::JumpTo(NextInstruction);
 }
 
 Task InstructionBase::Yield()

@@ -53,8 +53,14 @@ protected:
     /// A task that is already complete, for a body that has nothing to wait for.
     static Task DefaultResult() { return Task::Completed(); }
 
-    /// True once the list that scheduled the step last is cancelled, or, without such a list, once the game quits.
+    /// True once the list that scheduled the step last is cancelled, or once the game begins to quit.
     bool IsCanceled() const;
+
+    /// What scheduling does before the body: the jump back to the next step, the list, and the breakpoint.
+    void BeginSchedule(std::weak_ptr<const ICancellable> list);
+    /// Where the list goes after the body: `Stop` when it was cancelled meanwhile or the body asked for the largest
+    /// jump, otherwise the jump that the body asked for.
+    InstructionResult ScheduleResult() const;
 
     /// One frame, unless the step is cancelled.
     Task Yield();
@@ -72,6 +78,8 @@ protected:
     bool hasParent = false;
 
 private:
+    static constexpr int DEFAULT_NEXT_INSTRUCTION = 1;
+
     static bool NotCalcel() { return false; }
 
     bool m_Breakpoint = false;

@@ -15,7 +15,13 @@ public:
     using RunFunction = std::function<Task(InstructionTemplate& instruction, T args)>;
 
     InstructionTemplate() = default;
-    explicit InstructionTemplate(RunFunction run) : eventRun(std::move(run)) {}
+    explicit InstructionTemplate(RunFunction run, typename Event<T>::Listener onStart = nullptr,
+                                 typename Event<T>::Listener onEnd = nullptr)
+        : eventRun(std::move(run))
+    {
+        start.Add(std::move(onStart));
+        end.Add(std::move(onEnd));
+    }
 
     /// Drops the run function that was there.
     void SetEventRun(RunFunction run) { eventRun = std::move(run); }

@@ -45,7 +45,7 @@ public:
     Task UpdateAsync() const
     {
         if (const std::shared_ptr<AsyncStateNode<T>> current = machine->current)
-            Call(current->OnUpdate, "OnUpdate 异常:", current->State);
+            Call(current->OnUpdate, "[StateMachine] OnUpdate 异常:", current->State);
         return Task::Completed();
     }
     void Update() const { UpdateAsync(); }
@@ -67,7 +67,8 @@ private:
         AsyncSemaphore transitionLock{1, 1};
     };
 
-    static void Call(const Handler& handler, std::string_view what, T state)
+    /// `complaint` opens the error's log line, which goes on with the state, the message and the trace.
+    static void Call(const Handler& handler, std::string_view complaint, T state)
     {
         if (!handler)
             return;
@@ -76,7 +77,7 @@ private:
             handler();
         } catch (...) {
             const std::exception_ptr error = std::current_exception();
-            Log::Error("[StateMachine] {}{} {}\n{}", what, state, MessageOf(error), TraceOf(error));
+            Log::Error("{}{} {}\n{}", complaint, state, MessageOf(error), TraceOf(error));
         }
     }
 
@@ -88,13 +89,13 @@ private:
             const std::shared_ptr<AsyncStateNode<T>> leaving = machine->current;
             Log::Info("[StateMachine] 切换状态: {} -> {}", leaving ? leaving->State : T{}, newState);
             if (leaving)
-                Call(leaving->OnExit, "OnExit 异常: ", newState);
+                Call(leaving->OnExit, "[StateMachine] OnExit 异常: ", newState);
             const auto found = machine->states.find(newState);
             if (found == machine->states.end()) {
                 Log::Error("[StateMachine] 未注册的状态: {}", newState);
             } else {
                 machine->current = found->second;
-                Call(machine->current->OnEnter, "OnEnter 异常:", newState);
+                Call(machine->current->OnEnter, "[StateMachine] OnEnter 异常:", newState);
             }
         } catch (...) {
             const std::exception_ptr error = std::current_exception();

@@ -3,6 +3,7 @@
 #include "engine/ui/PointerFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/instruction/ButtonInstructions.h"
+#include "framework/instruction/InstructionTemplate.h"
 #include "support/EngineTest.h"
 
 namespace ringpath {
@@ -74,6 +75,38 @@ TEST_F(ArgsTest, ChangingToAnotherObjectEmptiesItsCacheOnly)
     EXPECT_EQ(copy.Target(), child);
     EXPECT_FALSE(Args(Ref<RectTransform>()).Self());
     EXPECT_FALSE(Args::EMPTY.Target());
+}
+
+TEST_F(ArgsTest, TheStepsOfARunShareOneArgumentWhileACloneStandsApart)
+{
+    // Each step is handed a copy: what the first changes and finds, the second sees, and so does the caller.
+    const Ref<Node> other = root->Find("Other");
+    std::vector<Ref<Node>> seen;
+    const auto retargets = std::make_shared<InstructionTemplate<Args>>([&](InstructionTemplate<Args>&, Args args) {
+        args.ChangeTarget(other);
+        args.ComponentFromSelf<RectTransform>(true);
+        return Task::Completed();
+    });
+    const auto looks = std::make_shared<InstructionTemplate<Args>>([&](InstructionTemplate<Args>&, Args args) {
+        seen.push_back(args.Target());
+        return Task::Completed();
+    });
+    const Args args(root, child);
+    const Args apart = args.Clone();
+    EXPECT_TRUE(std::make_shared<InstructionList<Args>>(retargets, looks)->Run(args).HasSucceeded());
+    EXPECT_THAT(seen, testing::ElementsAre(other));
+    EXPECT_EQ(args.Target(), other);
+    EXPECT_EQ(apart.Target(), child);
+
+    // The first step's search in the descendants filled the cache that the caller's lookup on `Self` alone reads.
+    Args copy = args;
+    EXPECT_EQ(copy.ComponentFromSelf<RectTransform>(), child->Get<RectTransform>());
+    EXPECT_FALSE(Args(root).ComponentFromSelf<RectTransform>());
+
+    Args empty = Args::EMPTY;
+    empty.ChangeSelf(child);
+    EXPECT_EQ(empty.Self(), child);
+    EXPECT_FALSE(Args::EMPTY.Self()) << "the shared empty argument stays empty";
 }
 
 class ButtonInstructionsTest : public PointerFixture {};

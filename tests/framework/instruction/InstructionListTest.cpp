@@ -268,12 +268,21 @@ TEST_F(InstructionListTest, YieldEndsAtOnceWhenCancelledWhileNextFrameAlwaysWait
     Step();
     EXPECT_TRUE(yield.HasSucceeded() && next.HasSucceeded());
 
-    // A step that no list ran is cancelled only by quitting.
+    // A step that no list ran is cancelled only by quitting; one that a list runs is cancelled by quitting as well.
+    const auto waiting = Make("w");
+    waiting->seconds = 10;
+    list->Add({waiting});
+    const Task running = list->Run(1);
+    Step();
     EXPECT_FALSE(step->IsCanceled());
     Application::Quit();
     EXPECT_TRUE(step->IsCanceled());
     EXPECT_TRUE(step->Yield().HasSucceeded());
     EXPECT_FALSE(InstructionBase::NextFrame().IsDone());
+    Step();
+    EXPECT_TRUE(running.HasSucceeded());
+    EXPECT_THAT(calls, ElementsAre("start", "#0", "w 1", "w done", "end"));
+    EXPECT_FALSE(list->IsStopped()) << "the step stopped the run, not the list's own check";
 }
 
 TEST_F(InstructionListTest, RunListStartsEachTaskWhenTheOneBeforeHasFinished)
@@ -333,11 +342,12 @@ TEST_F(InstructionListTest, TheSwitchesAreSavedAndADisabledStepSkipsItsBody)
 
 TEST_F(InstructionListTest, ATemplateCallsStartItsRunFunctionAndEndInTurn)
 {
-    const auto step = std::make_shared<InstructionTemplate<int>>([this](InstructionTemplate<int>&, int args) {
-        calls.push_back("run " + std::to_string(args));
-        return Task::Completed();
-    });
-    step->start.Add(&owner, [this](int args) { calls.push_back("start " + std::to_string(args)); });
+    const auto step = std::make_shared<InstructionTemplate<int>>(
+        [this](InstructionTemplate<int>&, int args) {
+            calls.push_back("run " + std::to_string(args));
+            return Task::Completed();
+        },
+        Event<int>::Listener(&owner, [this](int args) { calls.push_back("start " + std::to_string(args)); }));
     step->end.Add(&owner, [this](int args) { calls.push_back("finish " + std::to_string(args)); });
     list->Add({step});
     EXPECT_TRUE(list->Run(4).HasSucceeded());
