@@ -30,7 +30,7 @@ protected:
     std::shared_ptr<InstructionList<T>> Parent() const
     {
         return std::const_pointer_cast<InstructionList<T>>(
-            std::static_pointer_cast<const InstructionList<T>>(parent.lock()));
+            std::static_pointer_cast<const InstructionList<T>>(ParentList()));
     }
 
     virtual Task Run(T args) = 0;

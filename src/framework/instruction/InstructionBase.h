@@ -71,14 +71,18 @@ protected:
     Task While(Condition function);
     Task Until(Condition function);
 
+    /// The list that scheduled the step last, while it lives.
+    std::shared_ptr<const ICancellable> ParentList() const { return parent.lock(); }
+
     /// 1 goes on with the next step, 0 runs this one again, a negative jump goes back, the largest int stops.
     int NextInstruction = 0;
-    /// The list, which a step does not own, is held weakly.
-    std::weak_ptr<const ICancellable> parent;
-    bool hasParent = false;
 
 private:
     static constexpr int DEFAULT_NEXT_INSTRUCTION = 1;
+
+    /// The list, which a step does not own, is held weakly.
+    std::weak_ptr<const ICancellable> parent;
+    bool hasParent = false;
 
     static bool NotCalcel() { return false; }
 

@@ -23,6 +23,7 @@ public:
     float seconds = 0;
     bool throws = false;
 
+    using Instruction<int>::Parent;
     using InstructionBase::IsCanceled;
     using InstructionBase::Time;
     using InstructionBase::Until;
@@ -326,7 +327,9 @@ TEST_F(InstructionListTest, TheSwitchesAreSavedAndADisabledStepSkipsItsBody)
     EXPECT_FALSE(step->IsEnabled());
 
     step->jumps = {3};
+    EXPECT_FALSE(step->Parent());
     EXPECT_EQ(step->Schedule(1, list).Result(), InstructionResult::Default);
+    EXPECT_EQ(step->Parent(), list);
     list->Cancel();
     EXPECT_EQ(step->Schedule(1, list).Result(), InstructionResult::Stop);
     EXPECT_TRUE(calls.empty());
