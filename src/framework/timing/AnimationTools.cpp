@@ -46,24 +46,27 @@ Ref<AnimationTools> AnimationTools::singleton()
 AnimationTools::Entry AnimationTools::AddUA(float delay, float timeLength, Callback<void(float)> action,
                                             Action endCallback, Action firstCall)
 {
-    Entry anim = Make(delay, timeLength, std::move(action), std::move(endCallback), std::move(firstCall));
-    AddUpdateAnimation(anim);
-    return anim;
+    return Added(&AnimationTools::AddUpdateAnimation,
+                 Make(delay, timeLength, std::move(action), std::move(endCallback), std::move(firstCall)));
 }
 
 AnimationTools::Entry AnimationTools::AddLateUA(float delay, float timeLength, Callback<void(float)> action,
                                                 Action endCallback, Action firstCall)
 {
-    Entry anim = Make(delay, timeLength, std::move(action), std::move(endCallback), std::move(firstCall));
-    AddLateUpdateAnimation(anim);
-    return anim;
+    return Added(&AnimationTools::AddLateUpdateAnimation,
+                 Make(delay, timeLength, std::move(action), std::move(endCallback), std::move(firstCall)));
 }
 
 AnimationTools::Entry AnimationTools::AddUnscaledUA(float delay, float timeLength, Callback<void(float)> action,
                                                     Action endCallback, Action firstCall)
 {
-    Entry anim = Make(delay, timeLength, std::move(action), std::move(endCallback), std::move(firstCall));
-    AddFixedUpdateAnimation(anim);
+    return Added(&AnimationTools::AddFixedUpdateAnimation,
+                 Make(delay, timeLength, std::move(action), std::move(endCallback), std::move(firstCall)));
+}
+
+AnimationTools::Entry AnimationTools::Added(void (AnimationTools::*add)(Entry), Entry anim)
+{
+    (this->*add)(anim);
     return anim;
 }
 

@@ -60,6 +60,7 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
+    Entry Added(void (AnimationTools::*add)(Entry), Entry anim);
     static void Append(List& list, Entry anim, float now);
     /// Entries appended during the pass are visited in it too.
     static void Pass(List& list, float now);
