@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ringpath::framework {
 namespace {
@@ -111,16 +112,12 @@ ColorSwitch::ColorRGB ColorSwitch::ColorHelper::HsvToRgb(ColorHSV& hsv)
     const float p = v * (1 - s);
     const float q = v * (1 - s * part);
     const float t = v * (1 - s * (1 - part));
-    float r = 0, g = 0, b = 0;
-    switch (sector) {
-    case 0: r = v, g = t, b = p; break;
-    case 1: r = q, g = v, b = p; break;
-    case 2: r = p, g = v, b = t; break;
-    case 3: r = p, g = q, b = v; break;
-    case 4: r = t, g = p, b = v; break;
-    case 5: r = v, g = p, b = q; break;
-    default: break;
-    }
+    // The channels in each sixth of the wheel; a hue that lands in none of them gives black.
+    const std::array<std::array<float, 3>, 6> sectors{
+        {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}}};
+    if (sector < 0 || sector >= std::ssize(sectors))
+        return {};
+    const auto [r, g, b] = sectors[static_cast<std::size_t>(sector)];
     return {FoldedByte(r), FoldedByte(g), FoldedByte(b)};
 }
 

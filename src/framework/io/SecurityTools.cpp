@@ -42,7 +42,7 @@ std::string SecurityTools::Encrypt(std::string_view text, std::string_view key)
 
 std::string SecurityTools::Decrypt(std::string_view hex, std::string_view key)
 {
-    return Cipher::DecryptDes(FromHex(hex), key, key);
+    return Text::Repair(Cipher::DecryptDes(FromHex(hex), key, key));
 }
 
 std::string SecurityTools::GenerateMD5(std::string_view text)

@@ -11,7 +11,8 @@ public:
     /// DES in CBC mode with PKCS#7 padding, whose key and initialisation vector are both the key's UTF-8 bytes, which
     /// must be 8. The result has two capital hexadecimal digits a byte. A wrong key is an `Error`.
     static std::string Encrypt(std::string_view text, std::string_view key);
-    /// Reads digits of either case. Digits that are no whole blocks, or a wrong key, are an `Error`.
+    /// Reads digits of either case. Digits that are no whole blocks, or a wrong key, are an `Error`. Bytes that are no
+    /// UTF-8 come out as U+FFFD.
     static std::string Decrypt(std::string_view hex, std::string_view key);
 
     /// 32 lower-case hexadecimal digits.

@@ -36,6 +36,7 @@ TEST(SecurityToolsTest, DecipheringGivesBackTheTextInEitherCase)
         EXPECT_EQ(SecurityTools::Decrypt(enciphered, "ringpath"), text);
         EXPECT_EQ(SecurityTools::Decrypt(Text::ToLower(enciphered), "ringpath"), text);
     }
+    EXPECT_EQ(SecurityTools::Decrypt(SecurityTools::Encrypt("a\xff", "ringpath"), "ringpath"), "a\uFFFD");
 }
 
 TEST(SecurityToolsTest, AWrongKeyOrBrokenDigitsAreErrors)
