@@ -23,6 +23,7 @@ public:
     BList& operator=(const BList& other)
     {
         value = other.value;
+        ++changes;
         return *this;
     }
 
@@ -34,8 +35,10 @@ public:
     {
         if (index < 0)
             detail::ThrowPositionOutside(index, Count());
-        if (index >= Count())
+        if (index >= Count()) {
             value.resize(static_cast<std::size_t>(index) + 1);
+            ++changes;
+        }
         return value[static_cast<std::size_t>(index)];
     }
 
@@ -44,14 +47,17 @@ public:
     void Add(T item)
     {
         value.push_back(std::move(item));
+        ++changes;
         onValueChanged();
     }
 
     /// The first equal element goes. It is heard even when there was none.
     void Remove(const T& item)
     {
-        if (const auto found = std::ranges::find(value, item); found != value.end())
+        if (const auto found = std::ranges::find(value, item); found != value.end()) {
             value.erase(found);
+            ++changes;
+        }
         onValueChanged();
     }
 
@@ -61,6 +67,7 @@ public:
         if (index < 0 || index >= Count())
             detail::ThrowPositionOutside(index, Count());
         value.erase(value.begin() + index);
+        ++changes;
         onValueChanged();
     }
 
@@ -68,24 +75,29 @@ public:
     void Clear()
     {
         value.clear();
+        ++changes;
         onValueChanged();
     }
 
-    /// The action must not change the list: a change that adds or removes elements ends the walk with an `Error`.
+    /// The action must not change the list: a change through this list's own operations, or one to `value` that adds
+    /// or removes elements, ends the walk with an `Error`.
     template <std::invocable<const T&> Action>
     void Foreach(Action&& action) const
     {
         const std::size_t count = value.size();
         const T* elements = value.data();
+        const unsigned before = changes;
         for (std::size_t i = 0; i < count; ++i) {
             action(value[i]);
-            if (value.size() != count || value.data() != elements)
+            if (value.size() != count || value.data() != elements || changes != before)
                 detail::ThrowChangedDuringWalk();
         }
     }
 
 private:
     Event<> onValueChanged;
+    /// Counts the structural changes, so that a walk sees a removal and an addition that keep the length.
+    unsigned changes = 0;
 
     RINGPATH_RECORD(BList, value)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "framework/containers/ContainerErrors.h"
 
@@ -14,7 +15,9 @@ namespace ringpath::framework {
 template <class T>
 class DynamicArray {
 public:
-    explicit DynamicArray(int length) : m_Length(length), m_EmptyCount(length), m_Array(Size()), m_EmptyIndex(Size())
+    /// A negative length is an `Error`.
+    explicit DynamicArray(int length)
+        : m_Length(RequireLength(length)), m_EmptyCount(length), m_Array(Size()), m_EmptyIndex(Size())
     {
         std::iota(m_EmptyIndex.begin(), m_EmptyIndex.end(), 0);
     }
@@ -90,7 +93,12 @@ public:
     }
 
 private:
-    std::size_t Size() const { return static_cast<std::size_t>(std::max(m_Length, 0)); }
+    static int RequireLength(int length)
+    {
+        Require(length >= 0, "an array of slots cannot have a negative length");
+        return length;
+    }
+    std::size_t Size() const { return static_cast<std::size_t>(m_Length); }
 
     int m_Length;
     int m_EmptyCount;

@@ -31,11 +31,13 @@ public:
     /// this throws `MissingReference`.
     T Leaping()
     {
-        Ref<IPoolUnit<T>>& unit = Ring()[static_cast<std::size_t>(currentArrayPos)];
+        std::vector<Ref<IPoolUnit<T>>>& ring = Ring();
+        Ref<IPoolUnit<T>>& unit = ring[static_cast<std::size_t>(currentArrayPos)];
         if (!unit.WasSet())
             unit = MakeUnit();
         T handed = unit->Leaping();
-        currentArrayPos = (currentArrayPos + 1) % poolSize;
+        // By the ring's own length, which `poolSize` no longer changes once it is made.
+        currentArrayPos = (currentArrayPos + 1) % static_cast<int>(ring.size());
         return handed;
     }
 

@@ -69,14 +69,22 @@ TEST_F(BListTest, AWalkVisitsInOrderAndFailsOnAChangeMadeDuringIt)
     list.Foreach([&](int item) { seen.push_back(item); });
     EXPECT_THAT(seen, ElementsAre(1, 2, 3));
 
-    seen.clear();
-    EXPECT_THROW(list.Foreach([&](int item) {
-        seen.push_back(item);
-        if (item == 2)
-            list.Add(4);
-    }),
-                 Error);
-    EXPECT_THAT(seen, ElementsAre(1, 2));
+    // An addition, and a removal with an addition that keeps the length and the storage.
+    list.value.reserve(8);
+    for (const auto& change : std::vector<std::function<void()>>{[&] { list.Add(4); },
+                                                                 [&] {
+                                                                     list.RemoveAt(0);
+                                                                     list.Add(9);
+                                                                 }}) {
+        seen.clear();
+        EXPECT_THROW(list.Foreach([&](int item) {
+            seen.push_back(item);
+            if (seen.size() == 2)
+                change();
+        }),
+                     Error);
+        EXPECT_EQ(seen.size(), 2u);
+    }
 }
 
 TEST_F(BListTest, IsSavedAsOneArrayAndRestoredWithoutListeners)

@@ -32,6 +32,7 @@ RINGPATH_REGISTER(RingUnit)
 
 struct UnitRing : Pool<Ref<RingUnit>> {
     void Init() override { ++inits; }
+    void Resize(int size) { poolSize = size; }
 
     int inits = 0;
     RINGPATH_FIELDS(UnitRing, Pool<Ref<RingUnit>>)
@@ -134,6 +135,7 @@ TEST_F(PoolsTest, DynamicArrayFillsFromTheTopAndReusesTheSlotFreedLast)
     EXPECT_THAT(slots.EmptyIndex(), ElementsAre(0, 1, 2));
     EXPECT_THAT(slots.UsedIndex(), IsEmpty());
     EXPECT_THROW(slots.Remove(0), Error);
+    EXPECT_THROW(DynamicArray<int>(-1), Error);
 }
 
 TEST_F(PoolsTest, DynamicArrayPopsARandomUsedSlot)
@@ -175,6 +177,13 @@ children:
         EXPECT_EQ(handed[i]->GetNode()->Position(), Vector3(1000, 1000, 1000));
     }
     EXPECT_EQ(node->ChildCount(), 6);
+
+    // The ring keeps its length when the setting changes later, and still goes round all of it.
+    ring->Resize(2);
+    for (int call = 6; call < 10; ++call)
+        handed.push_back(ring->Leaping());
+    EXPECT_EQ(handed[9], handed[4]);
+    EXPECT_EQ(handed[4]->handedOut, 2);
 }
 
 TEST_F(PoolsTest, ARingWhoseTemplateHasNoUnitFailsToHandOut)
