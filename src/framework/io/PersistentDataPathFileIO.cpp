@@ -18,10 +18,18 @@ bool IsInside(const Path& path, const Path& folder)
     return folderEnd == folder.end() || (std::next(folderEnd) == folder.end() && folderEnd->empty());
 }
 
+/// The system reads a path only up to a zero byte, which would leave what the checks saw behind.
+void RequireNoZero(std::string_view name)
+{
+    if (const std::size_t zero = name.find('\0'); zero != std::string_view::npos)
+        throw FileError(fmt::format("\"{}\" holds a zero byte", name.substr(0, zero)));
+}
+
 } // namespace
 
 Path PersistentDataPathFileIO::Folder(std::string_view folderPath)
 {
+    RequireNoZero(folderPath);
     const Path data = UserFolders::Data().lexically_normal();
     const Path folder = (data / Path(folderPath)).lexically_normal();
     if (!IsInside(folder, data))
@@ -31,6 +39,7 @@ Path PersistentDataPathFileIO::Folder(std::string_view folderPath)
 
 Path PersistentDataPathFileIO::File(std::string_view folderPath, std::string_view fileName)
 {
+    RequireNoZero(fileName);
     const Path name(fileName);
     if (fileName.empty() || name.has_parent_path() || name == "." || name == "..")
         throw FileError(fmt::format("\"{}\" is no plain file name", fileName));

@@ -11,7 +11,7 @@ namespace ringpath::framework {
 
 /// Text files in the player's data folder: lines appended, a file read whole, the names in a folder. A folder is
 /// given relative to the data folder, or as a path inside it; a file name is a plain name. Neither can lead out of
-/// the data folder: such a request fails as an unreadable file does.
+/// the data folder, nor hold a zero byte: such a request fails as an unreadable file does.
 class PersistentDataPathFileIO {
 public:
     /// The text and a line break, appended as UTF-8; the file and its folders are made when missing. A failure is a

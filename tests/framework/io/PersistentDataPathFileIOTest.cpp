@@ -62,6 +62,11 @@ TEST_F(PersistentDataPathFileIOTest, NoNameLeadsOutOfTheDataFolder)
     ExpectError("outside the data folder");
     EXPECT_EQ(IO::GetAllFilesName("../"), std::nullopt);
     ExpectError("outside the data folder");
+    // The system reads a path only up to a zero byte, so "..\0" would name the folder above.
+    using namespace std::string_view_literals;
+    EXPECT_EQ(IO::GetAllFilesName("..\0"sv), std::nullopt);
+    ExpectError("[PersistentDataPathFileIO]");
+    EXPECT_THROW(IO::SaveFile("logs"sv, "run.txt\0"sv, "cut"), FileError);
     EXPECT_EQ(Files::Read(outside / "secret.txt"), "keep");
 }
 
