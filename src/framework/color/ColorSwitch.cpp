@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace ringpath::framework {
 namespace {
@@ -46,15 +47,17 @@ int Cut(float value)
     return TruncateToInt(value);
 }
 
-/// A channel from 0 to 1 as a whole number from 0 to 255, folded back into that range first.
+/// A channel from 0 to 1 as a whole number from 0 to 255, folded back into that range first by steps of 255. The
+/// steps are counted rather than taken one by one: the unclamped records can give a channel so large that a single
+/// step no longer changes it.
 int FoldedByte(float channel)
 {
     float scaled = channel * 255;
-    while (scaled > 255)
-        scaled -= 255;
-    while (scaled < 0)
-        scaled += 255;
-    return Cut(scaled);
+    if (scaled > 255)
+        scaled -= 255 * std::ceil((scaled - 255) / 255);
+    if (scaled < 0)
+        scaled += 255 * std::ceil(-scaled / 255);
+    return std::clamp(Cut(scaled), 0, 255);
 }
 
 float HslChannel(float p, float q, float t)

@@ -65,6 +65,19 @@ TEST(ColorSwitchTest, AHueOf360CountsAs359AndIsChangedInTheRecord)
     EXPECT_EQ(Channels(Helper::HsvToRgb(negative)), (std::array{0, 0, 0}));
 }
 
+TEST(ColorSwitchTest, ChannelsOutsideTheirRangeFoldBackByStepsOf255)
+{
+    // A value of 300 is past full: red folds back to 300 - 255 = 45, while the others, about half of it, stay.
+    HSV bright(0, 128, 300);
+    EXPECT_EQ(Channels(Helper::HsvToRgb(bright)), (std::array{45, 149, 149}));
+    // Channels far past the range, which one step of 255 would no longer move, still end in it.
+    HSV extreme(30, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    for (const int channel : Channels(Helper::HsvToRgb(extreme))) {
+        EXPECT_GE(channel, 0);
+        EXPECT_LE(channel, 255);
+    }
+}
+
 TEST(ColorSwitchTest, SettersClampAndConstructorsDoNot)
 {
     HSV hsv(400, -5, 300);
