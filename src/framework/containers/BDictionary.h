@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
+#include "framework/containers/ContainerErrors.h"
 #include "framework/containers/ValueConversion.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@
 namespace ringpath::framework {
 
 namespace detail {
-
-[[noreturn]] void ThrowPositionOutside(int index, int count);
 
 /// For the log: keys without a text of their own are named by their type.
 template <class K>

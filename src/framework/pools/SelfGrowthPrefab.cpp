@@ -139,11 +139,6 @@ void SelfGrowthPrefab<>::Queue(Ref<Node> unit)
     unit->SetActive(false);
 }
 
-void detail::ThrowChangedDuringWalk()
-{
-    throw Error("units were added to a pool while it was being walked");
-}
-
 void detail::ThrowUnitWithout(const Node& unit, const std::type_info& type)
 {
     throw Error(fmt::format("the unit {} of a pool has no {}", unit.Path(), TypeName(type)));

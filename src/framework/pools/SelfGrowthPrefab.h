@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "framework/containers/ContainerErrors.h"
 
 #include <deque>
 #include <functional>
@@ -81,7 +82,6 @@ private:
 SelfGrowthPrefab(Ref<Node>, bool) -> SelfGrowthPrefab<void>;
 
 namespace detail {
-[[noreturn]] void ThrowChangedDuringWalk();
 [[noreturn]] void ThrowUnitWithout(const Node& unit, const std::type_info& type);
 } // namespace detail
 

@@ -1,4 +1,6 @@
-#include "framework/containers/BDictionary.h"
+#include "framework/containers/ContainerErrors.h"
+
+#include "engine/core/Error.h"
 
 #include <fmt/format.h>
 
@@ -7,6 +9,11 @@ namespace ringpath::framework::detail {
 void ThrowPositionOutside(int index, int count)
 {
     throw Error(fmt::format("position {} is outside the {} entries", index, count));
+}
+
+void ThrowChangedDuringWalk()
+{
+    throw Error("a container was changed while it was being walked");
 }
 
 } // namespace ringpath::framework::detail
