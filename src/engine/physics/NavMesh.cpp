@@ -35,7 +35,10 @@ Ref<NavMeshData> NavMeshData::Create()
     return Resources::Adopt(std::make_unique<NavMeshData>(), "navmesh");
 }
 
-bool NavMeshData::IsEmpty() const { return !built; }
+bool NavMeshData::IsEmpty() const
+{
+    return !built;
+}
 
 std::optional<NavMeshHit> NavMeshData::Nearest(Vector3 position, float maxDistance, int areaMask) const
 {
@@ -121,7 +124,10 @@ template <class T, void (*Free)(T*)>
 using Owned = std::unique_ptr<T, Freed<T, Free>>;
 
 /// Recast keeps area 0 for ground that cannot be walked, so area n is stored as n + 1.
-constexpr unsigned char StoredArea(int area) { return static_cast<unsigned char>(area + 1); }
+constexpr unsigned char StoredArea(int area)
+{
+    return static_cast<unsigned char>(area + 1);
+}
 
 std::unique_ptr<NavMeshData::Built> Build(const Geometry& geometry, const NavMeshBuildSettings& settings,
                                           const Bounds& bounds)
@@ -161,8 +167,8 @@ std::unique_ptr<NavMeshData::Built> Build(const Geometry& geometry, const NavMes
     for (int triangle = 0; triangle < triangleCount; ++triangle)
         if (areas[triangle] != RC_NULL_AREA)
             areas[triangle] = StoredArea(geometry.areas[triangle]);
-    if (!rcRasterizeTriangles(&context, geometry.vertices.data(), vertexCount, geometry.triangles.data(),
-                              areas.data(), triangleCount, *solid, config.walkableClimb))
+    if (!rcRasterizeTriangles(&context, geometry.vertices.data(), vertexCount, geometry.triangles.data(), areas.data(),
+                              triangleCount, *solid, config.walkableClimb))
         return nullptr;
     rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
     rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
@@ -247,12 +253,16 @@ std::optional<NavMeshHit> NavMesh::SamplePosition(Vector3 source, float maxDista
     std::optional<NavMeshHit> best;
     for (const Ref<NavMeshData>& data : Store::Get<Registered>().data)
         if (data)
-            if (const auto hit = data->Nearest(source, maxDistance, areaMask); hit && (!best || hit->distance < best->distance))
+            if (const auto hit = data->Nearest(source, maxDistance, areaMask);
+                hit && (!best || hit->distance < best->distance))
                 best = hit;
     return best;
 }
 
-NavMeshBuildSettings NavMesh::GetSettingsByIndex(int) { return {}; }
+NavMeshBuildSettings NavMesh::GetSettingsByIndex(int)
+{
+    return {};
+}
 
 void NavMeshBuilder::UpdateNavMeshDataAsync(Ref<NavMeshData> data, const NavMeshBuildSettings& settings,
                                             const std::vector<NavMeshBuildSource>& sources, const Bounds& bounds)

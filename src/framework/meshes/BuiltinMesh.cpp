@@ -27,7 +27,10 @@ struct Cache {
     Ref<Mesh> _circleBoxMesh;
 };
 
-Cache& Cached() { return Store::Get<Cache>(); }
+Cache& Cached()
+{
+    return Store::Get<Cache>();
+}
 
 template <class Build>
 Ref<Mesh> Shared(Ref<Mesh> Cache::* slot, Build build)
@@ -112,19 +115,31 @@ std::vector<Vector2> Ring(int n, Vector2 start, float first, float sweep)
     std::vector<Vector2> ring;
     const Vector2 turned = VectorTool::VectorClockwiseRotate(start, first);
     for (int i = 0; i < n; ++i)
-        ring.push_back(VectorTool::VectorClockwiseRotate(
-            turned, -sweep * static_cast<float>(i) / static_cast<float>(n - 1)));
+        ring.push_back(
+            VectorTool::VectorClockwiseRotate(turned, -sweep * static_cast<float>(i) / static_cast<float>(n - 1)));
     return ring;
 }
 
 constexpr float fullTurn = 2 * pi;
 constexpr int roundPoints = 48;
 
-std::vector<Vector2> FullCircle(int n) { return Ring(n, {-0.5f, 0}, 0, fullTurn); }
+std::vector<Vector2> FullCircle(int n)
+{
+    return Ring(n, {-0.5f, 0}, 0, fullTurn);
+}
 
-Vector3 Flat(Vector2 point) { return VectorTool::ToVector3XZ(point, 0); }
-Vector3 Raised(Vector2 point) { return VectorTool::ToVector3XZ(point, 1); }
-Vector3 Centre(Vector2) { return {}; }
+Vector3 Flat(Vector2 point)
+{
+    return VectorTool::ToVector3XZ(point, 0);
+}
+Vector3 Raised(Vector2 point)
+{
+    return VectorTool::ToVector3XZ(point, 1);
+}
+Vector3 Centre(Vector2)
+{
+    return {};
+}
 
 } // namespace
 
@@ -169,13 +184,12 @@ Ref<Mesh> BuiltinMesh::twoSideBoxChamferMesh(float charmfer)
     const float c = charmfer;
     cache.twoSideBoxChamfer = c;
     return cache._twoSideBoxChamferMesh = FromQuads(
-               "twoSideBoxChamferMesh",
-               {{{{{-0.5f, 0, 0}, {-0.5f, 1 - c, 0}, {0.5f, 1 - c, 0}, {0.5f, 0, 0}}},
-                 {{{0, 0}, {0, 0.5f - c}, {1, 0.5f - c}, {1, 0}}}},
-                {{{{-0.5f, 1 - c, 0}, {-0.5f, 1, c}, {0.5f, 1, c}, {0.5f, 1 - c, 0}}},
-                 {{{0, 0.5f - c}, {0, 0.5f + c}, {1, 0.5f + c}, {1, 0.5f - c}}}},
-                {{{{-0.5f, 1, c}, {-0.5f, 1, 1}, {0.5f, 1, 1}, {0.5f, 1, c}}},
-                 {{{0, 0.5f + c}, {0, 1}, {1, 1}, {1, 0.5f + c}}}}});
+               "twoSideBoxChamferMesh", {{{{{-0.5f, 0, 0}, {-0.5f, 1 - c, 0}, {0.5f, 1 - c, 0}, {0.5f, 0, 0}}},
+                                          {{{0, 0}, {0, 0.5f - c}, {1, 0.5f - c}, {1, 0}}}},
+                                         {{{{-0.5f, 1 - c, 0}, {-0.5f, 1, c}, {0.5f, 1, c}, {0.5f, 1 - c, 0}}},
+                                          {{{0, 0.5f - c}, {0, 0.5f + c}, {1, 0.5f + c}, {1, 0.5f - c}}}},
+                                         {{{{-0.5f, 1, c}, {-0.5f, 1, 1}, {0.5f, 1, 1}, {0.5f, 1, c}}},
+                                          {{{0, 0.5f + c}, {0, 1}, {1, 1}, {1, 0.5f + c}}}}});
 }
 
 Ref<Mesh> BuiltinMesh::threeSideBoxMesh()
@@ -188,8 +202,7 @@ Ref<Mesh> BuiltinMesh::threeSideBoxMesh()
 Ref<Mesh> BuiltinMesh::fourSideBoxMesh()
 {
     return Shared(&Cache::_fourSideBoxMesh, [] {
-        return FromQuads("fourSideBoxMesh",
-                         {{front, halfFrontUV}, {top, halfTopUV}, {left, sideUV}, {right, sideUV}});
+        return FromQuads("fourSideBoxMesh", {{front, halfFrontUV}, {top, halfTopUV}, {left, sideUV}, {right, sideUV}});
     });
 }
 
@@ -223,9 +236,8 @@ Ref<Mesh> BuiltinMesh::uvCircleMesh()
 
 Ref<Mesh> BuiltinMesh::uvHalfCircleMesh()
 {
-    return Shared(&Cache::_uvHalfCircleMesh, [] {
-        return FromRing("uvHalfCircleMesh", Ring(24, {-0.5f, 0}, 0, pi), Flat, Centre, Layout::Fan);
-    });
+    return Shared(&Cache::_uvHalfCircleMesh,
+                  [] { return FromRing("uvHalfCircleMesh", Ring(24, {-0.5f, 0}, 0, pi), Flat, Centre, Layout::Fan); });
 }
 
 Ref<Mesh> BuiltinMesh::angle60CircleMesh()
@@ -238,9 +250,8 @@ Ref<Mesh> BuiltinMesh::angle60CircleMesh()
 Ref<Mesh> BuiltinMesh::uvCircleMesh_realUV()
 {
     // The first triangle of each pair has two corners at the centre and no area.
-    return Shared(&Cache::_uvCircleMesh_realUV, [] {
-        return FromRing("uvCircleMesh_realUV", FullCircle(roundPoints), Centre, Flat, Layout::Strip);
-    });
+    return Shared(&Cache::_uvCircleMesh_realUV,
+                  [] { return FromRing("uvCircleMesh_realUV", FullCircle(roundPoints), Centre, Flat, Layout::Strip); });
 }
 
 Ref<Mesh> BuiltinMesh::angle60CircleConvexHull()

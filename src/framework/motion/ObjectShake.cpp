@@ -69,8 +69,8 @@ void ObjectShake::ShakeStep()
     const float length = glm::length(turned);
     m_LastOffset = length > 0.00001f ? turned / length : Vector2(0);
     const float amplitude = m_ShakeWidth * (1 - Progress());
-    GetNode()->SetLocalPosition({m_Origin.x + m_LastOffset.x * amplitude, m_Origin.y + m_LastOffset.y * amplitude,
-                                 m_Origin.z});
+    GetNode()->SetLocalPosition(
+        {m_Origin.x + m_LastOffset.x * amplitude, m_Origin.y + m_LastOffset.y * amplitude, m_Origin.z});
 }
 
 } // namespace ringpath::framework

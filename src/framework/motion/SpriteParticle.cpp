@@ -19,7 +19,10 @@ struct Roots {
     Ref<SpriteParticleOnce> once;
 };
 
-Roots& Shared() { return Store::Get<Roots>(); }
+Roots& Shared()
+{
+    return Store::Get<Roots>();
+}
 
 } // namespace
 

@@ -16,7 +16,10 @@ struct State {
 
 } // namespace
 
-Ref<NavMeshData> RuntimeNavMesh::navMeshData() { return Store::Get<State>().navMeshData; }
+Ref<NavMeshData> RuntimeNavMesh::navMeshData()
+{
+    return Store::Get<State>().navMeshData;
+}
 
 void RuntimeNavMesh::BuildNavMesh(const std::vector<NavMeshBuildSource>& source, const Bounds& bounds, int settingsID,
                                   float agentRadius)

@@ -214,9 +214,8 @@ TEST_F(FrameAnimationsTest, FollowersTakeTheSameFrameAndKeepTheirPictureOnAStop)
     EXPECT_FALSE(child.spriteRenderer->sprite);
 
     std::vector<int> switches;
-    anim->onSwitchFrame.Add(childNode, [&switches](int, int current, Ref<SpriteFrameAnim>) {
-        switches.push_back(current);
-    });
+    anim->onSwitchFrame.Add(childNode,
+                            [&switches](int, int current, Ref<SpriteFrameAnim>) { switches.push_back(current); });
     anim->Stop();
     EXPECT_EQ(switches, (std::vector<int>{-1}));
     EXPECT_EQ(own->sprite, ownSprites[1]);
@@ -232,9 +231,8 @@ TEST_F(FrameAnimationsTest, APackagePlaysOneOfItsAnimationsAtATime)
     package.SetTargetSprite(renderer);
 
     std::vector<int> switches;
-    package.onSwitchFrame.Add(renderer, [&switches](int, int current, Ref<SpriteFrameAnim>) {
-        switches.push_back(current);
-    });
+    package.onSwitchFrame.Add(renderer,
+                              [&switches](int, int current, Ref<SpriteFrameAnim>) { switches.push_back(current); });
     package.Play(walk);
     package.Play(jump);
     EXPECT_FALSE(walk->isPlaying());

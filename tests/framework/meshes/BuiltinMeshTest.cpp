@@ -1,6 +1,7 @@
+#include "framework/meshes/BuiltinMesh.h"
+
 #include "engine/core/Math.h"
 #include "engine/render/world/Mesh.h"
-#include "framework/meshes/BuiltinMesh.h"
 #include "support/EngineTest.h"
 
 namespace ringpath {
@@ -67,8 +68,9 @@ TEST_F(BuiltinMeshTest, EachMeshIsBuiltOnceWithItsCountsAndFacing)
 TEST_F(BuiltinMeshTest, BoxFacesLookOutwardAndShareTheTextureByQuarters)
 {
     const Ref<Mesh> box = BuiltinMesh::fourSideBoxMesh();
-    EXPECT_EQ(Faces(*box), (std::vector<Vector3>{{0, 0, -1}, {0, 0, -1}, {0, 1, 0}, {0, 1, 0}, {-1, 0, 0}, {-1, 0, 0},
-                                                 {1, 0, 0}, {1, 0, 0}}));
+    EXPECT_EQ(Faces(*box),
+              (std::vector<Vector3>{
+                  {0, 0, -1}, {0, 0, -1}, {0, 1, 0}, {0, 1, 0}, {-1, 0, 0}, {-1, 0, 0}, {1, 0, 0}, {1, 0, 0}}));
     for (int vertex = 8; vertex < 16; ++vertex) {
         EXPECT_GE(box->uv[vertex].x, 0.5f);
         EXPECT_LE(box->uv[vertex].y, 0.5f);

@@ -19,9 +19,8 @@ protected:
         wall = Node::Create("Wall")->Add<BoxCollider>();
         wall->GetNode()->SetPosition({5, 0, 0});
         projectile = Node::Create("Arrow")->Add<HighSpeedProjectile>();
-        projectile->onTrigger.Add(projectile, [this](Ref<HighSpeedProjectile>, const RaycastHit& hit) {
-            hits.push_back(hit.collider);
-        });
+        projectile->onTrigger.Add(
+            projectile, [this](Ref<HighSpeedProjectile>, const RaycastHit& hit) { hits.push_back(hit.collider); });
         Step(1, 0.1f);
     }
 

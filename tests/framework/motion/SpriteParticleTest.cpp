@@ -1,6 +1,7 @@
+#include "framework/motion/SpriteParticle.h"
+
 #include "engine/render/Sprite.h"
 #include "engine/render/world/SpriteRenderer.h"
-#include "framework/motion/SpriteParticle.h"
 #include "support/EngineTest.h"
 
 namespace ringpath {
@@ -13,8 +14,14 @@ using framework::SpriteParticleOnceDataModule;
 
 constexpr float sixteenth = 0.0625f;
 
-float Fade(float t) { return 1 - t; }
-float Grow(float t) { return 1 + t; }
+float Fade(float t)
+{
+    return 1 - t;
+}
+float Grow(float t)
+{
+    return 1 + t;
+}
 
 class SpriteParticleTest : public EngineTest {
 protected:
@@ -70,8 +77,13 @@ TEST_F(SpriteParticleTest, AnOffsetTimeMakesACopyYoungerAndWorldSpaceLeavesItBeh
 {
     const Ref<Node> node = Node::Create("Emitter");
     const Ref<SpriteParticle> emitter = node->Add<SpriteParticle>();
-    emitter->Init({.poolSize = 2, .interval = 1, .lifeTime = 1, .alphaFunction = Fade, .scaleFunction = Grow,
-                   .worldSpace = true, .extendSizeScale = 1});
+    emitter->Init({.poolSize = 2,
+                   .interval = 1,
+                   .lifeTime = 1,
+                   .alphaFunction = Fade,
+                   .scaleFunction = Grow,
+                   .worldSpace = true,
+                   .extendSizeScale = 1});
     Step(1, sixteenth);
     emitter->SimulateNextUnit({3, 0, 0});
     emitter->SimulateNextUnit({4, 0, 0}, 0.5f);
@@ -107,8 +119,12 @@ TEST_F(SpriteParticleTest, AOneShotCopyWaitsShowsAndFreesItsSlot)
 
     const Ref<SpriteParticleOnce> once = SpriteParticleOnce::singleton();
     EXPECT_EQ(SpriteParticleOnce::singleton(), once);
-    once->Add({.renderer = renderer, .delayTime = 0.25f, .lifeTime = 0.5f, .alphaFunction = Fade,
-               .scaleFunction = Grow, .ancherOffset = {0, 1, 0}});
+    once->Add({.renderer = renderer,
+               .delayTime = 0.25f,
+               .lifeTime = 0.5f,
+               .alphaFunction = Fade,
+               .scaleFunction = Grow,
+               .ancherOffset = {0, 1, 0}});
     const Ref<Node> unit = once->GetNode()->Find("rendererUnit0");
     EXPECT_EQ(unit->Position(), Vector3(2, 1, 0));
     EXPECT_EQ(unit->Find("sprite")->Position(), Vector3(2, 0, 0));

@@ -1,7 +1,8 @@
+#include "framework/navigation/RuntimeNavMesh.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/render/world/MeshFilter.h"
 #include "framework/meshes/BuiltinMesh.h"
-#include "framework/navigation/RuntimeNavMesh.h"
 #include "support/EngineTest.h"
 
 namespace ringpath {
