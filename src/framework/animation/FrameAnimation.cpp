@@ -106,11 +106,11 @@ FrameAnimation::Step FrameAnimation::AdvancePlayback(float delta, bool loops)
     return Step::Running;
 }
 
-FrameAnimation::Step FrameAnimation::StepFrames(float delta, bool loops)
+void FrameAnimation::StepFrames(float delta, bool loops)
 {
     const Step step = AdvancePlayback(delta, loops);
     if (step == Step::Idle)
-        return step;
+        return;
     if (step == Step::PassEnded)
         End();
     if (frame != lastFrame) {
@@ -121,7 +121,6 @@ FrameAnimation::Step FrameAnimation::StepFrames(float delta, bool loops)
     const auto count = static_cast<float>(frameLength());
     framesToEnd = count - std::fmod(Position(), count);
     lastFrame = frame;
-    return step;
 }
 
 } // namespace ringpath::framework

@@ -41,8 +41,6 @@ public:
     virtual int frameLength() const = 0;
 
 protected:
-    enum class Step { Idle, Running, PassEnded };
-
     explicit FrameAnimation(float speed) : speed(speed) {}
 
     /// Before the first play: no frame shown, not playing.
@@ -52,9 +50,7 @@ protected:
 
     /// Runs the clock on by `delta` and, while it plays, moves `currentFrame` to the position, showing and announcing a
     /// change. A single pass that has run out keeps its last frame and ends.
-    Step StepFrames(float delta, bool loops);
-    /// Moves the clock only.
-    Step AdvancePlayback(float delta, bool loops);
+    void StepFrames(float delta, bool loops);
 
     virtual void OnNothingToPlay() {}
     /// Remembers what the target shows before playing, to give it back at the end of a resetting pass.
@@ -68,7 +64,6 @@ protected:
     /// After the switch of one step to `current`, from `lastFrame`.
     virtual void OnStepSwitched(int) {}
 
-    void Start(int startFrame);
     float Position() const { return frameOffset + playTime * speed; }
     /// The frame at a position: wrapped for a loop, -1 for a single pass beyond its end.
     int FrameAt(float position, bool loops) const;
@@ -84,6 +79,13 @@ protected:
     float pauseTime = 0;
     /// The frame shown at the previous step.
     int lastFrame = -1;
+
+private:
+    enum class Step { Idle, Running, PassEnded };
+
+    void Start(int startFrame);
+    /// Moves the clock, and the frame while it plays.
+    Step AdvancePlayback(float delta, bool loops);
 
     RINGPATH_FIELDS(FrameAnimation, QorBehaviour, speed)
 };
