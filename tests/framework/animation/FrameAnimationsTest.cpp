@@ -9,6 +9,7 @@
 #include "framework/animation/MeshFrameAnim.h"
 #include "framework/animation/SpriteFrameAnim.h"
 #include "framework/animation/SpriteFrameAnimPackage.h"
+#include "framework/animation/SpriteRotate.h"
 #include "support/EngineTest.h"
 
 namespace ringpath {
@@ -178,6 +179,23 @@ TEST_F(FrameAnimationsTest, ASpeedChangeKeepsTheFrameAndChangesTheRate)
     anim->Resume();
     Step(1, 0);
     EXPECT_EQ(anim->currentFrame(), 9);
+
+    // A jump moves the frame at once; the sprite follows at the next step.
+    anim->JumpFrame(2);
+    EXPECT_EQ(anim->currentFrame(), 11);
+    EXPECT_EQ(renderer->sprite, sprites[9]);
+    Step(1, 0);
+    EXPECT_EQ(renderer->sprite, sprites[11]);
+}
+
+TEST_F(FrameAnimationsTest, ASpriteRotateSpinsAboutItsOwnForwardAxis)
+{
+    const Ref<Node> node = Node::Create("Spinner");
+    node->Add<framework::SpriteRotate>()->rotateSpeed = 0.9f;
+    // 90 degrees a second, for half a second.
+    Step(5, 0.1f);
+    EXPECT_NEAR(node->LocalEuler().z, 45, 1e-3f);
+    EXPECT_NEAR(node->LocalEuler().x, 0, 1e-3f);
 }
 
 TEST_F(FrameAnimationsTest, FollowersTakeTheSameFrameAndKeepTheirPictureOnAStop)
