@@ -43,7 +43,7 @@ void ImageFrameAnim::StopOnLoopEnd()
 
 void ImageFrameAnim::OnUpdate()
 {
-    if (playing && targetImage && targetImage->IsEnabled())
+    if (playing && !paused && targetImage && targetImage->IsEnabled())
         UpdateSpriteArray();
 }
 

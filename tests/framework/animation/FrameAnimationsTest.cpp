@@ -306,6 +306,11 @@ TEST_F(ImageFrameAnimTest, StoppingAtTheLoopsEndFinishesThePassUnderWay)
     anim->SetPlaying(true);
     Step(5, sixteenth);
     EXPECT_EQ(image->GetSprite(), sprites[1]);
+    // A pause holds the frame; the clock goes on from there.
+    anim->Pause();
+    Step(3, sixteenth);
+    anim->Resume();
+    EXPECT_EQ(image->GetSprite(), sprites[1]);
     anim->StopOnLoopEnd();
     Step(2, sixteenth);
     EXPECT_TRUE(anim->isPlaying());
