@@ -61,7 +61,7 @@ void ImageFrameAnim::UpdateSpriteArray()
     if (runningType != RunningType::Loop && number >= count)
         return Finish(runningType == RunningType::OnceDisable);
 
-    frame = FrameAt(Position(), true);
+    frame = std::max(number, 0) % count;
     targetImage->SetSprite(_spriteArray[frame]);
     if (runningType == RunningType::Loop && stopOnLoopEnd && number >= loopEndFrame)
         Finish(true);
@@ -72,7 +72,9 @@ void ImageFrameAnim::UpdateSpriteArray()
 void ImageFrameAnim::Finish(bool hide)
 {
     playing = false;
+    // The clock starts over whole: jumps and speed changes of the last run leave no offset behind.
     playTime = 0;
+    frameOffset = 0;
     loopEndFrame = -1;
     if (hide && controlImageEnable && targetImage)
         targetImage->SetEnabled(false);

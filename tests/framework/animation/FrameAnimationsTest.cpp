@@ -329,5 +329,26 @@ TEST_F(ImageFrameAnimTest, StoppingAtTheLoopsEndFinishesThePassUnderWay)
     EXPECT_EQ(image->GetSprite(), sprites[0]);
 }
 
+TEST_F(ImageFrameAnimTest, AnEndStartsTheClockOverWholeAndANegativeFrameShowsTheFirst)
+{
+    // Two jumps bring a single pass of 4 frames to its end at the second step; started again, it counts from 0.
+    const Ref<ImageFrameAnim> anim = ImageAnim(ImageFrameAnim::RunningType::OnceContinue, 4);
+    anim->JumpToNextFrame();
+    anim->JumpToNextFrame();
+    Step(1, sixteenth);
+    EXPECT_EQ(image->GetSprite(), sprites[3]);
+    Step(1, sixteenth);
+    EXPECT_FALSE(anim->isPlaying());
+    anim->SetPlaying(true);
+    Step(1, sixteenth);
+    EXPECT_EQ(image->GetSprite(), sprites[1]);
+
+    // Running backwards, a loop holds at its first frame rather than wrapping round to its last.
+    anim->runningType = ImageFrameAnim::RunningType::Loop;
+    anim->SetSpeed(-16);
+    Step(3, sixteenth);
+    EXPECT_EQ(image->GetSprite(), sprites[0]);
+}
+
 } // namespace
 } // namespace ringpath
