@@ -13,3 +13,8 @@ pkg_check_modules(HIDDEN REQUIRED IMPORTED_TARGET
     spdlog libpcre2-8 yaml-0.1 libcrypto zlib libcurl)
 add_library(hidden_libraries INTERFACE)
 target_link_libraries(hidden_libraries INTERFACE PkgConfig::HIDDEN)
+
+# Recast and Detour come without pkg-config files; their headers are included as <recastnavigation/...>.
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+target_link_libraries(hidden_libraries INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Enum.h"
+
 namespace ringpath::framework {
 
 /// Names the clock that a piece of code runs on: game time, which stops while the game is paused and follows its
@@ -7,6 +9,7 @@ namespace ringpath::framework {
 class TimeMode {
 public:
     enum class UpdateMode { GameTime = 0, UnscaledTime = 1 };
+    RINGPATH_NESTED_ENUM(UpdateMode, GameTime, UnscaledTime)
 
     constexpr TimeMode() = default;
     constexpr explicit TimeMode(UpdateMode mode) : m_UpdateTime(mode) {}
