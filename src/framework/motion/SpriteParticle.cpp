@@ -169,7 +169,8 @@ void SpriteParticleOnce::Animate(Slot& slot, float now)
     slot.unit->SetActive(now >= start);
     if (now < start)
         return;
-    const float t = (now - start) / module.lifeTime;
+    // A copy without a life is shown once, at its end.
+    const float t = module.lifeTime > 0 ? (now - start) / module.lifeTime : 1;
     if (module.alphaFunction)
         slot.renderer->color = slot.renderer->color.WithAlpha(module.alphaFunction(t));
     if (module.scaleFunction) {

@@ -144,6 +144,19 @@ TEST_F(SpriteParticleTest, AOneShotCopyWaitsShowsAndFreesItsSlot)
     EXPECT_FALSE(unit->IsActiveSelf());
 }
 
+TEST_F(SpriteParticleTest, ACopyWithoutALifeShowsItsEndOnceAndGoes)
+{
+    const Ref<SpriteRenderer> renderer = Node::Create("Source")->Add<SpriteRenderer>();
+    const Ref<SpriteParticleOnce> once = SpriteParticleOnce::singleton();
+    once->Add({.renderer = renderer, .delayTime = sixteenth, .lifeTime = 0, .alphaFunction = Fade});
+    const Ref<Node> unit = once->GetNode()->Find("rendererUnit0");
+    Step(1, sixteenth);
+    EXPECT_TRUE(unit->IsActiveSelf());
+    EXPECT_EQ(unit->Find("sprite")->Get<SpriteRenderer>()->color.a, 0) << "the fade's end, not 0/0";
+    Step(1, sixteenth);
+    EXPECT_FALSE(unit->IsActiveSelf());
+}
+
 TEST_F(SpriteParticleTest, AnOrderWithEverySlotBusyIsDropped)
 {
     const Ref<SpriteRenderer> renderer = Node::Create("Source")->Add<SpriteRenderer>();
