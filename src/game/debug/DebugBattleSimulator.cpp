@@ -147,7 +147,7 @@ void DebugBattleSimulator::OnBattleEnd(Ref<Hero> hero, std::vector<Ref<Body>> en
     for (const Ref<Body>& enemy : enemies)
         if (enemy)
             enemy->GetNode()->Destroy();
-    CloseInventory();
+    RestoreInventory(hero);
     isSimulating = false;
     Log::Info("[模拟战斗] {}！状态已恢复。", win ? "胜利" : "失败");
 }
@@ -186,8 +186,8 @@ void DebugBattleSimulator::RestoreHero(const Ref<Hero>& hero)
         if (map && savedHeroCoordinate && !map->GetBodyCoordinate(body))
             map->bodys[body] = *savedHeroCoordinate;
     }
+    // The battle has put the health bars away; the restored health reaches the hero's when it is next shown.
     body->character()->SetHealth(savedHeroHealth);
-    body->character()->ShowHealthUI();
     body->GetNode()->SetPosition(savedHeroPosition);
     if (hero->equipment)
         for (const auto& [slot, item] : hero->equipment->GetAllEquippedItems())
@@ -223,6 +223,8 @@ void DebugBattleSimulator::RestoreCamera() const
 
 void DebugBattleSimulator::ShowHeroInventory(const Ref<Hero>& hero)
 {
+    const Ref<InventoryCanvas> open = InventoryCanvas::ActiveCanvas();
+    wasInventoryOpen = open && open->IsOpen();
     InventoryCanvas::GetSingleton({this, [hero](Ref<InventoryCanvas> canvas) {
         if (!canvas || !hero)
             return;
@@ -231,9 +233,15 @@ void DebugBattleSimulator::ShowHeroInventory(const Ref<Hero>& hero)
     }});
 }
 
-void DebugBattleSimulator::CloseInventory()
+void DebugBattleSimulator::RestoreInventory(const Ref<Hero>& hero) const
 {
-    if (const Ref<InventoryCanvas> canvas = InventoryCanvas::ActiveCanvas())
+    const Ref<InventoryCanvas> canvas = InventoryCanvas::ActiveCanvas();
+    if (!canvas)
+        return;
+    // On the walk the inventory stays open below the map: it goes back to the backpack rather than closing.
+    if (wasInventoryOpen && hero)
+        canvas->ShowInventory({.backpack = hero->backpack, .equipment = hero->equipment, .quickbar = hero->quickbar});
+    else
         canvas->Close(false);
 }
 

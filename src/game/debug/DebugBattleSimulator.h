@@ -48,7 +48,7 @@ private:
     void PlaceCamera(const Ref<Body>& heroBody, const std::vector<Ref<Body>>& enemies) const;
     void RestoreCamera() const;
     void ShowHeroInventory(const Ref<Hero>& hero);
-    static void CloseInventory();
+    void RestoreInventory(const Ref<Hero>& hero) const;
 
     float savedHeroHealth = 0;
     Vector3 savedHeroPosition{0};
@@ -58,6 +58,7 @@ private:
     Quaternion savedCameraRotation{1, 0, 0, 0};
     float savedCameraSize = 0;
     std::map<HeroSlotType, float> savedDurabilities;
+    bool wasInventoryOpen = false;
     bool isSimulating = false;
 
     RINGPATH_FIELDS(DebugBattleSimulator, Component, StartSimulatedBattle)

@@ -12,6 +12,8 @@ RINGPATH_REGISTER(DynamicConsole)
 namespace {
 
 constexpr float FontSize = 28;
+/// Wide enough for "Warnings" on one line.
+constexpr float CategoryButtonWidth = 130;
 
 void Keep(std::vector<std::string>& messages, std::string message)
 {
@@ -99,7 +101,7 @@ void DynamicConsole::DrawConsole()
         DebugGui::Row([&] {
             for (const auto& [text, category] : {std::pair{"All", "All"}, std::pair{"Logs", "Log"},
                                                  std::pair{"Warnings", "Warning"}, std::pair{"Errors", "Error"}})
-                if (DebugGui::Button(text, {100, 60}))
+                if (DebugGui::Button(text, {CategoryButtonWidth, 60}))
                     selectedCategory = category;
         });
         DebugGui::ScrollView(scrollPosition, {screen.x - 20, height - 130},

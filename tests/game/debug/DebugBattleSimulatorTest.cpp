@@ -1,5 +1,6 @@
 #include "game/debug/DebugBattleSimulator.h"
 
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/world/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -116,6 +117,11 @@ TEST_F(DebugBattleSimulatorTest, AfterEitherEndTheHeroIsAsItWasAndTheCameraBack)
         EXPECT_TRUE(body->GetNode()->IsActive());
         EXPECT_TRUE(body->IsActiveLife());
         EXPECT_EQ(body->battle()->currentState(), HeroState::Idle);
+        // No flash of the last hit is left on it.
+        const Ref<SkeletonAnimation> skeleton = body->GetNode()->GetInChildren<SkeletonAnimation>();
+        ASSERT_TRUE(skeleton);
+        EXPECT_EQ(skeleton->color, Color::white);
+        EXPECT_EQ(skeleton->dark, Color::black);
         EXPECT_FLOAT_EQ(body->CurrentHealth(), health);
         EXPECT_EQ(body->GetNode()->Position(), Vector3(-4, 1, 0));
         EXPECT_FLOAT_EQ(weapon()->currentDurability, 17);

@@ -19,7 +19,7 @@ DebugLines::DebugLines()
 
 void DebugLines::Add(Vector3 from, Vector3 to, Color color, float duration)
 {
-    Store::Get<DebugLines>().lines.push_back({from, to, color, Time::PreciseNow() + std::max(duration, 0.0f)});
+    Store::Get<DebugLines>().lines.push_back({from, to, color, Time::PreciseNow() + static_cast<double>(std::max(duration, 0.0f))});
 }
 
 std::span<const DebugLines::Line> DebugLines::Lines()
@@ -50,7 +50,7 @@ void DebugLines::Draw(DrawList& list, const Camera& camera) const
             continue;
         const Vector2 side = Vector2(-along.y, along.x) / length * (pixelWidth / 2);
         const int first = mesh.VertexCount();
-        for (const Vector2 corner : {from - side, from + side, to + side, to - side})
+        for (const Vector2& corner : {from - side, from + side, to + side, to - side})
             mesh.AddVertex(corner, line.color);
         mesh.AddTriangle(first, first + 1, first + 2);
         mesh.AddTriangle(first, first + 2, first + 3);
