@@ -67,7 +67,8 @@ std::string Picture::EncodePng() const
     const auto append = [](void* context, void* data, int length) {
         static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(length));
     };
-    if (IsEmpty() || !stbi_write_png_to_func(append, &bytes, size.x, size.y, channels, pixels.data(), size.x * channels))
+    if (IsEmpty() ||
+        !stbi_write_png_to_func(append, &bytes, size.x, size.y, channels, pixels.data(), size.x * channels))
         throw Error(fmt::format("a picture of {} x {} cannot be encoded", size.x, size.y));
     return bytes;
 }

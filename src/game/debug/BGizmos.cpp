@@ -26,8 +26,8 @@ Ref<BGizmos> BGizmos::singleton()
     return instance;
 }
 
-std::shared_ptr<OnDrawGizmosAction> BGizmos::AddUA(float delay, float timeLength, Progress action,
-                                                   Action endCallback, Action firstCall)
+std::shared_ptr<OnDrawGizmosAction> BGizmos::AddUA(float delay, float timeLength, Progress action, Action endCallback,
+                                                   Action firstCall)
 {
     auto entry = std::make_shared<OnDrawGizmosAction>(OnDrawGizmosAction{.startTime = Time::Now(),
                                                                          .delay = delay,

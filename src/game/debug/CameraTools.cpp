@@ -44,8 +44,8 @@ Path CameraTools::SaveRenderTextureFile(const Picture& source)
 {
     const DateTime now = WallClock::Now();
     const int millisecond = static_cast<int>(now.UnixNanoseconds() / 1'000'000 % 1000);
-    const Path file =
-        UserFolders::Data() / Folder / fmt::format("{}{:03} _Capture.png", now.ToString("yyyy_MM_dd HH-mm-ss"), millisecond);
+    const Path file = UserFolders::Data() / Folder /
+                      fmt::format("{}{:03} _Capture.png", now.ToString("yyyy_MM_dd HH-mm-ss"), millisecond);
     Files::Write(file, source.EncodePng());
     Log::Info("保存PNG图片：{}", file.string());
     return file;

@@ -126,15 +126,14 @@ void DebugBattleSimulator::StartSimulatedBattle()
     BattleContent& hooks = GameContent::battleContent();
     GameContent::Run(hooks.UOnCreateBattle);
     PlaceCamera(heroBody, enemies);
-    GameContent::Run(hooks.CreateBattle,
-                     BattleCreateArgs{.hero = hero,
-                                      .heroCampBodies = {},
-                                      .enemyCampBodies = enemies,
-                                      .playerWinCallback = {this, [this, hero, enemies] { OnBattleEnd(hero, enemies, true); }},
-                                      .playerLoseCallback = {this, [this, hero, enemies] {
-                                                                 OnBattleEnd(hero, enemies, false);
-                                                             }}},
-                     BattleType::独立速度自动战斗);
+    GameContent::Run(
+        hooks.CreateBattle,
+        BattleCreateArgs{.hero = hero,
+                         .heroCampBodies = {},
+                         .enemyCampBodies = enemies,
+                         .playerWinCallback = {this, [this, hero, enemies] { OnBattleEnd(hero, enemies, true); }},
+                         .playerLoseCallback = {this, [this, hero, enemies] { OnBattleEnd(hero, enemies, false); }}},
+        BattleType::独立速度自动战斗);
     GameContent::Run(hooks.MOnCreateBattle);
     ShowHeroInventory(hero);
 }
@@ -226,11 +225,12 @@ void DebugBattleSimulator::ShowHeroInventory(const Ref<Hero>& hero)
     const Ref<InventoryCanvas> open = InventoryCanvas::ActiveCanvas();
     wasInventoryOpen = open && open->IsOpen();
     InventoryCanvas::GetSingleton({this, [hero](Ref<InventoryCanvas> canvas) {
-        if (!canvas || !hero)
-            return;
-        canvas->Open(CanvasType::FullPanel, false);
-        canvas->ShowInventory({.equipment = hero->equipment, .quickbar = hero->quickbar});
-    }});
+                                       if (!canvas || !hero)
+                                           return;
+                                       canvas->Open(CanvasType::FullPanel, false);
+                                       canvas->ShowInventory(
+                                           {.equipment = hero->equipment, .quickbar = hero->quickbar});
+                                   }});
 }
 
 void DebugBattleSimulator::RestoreInventory(const Ref<Hero>& hero) const

@@ -19,7 +19,8 @@ public:
     static void DebugDrawText(std::string_view text, Vector3 position, Color color, float size, float duration);
     static void DebugDrawChar(char32_t character, Vector3 position, Color color, float size, float duration);
     /// Draws the polyline through points (x, y, 0) given as a flat list of coordinates, `size` times larger.
-    static void DebugDrawLines(Vector3 position, Color color, float size, float duration, std::span<const float> points);
+    static void DebugDrawLines(Vector3 position, Color color, float size, float duration,
+                               std::span<const float> points);
     static void DebugDrawLines(Vector3 position, Color color, float size, float duration,
                                std::span<const Vector3> points);
 };

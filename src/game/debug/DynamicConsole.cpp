@@ -51,29 +51,22 @@ void DynamicConsole::HandleLog(const LogLine& line)
     if (line.isException)
         return;
     switch (line.level) {
-    case LogLevel::Error:
-        Keep(errorMessages, fmt::format("[Error] {}", line.text));
-        break;
-    case LogLevel::Warning:
-        Keep(warningMessages, fmt::format("[Warning] {}", line.text));
-        break;
-    case LogLevel::Info:
-        Keep(logMessages, fmt::format("[Log] {}", line.text));
-        break;
-    case LogLevel::Off:
-        break;
+    case LogLevel::Error: Keep(errorMessages, fmt::format("[Error] {}", line.text)); break;
+    case LogLevel::Warning: Keep(warningMessages, fmt::format("[Warning] {}", line.text)); break;
+    case LogLevel::Info: Keep(logMessages, fmt::format("[Log] {}", line.text)); break;
+    case LogLevel::Off: break;
     }
 }
 
 std::vector<std::string> DynamicConsole::VisibleLines(const std::string& category) const
 {
     std::vector<std::string> joined;
-    for (const auto& [kind, messages] : {std::pair{"Log", &logMessages},
-                                         std::pair{"Warning", &warningMessages},
-                                         std::pair{"Error", &errorMessages}})
+    for (const auto& [kind, messages] :
+         {std::pair{"Log", &logMessages}, std::pair{"Warning", &warningMessages}, std::pair{"Error", &errorMessages}})
         if (IsIn(category, kind))
             joined.insert(joined.end(), messages->begin(), messages->end());
-    const std::size_t first = joined.size() - std::min(joined.size(), static_cast<std::size_t>(std::max(maxVisibleLines, 0)));
+    const std::size_t first =
+        joined.size() - std::min(joined.size(), static_cast<std::size_t>(std::max(maxVisibleLines, 0)));
     joined.erase(joined.begin(), joined.begin() + static_cast<std::ptrdiff_t>(first));
     return joined;
 }

@@ -32,10 +32,9 @@ void GizmosTools::DrawHorizontalCircle(Vector3 center, float radius, Color color
 
 void GizmosTools::DrawIsometric(Vector3 center, Vector2 size, Color color)
 {
-    const std::array<Vector3, 4> corners{Vector3(center.x, center.y + size.y / 2, center.z),
-                                         Vector3(center.x + size.x / 2, center.y, center.z),
-                                         Vector3(center.x, center.y - size.y / 2, center.z),
-                                         Vector3(center.x - size.x / 2, center.y, center.z)};
+    const std::array<Vector3, 4> corners{
+        Vector3(center.x, center.y + size.y / 2, center.z), Vector3(center.x + size.x / 2, center.y, center.z),
+        Vector3(center.x, center.y - size.y / 2, center.z), Vector3(center.x - size.x / 2, center.y, center.z)};
     DrawLoop(corners, color);
 }
 

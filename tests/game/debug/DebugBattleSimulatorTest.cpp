@@ -59,7 +59,10 @@ protected:
         weapon()->currentDurability = 17;
     }
 
-    std::shared_ptr<ItemInstance> weapon() const { return hero->equipment->GetAllEquippedItems().at(HeroSlotType::LeftHand); }
+    std::shared_ptr<ItemInstance> weapon() const
+    {
+        return hero->equipment->GetAllEquippedItems().at(HeroSlotType::LeftHand);
+    }
 
     void Choose(const std::string& enemy, int count)
     {

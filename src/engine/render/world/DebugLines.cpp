@@ -19,7 +19,8 @@ DebugLines::DebugLines()
 
 void DebugLines::Add(Vector3 from, Vector3 to, Color color, float duration)
 {
-    Store::Get<DebugLines>().lines.push_back({from, to, color, Time::PreciseNow() + static_cast<double>(std::max(duration, 0.0f))});
+    Store::Get<DebugLines>().lines.push_back(
+        {from, to, color, Time::PreciseNow() + static_cast<double>(std::max(duration, 0.0f))});
 }
 
 std::span<const DebugLines::Line> DebugLines::Lines()
