@@ -224,13 +224,7 @@ void DebugBattleSimulator::ShowHeroInventory(const Ref<Hero>& hero)
 {
     const Ref<InventoryCanvas> open = InventoryCanvas::ActiveCanvas();
     wasInventoryOpen = open && open->IsOpen();
-    InventoryCanvas::GetSingleton({this, [hero](Ref<InventoryCanvas> canvas) {
-                                       if (!canvas || !hero)
-                                           return;
-                                       canvas->Open(CanvasType::FullPanel, false);
-                                       canvas->ShowInventory(
-                                           {.equipment = hero->equipment, .quickbar = hero->quickbar});
-                                   }});
+    InventoryCanvas::OpenForBattle(this, hero);
 }
 
 void DebugBattleSimulator::RestoreInventory(const Ref<Hero>& hero) const

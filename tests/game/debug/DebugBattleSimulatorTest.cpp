@@ -1,5 +1,6 @@
 #include "game/debug/DebugBattleSimulator.h"
 
+#include "../combat/ExpeditionArena.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/world/Camera.h"
 #include "engine/scene/Node.h"
@@ -8,7 +9,6 @@
 #include "game/combat/BattleController.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
-#include "game/combat/GameSpeedController.h"
 #include "game/config/PrefabManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
@@ -16,40 +16,21 @@
 #include "game/hub/GameContext.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/ItemInstance.h"
-#include "game/startup/Launcher.h"
-#include "game/story/tutorial/TutorialSystem.h"
-#include "support/EngineTest.h"
 
 #include <algorithm>
 
 namespace ringpath::game {
 namespace {
 
-/// The real content's bodies in a scene with the expedition scene's battle objects, a camera and the simulator.
-class DebugBattleSimulatorTest : public EngineTest {
+/// The expedition scene's battle objects, a camera, the hero and the simulator.
+class DebugBattleSimulatorTest : public ExpeditionArena {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        const Task loading = Node::Create("Launcher")->Add<Launcher>()->Load();
-        for (int frame = 0; frame < 600 && !loading.IsDone(); ++frame)
-            Step();
-        ASSERT_TRUE(loading.HasSucceeded());
-        TutorialSystem::Instance()->SkipAllTutorials();
-        GameSpeedController::AutoCreate();
-        arena = Spawn(R"({name: Arena, children: [
-            {name: Camera, position: [0, 0, -10], Camera: {size: 6}},
-            {name: Bodies, BodyController: {}},
-            {name: Player, PlayerController: {}},
-            {name: SkillReleasePool, SkillReleasePool: {}},
-            {name: BattleRoot},
-            {name: BattleController, BattleController: {battleRoot: BattleRoot, friendPoints: [F],
-                                                          enemyPoints: [E0, E1, E2, E3, E4]},
-             children: [{name: F, position: [-1.4, 0, 0]}, {name: E0, position: [0.8, 0.6, 0]},
-                        {name: E1, position: [1, -1.2, 0]}, {name: E2, position: [2, 0, 0]},
-                        {name: E3, position: [2.1, 1.5, 0]}, {name: E4, position: [2.2, -2, 0]}]},
-            {name: Simulator, DebugBattleSimulator: {}}]})");
-        ASSERT_TRUE(arena);
+        ExpeditionArena::SetUp();
+        for (const char* node : {"{name: Camera, position: [0, 0, -10], Camera: {size: 6}}",
+                                 "{name: Player, PlayerController: {}}", "{name: Simulator, DebugBattleSimulator: {}}"})
+            ASSERT_TRUE(Spawn(node, arena));
         Step();
         simulator = arena->Find("Simulator")->Get<DebugBattleSimulator>();
         hero = arena->Find("Player")->Get<PlayerController>()->hero;
@@ -82,7 +63,6 @@ protected:
         Step(120);
     }
 
-    Ref<Node> arena;
     Ref<DebugBattleSimulator> simulator;
     Ref<Hero> hero;
 };
