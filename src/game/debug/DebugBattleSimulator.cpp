@@ -78,7 +78,9 @@ void DebugBattleSimulator::DrawPanel()
         }
         DebugGui::SetFontSize(FontSize);
         DebugGui::Label("选择敌人:");
-        const float gridHeight = static_cast<float>(static_cast<int>(enemyNames.size()) / GridColumns) * 50 + 50;
+        // Whole rows of three, and one more.
+        const int fullRows = static_cast<int>(enemyNames.size()) / GridColumns;
+        const float gridHeight = static_cast<float>(fullRows * 50 + 50);
         DebugGui::ScrollView(scrollPos, {0, area.height * 0.5f}, [&] {
             selectedEnemy = DebugGui::SelectionGrid(selectedEnemy, enemyNames, GridColumns, gridHeight);
         });

@@ -84,7 +84,8 @@ void DynamicConsole::DrawConsole()
             isConsoleVisible = true;
         return;
     }
-    const float height = static_cast<float>(static_cast<int>(screen.y) / 3);
+    const int third = static_cast<int>(screen.y) / 3;
+    const float height = static_cast<float>(third);
     DebugGui::Box({0, screen.y - height, screen.x, height}, "调试控制台");
     DebugGui::Area({10, screen.y - height + 40, screen.x - 20, height - 50}, [&] {
         if (DebugGui::Button("关闭控制台", {0, 50})) {

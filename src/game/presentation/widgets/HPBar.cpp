@@ -67,7 +67,7 @@ void HPBar::SetTarget(Ref<IHPBar> newTarget)
 
 float HPBar::StripSize(const IHPBar& target) const
 {
-    return std::min(target.maxValue(), _HP_NODE);
+    return std::min(target.maxValue(), HP_NODE);
 }
 
 int HPBar::StripIndex(float value, float stripSize) const

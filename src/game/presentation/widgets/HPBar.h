@@ -23,7 +23,7 @@ class IHPBar;
 /// it is given a target.
 class HPBar : public framework::QorBehaviour {
 public:
-    static constexpr float _HP_NODE = 50;
+    static constexpr float HP_NODE = 50;
     static constexpr int LayerCount = 4;
     /// The visibility outlasts the last sign of life by this, in seconds of game time.
     static constexpr float LingerTime = 1;
