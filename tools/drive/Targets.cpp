@@ -12,6 +12,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/debug/DebugLayer.h"
 #include "engine/ui/layout/Layouts.h"
 
 namespace ringpath::drive {
@@ -102,6 +103,11 @@ std::optional<Target> Targets::Find(const std::string& word)
         if (const Rect seen = VisibleRect(node); !seen.IsEmpty())
             found = Target{.node = &node, .point = seen.Center()};
     });
+    if (!found && IsQuoted(word))
+        // The texts of the developers' panels, which are drawn over everything and belong to no node.
+        for (const DebugLayer::Caption& caption : DebugLayer::Captions())
+            if (!caption.visibleRect.IsEmpty() && caption.layout.GetText() == word.substr(1, word.size() - 2))
+                return Target{.node = nullptr, .point = caption.visibleRect.Center()};
     return found;
 }
 

@@ -39,11 +39,16 @@ struct Outlets {
 
 void Log::Write(LogLevel level, std::string_view text, std::string_view trace)
 {
+    Tell({level, text, trace});
+}
+
+void Log::Tell(const LogLine& line)
+{
     auto& outlets = Store::Get<Outlets>();
-    outlets.logger.log(ToSpdlog(level), "{}{}{}", text, trace.empty() ? "" : "\n    ", trace);
+    outlets.logger.log(ToSpdlog(line.level), "{}{}{}", line.text, line.trace.empty() ? "" : "\n    ", line.trace);
     if (std::exchange(outlets.isTelling, true))
         return;
-    outlets.onLine.RaiseGuarded({level, text, trace});
+    outlets.onLine.RaiseGuarded(line);
     outlets.isTelling = false;
 }
 
@@ -56,7 +61,9 @@ void Log::ErrorOnce(std::string_view text)
 void Log::Exception(std::string_view context, const std::exception_ptr& error)
 {
     const std::string message = MessageOf(error);
-    Write(LogLevel::Error, context.empty() ? message : fmt::format("{}: {}", context, message), TraceOf(error));
+    const std::string text = context.empty() ? message : fmt::format("{}: {}", context, message);
+    const std::string trace = TraceOf(error);
+    Tell({LogLevel::Error, text, trace, /*isException=*/true});
 }
 
 Event<const LogLine&>& Log::OnLine()

@@ -16,6 +16,8 @@ struct LogLine {
     std::string_view text;
     /// Where an exception came from; empty for other lines.
     std::string_view trace;
+    /// The report of a caught exception, with or without a trace.
+    bool isException = false;
 };
 
 /// The log: to the terminal, to a rotating file and to listeners. Main thread only.
@@ -54,6 +56,9 @@ public:
     static void SetTerminalLevel(LogLevel level);
     /// From now on also writes every line to this file, keeping a few older ones beside it. Failing is a warning.
     static void OpenFile(const std::filesystem::path& file);
+
+private:
+    static void Tell(const LogLine& line);
 };
 
 } // namespace ringpath::engine

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <stb_image.h>
 #include <stb_image_resize.h>
+#include <stb_image_write.h>
 
 #include <cstring>
 #include <memory>
@@ -58,6 +59,18 @@ void Picture::SavePng(const std::filesystem::path& file) const
         SDL_FreeSurface);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw Error(fmt::format("the picture {} cannot be written: {}", file.string(), SDL_GetError()));
+}
+
+std::string Picture::EncodePng() const
+{
+    std::string bytes;
+    const auto append = [](void* context, void* data, int length) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(length));
+    };
+    if (IsEmpty() ||
+        !stbi_write_png_to_func(append, &bytes, size.x, size.y, channels, pixels.data(), size.x * channels))
+        throw Error(fmt::format("a picture of {} x {} cannot be encoded", size.x, size.y));
+    return bytes;
 }
 
 Picture Picture::Resized(Vector2Int newSize) const

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace ringpath::engine {
@@ -21,6 +22,8 @@ public:
     static Picture Load(const std::filesystem::path& file);
     static Vector2Int SizeOfFile(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;
+    /// The bytes of a PNG file, for a caller that writes them with the player's files.
+    std::string EncodePng() const;
 
     Vector2Int Size() const { return size; }
     int Width() const { return size.x; }

@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gl/Offscreen.h"
 #include "engine/render/world/Camera.h"
+#include "engine/render/world/DebugLines.h"
 #include "engine/render/world/WorldPass.h"
 #include "engine/scene/FrameLoop.h"
 
@@ -13,6 +14,8 @@ void BeginWithWorld(DrawList& list, Ref<Camera> camera)
 {
     list.Reset(Screen::Size(), camera ? camera->background : Camera::defaultBackground);
     Store::Get<WorldPass>().Draw(list, camera);
+    if (const DebugLines* lines = Store::Find<DebugLines>(); lines && camera)
+        lines->Draw(list, *camera);
 }
 
 } // namespace

@@ -7,7 +7,8 @@ namespace ringpath::engine {
 
 class Camera;
 
-/// Builds the draw list of a frame: the world as the main camera sees it, then the interface, then the debug layer.
+/// Builds the draw list of a frame: the world as the main camera sees it with the debug lines over it, then the
+/// interface, then the debug layer.
 /// Nothing is built unless somebody wants to see it.
 class Renderer : public Object {
 public:

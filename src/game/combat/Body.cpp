@@ -244,7 +244,8 @@ void Body::DestroySelf(bool)
         StartFlyAway();
     } else {
         GetNode()->SetActive(false);
-        framework::UpdateEx::DelayRun(PlayerSideDestroyDelay, {this, [this] { GetNode()->Destroy(); }});
+        if (!keepAfterDeath)
+            framework::UpdateEx::DelayRun(PlayerSideDestroyDelay, {this, [this] { GetNode()->Destroy(); }});
     }
     OnDestroySelf();
 }

@@ -162,6 +162,8 @@ public:
     float healOnBattleEndPercent = 0;
     float AnimSpeedMultiplier = 1;
     bool isBoss = false;
+    /// A body of the hero's side that dies is switched off but not destroyed, for whoever brings it back.
+    bool keepAfterDeath = false;
     /// The pieces an enemy wears, in the order put on; cleared by `Init`.
     std::vector<EnemyEquipmentData> equippedItems;
     game::Death death{this};

@@ -1,3 +1,4 @@
+#include "ExpeditionArena.h"
 #include "engine/core/Random.h"
 #include "engine/core/Store.h"
 #include "engine/scene/Node.h"
@@ -11,9 +12,6 @@
 #include "game/hero/Hero.h"
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
-#include "game/startup/Launcher.h"
-#include "game/story/tutorial/TutorialSystem.h"
-#include "support/EngineTest.h"
 
 #include <fmt/format.h>
 
@@ -21,31 +19,9 @@ namespace ringpath::game {
 namespace {
 
 /// The real content's bodies fighting in a scene with the expedition scene's battle objects.
-class BattleLongRunTest : public EngineTest {
+class BattleLongRunTest : public ExpeditionArena {
 protected:
     static constexpr float TimeLimit = 600;
-
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        const Task loading = Node::Create("Launcher")->Add<Launcher>()->Load();
-        for (int frame = 0; frame < 600 && !loading.IsDone(); ++frame)
-            Step();
-        ASSERT_TRUE(loading.HasSucceeded());
-        // A player past the lessons: the battle's lesson would hold the first fight still.
-        TutorialSystem::Instance()->SkipAllTutorials();
-        GameSpeedController::AutoCreate();
-        arena = Spawn(R"({name: Arena, children: [
-            {name: Bodies, BodyController: {}},
-            {name: SkillReleasePool, SkillReleasePool: {}},
-            {name: BattleRoot},
-            {name: BattleController, BattleController: {battleRoot: BattleRoot, friendPoints: [F],
-                                                          enemyPoints: [E0, E1, E2, E3, E4]},
-             children: [{name: F, position: [-1.4, 0, 0]}, {name: E0, position: [0.8, 0.6, 0]},
-                        {name: E1, position: [1, -1.2, 0]}, {name: E2, position: [2, 0, 0]},
-                        {name: E3, position: [2.1, 1.5, 0]}, {name: E4, position: [2.2, -2, 0]}]}]})");
-        ASSERT_TRUE(arena);
-    }
 
     /// The hero at full health for a battle: the last one while it lives, unless a new one is asked for.
     Ref<Hero> Hero(bool fresh)
@@ -132,8 +108,6 @@ protected:
                 names.push_back(name);
         return names;
     }
-
-    Ref<Node> arena;
 };
 
 TEST_F(BattleLongRunTest, EveryMonsterFightsToAnEndAtEveryFrameRateAndSpeedAndTheSameSeedFightsAlike)

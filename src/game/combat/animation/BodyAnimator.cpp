@@ -55,6 +55,14 @@ void BodyAnimator::OnCreate()
         character->uOnGetDamage.Add(this, &BodyAnimator::OnGetAttack);
 }
 
+void BodyAnimator::OnDisable()
+{
+    if (!std::exchange(changingColor, false))
+        return;
+    tintReset.Stop();
+    WriteTint(Color::white, Color::black);
+}
+
 void BodyAnimator::OnDestroy()
 {
     const Ref<Body> own = body();

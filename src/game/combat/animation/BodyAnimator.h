@@ -60,6 +60,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// A flash that a switched-off body cannot finish ends at once, so that it comes back in its own colours.
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -273,13 +273,7 @@ Ref<BattleInstance> EnemyCamp::CreateBattle()
     GameContent::Run(battles.UOnCreateBattle);
     const Ref<Hero> hero = SceneHero();
     if (hero)
-        InventoryCanvas::GetSingleton({this, [hero](Ref<InventoryCanvas> canvas) {
-                                           if (!canvas || !hero)
-                                               return;
-                                           canvas->Open(CanvasType::FullPanel, false);
-                                           canvas->ShowInventory(
-                                               {.equipment = hero->equipment, .quickbar = hero->quickbar});
-                                       }});
+        InventoryCanvas::OpenForBattle(this, hero);
     std::vector<Ref<Body>> team;
     if (DimensionTowerSystem* tower = DimensionTowerSystem::Instance(); tower && tower->IsActive())
         team = tower->GetTeamBodies();

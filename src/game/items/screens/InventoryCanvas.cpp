@@ -74,6 +74,16 @@ void InventoryCanvas::OnCreate()
     SetBackgroundVisible(false);
 }
 
+void InventoryCanvas::OpenForBattle(Owner owner, Ref<Hero> hero)
+{
+    GetSingleton({owner, [hero](Ref<InventoryCanvas> canvas) {
+                      if (!canvas || !hero)
+                          return;
+                      canvas->Open(CanvasType::FullPanel, false);
+                      canvas->ShowInventory({.equipment = hero->equipment, .quickbar = hero->quickbar});
+                  }});
+}
+
 void InventoryCanvas::Open(CanvasType type, bool isManagerCommand)
 {
     if (IsOpen()) {

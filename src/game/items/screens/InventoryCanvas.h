@@ -15,6 +15,7 @@ class RectTransform;
 
 namespace ringpath::game {
 
+class Hero;
 class InventoryUI;
 class ItemDragImage;
 class ItemInstance;
@@ -35,6 +36,8 @@ public:
     static void SetActiveCanvas(Ref<InventoryCanvas> canvas);
     /// Only when it is the registered one.
     static void ClearActiveCanvas(Ref<InventoryCanvas> canvas);
+    /// For a battle: the hero's equipment and quickbar alone, as a full panel, so that consumables can be used.
+    static void OpenForBattle(Owner owner, Ref<Hero> hero);
 
     OptionalRef<InventoryPanel> inventoryPanel;
     OptionalRef<ItemDragImage> dragImage;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "game/combat/GameSpeedController.h"
+#include "game/startup/Launcher.h"
+#include "game/story/tutorial/TutorialSystem.h"
+#include "support/EngineTest.h"
+
+namespace ringpath::game {
+
+/// The real content, loaded as at start-up, for a player past the lessons, and the expedition scene's battle objects:
+/// the body factory, the release pool, and a battle controller with one place for the hero and five for enemies.
+/// A test adds what else it needs under `arena`.
+class ExpeditionArena : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        const Task loading = Node::Create("Launcher")->Add<Launcher>()->Load();
+        for (int frame = 0; frame < 600 && !loading.IsDone(); ++frame)
+            Step();
+        ASSERT_TRUE(loading.HasSucceeded());
+        // The battle's lesson would hold the first fight still.
+        TutorialSystem::Instance()->SkipAllTutorials();
+        GameSpeedController::AutoCreate();
+        arena = Spawn(R"({name: Arena, children: [
+            {name: Bodies, BodyController: {}},
+            {name: SkillReleasePool, SkillReleasePool: {}},
+            {name: BattleRoot},
+            {name: BattleController, BattleController: {battleRoot: BattleRoot, friendPoints: [F],
+                                                          enemyPoints: [E0, E1, E2, E3, E4]},
+             children: [{name: F, position: [-1.4, 0, 0]}, {name: E0, position: [0.8, 0.6, 0]},
+                        {name: E1, position: [1, -1.2, 0]}, {name: E2, position: [2, 0, 0]},
+                        {name: E3, position: [2.1, 1.5, 0]}, {name: E4, position: [2.2, -2, 0]}]}]})");
+        ASSERT_TRUE(arena);
+    }
+
+    Ref<Node> arena;
+};
+
+} // namespace ringpath::game
