@@ -29,12 +29,13 @@ Ref<BGizmos> BGizmos::singleton()
 std::shared_ptr<OnDrawGizmosAction> BGizmos::AddUA(float delay, float timeLength, Progress action, Action endCallback,
                                                    Action firstCall)
 {
-    auto entry = std::make_shared<OnDrawGizmosAction>(OnDrawGizmosAction{.startTime = Time::Now(),
-                                                                         .delay = delay,
-                                                                         .timeLength = timeLength,
-                                                                         .action = std::move(action),
-                                                                         .firstCall = std::move(firstCall),
-                                                                         .endCallback = std::move(endCallback)});
+    auto entry = std::make_shared<OnDrawGizmosAction>();
+    entry->startTime = Time::Now();
+    entry->delay = delay;
+    entry->timeLength = timeLength;
+    entry->action = std::move(action);
+    entry->firstCall = std::move(firstCall);
+    entry->endCallback = std::move(endCallback);
     animDArray.push_back(entry);
     return entry;
 }

@@ -2,25 +2,18 @@
 
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
+#include "framework/timing/AnimationTools.h"
 
 #include <memory>
 #include <vector>
 
 namespace ringpath::game {
 
-/// One timed debug drawing: after `delay` seconds of game time it runs `firstCall` once and then `action` every frame
-/// with its progress, for `timeLength` seconds; at the end `action` gets 1 and `endCallback` runs.
-struct OnDrawGizmosAction {
-    float startTime = 0;
-    float delay = 0;
-    float timeLength = 0;
-    Callback<void(float)> action;
-    Action firstCall;
-    Action endCallback;
+/// One timed debug drawing, timed as the older scheduler's actions are: after `delay` seconds of game time it runs
+/// `firstCall` once and then `action` every frame with its progress, for `timeLength` seconds; at the end `action`
+/// gets 1 and `endCallback` runs.
+struct OnDrawGizmosAction : framework::UpdateAnimation {
     bool hasCalledFirst = false;
-
-    float activeTime() const { return startTime + delay; }
-    float endTime() const { return startTime + delay + timeLength; }
 };
 
 /// Runs timed debug drawings, once a frame after the updates, so that what they draw with the debug lines lasts a
