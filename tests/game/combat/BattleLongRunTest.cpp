@@ -140,9 +140,13 @@ TEST_F(BattleLongRunTest, AThousandBattlesLeaveAsManyNodesListenersAndTweensAsTe
         for (int i = 0; i < count; ++i)
             EXPECT_THAT(Fight({"鹿", "猪"}, 1.0f / 30), testing::EndsWith(" win"));
     };
+    // A howl still running on the surviving hero carries into the next battle and listens until it ends, so each
+    // census is taken with a new hero.
     fights(10);
+    Hero(true);
     const Census afterTen = Count();
     fights(RunLength(1000) - 10);
+    Hero(true);
     const Census afterAll = Count();
     EXPECT_EQ(afterAll.nodes, afterTen.nodes);
     EXPECT_EQ(afterAll.listeners, afterTen.listeners);
