@@ -130,6 +130,15 @@ TEST_F(ModifierStringTest, AnUnknownNameIsWarnedAboutAndSkipped)
     EXPECT_TRUE(WasLogged("[CharacterDataEx] 无法识别的属性: Speed"));
 }
 
+TEST_F(ModifierStringTest, AToolsGatheringBonusIsLeftToTheInventoryWithoutAWarning)
+{
+    const std::vector<ParsedModifier> parsed =
+        CharacterDataEx::Parse("Attack:5(+1),Gather:+2(+1)[石头],Gather:+1[燧石]");
+    ASSERT_EQ(parsed.size(), 1u);
+    EXPECT_EQ(parsed[0].Property, PropertyType::Attack);
+    EXPECT_FALSE(WasLogged("[CharacterDataEx] 无法识别的属性"));
+}
+
 TEST_F(ModifierStringTest, AStringIsOneSourceUnderItsKey)
 {
     CharacterData data = Body(100, 80);

@@ -37,9 +37,11 @@ const Regex& QualityPattern()
 }
 
 // Entries with these beginnings belong to the equipment effects and the backpack rules.
+// "Gather" belongs to the inventory's gathering bonus, which reads the same string.
 constexpr std::array effectPrefixes{
-    "BurnOnHit",   "WeakenOnHit", "HasteOnHit",    "SlowOnHit",      "SlowOnTakeDamage", "ArmorPen", "Damage",
-    "LowHpAttack", "CritEveryN",  "BackpackSlots", "BackpackWeight", "HealOnBattleEnd",  "Poison",   "PoisonOnHit",
+    "BurnOnHit",      "WeakenOnHit",     "HasteOnHit",  "SlowOnHit",   "SlowOnTakeDamage",
+    "ArmorPen",       "Damage",          "LowHpAttack", "CritEveryN",  "BackpackSlots",
+    "BackpackWeight", "HealOnBattleEnd", "Poison",      "PoisonOnHit", "Gather",
 };
 
 // The effects whose values the quality rewrite resolves, written without a sign.
