@@ -90,8 +90,9 @@ protected:
     static Census Count()
     {
         Census census;
+        // A pool grows to the most units shown at once and parks them inactive, so a leak is a node still active.
         for (const Ref<Node>& top : World::TopNodes())
-            top->VisitTree(Search::IncludeInactive, [&](const Node&) { return ++census.nodes, true; });
+            top->VisitTree(Search::ActiveOnly, [&](const Node&) { return ++census.nodes, true; });
         const BattleContent& battles = GameContent::battleContent();
         census.listeners = battles.UOnActionComplete.Count() + battles.UOnEndBattle.Count() +
                            battles.UOnCreateBattle.Count() + battles.MOnCreateBattle.Count() +
@@ -136,9 +137,12 @@ TEST_F(BattleLongRunTest, EveryMonsterFightsToAnEndAtEveryFrameRateAndSpeedAndTh
 TEST_F(BattleLongRunTest, AThousandBattlesLeaveAsManyNodesListenersAndTweensAsTen)
 {
     GameSpeedController::Instance()->SetBattleSpeed(3);
+    // Whoever wins, a battle ends; a fallen hero is replaced by a new one.
     const auto fights = [&](int count) {
-        for (int i = 0; i < count; ++i)
-            EXPECT_THAT(Fight({"鹿", "猪"}, 1.0f / 30), testing::EndsWith(" win"));
+        for (int i = 0; i < count; ++i) {
+            const std::string trace = Fight({"鹿", "猪"}, 1.0f / 30);
+            EXPECT_TRUE(trace.ends_with(" win") || trace.ends_with(" lose")) << trace;
+        }
     };
     // A howl still running on the surviving hero carries into the next battle and listens until it ends, so each
     // census is taken with a new hero.
