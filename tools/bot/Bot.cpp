@@ -107,6 +107,11 @@ bool Bot::Play(double gameMinutes)
     }
     const double until = gameMinutes * 60;
     while (game.IsRunning() && GameSeconds() < until) {
+        // A dialogue is read to its end, a line at a time, as a player taps on.
+        if (TapOn("DialogueCanvas/root/Box/Continue")) {
+            Step(30);
+            continue;
+        }
         ClaimCompleted();
         if (game::QuestSystem* quests = game::QuestSystem::Instance();
             quests && quests->GetState(std::string(LastQuest)) == game::QuestState::Claimed)
