@@ -2,12 +2,36 @@
 
 #include "drive/Targets.h"
 #include "engine/scene/Scenes.h"
+#include "game/base/BuildController.h"
+#include "game/base/screens/bench/BenchCanvas.h"
+#include "game/combat/Body.h"
+#include "game/combat/Character.h"
+#include "game/config/MapConfig.h"
+#include "game/exploration/blocks/screens/SubMapEntryCanvas.h"
+#include "game/exploration/camp/screens/DefeatCanvas.h"
+#include "game/exploration/camp/screens/EvacPointCanvas.h"
+#include "game/exploration/map/GameProgress.h"
+#include "game/exploration/map/Loop.h"
+#include "game/exploration/map/MapController.h"
+#include "game/exploration/screens/MysteriousMerchantCanvas.h"
+#include "game/hero/Hero.h"
 #include "game/hero/HeroProgressSystem.h"
+#include "game/hub/GameContent.h"
+#include "game/items/Inventory.h"
+#include "game/items/screens/InventoryCanvas.h"
+#include "game/presentation/screens/CanvasManager.h"
+#include "game/presentation/widgets/HollowMaskImage.h"
 #include "game/story/quests/QuestSystem.h"
+#include "game/story/screens/dialogue/DialogueCanvas.h"
+#include "game/story/tutorial/TutorialSystem.h"
 
 #include <fmt/format.h>
 
+#include <chrono>
+
 namespace ringpath::bot {
+
+using namespace game;
 
 namespace {
 
@@ -17,9 +41,65 @@ EngineOptions Seeded(EngineOptions options, int seed)
     return options;
 }
 
+template <class Screen>
+Ref<Screen> OpenScreen()
+{
+    const Ref<Screen> screen = BaseCanvas::Loaded<Screen>();
+    return screen && screen->IsOpen() ? screen : nullptr;
+}
+
+/// The loot's first stack and its back button, as the loot screen names them.
+constexpr const char* LootCell = "LeftInventory/Grid/Content/Cell";
+/// Enough double taps to empty a loot that fits; past them the rest stays where it lies.
+constexpr int lootTapLimit = 12;
+/// Below this share of its health the hero goes home at the next evacuation point.
+constexpr float homewardHealth = 0.5f;
+/// Game seconds that a bench may take for one product.
+constexpr double craftSeconds = 180;
+
+bool IsExpeditionGoal(QuestConditionType type)
+{
+    using enum QuestConditionType;
+    return type == CollectItem || type == KillMonster || type == EnterMap || type == ReachDepth ||
+           type == SafeEvacuate || type == UseItem;
+}
+
+/// Whether the map's rings hold the monster or drop the item that the goal names.
+bool MapServes(const MapConfig& map, const std::string& target)
+{
+    for (const MapRingConfig& ring : map.ringConfigs)
+        for (const MapSpawnEntry& spawn : ring.spawns) {
+            if (spawn.prefabName == target)
+                return true;
+            for (const DropEntry& drop : spawn.drops)
+                if (drop.item && drop.item->itemName == target)
+                    return true;
+        }
+    return false;
+}
+
+bool BackpackFull()
+{
+    const Ref<Hero> hero = Moves::Hero();
+    if (!hero || !hero->backpack)
+        return false;
+    const Inventory& bag = *hero->backpack;
+    return bag.UsedSlots() >= bag.maxSlots || bag.CurrentWeight() >= bag.maxWeight * 0.9f;
+}
+
+float HeroHealth()
+{
+    const Ref<Hero> hero = Moves::Hero();
+    return hero && hero->selfBody ? hero->selfBody->character()->HealthRatio() : 1;
+}
+
 } // namespace
 
-Bot::Bot(EngineOptions options, int seed) : game(Seeded(std::move(options), seed)), hand(game) {}
+Bot::Bot(EngineOptions options, int seed)
+    : game(Seeded(std::move(options), seed)),
+      hand(game),
+      moves([this](const std::function<bool()>& condition, double seconds) { return WaitUntil(condition, seconds); })
+{}
 
 void Bot::Step(int count)
 {
@@ -29,15 +109,22 @@ void Bot::Step(int count)
         errors.push_back(std::move(error));
 }
 
-bool Bot::WaitFor(const std::string& word, double seconds)
+bool Bot::WaitUntil(const std::function<bool()>& condition, double seconds)
 {
     const double until = GameSeconds() + seconds;
-    while (game.IsRunning() && GameSeconds() < until) {
-        if (drive::Targets::Find(word))
+    while (game.IsRunning()) {
+        if (condition())
             return true;
+        if (GameSeconds() >= until)
+            return false;
         Step(6);
     }
     return false;
+}
+
+bool Bot::WaitFor(const std::string& word, double seconds)
+{
+    return WaitUntil([&] { return drive::Targets::Find(word).has_value(); }, seconds);
 }
 
 bool Bot::TapOn(const std::string& word)
@@ -77,6 +164,43 @@ bool Bot::FirstLaunch()
     return WaitFor("\"狼的营地\"", 120);
 }
 
+void Bot::Listen()
+{
+    // A battle that ends with the hero fallen is a lost expedition.
+    BattleContent& battles = GameContent::battleContent();
+    battles.UOnCreateBattle.Add(Callback<void(GameContext&)>::Unowned([this](GameContext&) { inBattle = true; }));
+    battles.UOnEndBattle.Add(Callback<void(GameContext&)>::Unowned([this](GameContext&) {
+        inBattle = false;
+        const Ref<Hero> hero = Moves::Hero();
+        if (hero && hero->selfBody && hero->selfBody->character()->Health() <= 0)
+            ++defeats;
+    }));
+}
+
+bool Bot::Converse()
+{
+    // A dialogue is read to its end, a line at a time, as a player taps on.
+    if (TapOn("DialogueCanvas/root/Box/Continue")) {
+        Step(30);
+        return true;
+    }
+    // The tutorial's guide: a tap in its hole, or anywhere when it asks for that.
+    const Ref<DialogueCanvas> dialogue = DialogueCanvas::Singleton();
+    if (!dialogue || !dialogue->IsHighlightMode() || !dialogue->hollowMask ||
+        !dialogue->hollowMask->GetNode()->IsActive())
+        return false;
+    const HollowMaskImage& mask = *dialogue->hollowMask;
+    const Vector2 point =
+        mask.OnAnywhereClicked ? Vector2{540, 1000} : mask.GetRectTransform()->ToScreen()(mask.HollowCenter());
+    if (const TutorialSystem* tutorial = TutorialSystem::Instance())
+        Note(fmt::format("guide {} step {} at {:.0f},{:.0f}", tutorial->CurrentTutorialId(),
+                         tutorial->CurrentStepIndex(), point.x, point.y));
+    hand.Tap(point);
+    frames += 2;
+    Step(30);
+    return true;
+}
+
 bool Bot::ClaimCompleted()
 {
     game::QuestSystem* quests = game::QuestSystem::Instance();
@@ -97,34 +221,272 @@ bool Bot::ClaimCompleted()
     return claimed;
 }
 
+std::optional<Goal> Bot::CurrentGoal()
+{
+    QuestSystem* quests = QuestSystem::Instance();
+    if (!quests)
+        return std::nullopt;
+    // The first main quest in progress leads; a side quest only when no main quest is in progress.
+    std::optional<Goal> side;
+    for (const QuestRuntime& quest : quests->GetActiveQuests()) {
+        const QuestProgress* progress = quests->GetProgress(quest.questId);
+        if (!progress || progress->state != QuestState::InProgress)
+            continue;
+        for (std::size_t index = 0; index < quest.objectives.size(); ++index) {
+            const QuestObjective& objective = quest.objectives[index];
+            const int done = index < progress->progress.size() ? progress->progress[index] : 0;
+            if (done >= objective.required)
+                continue;
+            Goal goal{quest.questId, objective.type, objective.targetId, objective.required - done};
+            if (quest.type == QuestType::Main)
+                return goal;
+            if (!side)
+                side = goal;
+            break;
+        }
+    }
+    return side;
+}
+
+bool Bot::ShouldGoDeeper() const
+{
+    const std::optional<Goal> goal = CurrentGoal();
+    if (!goal || !IsExpeditionGoal(goal->type) || goal->type == QuestConditionType::SafeEvacuate ||
+        HeroHealth() < homewardHealth)
+        return false;
+    // A depth is reached whatever the backpack holds; the other goals want room for what they bring home.
+    if (goal->type == QuestConditionType::ReachDepth)
+        return true;
+    return !BackpackFull();
+}
+
+void Bot::Explore()
+{
+    // A lesson leads the way itself: its guide is followed, and nothing else is touched meanwhile.
+    if (const TutorialSystem* tutorial = TutorialSystem::Instance(); tutorial && tutorial->IsInTutorial())
+        return;
+    if (const Ref<DefeatCanvas> defeat = OpenScreen<DefeatCanvas>()) {
+        // No rewarded ad: the loss is taken.
+        if (!defeat->IsAdRunning()) {
+            Note("defeated");
+            defeat->OnConfirmLoseClicked();
+        }
+        return;
+    }
+    if (const Ref<EvacPointCanvas> evac = OpenScreen<EvacPointCanvas>()) {
+        if (evac->IsSettlingExp())
+            return;
+        const bool deeper = ShouldGoDeeper() && !evac->Data().isLastDepth;
+        Note(fmt::format("evacuation point on floor {}: {}", evac->Data().currentFloor, deeper ? "on" : "home"));
+        if (deeper)
+            evac->继续探索OnClick();
+        else
+            evac->撤离OnClick();
+        return;
+    }
+    if (const Ref<SubMapEntryCanvas> entrance = OpenScreen<SubMapEntryCanvas>()) {
+        // TODO(#17): go in when the goal lies in the sub-map.
+        entrance->关闭按钮OnClick();
+        return;
+    }
+    if (const Ref<MysteriousMerchantCanvas> merchant = OpenScreen<MysteriousMerchantCanvas>()) {
+        // TODO(#17): buy what the goal asks for.
+        merchant->Close(false);
+        return;
+    }
+    if (const Ref<InventoryCanvas> inventory = OpenScreen<InventoryCanvas>()) {
+        // A loot: its stacks into the backpack while they fit, then the screen's back button.
+        const std::optional<drive::Target> cell = drive::Targets::Find(LootCell);
+        if (cell && lootTaps < lootTapLimit && !BackpackFull()) {
+            hand.Tap(cell->point);
+            hand.Tap(cell->point);
+            frames += 4;
+            ++lootTaps;
+            return;
+        }
+        // The backpack that the walk shows at its start, or a loot taken as far as it fits.
+        inventory->OnBackClick();
+        lootTaps = 0;
+        return;
+    }
+    lootTaps = 0;
+    if (inBattle) {
+        if (const std::optional<Goal> goal = CurrentGoal(); goal && goal->type == QuestConditionType::UseItem)
+            Moves::UseFromQuickbar(goal->target);
+        return;
+    }
+    // The map panel's play button lets a walk go that stands still.
+    const Ref<GameProgress> progress = GameContent::Context().gameProgress;
+    const Ref<CanvasManager> canvases = CanvasManager::Singleton();
+    if (progress && progress->loop && progress->loop->IsPaused() && (!canvases || !canvases->HasAnyPanelOpen()) &&
+        drive::Targets::Find("MapPlayButton"))
+        progress->TogglePauseWithUI();
+}
+
+void Bot::CloseScreens()
+{
+    const Ref<CanvasManager> canvases = CanvasManager::Singleton();
+    for (int tries = 0; tries < 5 && canvases && canvases->HasAnyPanelOpen(); ++tries) {
+        hand.Key(Key::Escape);
+        frames += 2;
+        Step(12);
+    }
+}
+
+bool Bot::CraftItem(const std::string& itemName)
+{
+    const Ref<BenchCanvas> bench = moves.FindBenchFor(itemName);
+    if (!bench)
+        return false;
+    const int before = Moves::CountOwned(itemName);
+    if (!Moves::Craft(bench, itemName)) {
+        CloseScreens();
+        return false;
+    }
+    // The product waits in the bench's queue until it is claimed there.
+    WaitUntil(
+        [&] {
+            Moves::ClaimCrafted(bench);
+            return Moves::CountOwned(itemName) > before;
+        },
+        craftSeconds);
+    CloseScreens();
+    return Moves::CountOwned(itemName) > before;
+}
+
+void Bot::SetOut(const std::optional<Goal>& goal)
+{
+    const std::vector<PortalMapEntry> maps = Moves::PortalMaps();
+    if (maps.empty())
+        return;
+    // The map that holds the goal's monster or drops its item, else the first that the portal lists.
+    const PortalMapEntry* chosen = &maps.front();
+    if (goal)
+        for (const PortalMapEntry& map : maps)
+            if (map.config && (map.config->mapName == goal->target || MapServes(*map.config, goal->target))) {
+                chosen = &map;
+                break;
+            }
+    Moves::EquipBest();
+    Note(fmt::format("sets out to {} for {}", chosen->config->mapName, goal ? goal->target : "the lessons"));
+    if (moves.SetOut(*chosen, PortalEntryType::FromStart))
+        WaitUntil([] { return Scenes::ActiveName() == "Main"; }, 60);
+}
+
+void Bot::Plan()
+{
+    if (TutorialSystem* tutorial = TutorialSystem::Instance(); tutorial && tutorial->IsInTutorial())
+        return;
+    const Ref<CanvasManager> canvases = CanvasManager::Singleton();
+    if (canvases && canvases->HasAnyPanelOpen()) {
+        CloseScreens();
+        return;
+    }
+    const std::optional<Goal> goal = CurrentGoal();
+    // Before the quests begin, the first lessons send the hero out; later every goal that the base cannot meet does.
+    if (!goal || IsExpeditionGoal(goal->type) || (stalled && stalled->questId == goal->questId)) {
+        if (goal && goal->type == QuestConditionType::UseItem && !Moves::PutOnQuickbar(goal->target) &&
+            !CraftItem(goal->target)) {
+            stalled = goal;
+            return SetOut(goal);
+        }
+        stalled.reset();
+        return SetOut(goal);
+    }
+    // TODO(#17): a goal that the base cannot pay for sends the next walk after its missing materials, and a walk
+    // brings home what the warehouse lacks (seen: 建筑台_2 waits for stone that no walk brings home).
+    bool moved = false;
+    switch (goal->type) {
+    case QuestConditionType::BuildStructure: {
+        std::string name;
+        int level = 1;
+        if (QuestSystem::TryParseUpgradeTarget(goal->target, name, level))
+            moved = moves.Upgrade(name, level);
+        else
+            moved = moves.Build(goal->target);
+        break;
+    }
+    case QuestConditionType::CraftItem: moved = CraftItem(goal->target); break;
+    case QuestConditionType::EquipItem:
+        for (const std::shared_ptr<ItemInstance>& item : Moves::OwnedItems())
+            if (item->data && item->data->itemName == goal->target && Moves::Equip(item)) {
+                moved = true;
+                break;
+            }
+        if (!moved)
+            CraftItem(goal->target);
+        moved = true;
+        break;
+    default:
+        // TODO(#17): talking to a character.
+        break;
+    }
+    CloseScreens();
+    Note(fmt::format("{} {} in the base: {}", EnumName(goal->type), goal->target, moved ? "done" : "not yet"));
+    if (!moved)
+        stalled = goal;
+}
+
 bool Bot::Play(double gameMinutes)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const bool finished = PlayFor(gameMinutes * 60);
+    wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return finished;
+}
+
+bool Bot::PlayFor(double until)
 {
     game.Launch();
     Step(0);
+    Listen();
     if (!FirstLaunch()) {
         errors.push_back("The first launch did not reach the base.");
         return false;
     }
-    const double until = gameMinutes * 60;
+    std::string lastScene;
     while (game.IsRunning() && GameSeconds() < until) {
-        // A dialogue is read to its end, a line at a time, as a player taps on.
-        if (TapOn("DialogueCanvas/root/Box/Continue")) {
+        if (Converse())
+            continue;
+        const std::string scene = Scenes::ActiveName();
+        if (scene != lastScene) {
+            // Every stay in the map's scene is one expedition, the tutorial's too.
+            if (scene == "Main")
+                ++expeditions;
+            Note(fmt::format("scene {}", scene));
+            lastScene = scene;
+        }
+        if (scene == "Main") {
+            Explore();
+            Step(12);
+            continue;
+        }
+        if (scene != "Building") {
             Step(30);
             continue;
         }
         ClaimCompleted();
-        if (game::QuestSystem* quests = game::QuestSystem::Instance();
-            quests && quests->GetState(std::string(LastQuest)) == game::QuestState::Claimed)
+        if (QuestSystem* quests = QuestSystem::Instance();
+            quests && quests->GetState(std::string(LastQuest)) == QuestState::Claimed)
             return errors.empty();
-        // TODO(#17): when nothing is left to claim, take the next objective in hand: craft, build, equip, set out
-        // on an expedition and evacuate, through the operations that those screens call, counting expeditions and
-        // defeats.
+        Plan();
         Step(30);
     }
+    if (verbose && game.IsRunning())
+        for (const std::string& line : drive::Targets::Tree())
+            Note(line);
     errors.push_back(game.IsRunning()
                          ? fmt::format("{} was not claimed in {:.0f} s of game time.", LastQuest, GameSeconds())
                          : fmt::format("The game quit after {:.0f} s of game time.", GameSeconds()));
     return false;
+}
+
+void Bot::Note(const std::string& text) const
+{
+    if (verbose) {
+        const int seconds = static_cast<int>(GameSeconds());
+        fmt::print(stderr, "{}:{:02}:{:02} {}\n", seconds / 3600, seconds / 60 % 60, seconds % 60, text);
+    }
 }
 
 std::string Bot::Table() const
@@ -136,6 +498,9 @@ std::string Bot::Table() const
         table += fmt::format("{:<36} {:>4}:{:02}:{:02} {:>5} {:>11} {:>7}\n", mark.questId, seconds / 3600,
                              seconds / 60 % 60, seconds % 60, mark.level, mark.expeditions, mark.defeats);
     }
+    table +=
+        fmt::format("{} expeditions, {} lost; {:.0f} s of game time in {:.1f} s, {:.0f} times real time\n", expeditions,
+                    defeats, GameSeconds(), wallSeconds, wallSeconds > 0 ? GameSeconds() / wallSeconds : 0.0);
     return table;
 }
 

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/World.h"
+#include "game/exploration/screens/PortalMapEntry.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ringpath::game {
+class BenchCanvas;
+class Hero;
+class Inventory;
+class ItemInstance;
+enum class PortalEntryType;
+} // namespace ringpath::game
+
+namespace ringpath::bot {
+
+/// The active components of a kind, the scene's and the kept ones, in the order of the tree.
+template <class T>
+std::vector<Ref<T>> ActiveComponents()
+{
+    std::vector<Ref<T>> found;
+    for (const Ref<Node>& top : World::TopNodes())
+        if (top->IsActive())
+            for (Ref<T>& each : top->GetAllInChildren<T>())
+                found.push_back(std::move(each));
+    return found;
+}
+
+/// What the bot does in the game, each through the operation that a screen's control calls and under that screen's
+/// rules: a move that the screen refuses changes nothing. Screens open over a few frames, so a move lets the game run
+/// until its screen is there.
+class Moves {
+public:
+    /// Lets the game run until the condition holds, for at most that many seconds of game time; false when it never
+    /// held.
+    using WaitUntil = std::function<bool(const std::function<bool()>& condition, double seconds)>;
+
+    explicit Moves(WaitUntil waitUntil) : waitUntil(std::move(waitUntil)) {}
+
+    /// The scene's hero; none outside a scene with one.
+    static Ref<game::Hero> Hero();
+    /// The base's warehouse; none outside the base or before it is built.
+    static std::shared_ptr<game::Inventory> Warehouse();
+    /// How many of the item the backpack and the warehouse hold together.
+    static int CountOwned(const std::string& itemName);
+    /// The backpack's stacks and the warehouse's, in that order.
+    static std::vector<std::shared_ptr<game::ItemInstance>> OwnedItems();
+
+    /// Taps the building's card, which opens its screen; false when the base has no such building.
+    bool TapBuilding(const std::string& buildName);
+    /// The build bench's screen, and the build button of that building's unit there; true once it stands.
+    bool Build(const std::string& buildName);
+    /// The building's upgrade screen and its upgrade button; true once it reached the level.
+    bool Upgrade(const std::string& buildName, int level);
+    /// The warehouse's screen and the backpack's store-all button there.
+    bool StoreAll();
+    /// The bench screen that is open, or none.
+    static Ref<game::BenchCanvas> OpenBench();
+    /// Opens each building in turn until one's bench lists the recipe; that bench stays open.
+    Ref<game::BenchCanvas> FindBenchFor(const std::string& recipeId);
+    /// On the open bench: the recipe's craft button, when the recipe is listed and can be paid.
+    static bool Craft(const Ref<game::BenchCanvas>& bench, const std::string& recipeId);
+    /// On the open bench: the queue's claim, which takes every finished product that fits.
+    static void ClaimCrafted(const Ref<game::BenchCanvas>& bench);
+
+    /// A double click on the stack in the backpack, which puts it on.
+    static bool Equip(const std::shared_ptr<game::ItemInstance>& item);
+    /// Puts on, slot by slot, whatever in the backpack is worth more than what is worn; says whether anything changed.
+    static bool EquipBest();
+    /// The tooltip's quickbar button for a stack of the item, unless one is on the quickbar already.
+    static bool PutOnQuickbar(const std::string& itemName);
+    /// A tap on the first quickbar entry that holds the item.
+    static bool UseFromQuickbar(const std::string& itemName);
+
+    /// The maps that the portal lists now.
+    static std::vector<game::PortalMapEntry> PortalMaps();
+    /// The portal's screen, the map's entry and its button that goes; true once the map's scene is loading.
+    bool SetOut(const game::PortalMapEntry& map, game::PortalEntryType entry);
+
+private:
+    WaitUntil waitUntil;
+};
+
+} // namespace ringpath::bot
