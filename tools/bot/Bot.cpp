@@ -6,6 +6,9 @@
 #include "game/base/screens/bench/BenchCanvas.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
+#include "game/config/ConfigRecords.h"
+#include "game/config/DataManager.h"
+#include "game/config/ItemData.h"
 #include "game/config/MapConfig.h"
 #include "game/exploration/blocks/screens/SubMapEntryCanvas.h"
 #include "game/exploration/camp/screens/DefeatCanvas.h"
@@ -15,10 +18,15 @@
 #include "game/exploration/map/MapController.h"
 #include "game/exploration/screens/MysteriousMerchantCanvas.h"
 #include "game/hero/Hero.h"
-#include "game/hero/HeroProgressSystem.h"
+#include "game/hero/HeroLevelSystem.h"
 #include "game/hub/GameContent.h"
+#include "game/items/FormulaCostExtensions.h"
 #include "game/items/Inventory.h"
+#include "game/items/ItemInstance.h"
+#include "game/items/screens/BoxInventoryUI.h"
 #include "game/items/screens/InventoryCanvas.h"
+#include "game/items/screens/UIItemSlot.h"
+#include "game/items/screens/UIItemSlotMono.h"
 #include "game/presentation/screens/CanvasManager.h"
 #include "game/presentation/widgets/HollowMaskImage.h"
 #include "game/story/quests/QuestSystem.h"
@@ -27,6 +35,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace ringpath::bot {
@@ -48,8 +57,8 @@ Ref<Screen> OpenScreen()
     return screen && screen->IsOpen() ? screen : nullptr;
 }
 
-/// The loot's first stack and its back button, as the loot screen names them.
-constexpr const char* LootCell = "LeftInventory/Grid/Content/Cell";
+/// Past this share of its weight the backpack takes only what the goal wants.
+constexpr float spareLoad = 0.6f;
 /// Enough double taps to empty a loot that fits; past them the rest stays where it lies.
 constexpr int lootTapLimit = 12;
 /// Below this share of its health the hero goes home at the next evacuation point.
@@ -78,13 +87,27 @@ bool MapServes(const MapConfig& map, const std::string& target)
     return false;
 }
 
-bool BackpackFull()
+/// Whether the backpack holds that share of its weight, or has no free slot.
+bool BackpackLoaded(float share)
 {
     const Ref<Hero> hero = Moves::Hero();
     if (!hero || !hero->backpack)
         return false;
     const Inventory& bag = *hero->backpack;
-    return bag.UsedSlots() >= bag.maxSlots || bag.CurrentWeight() >= bag.maxWeight * 0.9f;
+    return bag.UsedSlots() >= bag.maxSlots || bag.CurrentWeight() >= bag.maxWeight * share;
+}
+
+bool BackpackFull()
+{
+    return BackpackLoaded(0.9f);
+}
+
+/// What of a cost the backpack and the warehouse do not hold.
+void AddMissing(const std::vector<ItemRequirement>& cost, std::set<std::string>& wanted)
+{
+    for (const ItemRequirement& need : cost)
+        if (need.data && Moves::CountOwned(need.data->itemName) < need.quantity)
+            wanted.insert(need.data->itemName);
 }
 
 float HeroHealth()
@@ -214,8 +237,8 @@ bool Bot::ClaimCompleted()
         quests->ClaimRewards(quest.questId);
         if (quests->GetState(quest.questId) != game::QuestState::Claimed)
             continue;
-        const game::HeroProgressSystem* hero = game::HeroProgressSystem::Instance();
-        marks.push_back({quest.questId, GameSeconds(), hero ? hero->Level : 1, expeditions, defeats});
+        const HeroLevelSystem* levels = HeroLevelSystem::Instance();
+        marks.push_back({quest.questId, GameSeconds(), levels ? levels->Level : 1, expeditions, defeats});
         claimed = true;
     }
     return claimed;
@@ -248,16 +271,61 @@ std::optional<Goal> Bot::CurrentGoal()
     return side;
 }
 
+std::set<std::string> Bot::Wanted()
+{
+    std::set<std::string> wanted;
+    const std::optional<Goal> goal = CurrentGoal();
+    if (!goal)
+        return wanted;
+    switch (goal->type) {
+    case QuestConditionType::CollectItem: wanted.insert(goal->target); break;
+    case QuestConditionType::BuildStructure:
+        // A building's row is its name, an upgrade's "name_level", as the objective writes them.
+        if (const BuildFormulaConfig* row = DataManager::Find(DataManager::BuildFormulaConfigData(), goal->target))
+            AddMissing(FormulaCostExtensions::GetBuildCosts(row), wanted);
+        break;
+    case QuestConditionType::CraftItem:
+    case QuestConditionType::EquipItem:
+    case QuestConditionType::UseItem:
+        if (Moves::CountOwned(goal->target) > 0)
+            break;
+        if (const CraftFormulaConfig* row = DataManager::Find(DataManager::CraftFormulaConfigData(), goal->target))
+            AddMissing(FormulaCostExtensions::GetCraftMaterials(row), wanted);
+        else
+            wanted.insert(goal->target);
+        break;
+    default: break;
+    }
+    return wanted;
+}
+
+std::optional<Vector2> Bot::PickLoot() const
+{
+    const Ref<Hero> hero = Moves::Hero();
+    std::optional<Vector2> other;
+    for (const Ref<BoxInventoryUI>& box : ActiveComponents<BoxInventoryUI>())
+        for (const Ref<UIItemSlotMono>& cell : box->GetNode()->GetAllInChildren<UIItemSlotMono>()) {
+            const std::shared_ptr<UIItemSlot>& slot = cell->Slot();
+            const std::shared_ptr<ItemInstance> item = slot ? slot->cachedItem() : nullptr;
+            const Rect seen = drive::Targets::VisibleRect(*cell->GetNode());
+            if (!item || !item->data || seen.IsEmpty() || !hero || !hero->CanReceiveItem(item))
+                continue;
+            if (wanted.contains(item->data->itemName))
+                return seen.Center();
+            if (!other)
+                other = seen.Center();
+        }
+    return BackpackLoaded(spareLoad) ? std::nullopt : other;
+}
+
 bool Bot::ShouldGoDeeper() const
 {
     const std::optional<Goal> goal = CurrentGoal();
     if (!goal || !IsExpeditionGoal(goal->type) || goal->type == QuestConditionType::SafeEvacuate ||
         HeroHealth() < homewardHealth)
         return false;
-    // A depth is reached whatever the backpack holds; the other goals want room for what they bring home.
-    if (goal->type == QuestConditionType::ReachDepth)
-        return true;
-    return !BackpackFull();
+    // Only what is carried home needs room in the backpack; a fight or a depth is had whatever it holds.
+    return Wanted().empty() || !BackpackFull();
 }
 
 void Bot::Explore()
@@ -277,7 +345,8 @@ void Bot::Explore()
         if (evac->IsSettlingExp())
             return;
         const bool deeper = ShouldGoDeeper() && !evac->Data().isLastDepth;
-        Note(fmt::format("evacuation point on floor {}: {}", evac->Data().currentFloor, deeper ? "on" : "home"));
+        Note(fmt::format("evacuation point on floor {}, health {:.0f}%, backpack {}: {}", evac->Data().currentFloor,
+                         HeroHealth() * 100, BackpackFull() ? "full" : "has room", deeper ? "on" : "home"));
         if (deeper)
             evac->继续探索OnClick();
         else
@@ -295,21 +364,21 @@ void Bot::Explore()
         return;
     }
     if (const Ref<InventoryCanvas> inventory = OpenScreen<InventoryCanvas>()) {
-        // A loot: its stacks into the backpack while they fit, then the screen's back button.
-        const std::optional<drive::Target> cell = drive::Targets::Find(LootCell);
-        if (cell && lootTaps < lootTapLimit && !BackpackFull()) {
-            hand.Tap(cell->point);
-            hand.Tap(cell->point);
-            frames += 4;
-            ++lootTaps;
-            return;
-        }
-        // The backpack that the walk shows at its start, or a loot taken as far as it fits.
+        // A loot: what the goal wants first, the rest while the backpack keeps room for it; then the back button.
+        if (lootTaps < lootTapLimit)
+            if (const std::optional<Vector2> cell = PickLoot()) {
+                hand.Tap(*cell);
+                hand.Tap(*cell);
+                frames += 4;
+                ++lootTaps;
+                return;
+            }
         inventory->OnBackClick();
         lootTaps = 0;
         return;
     }
     lootTaps = 0;
+    wanted = Wanted();
     if (inBattle) {
         if (const std::optional<Goal> goal = CurrentGoal(); goal && goal->type == QuestConditionType::UseItem)
             Moves::UseFromQuickbar(goal->target);
@@ -359,16 +428,21 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     const std::vector<PortalMapEntry> maps = Moves::PortalMaps();
     if (maps.empty())
         return;
-    // The map that holds the goal's monster or drops its item, else the first that the portal lists.
-    const PortalMapEntry* chosen = &maps.front();
+    // The map that holds the goal's monster or drops what it wants, else the first that the portal lists.
+    std::set<std::string> targets = Wanted();
     if (goal)
-        for (const PortalMapEntry& map : maps)
-            if (map.config && (map.config->mapName == goal->target || MapServes(*map.config, goal->target))) {
-                chosen = &map;
-                break;
-            }
+        targets.insert(goal->target);
+    const PortalMapEntry* chosen = &maps.front();
+    for (const PortalMapEntry& map : maps)
+        if (map.config && std::ranges::any_of(targets, [&](const std::string& target) {
+                return map.config->mapName == target || MapServes(*map.config, target);
+            })) {
+            chosen = &map;
+            break;
+        }
     Moves::EquipBest();
-    Note(fmt::format("sets out to {} for {}", chosen->config->mapName, goal ? goal->target : "the lessons"));
+    Note(fmt::format("sets out to {} for {} ({} missing)", chosen->config->mapName, goal ? goal->target : "the lessons",
+                     goal ? goal->missing : 0));
     if (moves.SetOut(*chosen, PortalEntryType::FromStart))
         WaitUntil([] { return Scenes::ActiveName() == "Main"; }, 60);
 }
@@ -382,6 +456,8 @@ void Bot::Plan()
         CloseScreens();
         return;
     }
+    if (const int raised = moves.LevelUp())
+        Note(fmt::format("raised {} levels", raised));
     const std::optional<Goal> goal = CurrentGoal();
     // Before the quests begin, the first lessons send the hero out; later every goal that the base cannot meet does.
     if (!goal || IsExpeditionGoal(goal->type) || (stalled && stalled->questId == goal->questId)) {

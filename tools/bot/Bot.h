@@ -5,6 +5,7 @@
 #include "drive/Hand.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,11 @@ private:
     bool ClaimCompleted();
     /// One look at the expedition's screens, and the move that the first open one asks for.
     void Explore();
+    /// The items that the current goal still needs: what it collects, or what its building or recipe costs and the
+    /// base lacks.
+    static std::set<std::string> Wanted();
+    /// The centre of the loot's cell to take next, or none when nothing more should come along.
+    std::optional<Vector2> PickLoot() const;
     /// Whether the expedition should go on past the evacuation point.
     bool ShouldGoDeeper() const;
     /// In the base: the move toward the current goal.
@@ -91,6 +97,8 @@ private:
     bool inBattle = false;
     /// Double taps on the loot that is open now.
     int lootTaps = 0;
+    /// What the loot should bring, worked out once a look while no loot is open.
+    std::set<std::string> wanted;
     /// Goals that the base could not move toward this time: the next expedition goes out for their materials.
     std::optional<Goal> stalled;
 };

@@ -17,6 +17,9 @@
 #include "game/exploration/screens/PortalCanvas.h"
 #include "game/exploration/screens/PortalPanel.h"
 #include "game/hero/Hero.h"
+#include "game/hero/HeroLevelSystem.h"
+#include "game/hero/LevelUpOption.h"
+#include "game/hero/screens/HeroInfoCanvas.h"
 #include "game/hub/GameContent.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
@@ -27,6 +30,7 @@
 #include "game/items/screens/ItemSlotActions.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace ringpath::bot {
@@ -266,6 +270,41 @@ bool Moves::UseFromQuickbar(const std::string& itemName)
         if (const ItemPtr held = hero->quickbar->GetSlot(slot); held && held->data && held->data->itemName == itemName)
             return hero->quickbar->UseSlot(slot);
     return false;
+}
+
+int Moves::LevelUp()
+{
+    HeroLevelSystem* levels = HeroLevelSystem::Instance();
+    if (!levels || (!levels->CanLevelUp() && !levels->IsPickPending()))
+        return 0;
+    HeroInfoCanvas::Show();
+    if (!waitUntil([] { return static_cast<bool>(OpenScreen<HeroInfoCanvas>()); }, openSeconds))
+        return 0;
+    const Ref<HeroInfoCanvas> screen = OpenScreen<HeroInfoCanvas>();
+    // The offer of the highest quality; among equals, attack, then health, then defence, then speed.
+    const auto rank = [](const LevelUpOption& option) {
+        using enum LevelUpOptionType;
+        constexpr std::array preferred{Attack, MaxHealth, Defense, AttackSpeed};
+        const auto place = std::ranges::find(preferred, option.type);
+        return option.GetMultiplier() * 10 - static_cast<int>(place - preferred.begin());
+    };
+    int raised = 0;
+    for (int tries = 0; tries < 20 && (levels->CanLevelUp() || levels->IsPickPending()); ++tries) {
+        const int before = levels->Level;
+        if (!levels->IsPickPending())
+            screen->OnLevelUpClick();
+        const std::vector<LevelUpOption>& options = screen->CurrentOptions();
+        if (options.empty())
+            break;
+        const auto best = std::ranges::max_element(options, {}, rank);
+        screen->OnOptionClicked(static_cast<int>(best - options.begin()));
+        screen->OnConfirmClick();
+        if (levels->IsPickPending() && levels->Level == before)
+            break;
+        raised += levels->Level - before;
+    }
+    screen->Close(false);
+    return raised;
 }
 
 std::vector<PortalMapEntry> Moves::PortalMaps()

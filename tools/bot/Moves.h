@@ -77,6 +77,10 @@ public:
     /// A tap on the first quickbar entry that holds the item.
     static bool UseFromQuickbar(const std::string& itemName);
 
+    /// The hero screen's level-up button, an offer and the confirm button, for as many levels as the experience pays;
+    /// says how many levels were raised.
+    int LevelUp();
+
     /// The maps that the portal lists now.
     static std::vector<game::PortalMapEntry> PortalMaps();
     /// The portal's screen, the map's entry and its button that goes; true once the map's scene is loading.
