@@ -63,6 +63,10 @@ constexpr float spareLoad = 0.6f;
 constexpr int lootTapLimit = 12;
 /// Below this share of its health the hero goes home at the next evacuation point.
 constexpr float homewardHealth = 0.5f;
+/// Below this share of its health the hero eats in battle.
+constexpr float hungryHealth = 0.4f;
+/// Stacks of food that come along on each walk.
+constexpr int packedMeals = 2;
 /// Game seconds that a bench may take for one product.
 constexpr double craftSeconds = 180;
 
@@ -382,6 +386,8 @@ void Bot::Explore()
     if (inBattle) {
         if (const std::optional<Goal> goal = CurrentGoal(); goal && goal->type == QuestConditionType::UseItem)
             Moves::UseFromQuickbar(goal->target);
+        else if (HeroHealth() < hungryHealth)
+            Moves::EatFromQuickbar();
         return;
     }
     // The map panel's play button lets a walk go that stands still.
@@ -441,6 +447,19 @@ void Bot::SetOut(const std::optional<Goal>& goal)
             break;
         }
     Moves::EquipBest();
+    // What the last walk brought home goes into the warehouse; food comes along on the quickbar, and what the goal
+    // is to use.
+    int meals = 0;
+    moves.StoreAll([&](const ItemInstance& item) {
+        if (goal && goal->type == QuestConditionType::UseItem && item.data->itemName == goal->target)
+            return true;
+        return item.data->HasTag(ItemTag::食物) && meals++ < packedMeals;
+    });
+    CloseScreens();
+    if (const Ref<Hero> hero = Moves::Hero(); hero && hero->backpack)
+        for (const ItemPtr& item : std::vector(hero->backpack->items))
+            if (item->data && item->data->HasTag(ItemTag::食物))
+                Moves::PutOnQuickbar(item->data->itemName);
     Note(fmt::format("sets out to {} for {} ({} missing)", chosen->config->mapName, goal ? goal->target : "the lessons",
                      goal ? goal->missing : 0));
     if (moves.SetOut(*chosen, PortalEntryType::FromStart))

@@ -131,15 +131,20 @@ bool Moves::Upgrade(const std::string& buildName, int level)
     return waitUntil([&] { return builds && builds->GetBuildLevel(buildName) >= level; }, 1);
 }
 
-bool Moves::StoreAll()
+bool Moves::StoreAll(const std::function<bool(const ItemInstance&)>& keep)
 {
     if (!TapBuilding(WarehouseCanvas::WarehouseName) ||
         !waitUntil([] { return static_cast<bool>(OpenScreen<WarehouseCanvas>()); }, openSeconds))
         return false;
     const std::vector<Ref<HeroBackInventoryUI>> backpacks = ActiveComponents<HeroBackInventoryUI>();
-    if (backpacks.empty())
+    const Ref<game::Hero> hero = Hero();
+    const std::shared_ptr<Inventory> warehouse = Warehouse();
+    if (backpacks.empty() || !hero || !warehouse)
         return false;
     backpacks.front()->OnStoreAllClick();
+    for (const ItemPtr& item : std::vector(warehouse->items))
+        if (keep(*item))
+            warehouse->TransferItemTo(item, hero->backpack);
     return true;
 }
 
@@ -305,6 +310,17 @@ int Moves::LevelUp()
     }
     screen->Close(false);
     return raised;
+}
+
+bool Moves::EatFromQuickbar()
+{
+    const Ref<game::Hero> hero = Hero();
+    if (!hero || !hero->quickbar)
+        return false;
+    for (int slot = 0; slot < Quickbar::SLOT_COUNT; ++slot)
+        if (const ItemPtr held = hero->quickbar->GetSlot(slot); held && held->data && held->data->HasTag(ItemTag::食物))
+            return hero->quickbar->UseSlot(slot);
+    return false;
 }
 
 std::vector<PortalMapEntry> Moves::PortalMaps()

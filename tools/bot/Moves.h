@@ -57,8 +57,9 @@ public:
     bool Build(const std::string& buildName);
     /// The building's upgrade screen and its upgrade button; true once it reached the level.
     bool Upgrade(const std::string& buildName, int level);
-    /// The warehouse's screen and the backpack's store-all button there.
-    bool StoreAll();
+    /// The warehouse's screen and the backpack's store-all button there; then the stacks that `keep` asks for are
+    /// taken back out, a stack at a time, as a double click on the warehouse's cell does.
+    bool StoreAll(const std::function<bool(const game::ItemInstance&)>& keep);
     /// The bench screen that is open, or none.
     static Ref<game::BenchCanvas> OpenBench();
     /// Opens each building in turn until one's bench lists the recipe; that bench stays open.
@@ -76,6 +77,8 @@ public:
     static bool PutOnQuickbar(const std::string& itemName);
     /// A tap on the first quickbar entry that holds the item.
     static bool UseFromQuickbar(const std::string& itemName);
+    /// A tap on the first quickbar entry that holds food.
+    static bool EatFromQuickbar();
 
     /// The hero screen's level-up button, an offer and the confirm button, for as many levels as the experience pays;
     /// says how many levels were raised.
