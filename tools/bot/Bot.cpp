@@ -1,6 +1,7 @@
 #include "bot/Bot.h"
 
 #include "drive/Targets.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "game/base/BuildController.h"
 #include "game/base/screens/bench/BenchCanvas.h"
@@ -17,6 +18,7 @@
 #include "game/exploration/map/Loop.h"
 #include "game/exploration/map/MapController.h"
 #include "game/exploration/screens/MysteriousMerchantCanvas.h"
+#include "game/exploration/screens/PortalCanvas.h"
 #include "game/hero/Hero.h"
 #include "game/hero/HeroLevelSystem.h"
 #include "game/hub/GameContent.h"
@@ -329,7 +331,7 @@ bool Bot::ShouldGoDeeper() const
         HeroHealth() < homewardHealth)
         return false;
     // Only what is carried home needs room in the backpack; a fight or a depth is had whatever it holds.
-    return Wanted().empty() || !BackpackFull();
+    return toBottom || Wanted().empty() || !BackpackFull();
 }
 
 void Bot::Explore()
@@ -434,18 +436,49 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     const std::vector<PortalMapEntry> maps = Moves::PortalMaps();
     if (maps.empty())
         return;
-    // The map that holds the goal's monster or drops what it wants, else the first that the portal lists.
+    // The map that holds the goal's monster or drops what it wants, else the first that the portal lists. A goal
+    // on a map's boss map takes the boss entry once it is open, and until then the walk to the map's bottom that
+    // opens it.
     std::set<std::string> targets = Wanted();
     if (goal)
         targets.insert(goal->target);
+    const auto serves = [&](const MapConfig& map) {
+        return std::ranges::any_of(
+            targets, [&](const std::string& target) { return map.mapName == target || MapServes(map, target); });
+    };
     const PortalMapEntry* chosen = &maps.front();
-    for (const PortalMapEntry& map : maps)
-        if (map.config && std::ranges::any_of(targets, [&](const std::string& target) {
-                return map.config->mapName == target || MapServes(*map.config, target);
-            })) {
+    PortalEntryType entry = PortalEntryType::FromStart;
+    toBottom = false;
+    for (const PortalMapEntry& map : maps) {
+        if (!map.config)
+            continue;
+        if (serves(*map.config)) {
             chosen = &map;
             break;
         }
+        const std::string bossPath = fmt::format("{}/{}_Boss", PortalCanvas::MapFolder, map.config->mapName);
+        if (Resources::Exists(bossPath))
+            if (const Ref<MapConfig> boss = Resources::Load<MapConfig>(bossPath); boss && serves(*boss)) {
+                chosen = &map;
+                toBottom = !map.bossUnlocked;
+                entry = map.bossUnlocked ? PortalEntryType::Boss : entry;
+                break;
+            }
+    }
+    // A walk that must go deep starts at the deepest entry that is open.
+    const bool deep =
+        toBottom ||
+        (goal && (goal->type == QuestConditionType::KillMonster || goal->type == QuestConditionType::ReachDepth));
+    if (entry != PortalEntryType::Boss && deep)
+        entry = toBottom && chosen->deepLayerUnlocked ? PortalEntryType::FromDeepLayer
+                : chosen->midLayerUnlocked            ? PortalEntryType::FromMidLayer
+                                                      : PortalEntryType::FromStart;
+    if (!geared) {
+        geared = true;
+        if (moves.CraftBetterGear())
+            Note("crafted better gear");
+        CloseScreens();
+    }
     Moves::EquipBest();
     // What the last walk brought home goes into the warehouse; food comes along on the quickbar, and what the goal
     // is to use.
@@ -460,9 +493,9 @@ void Bot::SetOut(const std::optional<Goal>& goal)
         for (const ItemPtr& item : std::vector(hero->backpack->items))
             if (item->data && item->data->HasTag(ItemTag::食物))
                 Moves::PutOnQuickbar(item->data->itemName);
-    Note(fmt::format("sets out to {} for {} ({} missing)", chosen->config->mapName, goal ? goal->target : "the lessons",
-                     goal ? goal->missing : 0));
-    if (moves.SetOut(*chosen, PortalEntryType::FromStart))
+    Note(fmt::format("sets out to {} by {} for {} ({} missing)", chosen->config->mapName, EnumName(entry),
+                     goal ? goal->target : "the lessons", goal ? goal->missing : 0));
+    if (moves.SetOut(*chosen, entry))
         WaitUntil([] { return Scenes::ActiveName() == "Main"; }, 60);
 }
 
@@ -546,8 +579,10 @@ bool Bot::PlayFor(double until)
         const std::string scene = Scenes::ActiveName();
         if (scene != lastScene) {
             // Every stay in the map's scene is one expedition, the tutorial's too.
-            if (scene == "Main")
+            if (scene == "Main") {
                 ++expeditions;
+                geared = false;
+            }
             Note(fmt::format("scene {}", scene));
             lastScene = scene;
         }

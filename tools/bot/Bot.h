@@ -97,6 +97,10 @@ private:
     bool inBattle = false;
     /// Double taps on the loot that is open now.
     int lootTaps = 0;
+    /// The walk goes to the map's bottom, which opens its boss map.
+    bool toBottom = false;
+    /// The benches were asked for better gear since the last walk.
+    bool geared = false;
     /// What the loot should bring, worked out once a look while no loot is open.
     std::set<std::string> wanted;
     /// Goals that the base could not move toward this time: the next expedition goes out for their materials.

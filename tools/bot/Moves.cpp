@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 
 namespace ringpath::bot {
 
@@ -49,13 +50,15 @@ Ref<Screen> OpenScreen()
     return screen && screen->IsOpen() ? screen : nullptr;
 }
 
-/// What a stack is worth to the bot: its sale value, which grows with quality and wear left.
-int Worth(const ItemInstance& item)
+/// Game seconds that a bench may take for one product.
+constexpr double craftSeconds = 180;
+
+} // namespace
+
+int Moves::Worth(const ItemInstance& item)
 {
     return ItemSlotActions::SellPriceAt(&item, 1);
 }
-
-} // namespace
 
 Ref<Hero> Moves::Hero()
 {
@@ -213,6 +216,59 @@ void Moves::ClaimCrafted(const Ref<BenchCanvas>& bench)
         bench->Panel()->OnClaimCompleted(slot);
         return;
     }
+}
+
+bool Moves::CraftBetterGear()
+{
+    const Ref<BuildController> builds = GameContent::Context().buildCtrl;
+    const Ref<game::Hero> hero = Hero();
+    if (!builds || !hero || !hero->equipment)
+        return false;
+    // The best that each slot has now, worn or owned.
+    std::map<HeroSlotType, int> best;
+    const auto note = [&](const ItemInstance& item, HeroSlotType slot) {
+        best[slot] = std::max(best[slot], Worth(item));
+    };
+    for (const auto& [slot, item] : hero->equipment->GetAllEquippedItems())
+        if (item)
+            note(*item, slot);
+    for (const ItemPtr& item : OwnedItems())
+        if (HeroSlotType slot{}; item->IsEquipment() && hero->equipment->CanEquip(*item, slot))
+            note(*item, slot);
+    std::vector<std::string> names;
+    for (const Ref<game::Build>& building : builds->activeBuilds())
+        names.push_back(building->BuildName());
+    for (const std::string& name : names) {
+        if (!TapBuilding(name) || !waitUntil([] { return static_cast<bool>(OpenBench()); }, 2))
+            continue;
+        const Ref<BenchCanvas> bench = OpenBench();
+        std::optional<BenchEntry> chosen;
+        int gain = 0;
+        for (const BenchEntry& entry : bench->Panel()->Entries()) {
+            const ItemPtr product = entry.canAfford ? bench->CreateResultItem(entry) : nullptr;
+            HeroSlotType slot{};
+            if (!product || !product->IsEquipment() || !hero->equipment->CanEquip(*product, slot))
+                continue;
+            if (const int more = Worth(*product) - best[slot]; more > gain) {
+                gain = more;
+                chosen = entry;
+            }
+        }
+        if (chosen && Craft(bench, chosen->ID())) {
+            const int before = CountOwned(chosen->ID());
+            waitUntil(
+                [&] {
+                    ClaimCrafted(bench);
+                    return CountOwned(chosen->ID()) > before;
+                },
+                craftSeconds);
+            bench->Close(false);
+            return true;
+        }
+        bench->Close(false);
+        waitUntil([] { return !OpenBench(); }, 2);
+    }
+    return false;
 }
 
 bool Moves::Equip(const std::shared_ptr<ItemInstance>& item)

@@ -71,6 +71,11 @@ public:
 
     /// A double click on the stack in the backpack, which puts it on.
     static bool Equip(const std::shared_ptr<game::ItemInstance>& item);
+    /// What a stack is worth to the bot: its sale value, which grows with quality and the wear left.
+    static int Worth(const game::ItemInstance& item);
+    /// Opens each bench in turn and crafts there the piece of equipment that would be worth most over what its slot
+    /// wears, among those that the base can pay for and nothing owned already beats; says whether one was made.
+    bool CraftBetterGear();
     /// Puts on, slot by slot, whatever in the backpack is worth more than what is worn; says whether anything changed.
     static bool EquipBest();
     /// The tooltip's quickbar button for a stack of the item, unless one is on the quickbar already.
