@@ -69,8 +69,6 @@ constexpr float homewardHealth = 0.5f;
 constexpr float hungryHealth = 0.4f;
 /// Stacks of food that come along on each walk.
 constexpr int packedMeals = 2;
-/// Game seconds that a bench may take for one product.
-constexpr double craftSeconds = 180;
 
 bool IsExpeditionGoal(QuestConditionType type)
 {
@@ -127,7 +125,8 @@ float HeroHealth()
 Bot::Bot(EngineOptions options, int seed)
     : game(Seeded(std::move(options), seed)),
       hand(game),
-      moves([this](const std::function<bool()>& condition, double seconds) { return WaitUntil(condition, seconds); })
+      moves([this](const std::function<bool()>& condition, double seconds) { return WaitUntil(condition, seconds); },
+            [this] { CloseScreens(); })
 {}
 
 void Bot::Step(int count)
@@ -413,22 +412,9 @@ void Bot::CloseScreens()
 bool Bot::CraftItem(const std::string& itemName)
 {
     const Ref<BenchCanvas> bench = moves.FindBenchFor(itemName);
-    if (!bench)
-        return false;
-    const int before = Moves::CountOwned(itemName);
-    if (!Moves::Craft(bench, itemName)) {
-        CloseScreens();
-        return false;
-    }
-    // The product waits in the bench's queue until it is claimed there.
-    WaitUntil(
-        [&] {
-            Moves::ClaimCrafted(bench);
-            return Moves::CountOwned(itemName) > before;
-        },
-        craftSeconds);
+    const bool made = bench && moves.CraftAndClaim(bench, itemName);
     CloseScreens();
-    return Moves::CountOwned(itemName) > before;
+    return made;
 }
 
 void Bot::SetOut(const std::optional<Goal>& goal)
@@ -493,6 +479,9 @@ void Bot::SetOut(const std::optional<Goal>& goal)
         for (const ItemPtr& item : std::vector(hero->backpack->items))
             if (item->data && item->data->HasTag(ItemTag::食物))
                 Moves::PutOnQuickbar(item->data->itemName);
+    // A screen that is still opening would go along into the map; the portal waits for it, and it is closed.
+    Step(30);
+    CloseScreens();
     Note(fmt::format("sets out to {} by {} for {} ({} missing)", chosen->config->mapName, EnumName(entry),
                      goal ? goal->target : "the lessons", goal ? goal->missing : 0));
     if (moves.SetOut(*chosen, entry))

@@ -159,25 +159,46 @@ Ref<BenchCanvas> Moves::OpenBench()
     return nullptr;
 }
 
-Ref<BenchCanvas> Moves::FindBenchFor(const std::string& recipeId)
+Ref<BenchCanvas> Moves::VisitBenches(const std::function<bool(const Ref<BenchCanvas>&)>& stop)
 {
     const Ref<BuildController> builds = GameContent::Context().buildCtrl;
     if (!builds)
         return nullptr;
     std::vector<std::string> names;
     for (const Ref<game::Build>& building : builds->activeBuilds())
-        names.push_back(building->BuildName());
+        if (CraftingManager::StationOfBuild(building->BuildName()))
+            names.push_back(building->BuildName());
     for (const std::string& name : names) {
         if (!TapBuilding(name) || !waitUntil([] { return static_cast<bool>(OpenBench()); }, 2))
             continue;
         const Ref<BenchCanvas> bench = OpenBench();
-        const std::vector<BenchEntry>& entries = bench->Panel()->Entries();
-        if (std::ranges::any_of(entries, [&](const BenchEntry& entry) { return entry.ID() == recipeId; }))
+        if (stop(bench))
             return bench;
-        bench->Close(false);
-        waitUntil([] { return !OpenBench(); }, 2);
+        closeScreens();
     }
     return nullptr;
+}
+
+Ref<BenchCanvas> Moves::FindBenchFor(const std::string& recipeId)
+{
+    return VisitBenches([&](const Ref<BenchCanvas>& bench) {
+        return std::ranges::any_of(bench->Panel()->Entries(),
+                                   [&](const BenchEntry& entry) { return entry.ID() == recipeId; });
+    });
+}
+
+bool Moves::CraftAndClaim(const Ref<BenchCanvas>& bench, const std::string& recipeId)
+{
+    const int before = CountOwned(recipeId);
+    if (!Craft(bench, recipeId))
+        return false;
+    // The product waits in the bench's queue until it is claimed there.
+    return waitUntil(
+        [&] {
+            ClaimCrafted(bench);
+            return CountOwned(recipeId) > before;
+        },
+        craftSeconds);
 }
 
 bool Moves::Craft(const Ref<BenchCanvas>& bench, const std::string& recipeId)
@@ -220,9 +241,8 @@ void Moves::ClaimCrafted(const Ref<BenchCanvas>& bench)
 
 bool Moves::CraftBetterGear()
 {
-    const Ref<BuildController> builds = GameContent::Context().buildCtrl;
     const Ref<game::Hero> hero = Hero();
-    if (!builds || !hero || !hero->equipment)
+    if (!hero || !hero->equipment)
         return false;
     // The best that each slot has now, worn or owned.
     std::map<HeroSlotType, int> best;
@@ -235,13 +255,7 @@ bool Moves::CraftBetterGear()
     for (const ItemPtr& item : OwnedItems())
         if (HeroSlotType slot{}; item->IsEquipment() && hero->equipment->CanEquip(*item, slot))
             note(*item, slot);
-    std::vector<std::string> names;
-    for (const Ref<game::Build>& building : builds->activeBuilds())
-        names.push_back(building->BuildName());
-    for (const std::string& name : names) {
-        if (!TapBuilding(name) || !waitUntil([] { return static_cast<bool>(OpenBench()); }, 2))
-            continue;
-        const Ref<BenchCanvas> bench = OpenBench();
+    return static_cast<bool>(VisitBenches([&](const Ref<BenchCanvas>& bench) {
         std::optional<BenchEntry> chosen;
         int gain = 0;
         for (const BenchEntry& entry : bench->Panel()->Entries()) {
@@ -254,21 +268,8 @@ bool Moves::CraftBetterGear()
                 chosen = entry;
             }
         }
-        if (chosen && Craft(bench, chosen->ID())) {
-            const int before = CountOwned(chosen->ID());
-            waitUntil(
-                [&] {
-                    ClaimCrafted(bench);
-                    return CountOwned(chosen->ID()) > before;
-                },
-                craftSeconds);
-            bench->Close(false);
-            return true;
-        }
-        bench->Close(false);
-        waitUntil([] { return !OpenBench(); }, 2);
-    }
-    return false;
+        return chosen && CraftAndClaim(bench, chosen->ID());
+    }));
 }
 
 bool Moves::Equip(const std::shared_ptr<ItemInstance>& item)

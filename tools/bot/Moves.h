@@ -40,7 +40,10 @@ public:
     /// held.
     using WaitUntil = std::function<bool(const std::function<bool()>& condition, double seconds)>;
 
-    explicit Moves(WaitUntil waitUntil) : waitUntil(std::move(waitUntil)) {}
+    /// `closeScreens` closes every screen that is open, as a player's back key does.
+    Moves(WaitUntil waitUntil, std::function<void()> closeScreens)
+        : waitUntil(std::move(waitUntil)), closeScreens(std::move(closeScreens))
+    {}
 
     /// The scene's hero; none outside a scene with one.
     static Ref<game::Hero> Hero();
@@ -62,10 +65,14 @@ public:
     bool StoreAll(const std::function<bool(const game::ItemInstance&)>& keep);
     /// The bench screen that is open, or none.
     static Ref<game::BenchCanvas> OpenBench();
+    /// Opens each bench's screen in turn until `stop` says so for a bench, which then stays open and is returned.
+    Ref<game::BenchCanvas> VisitBenches(const std::function<bool(const Ref<game::BenchCanvas>&)>& stop);
     /// Opens each building in turn until one's bench lists the recipe; that bench stays open.
     Ref<game::BenchCanvas> FindBenchFor(const std::string& recipeId);
     /// On the open bench: the recipe's craft button, when the recipe is listed and can be paid.
     static bool Craft(const Ref<game::BenchCanvas>& bench, const std::string& recipeId);
+    /// On the open bench: the craft, then the claim once the product is done; true when it came.
+    bool CraftAndClaim(const Ref<game::BenchCanvas>& bench, const std::string& recipeId);
     /// On the open bench: the queue's claim, which takes every finished product that fits.
     static void ClaimCrafted(const Ref<game::BenchCanvas>& bench);
 
@@ -96,6 +103,7 @@ public:
 
 private:
     WaitUntil waitUntil;
+    std::function<void()> closeScreens;
 };
 
 } // namespace ringpath::bot
