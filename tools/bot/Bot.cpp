@@ -3,6 +3,7 @@
 #include "drive/Targets.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "game/base/Build.h"
 #include "game/base/BuildController.h"
 #include "game/base/screens/bench/BenchCanvas.h"
 #include "game/combat/Body.h"
@@ -11,6 +12,7 @@
 #include "game/config/DataManager.h"
 #include "game/config/ItemData.h"
 #include "game/config/MapConfig.h"
+#include "game/exploration/MapUnlockSystem.h"
 #include "game/exploration/blocks/screens/SubMapEntryCanvas.h"
 #include "game/exploration/camp/screens/DefeatCanvas.h"
 #include "game/exploration/camp/screens/EvacPointCanvas.h"
@@ -38,6 +40,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 namespace ringpath::bot {
@@ -565,6 +568,7 @@ bool Bot::PlayFor(double until)
     while (game.IsRunning() && GameSeconds() < until) {
         if (Converse())
             continue;
+        WatchProgress();
         const std::string scene = Scenes::ActiveName();
         if (scene != lastScene) {
             // Every stay in the map's scene is one expedition, the tutorial's too.
@@ -600,6 +604,28 @@ bool Bot::PlayFor(double until)
     return false;
 }
 
+void Bot::WatchProgress()
+{
+    // Quests claimed, the hero's level, the maps unlocked, and the base's buildings with their levels while it is
+    // there to be counted.
+    std::array<int, 4> now = lastProgress;
+    now[0] = static_cast<int>(marks.size());
+    if (const HeroLevelSystem* levels = HeroLevelSystem::Instance())
+        now[1] = levels->Level;
+    if (const MapUnlockSystem* maps = MapUnlockSystem::Instance())
+        now[2] = maps->NextUnlockOrder();
+    if (const Ref<BuildController> builds = GameContent::Context().buildCtrl) {
+        now[3] = 0;
+        for (const Ref<Build>& building : builds->activeBuilds())
+            now[3] += builds->GetBuildLevel(building->BuildName());
+    }
+    if (now != lastProgress) {
+        lastProgress = now;
+        lastProgressSeconds = GameSeconds();
+    }
+    longestStretch = std::max(longestStretch, GameSeconds() - lastProgressSeconds);
+}
+
 void Bot::Note(const std::string& text) const
 {
     if (verbose) {
@@ -617,9 +643,10 @@ std::string Bot::Table() const
         table += fmt::format("{:<36} {:>4}:{:02}:{:02} {:>5} {:>11} {:>7}\n", mark.questId, seconds / 3600,
                              seconds / 60 % 60, seconds % 60, mark.level, mark.expeditions, mark.defeats);
     }
-    table +=
-        fmt::format("{} expeditions, {} lost; {:.0f} s of game time in {:.1f} s, {:.0f} times real time\n", expeditions,
-                    defeats, GameSeconds(), wallSeconds, wallSeconds > 0 ? GameSeconds() / wallSeconds : 0.0);
+    table += fmt::format("{} expeditions, {} lost; longest stretch with no new quest, level, map or building {:.0f} "
+                         "min; {:.0f} s of game time in {:.1f} s, {:.0f} times real time\n",
+                         expeditions, defeats, longestStretch / 60, GameSeconds(), wallSeconds,
+                         wallSeconds > 0 ? GameSeconds() / wallSeconds : 0.0);
     return table;
 }
 

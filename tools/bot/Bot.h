@@ -4,6 +4,7 @@
 #include "drive/DrivenGame.h"
 #include "drive/Hand.h"
 
+#include <array>
 #include <optional>
 #include <set>
 #include <string>
@@ -80,6 +81,8 @@ private:
     bool CraftItem(const std::string& itemName);
     void SetOut(const std::optional<Goal>& goal);
     void CloseScreens();
+    /// Marks the game time of each new quest, level, map or building, and keeps the longest stretch without one.
+    void WatchProgress();
     void Note(const std::string& text) const;
     void Step(int frames);
     /// The driven game steps a sixtieth of a second a frame.
@@ -97,6 +100,9 @@ private:
     bool inBattle = false;
     /// Double taps on the loot that is open now.
     int lootTaps = 0;
+    std::array<int, 4> lastProgress{};
+    double lastProgressSeconds = 0;
+    double longestStretch = 0;
     /// The walk goes to the map's bottom, which opens its boss map.
     bool toBottom = false;
     /// The benches were asked for better gear since the last walk.
