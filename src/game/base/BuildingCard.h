@@ -65,6 +65,8 @@ public:
     void OnWorldPointerUp(const WorldPointerEvent& event) override;
     void OnWorldPointerEnter(const WorldPointerEvent& event) override;
     void OnWorldPointerExit(const WorldPointerEvent& event) override;
+    /// What a tap on the card does: the tutorial hears of it and the building opens its screen.
+    void Click();
 
 protected:
     void OnCreate() override;
@@ -77,7 +79,6 @@ private:
     std::optional<Vector3> TryGetPointerWorldPosition(const Ray& ray) const;
     void StartDrag();
     void EndDrag();
-    void Click();
     void TrySnapToSlot();
     void ReturnToOriginalSlot();
     void UpdateDropPreview();

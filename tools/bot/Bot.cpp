@@ -1,0 +1,653 @@
+#include "bot/Bot.h"
+
+#include "drive/Targets.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "game/base/Build.h"
+#include "game/base/BuildController.h"
+#include "game/base/screens/bench/BenchCanvas.h"
+#include "game/combat/Body.h"
+#include "game/combat/Character.h"
+#include "game/config/ConfigRecords.h"
+#include "game/config/DataManager.h"
+#include "game/config/ItemData.h"
+#include "game/config/MapConfig.h"
+#include "game/exploration/MapUnlockSystem.h"
+#include "game/exploration/blocks/screens/SubMapEntryCanvas.h"
+#include "game/exploration/camp/screens/DefeatCanvas.h"
+#include "game/exploration/camp/screens/EvacPointCanvas.h"
+#include "game/exploration/map/GameProgress.h"
+#include "game/exploration/map/Loop.h"
+#include "game/exploration/map/MapController.h"
+#include "game/exploration/screens/MysteriousMerchantCanvas.h"
+#include "game/exploration/screens/PortalCanvas.h"
+#include "game/hero/Hero.h"
+#include "game/hero/HeroLevelSystem.h"
+#include "game/hub/GameContent.h"
+#include "game/items/FormulaCostExtensions.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemInstance.h"
+#include "game/items/screens/BoxInventoryUI.h"
+#include "game/items/screens/InventoryCanvas.h"
+#include "game/items/screens/UIItemSlot.h"
+#include "game/items/screens/UIItemSlotMono.h"
+#include "game/presentation/screens/CanvasManager.h"
+#include "game/presentation/widgets/HollowMaskImage.h"
+#include "game/story/quests/QuestSystem.h"
+#include "game/story/screens/dialogue/DialogueCanvas.h"
+#include "game/story/tutorial/TutorialSystem.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+namespace ringpath::bot {
+
+using namespace game;
+
+namespace {
+
+EngineOptions Seeded(EngineOptions options, int seed)
+{
+    options.seed = seed;
+    return options;
+}
+
+template <class Screen>
+Ref<Screen> OpenScreen()
+{
+    const Ref<Screen> screen = BaseCanvas::Loaded<Screen>();
+    return screen && screen->IsOpen() ? screen : nullptr;
+}
+
+/// Past this share of its weight the backpack takes only what the goal wants.
+constexpr float spareLoad = 0.6f;
+/// Enough double taps to empty a loot that fits; past them the rest stays where it lies.
+constexpr int lootTapLimit = 12;
+/// Below this share of its health the hero goes home at the next evacuation point.
+constexpr float homewardHealth = 0.5f;
+/// Below this share of its health the hero eats in battle.
+constexpr float hungryHealth = 0.4f;
+/// Stacks of food that come along on each walk.
+constexpr int packedMeals = 2;
+
+bool IsExpeditionGoal(QuestConditionType type)
+{
+    using enum QuestConditionType;
+    return type == CollectItem || type == KillMonster || type == EnterMap || type == ReachDepth ||
+           type == SafeEvacuate || type == UseItem;
+}
+
+/// Whether the map's rings hold the monster or drop the item that the goal names.
+bool MapServes(const MapConfig& map, const std::string& target)
+{
+    for (const MapRingConfig& ring : map.ringConfigs)
+        for (const MapSpawnEntry& spawn : ring.spawns) {
+            if (spawn.prefabName == target)
+                return true;
+            for (const DropEntry& drop : spawn.drops)
+                if (drop.item && drop.item->itemName == target)
+                    return true;
+        }
+    return false;
+}
+
+/// Whether the backpack holds that share of its weight, or has no free slot.
+bool BackpackLoaded(float share)
+{
+    const Ref<Hero> hero = Moves::Hero();
+    if (!hero || !hero->backpack)
+        return false;
+    const Inventory& bag = *hero->backpack;
+    return bag.UsedSlots() >= bag.maxSlots || bag.CurrentWeight() >= bag.maxWeight * share;
+}
+
+bool BackpackFull()
+{
+    return BackpackLoaded(0.9f);
+}
+
+/// What of a cost the backpack and the warehouse do not hold.
+void AddMissing(const std::vector<ItemRequirement>& cost, std::set<std::string>& wanted)
+{
+    for (const ItemRequirement& need : cost)
+        if (need.data && Moves::CountOwned(need.data->itemName) < need.quantity)
+            wanted.insert(need.data->itemName);
+}
+
+float HeroHealth()
+{
+    const Ref<Hero> hero = Moves::Hero();
+    return hero && hero->selfBody ? hero->selfBody->character()->HealthRatio() : 1;
+}
+
+} // namespace
+
+Bot::Bot(EngineOptions options, int seed)
+    : game(Seeded(std::move(options), seed)),
+      hand(game),
+      moves([this](const std::function<bool()>& condition, double seconds) { return WaitUntil(condition, seconds); },
+            [this] { CloseScreens(); })
+{}
+
+void Bot::Step(int count)
+{
+    game.Step(count);
+    frames += count;
+    for (std::string& error : game.TakeErrors())
+        errors.push_back(std::move(error));
+}
+
+bool Bot::WaitUntil(const std::function<bool()>& condition, double seconds)
+{
+    const double until = GameSeconds() + seconds;
+    while (game.IsRunning()) {
+        if (condition())
+            return true;
+        if (GameSeconds() >= until)
+            return false;
+        Step(6);
+    }
+    return false;
+}
+
+bool Bot::WaitFor(const std::string& word, double seconds)
+{
+    return WaitUntil([&] { return drive::Targets::Find(word).has_value(); }, seconds);
+}
+
+bool Bot::TapOn(const std::string& word)
+{
+    const std::optional<drive::Target> target = drive::Targets::Find(word);
+    if (!target)
+        return false;
+    hand.Tap(target->point);
+    frames += 2;
+    return true;
+}
+
+bool Bot::FirstLaunch()
+{
+    // The steps of a first launch: both agreements, a login, and the start into a new game.
+    struct Move {
+        const char* waitFor;
+        std::vector<const char*> taps;
+    };
+    const std::vector<Move> moves{
+        {"\"用户协议\"", {"Agree"}},
+        {"\"隐私政策\"", {"Agree"}},
+        {"\"登录\"", {"Toggle", "\"登录\""}},
+        {"\"开始游戏\"", {"\"开始游戏\""}},
+    };
+    for (const Move& move : moves) {
+        if (!WaitFor(move.waitFor, 60)) {
+            errors.push_back(fmt::format("The first launch never showed {}.", move.waitFor));
+            return false;
+        }
+        for (const char* tap : move.taps)
+            if (!TapOn(tap)) {
+                errors.push_back(fmt::format("The first launch offered no {}.", tap));
+                return false;
+            }
+    }
+    return WaitFor("\"狼的营地\"", 120);
+}
+
+void Bot::Listen()
+{
+    // A battle that ends with the hero fallen is a lost expedition.
+    BattleContent& battles = GameContent::battleContent();
+    battles.UOnCreateBattle.Add(Callback<void(GameContext&)>::Unowned([this](GameContext&) { inBattle = true; }));
+    battles.UOnEndBattle.Add(Callback<void(GameContext&)>::Unowned([this](GameContext&) {
+        inBattle = false;
+        const Ref<Hero> hero = Moves::Hero();
+        if (hero && hero->selfBody && hero->selfBody->character()->Health() <= 0)
+            ++defeats;
+    }));
+}
+
+bool Bot::Converse()
+{
+    // A dialogue is read to its end, a line at a time, as a player taps on.
+    if (TapOn("DialogueCanvas/root/Box/Continue")) {
+        Step(30);
+        return true;
+    }
+    // The tutorial's guide: a tap in its hole, or anywhere when it asks for that.
+    const Ref<DialogueCanvas> dialogue = DialogueCanvas::Singleton();
+    if (!dialogue || !dialogue->IsHighlightMode() || !dialogue->hollowMask ||
+        !dialogue->hollowMask->GetNode()->IsActive())
+        return false;
+    const HollowMaskImage& mask = *dialogue->hollowMask;
+    const Vector2 point =
+        mask.OnAnywhereClicked ? Vector2{540, 1000} : mask.GetRectTransform()->ToScreen()(mask.HollowCenter());
+    if (const TutorialSystem* tutorial = TutorialSystem::Instance())
+        Note(fmt::format("guide {} step {} at {:.0f},{:.0f}", tutorial->CurrentTutorialId(),
+                         tutorial->CurrentStepIndex(), point.x, point.y));
+    hand.Tap(point);
+    frames += 2;
+    Step(30);
+    return true;
+}
+
+bool Bot::ClaimCompleted()
+{
+    game::QuestSystem* quests = game::QuestSystem::Instance();
+    // The claim button answers only in the base.
+    if (!quests || Scenes::ActiveName() != "Building")
+        return false;
+    bool claimed = false;
+    for (const game::QuestRuntime& quest : quests->GetActiveQuests()) {
+        if (quests->GetState(quest.questId) != game::QuestState::Completed)
+            continue;
+        quests->ClaimRewards(quest.questId);
+        if (quests->GetState(quest.questId) != game::QuestState::Claimed)
+            continue;
+        const HeroLevelSystem* levels = HeroLevelSystem::Instance();
+        marks.push_back({quest.questId, GameSeconds(), levels ? levels->Level : 1, expeditions, defeats});
+        claimed = true;
+    }
+    return claimed;
+}
+
+std::optional<Goal> Bot::CurrentGoal()
+{
+    QuestSystem* quests = QuestSystem::Instance();
+    if (!quests)
+        return std::nullopt;
+    // The first main quest in progress leads; a side quest only when no main quest is in progress.
+    std::optional<Goal> side;
+    for (const QuestRuntime& quest : quests->GetActiveQuests()) {
+        const QuestProgress* progress = quests->GetProgress(quest.questId);
+        if (!progress || progress->state != QuestState::InProgress)
+            continue;
+        for (std::size_t index = 0; index < quest.objectives.size(); ++index) {
+            const QuestObjective& objective = quest.objectives[index];
+            const int done = index < progress->progress.size() ? progress->progress[index] : 0;
+            if (done >= objective.required)
+                continue;
+            Goal goal{quest.questId, objective.type, objective.targetId, objective.required - done};
+            if (quest.type == QuestType::Main)
+                return goal;
+            if (!side)
+                side = goal;
+            break;
+        }
+    }
+    return side;
+}
+
+std::set<std::string> Bot::Wanted()
+{
+    std::set<std::string> wanted;
+    const std::optional<Goal> goal = CurrentGoal();
+    if (!goal)
+        return wanted;
+    switch (goal->type) {
+    case QuestConditionType::CollectItem: wanted.insert(goal->target); break;
+    case QuestConditionType::BuildStructure:
+        // A building's row is its name, an upgrade's "name_level", as the objective writes them.
+        if (const BuildFormulaConfig* row = DataManager::Find(DataManager::BuildFormulaConfigData(), goal->target))
+            AddMissing(FormulaCostExtensions::GetBuildCosts(row), wanted);
+        break;
+    case QuestConditionType::CraftItem:
+    case QuestConditionType::EquipItem:
+    case QuestConditionType::UseItem:
+        if (Moves::CountOwned(goal->target) > 0)
+            break;
+        if (const CraftFormulaConfig* row = DataManager::Find(DataManager::CraftFormulaConfigData(), goal->target))
+            AddMissing(FormulaCostExtensions::GetCraftMaterials(row), wanted);
+        else
+            wanted.insert(goal->target);
+        break;
+    default: break;
+    }
+    return wanted;
+}
+
+std::optional<Vector2> Bot::PickLoot() const
+{
+    const Ref<Hero> hero = Moves::Hero();
+    std::optional<Vector2> other;
+    for (const Ref<BoxInventoryUI>& box : ActiveComponents<BoxInventoryUI>())
+        for (const Ref<UIItemSlotMono>& cell : box->GetNode()->GetAllInChildren<UIItemSlotMono>()) {
+            const std::shared_ptr<UIItemSlot>& slot = cell->Slot();
+            const std::shared_ptr<ItemInstance> item = slot ? slot->cachedItem() : nullptr;
+            const Rect seen = drive::Targets::VisibleRect(*cell->GetNode());
+            if (!item || !item->data || seen.IsEmpty() || !hero || !hero->CanReceiveItem(item))
+                continue;
+            if (wanted.contains(item->data->itemName))
+                return seen.Center();
+            if (!other)
+                other = seen.Center();
+        }
+    return BackpackLoaded(spareLoad) ? std::nullopt : other;
+}
+
+bool Bot::ShouldGoDeeper() const
+{
+    const std::optional<Goal> goal = CurrentGoal();
+    if (!goal || !IsExpeditionGoal(goal->type) || goal->type == QuestConditionType::SafeEvacuate ||
+        HeroHealth() < homewardHealth)
+        return false;
+    // Only what is carried home needs room in the backpack; a fight or a depth is had whatever it holds.
+    return toBottom || Wanted().empty() || !BackpackFull();
+}
+
+void Bot::Explore()
+{
+    // A lesson leads the way itself: its guide is followed, and nothing else is touched meanwhile.
+    if (const TutorialSystem* tutorial = TutorialSystem::Instance(); tutorial && tutorial->IsInTutorial())
+        return;
+    if (const Ref<DefeatCanvas> defeat = OpenScreen<DefeatCanvas>()) {
+        // No rewarded ad: the loss is taken.
+        if (!defeat->IsAdRunning()) {
+            Note("defeated");
+            defeat->OnConfirmLoseClicked();
+        }
+        return;
+    }
+    if (const Ref<EvacPointCanvas> evac = OpenScreen<EvacPointCanvas>()) {
+        if (evac->IsSettlingExp())
+            return;
+        const bool deeper = ShouldGoDeeper() && !evac->Data().isLastDepth;
+        Note(fmt::format("evacuation point on floor {}, health {:.0f}%, backpack {}: {}", evac->Data().currentFloor,
+                         HeroHealth() * 100, BackpackFull() ? "full" : "has room", deeper ? "on" : "home"));
+        if (deeper)
+            evac->继续探索OnClick();
+        else
+            evac->撤离OnClick();
+        return;
+    }
+    if (const Ref<SubMapEntryCanvas> entrance = OpenScreen<SubMapEntryCanvas>()) {
+        // TODO(#17): go in when the goal lies in the sub-map.
+        entrance->关闭按钮OnClick();
+        return;
+    }
+    if (const Ref<MysteriousMerchantCanvas> merchant = OpenScreen<MysteriousMerchantCanvas>()) {
+        // TODO(#17): buy what the goal asks for.
+        merchant->Close(false);
+        return;
+    }
+    if (const Ref<InventoryCanvas> inventory = OpenScreen<InventoryCanvas>()) {
+        // A loot: what the goal wants first, the rest while the backpack keeps room for it; then the back button.
+        if (lootTaps < lootTapLimit)
+            if (const std::optional<Vector2> cell = PickLoot()) {
+                hand.Tap(*cell);
+                hand.Tap(*cell);
+                frames += 4;
+                ++lootTaps;
+                return;
+            }
+        inventory->OnBackClick();
+        lootTaps = 0;
+        return;
+    }
+    lootTaps = 0;
+    wanted = Wanted();
+    if (inBattle) {
+        if (const std::optional<Goal> goal = CurrentGoal(); goal && goal->type == QuestConditionType::UseItem)
+            Moves::UseFromQuickbar(goal->target);
+        else if (HeroHealth() < hungryHealth)
+            Moves::EatFromQuickbar();
+        return;
+    }
+    // The map panel's play button lets a walk go that stands still.
+    const Ref<GameProgress> progress = GameContent::Context().gameProgress;
+    const Ref<CanvasManager> canvases = CanvasManager::Singleton();
+    if (progress && progress->loop && progress->loop->IsPaused() && (!canvases || !canvases->HasAnyPanelOpen()) &&
+        drive::Targets::Find("MapPlayButton"))
+        progress->TogglePauseWithUI();
+}
+
+void Bot::CloseScreens()
+{
+    const Ref<CanvasManager> canvases = CanvasManager::Singleton();
+    for (int tries = 0; tries < 5 && canvases && canvases->HasAnyPanelOpen(); ++tries) {
+        hand.Key(Key::Escape);
+        frames += 2;
+        Step(12);
+    }
+}
+
+bool Bot::CraftItem(const std::string& itemName)
+{
+    const Ref<BenchCanvas> bench = moves.FindBenchFor(itemName);
+    const bool made = bench && moves.CraftAndClaim(bench, itemName);
+    CloseScreens();
+    return made;
+}
+
+void Bot::SetOut(const std::optional<Goal>& goal)
+{
+    const std::vector<PortalMapEntry> maps = Moves::PortalMaps();
+    if (maps.empty())
+        return;
+    // The map that holds the goal's monster or drops what it wants, else the first that the portal lists. A goal
+    // on a map's boss map takes the boss entry once it is open, and until then the walk to the map's bottom that
+    // opens it.
+    std::set<std::string> targets = Wanted();
+    if (goal)
+        targets.insert(goal->target);
+    const auto serves = [&](const MapConfig& map) {
+        return std::ranges::any_of(
+            targets, [&](const std::string& target) { return map.mapName == target || MapServes(map, target); });
+    };
+    const PortalMapEntry* chosen = &maps.front();
+    PortalEntryType entry = PortalEntryType::FromStart;
+    toBottom = false;
+    for (const PortalMapEntry& map : maps) {
+        if (!map.config)
+            continue;
+        if (serves(*map.config)) {
+            chosen = &map;
+            break;
+        }
+        const std::string bossPath = fmt::format("{}/{}_Boss", PortalCanvas::MapFolder, map.config->mapName);
+        if (Resources::Exists(bossPath))
+            if (const Ref<MapConfig> boss = Resources::Load<MapConfig>(bossPath); boss && serves(*boss)) {
+                chosen = &map;
+                toBottom = !map.bossUnlocked;
+                entry = map.bossUnlocked ? PortalEntryType::Boss : entry;
+                break;
+            }
+    }
+    // A walk that must go deep starts at the deepest entry that is open.
+    const bool deep =
+        toBottom ||
+        (goal && (goal->type == QuestConditionType::KillMonster || goal->type == QuestConditionType::ReachDepth));
+    if (entry != PortalEntryType::Boss && deep)
+        entry = toBottom && chosen->deepLayerUnlocked ? PortalEntryType::FromDeepLayer
+                : chosen->midLayerUnlocked            ? PortalEntryType::FromMidLayer
+                                                      : PortalEntryType::FromStart;
+    if (!geared) {
+        geared = true;
+        if (moves.CraftBetterGear())
+            Note("crafted better gear");
+        CloseScreens();
+    }
+    Moves::EquipBest();
+    // What the last walk brought home goes into the warehouse; food comes along on the quickbar, and what the goal
+    // is to use.
+    int meals = 0;
+    moves.StoreAll([&](const ItemInstance& item) {
+        if (goal && goal->type == QuestConditionType::UseItem && item.data->itemName == goal->target)
+            return true;
+        return item.data->HasTag(ItemTag::食物) && meals++ < packedMeals;
+    });
+    CloseScreens();
+    if (const Ref<Hero> hero = Moves::Hero(); hero && hero->backpack)
+        for (const ItemPtr& item : std::vector(hero->backpack->items))
+            if (item->data && item->data->HasTag(ItemTag::食物))
+                Moves::PutOnQuickbar(item->data->itemName);
+    // A screen that is still opening would go along into the map; the portal waits for it, and it is closed.
+    Step(30);
+    CloseScreens();
+    Note(fmt::format("sets out to {} by {} for {} ({} missing)", chosen->config->mapName, EnumName(entry),
+                     goal ? goal->target : "the lessons", goal ? goal->missing : 0));
+    if (moves.SetOut(*chosen, entry))
+        WaitUntil([] { return Scenes::ActiveName() == "Main"; }, 60);
+}
+
+void Bot::Plan()
+{
+    if (TutorialSystem* tutorial = TutorialSystem::Instance(); tutorial && tutorial->IsInTutorial())
+        return;
+    const Ref<CanvasManager> canvases = CanvasManager::Singleton();
+    if (canvases && canvases->HasAnyPanelOpen()) {
+        CloseScreens();
+        return;
+    }
+    if (const int raised = moves.LevelUp())
+        Note(fmt::format("raised {} levels", raised));
+    const std::optional<Goal> goal = CurrentGoal();
+    // Before the quests begin, the first lessons send the hero out; later every goal that the base cannot meet does.
+    if (!goal || IsExpeditionGoal(goal->type) || (stalled && stalled->questId == goal->questId)) {
+        if (goal && goal->type == QuestConditionType::UseItem && !Moves::PutOnQuickbar(goal->target) &&
+            !CraftItem(goal->target)) {
+            stalled = goal;
+            return SetOut(goal);
+        }
+        stalled.reset();
+        return SetOut(goal);
+    }
+    // TODO(#17): a goal that the base cannot pay for sends the next walk after its missing materials, and a walk
+    // brings home what the warehouse lacks (seen: 建筑台_2 waits for stone that no walk brings home).
+    bool moved = false;
+    switch (goal->type) {
+    case QuestConditionType::BuildStructure: {
+        std::string name;
+        int level = 1;
+        if (QuestSystem::TryParseUpgradeTarget(goal->target, name, level))
+            moved = moves.Upgrade(name, level);
+        else
+            moved = moves.Build(goal->target);
+        break;
+    }
+    case QuestConditionType::CraftItem: moved = CraftItem(goal->target); break;
+    case QuestConditionType::EquipItem:
+        for (const std::shared_ptr<ItemInstance>& item : Moves::OwnedItems())
+            if (item->data && item->data->itemName == goal->target && Moves::Equip(item)) {
+                moved = true;
+                break;
+            }
+        if (!moved)
+            CraftItem(goal->target);
+        moved = true;
+        break;
+    default:
+        // TODO(#17): talking to a character.
+        break;
+    }
+    CloseScreens();
+    Note(fmt::format("{} {} in the base: {}", EnumName(goal->type), goal->target, moved ? "done" : "not yet"));
+    if (!moved)
+        stalled = goal;
+}
+
+bool Bot::Play(double gameMinutes)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const bool finished = PlayFor(gameMinutes * 60);
+    wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return finished;
+}
+
+bool Bot::PlayFor(double until)
+{
+    game.Launch();
+    Step(0);
+    Listen();
+    if (!FirstLaunch()) {
+        errors.push_back("The first launch did not reach the base.");
+        return false;
+    }
+    std::string lastScene;
+    while (game.IsRunning() && GameSeconds() < until) {
+        if (Converse())
+            continue;
+        WatchProgress();
+        const std::string scene = Scenes::ActiveName();
+        if (scene != lastScene) {
+            // Every stay in the map's scene is one expedition, the tutorial's too.
+            if (scene == "Main") {
+                ++expeditions;
+                geared = false;
+            }
+            Note(fmt::format("scene {}", scene));
+            lastScene = scene;
+        }
+        if (scene == "Main") {
+            Explore();
+            Step(12);
+            continue;
+        }
+        if (scene != "Building") {
+            Step(30);
+            continue;
+        }
+        ClaimCompleted();
+        if (QuestSystem* quests = QuestSystem::Instance();
+            quests && quests->GetState(std::string(LastQuest)) == QuestState::Claimed)
+            return errors.empty();
+        Plan();
+        Step(30);
+    }
+    if (verbose && game.IsRunning())
+        for (const std::string& line : drive::Targets::Tree())
+            Note(line);
+    errors.push_back(game.IsRunning()
+                         ? fmt::format("{} was not claimed in {:.0f} s of game time.", LastQuest, GameSeconds())
+                         : fmt::format("The game quit after {:.0f} s of game time.", GameSeconds()));
+    return false;
+}
+
+void Bot::WatchProgress()
+{
+    // Quests claimed, the hero's level, the maps unlocked, and the base's buildings with their levels while it is
+    // there to be counted.
+    std::array<int, 4> now = lastProgress;
+    now[0] = static_cast<int>(marks.size());
+    if (const HeroLevelSystem* levels = HeroLevelSystem::Instance())
+        now[1] = levels->Level;
+    if (const MapUnlockSystem* maps = MapUnlockSystem::Instance())
+        now[2] = maps->NextUnlockOrder();
+    if (const Ref<BuildController> builds = GameContent::Context().buildCtrl) {
+        now[3] = 0;
+        for (const Ref<Build>& building : builds->activeBuilds())
+            now[3] += builds->GetBuildLevel(building->BuildName());
+    }
+    if (now != lastProgress) {
+        lastProgress = now;
+        lastProgressSeconds = GameSeconds();
+    }
+    longestStretch = std::max(longestStretch, GameSeconds() - lastProgressSeconds);
+}
+
+void Bot::Note(const std::string& text) const
+{
+    if (verbose) {
+        const int seconds = static_cast<int>(GameSeconds());
+        fmt::print(stderr, "{}:{:02}:{:02} {}\n", seconds / 3600, seconds / 60 % 60, seconds % 60, text);
+    }
+}
+
+std::string Bot::Table() const
+{
+    std::string table =
+        fmt::format("{:<36} {:>10} {:>5} {:>11} {:>7}\n", "quest", "game time", "level", "expeditions", "defeats");
+    for (const QuestMark& mark : marks) {
+        const int seconds = static_cast<int>(mark.gameSeconds);
+        table += fmt::format("{:<36} {:>4}:{:02}:{:02} {:>5} {:>11} {:>7}\n", mark.questId, seconds / 3600,
+                             seconds / 60 % 60, seconds % 60, mark.level, mark.expeditions, mark.defeats);
+    }
+    table += fmt::format("{} expeditions, {} lost; longest stretch with no new quest, level, map or building {:.0f} "
+                         "min; {:.0f} s of game time in {:.1f} s, {:.0f} times real time\n",
+                         expeditions, defeats, longestStretch / 60, GameSeconds(), wallSeconds,
+                         wallSeconds > 0 ? GameSeconds() / wallSeconds : 0.0);
+    return table;
+}
+
+} // namespace ringpath::bot

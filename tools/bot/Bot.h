@@ -1,0 +1,116 @@
+#pragma once
+
+#include "bot/Moves.h"
+#include "drive/DrivenGame.h"
+#include "drive/Hand.h"
+
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ringpath::game {
+enum class QuestConditionType : std::int32_t;
+}
+
+namespace ringpath::bot {
+
+/// One claimed quest, as the run's table shows it.
+struct QuestMark {
+    std::string questId;
+    double gameSeconds = 0;
+    int level = 1;
+    int expeditions = 0;
+    int defeats = 0;
+};
+
+/// What the first unmet objective of the current quest asks for, and how many are still missing.
+struct Goal {
+    std::string questId;
+    game::QuestConditionType type{};
+    std::string target;
+    int missing = 0;
+};
+
+/// Plays a new game toward the last main quest on the real engine without a window. It acts only through what the
+/// screens offer a player: the first launch, the dialogues and the tutorial's guide by pointer, and afterwards the
+/// operations that the screens' controls call, under the same rules (a quest is claimed only in the base, as its
+/// claim button allows). What to do next it reads from the objectives of the first main quest in progress.
+class Bot {
+public:
+    static constexpr std::string_view LastQuest = "main_29_defeat_final_boss";
+
+    Bot(EngineOptions options, int seed);
+
+    /// Writes what it does, with the game time, to the standard error.
+    bool verbose = false;
+
+    /// Plays for at most `gameMinutes` of game time; true when the last quest was claimed and no error was logged.
+    bool Play(double gameMinutes);
+    const std::vector<QuestMark>& Marks() const { return marks; }
+    const std::vector<std::string>& Errors() const { return errors; }
+    /// The table of claimed quests, a line each, and the run's speed.
+    std::string Table() const;
+    /// The objective that the bot works toward now, or none when no quest is in progress.
+    static std::optional<Goal> CurrentGoal();
+
+private:
+    bool PlayFor(double gameSeconds);
+    /// Steps until a visible target matches the word, for at most `seconds` of game time.
+    bool WaitFor(const std::string& word, double seconds);
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+    bool TapOn(const std::string& word);
+    bool FirstLaunch();
+    void Listen();
+    /// Reads on through a dialogue and follows the tutorial's guide; says whether either was on the screen.
+    bool Converse();
+    /// Claims every completed quest, as the quest screen's claim button does; says whether any was claimed.
+    bool ClaimCompleted();
+    /// One look at the expedition's screens, and the move that the first open one asks for.
+    void Explore();
+    /// The items that the current goal still needs: what it collects, or what its building or recipe costs and the
+    /// base lacks.
+    static std::set<std::string> Wanted();
+    /// The centre of the loot's cell to take next, or none when nothing more should come along.
+    std::optional<Vector2> PickLoot() const;
+    /// Whether the expedition should go on past the evacuation point.
+    bool ShouldGoDeeper() const;
+    /// In the base: the move toward the current goal.
+    void Plan();
+    bool CraftItem(const std::string& itemName);
+    void SetOut(const std::optional<Goal>& goal);
+    void CloseScreens();
+    /// Marks the game time of each new quest, level, map or building, and keeps the longest stretch without one.
+    void WatchProgress();
+    void Note(const std::string& text) const;
+    void Step(int frames);
+    /// The driven game steps a sixtieth of a second a frame.
+    double GameSeconds() const { return static_cast<double>(frames) / 60; }
+
+    drive::DrivenGame game;
+    drive::Hand hand;
+    Moves moves;
+    std::vector<QuestMark> marks;
+    std::vector<std::string> errors;
+    long long frames = 0;
+    double wallSeconds = 0;
+    int expeditions = 0;
+    int defeats = 0;
+    bool inBattle = false;
+    /// Double taps on the loot that is open now.
+    int lootTaps = 0;
+    std::array<int, 4> lastProgress{};
+    double lastProgressSeconds = 0;
+    double longestStretch = 0;
+    /// The walk goes to the map's bottom, which opens its boss map.
+    bool toBottom = false;
+    /// The benches were asked for better gear since the last walk.
+    bool geared = false;
+    /// What the loot should bring, worked out once a look while no loot is open.
+    std::set<std::string> wanted;
+    /// Goals that the base could not move toward this time: the next expedition goes out for their materials.
+    std::optional<Goal> stalled;
+};
+
+} // namespace ringpath::bot

@@ -1,0 +1,401 @@
+#include "bot/Moves.h"
+
+#include "game/base/Build.h"
+#include "game/base/BuildController.h"
+#include "game/base/BuildingCard.h"
+#include "game/base/crafting/CraftingManager.h"
+#include "game/base/crafting/CraftingQueue.h"
+#include "game/base/screens/bench/BenchCanvas.h"
+#include "game/base/screens/bench/BenchPanel.h"
+#include "game/base/screens/bench/CraftQueueSlot.h"
+#include "game/base/screens/build/BuildBenchCanvas.h"
+#include "game/base/screens/build/BuildBenchUnit.h"
+#include "game/base/screens/build/BuildUpgradeCanvas.h"
+#include "game/base/screens/build/BuildUpgradeUnit.h"
+#include "game/base/screens/build/WarehouseCanvas.h"
+#include "game/config/ItemData.h"
+#include "game/exploration/screens/PortalCanvas.h"
+#include "game/exploration/screens/PortalPanel.h"
+#include "game/hero/Hero.h"
+#include "game/hero/HeroLevelSystem.h"
+#include "game/hero/LevelUpOption.h"
+#include "game/hero/screens/HeroInfoCanvas.h"
+#include "game/hub/GameContent.h"
+#include "game/items/HeroInventory.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemInstance.h"
+#include "game/items/Quickbar.h"
+#include "game/items/screens/EquipmentChange.h"
+#include "game/items/screens/HeroBackInventoryUI.h"
+#include "game/items/screens/ItemSlotActions.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
+namespace ringpath::bot {
+
+using namespace game;
+
+namespace {
+
+/// How long a screen may take to open.
+constexpr double openSeconds = 5;
+
+template <class Screen>
+Ref<Screen> OpenScreen()
+{
+    const Ref<Screen> screen = BaseCanvas::Loaded<Screen>();
+    return screen && screen->IsOpen() ? screen : nullptr;
+}
+
+/// Game seconds that a bench may take for one product.
+constexpr double craftSeconds = 180;
+
+} // namespace
+
+int Moves::Worth(const ItemInstance& item)
+{
+    return ItemSlotActions::SellPriceAt(&item, 1);
+}
+
+Ref<Hero> Moves::Hero()
+{
+    return game::Hero::SceneHero();
+}
+
+std::shared_ptr<Inventory> Moves::Warehouse()
+{
+    const Ref<BuildController> builds = GameContent::Context().buildCtrl;
+    return builds ? builds->GetWarehouseStorage() : nullptr;
+}
+
+std::vector<std::shared_ptr<ItemInstance>> Moves::OwnedItems()
+{
+    std::vector<std::shared_ptr<ItemInstance>> items;
+    if (const Ref<game::Hero> hero = Hero(); hero && hero->backpack)
+        items = hero->backpack->items;
+    if (const std::shared_ptr<Inventory> warehouse = Warehouse())
+        items.insert(items.end(), warehouse->items.begin(), warehouse->items.end());
+    return items;
+}
+
+int Moves::CountOwned(const std::string& itemName)
+{
+    int count = 0;
+    for (const std::shared_ptr<ItemInstance>& item : OwnedItems())
+        if (item->data && item->data->itemName == itemName)
+            count += item->quantity;
+    return count;
+}
+
+bool Moves::TapBuilding(const std::string& buildName)
+{
+    for (const Ref<BuildingCard>& card : ActiveComponents<BuildingCard>())
+        if (card->building && card->building->BuildName() == buildName) {
+            card->Click();
+            return true;
+        }
+    return false;
+}
+
+bool Moves::Build(const std::string& buildName)
+{
+    const auto stands = [&] {
+        const Ref<BuildController> builds = GameContent::Context().buildCtrl;
+        return builds && builds->GetBuildLevel(buildName) > 0;
+    };
+    if (!TapBuilding(BuildBenchCanvas::BenchName) ||
+        !waitUntil([] { return static_cast<bool>(OpenScreen<BuildBenchCanvas>()); }, openSeconds))
+        return false;
+    for (const Ref<BuildBenchUnit>& unit : ActiveComponents<BuildBenchUnit>())
+        if (unit->Entry().buildName == buildName) {
+            unit->OnBuildClick();
+            break;
+        }
+    return waitUntil(stands, 1);
+}
+
+bool Moves::Upgrade(const std::string& buildName, int level)
+{
+    const Ref<BuildController> builds = GameContent::Context().buildCtrl;
+    if (!builds || builds->GetBuildLevel(buildName) == 0)
+        return false;
+    BuildUpgradeCanvas::OpenFor(Hero(), buildName, {});
+    if (!waitUntil([] { return static_cast<bool>(OpenScreen<BuildUpgradeCanvas>()); }, openSeconds))
+        return false;
+    const Ref<BuildUpgradeCanvas> screen = OpenScreen<BuildUpgradeCanvas>();
+    for (const Ref<BuildUpgradeUnit>& unit : ActiveComponents<BuildUpgradeUnit>())
+        if (unit->BoundEntry().buildName == buildName) {
+            screen->OnUpgradeClick(unit->BoundEntry());
+            break;
+        }
+    return waitUntil([&] { return builds && builds->GetBuildLevel(buildName) >= level; }, 1);
+}
+
+bool Moves::StoreAll(const std::function<bool(const ItemInstance&)>& keep)
+{
+    if (!TapBuilding(WarehouseCanvas::WarehouseName) ||
+        !waitUntil([] { return static_cast<bool>(OpenScreen<WarehouseCanvas>()); }, openSeconds))
+        return false;
+    const std::vector<Ref<HeroBackInventoryUI>> backpacks = ActiveComponents<HeroBackInventoryUI>();
+    const Ref<game::Hero> hero = Hero();
+    const std::shared_ptr<Inventory> warehouse = Warehouse();
+    if (backpacks.empty() || !hero || !warehouse)
+        return false;
+    backpacks.front()->OnStoreAllClick();
+    for (const ItemPtr& item : std::vector(warehouse->items))
+        if (keep(*item))
+            warehouse->TransferItemTo(item, hero->backpack);
+    return true;
+}
+
+Ref<BenchCanvas> Moves::OpenBench()
+{
+    for (const Ref<BenchCanvas>& bench : ActiveComponents<BenchCanvas>())
+        if (bench->IsOpen())
+            return bench;
+    return nullptr;
+}
+
+Ref<BenchCanvas> Moves::VisitBenches(const std::function<bool(const Ref<BenchCanvas>&)>& stop)
+{
+    const Ref<BuildController> builds = GameContent::Context().buildCtrl;
+    if (!builds)
+        return nullptr;
+    std::vector<std::string> names;
+    for (const Ref<game::Build>& building : builds->activeBuilds())
+        if (CraftingManager::StationOfBuild(building->BuildName()))
+            names.push_back(building->BuildName());
+    for (const std::string& name : names) {
+        if (!TapBuilding(name) || !waitUntil([] { return static_cast<bool>(OpenBench()); }, 2))
+            continue;
+        const Ref<BenchCanvas> bench = OpenBench();
+        if (stop(bench))
+            return bench;
+        closeScreens();
+    }
+    return nullptr;
+}
+
+Ref<BenchCanvas> Moves::FindBenchFor(const std::string& recipeId)
+{
+    return VisitBenches([&](const Ref<BenchCanvas>& bench) {
+        return std::ranges::any_of(bench->Panel()->Entries(),
+                                   [&](const BenchEntry& entry) { return entry.ID() == recipeId; });
+    });
+}
+
+bool Moves::CraftAndClaim(const Ref<BenchCanvas>& bench, const std::string& recipeId)
+{
+    const int before = CountOwned(recipeId);
+    if (!Craft(bench, recipeId))
+        return false;
+    // The product waits in the bench's queue until it is claimed there.
+    return waitUntil(
+        [&] {
+            ClaimCrafted(bench);
+            return CountOwned(recipeId) > before;
+        },
+        craftSeconds);
+}
+
+bool Moves::Craft(const Ref<BenchCanvas>& bench, const std::string& recipeId)
+{
+    CraftingManager* manager = CraftingManager::Instance();
+    if (!bench || !bench->Panel() || !manager)
+        return false;
+    BenchPanel& panel = *bench->Panel();
+    const CraftingQueue* queue = manager->GetQueue(bench->Settings().station);
+    const auto tasks = [&] { return queue ? queue->TaskCount() + queue->CompletedCount() : 0; };
+    for (const BenchEntry& entry : panel.Entries()) {
+        if (entry.ID() != recipeId || !entry.unlocked || !entry.canAfford)
+            continue;
+        // A bench that burns is fed from the fuel list first, a stack at a time, while it holds too little.
+        if (bench->Settings().burnsFuel && queue)
+            for (int fed = 0; fed < 3 && queue->FuelRemaining() < entry.fuelRequired; ++fed) {
+                std::vector<std::shared_ptr<ItemInstance>> fuels;
+                BenchPanel::CollectFuelItems(panel.Backpack().get(), fuels);
+                BenchPanel::CollectFuelItems(panel.Warehouse().get(), fuels);
+                if (fuels.empty())
+                    break;
+                panel.OnFuelSelected(fuels.front());
+            }
+        const int before = tasks();
+        bench->OnRequestCraft(entry);
+        return tasks() > before;
+    }
+    return false;
+}
+
+void Moves::ClaimCrafted(const Ref<BenchCanvas>& bench)
+{
+    if (!bench || !bench->Panel())
+        return;
+    for (const Ref<CraftQueueSlot>& slot : bench->GetNode()->GetAllInChildren<CraftQueueSlot>()) {
+        bench->Panel()->OnClaimCompleted(slot);
+        return;
+    }
+}
+
+bool Moves::CraftBetterGear()
+{
+    const Ref<game::Hero> hero = Hero();
+    if (!hero || !hero->equipment)
+        return false;
+    // The best that each slot has now, worn or owned.
+    std::map<HeroSlotType, int> best;
+    const auto note = [&](const ItemInstance& item, HeroSlotType slot) {
+        best[slot] = std::max(best[slot], Worth(item));
+    };
+    for (const auto& [slot, item] : hero->equipment->GetAllEquippedItems())
+        if (item)
+            note(*item, slot);
+    for (const ItemPtr& item : OwnedItems())
+        if (HeroSlotType slot{}; item->IsEquipment() && hero->equipment->CanEquip(*item, slot))
+            note(*item, slot);
+    return static_cast<bool>(VisitBenches([&](const Ref<BenchCanvas>& bench) {
+        std::optional<BenchEntry> chosen;
+        int gain = 0;
+        for (const BenchEntry& entry : bench->Panel()->Entries()) {
+            const ItemPtr product = entry.canAfford ? bench->CreateResultItem(entry) : nullptr;
+            HeroSlotType slot{};
+            if (!product || !product->IsEquipment() || !hero->equipment->CanEquip(*product, slot))
+                continue;
+            if (const int more = Worth(*product) - best[slot]; more > gain) {
+                gain = more;
+                chosen = entry;
+            }
+        }
+        return chosen && CraftAndClaim(bench, chosen->ID());
+    }));
+}
+
+bool Moves::Equip(const std::shared_ptr<ItemInstance>& item)
+{
+    const Ref<game::Hero> hero = Hero();
+    if (!hero || !hero->backpack || !hero->equipment)
+        return false;
+    const EquipmentChange::Outcome outcome =
+        EquipmentChange::EquipFromBackpack(*hero->backpack, *hero->equipment, item);
+    using enum EquipmentChange::Result;
+    return outcome.result == Equipped || outcome.result == Swapped || outcome.result == RunesShifted;
+}
+
+bool Moves::EquipBest()
+{
+    const Ref<game::Hero> hero = Hero();
+    if (!hero || !hero->backpack || !hero->equipment)
+        return false;
+    // The best stack in the backpack for each slot that would take it, against what the slot wears now.
+    std::map<HeroSlotType, std::shared_ptr<ItemInstance>> best;
+    for (const std::shared_ptr<ItemInstance>& item : hero->backpack->items) {
+        HeroSlotType slot{};
+        if (!item->IsEquipment() || !hero->equipment->CanEquip(*item, slot))
+            continue;
+        std::shared_ptr<ItemInstance>& chosen = best[slot];
+        if (!chosen || Worth(*item) > Worth(*chosen))
+            chosen = item;
+    }
+    bool changed = false;
+    for (const auto& [slot, item] : best) {
+        const std::shared_ptr<ItemInstance> worn = hero->equipment->GetEquippedItem(slot);
+        if (!worn || Worth(*item) > Worth(*worn))
+            changed = Equip(item) || changed;
+    }
+    return changed;
+}
+
+bool Moves::PutOnQuickbar(const std::string& itemName)
+{
+    const Ref<game::Hero> hero = Hero();
+    if (!hero || !hero->backpack || !hero->quickbar)
+        return false;
+    for (int slot = 0; slot < Quickbar::SLOT_COUNT; ++slot)
+        if (const ItemPtr held = hero->quickbar->GetSlot(slot); held && held->data && held->data->itemName == itemName)
+            return true;
+    for (const ItemPtr& item : hero->backpack->items)
+        if (item->data && item->data->itemName == itemName) {
+            ItemSlotActions::TryAddToQuickbar(item);
+            return true;
+        }
+    return false;
+}
+
+bool Moves::UseFromQuickbar(const std::string& itemName)
+{
+    const Ref<game::Hero> hero = Hero();
+    if (!hero || !hero->quickbar)
+        return false;
+    for (int slot = 0; slot < Quickbar::SLOT_COUNT; ++slot)
+        if (const ItemPtr held = hero->quickbar->GetSlot(slot); held && held->data && held->data->itemName == itemName)
+            return hero->quickbar->UseSlot(slot);
+    return false;
+}
+
+int Moves::LevelUp()
+{
+    HeroLevelSystem* levels = HeroLevelSystem::Instance();
+    if (!levels || (!levels->CanLevelUp() && !levels->IsPickPending()))
+        return 0;
+    HeroInfoCanvas::Show();
+    if (!waitUntil([] { return static_cast<bool>(OpenScreen<HeroInfoCanvas>()); }, openSeconds))
+        return 0;
+    const Ref<HeroInfoCanvas> screen = OpenScreen<HeroInfoCanvas>();
+    // The offer of the highest quality; among equals, attack, then health, then defence, then speed.
+    const auto rank = [](const LevelUpOption& option) {
+        using enum LevelUpOptionType;
+        constexpr std::array preferred{Attack, MaxHealth, Defense, AttackSpeed};
+        const auto place = std::ranges::find(preferred, option.type);
+        return option.GetMultiplier() * 10 - static_cast<int>(place - preferred.begin());
+    };
+    int raised = 0;
+    for (int tries = 0; tries < 20 && (levels->CanLevelUp() || levels->IsPickPending()); ++tries) {
+        const int before = levels->Level;
+        if (!levels->IsPickPending())
+            screen->OnLevelUpClick();
+        const std::vector<LevelUpOption>& options = screen->CurrentOptions();
+        if (options.empty())
+            break;
+        const auto best = std::ranges::max_element(options, {}, rank);
+        screen->OnOptionClicked(static_cast<int>(best - options.begin()));
+        screen->OnConfirmClick();
+        if (levels->IsPickPending() && levels->Level == before)
+            break;
+        raised += levels->Level - before;
+    }
+    screen->Close(false);
+    return raised;
+}
+
+bool Moves::EatFromQuickbar()
+{
+    const Ref<game::Hero> hero = Hero();
+    if (!hero || !hero->quickbar)
+        return false;
+    for (int slot = 0; slot < Quickbar::SLOT_COUNT; ++slot)
+        if (const ItemPtr held = hero->quickbar->GetSlot(slot); held && held->data && held->data->HasTag(ItemTag::食物))
+            return hero->quickbar->UseSlot(slot);
+    return false;
+}
+
+std::vector<PortalMapEntry> Moves::PortalMaps()
+{
+    return PortalCanvas::BuildMapList();
+}
+
+bool Moves::SetOut(const PortalMapEntry& map, PortalEntryType entry)
+{
+    PortalCanvas::OpenPortal();
+    if (!waitUntil([] { return static_cast<bool>(OpenScreen<PortalCanvas>()); }, openSeconds))
+        return false;
+    const Ref<PortalCanvas> portal = OpenScreen<PortalCanvas>();
+    // The entry's button, then the one that goes, which hands the chosen entry to the portal.
+    portal->portalPanel->OnEntrySelected(map);
+    portal->portalPanel->SelectEntryType(entry);
+    portal->OnRequestTeleport(map, entry);
+    return !portal->IsOpen();
+}
+
+} // namespace ringpath::bot
