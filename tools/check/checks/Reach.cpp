@@ -45,9 +45,8 @@ std::vector<Way> Ways()
     const auto load = [](std::string_view table) {
         return Resources::LoadText(std::string(table) + ".csv").value_or("");
     };
-    for (const auto& [id, quest] :
-         QuestSystem::ParseTables(load(QuestSystem::QuestTable), load(QuestSystem::ObjectiveTable),
-                                  load(QuestSystem::RewardTable)))
+    for (const auto& [id, quest] : QuestSystem::ParseTables(
+             load(QuestSystem::QuestTable), load(QuestSystem::ObjectiveTable), load(QuestSystem::RewardTable)))
         for (const QuestReward& reward : quest.rewards)
             if (reward.type == QuestRewardType::Item)
                 ways.push_back({"quest " + id, {}, reward.itemId});
