@@ -12,9 +12,8 @@ namespace {
 
 using namespace game;
 
-/// One way to make something: what it takes, and what it gives.
+/// One way to have an item: what it takes, and what it gives.
 struct Way {
-    std::string source;
     std::vector<std::string> takes;
     std::string gives;
 };
@@ -28,12 +27,12 @@ std::vector<Way> Ways()
 {
     std::vector<Way> ways;
     for (const auto& [id, drop] : DataManager::ItemDropConfigData())
-        ways.push_back({"drop on " + drop->mapName, {}, drop->name_key});
+        ways.push_back({{}, drop->name_key});
     for (const auto& [id, drop] : DataManager::WeaponDropConfigData())
-        ways.push_back({"drop on " + drop->mapName, {}, drop->name_key});
+        ways.push_back({{}, drop->name_key});
     const auto addRecipes = [&ways](const auto& table) {
         for (const auto& [id, recipe] : table) {
-            Way way{"recipe " + id, {}, recipe->name_key};
+            Way way{{}, recipe->name_key};
             for (const RecipeIngredient& part : RecipeIngredient::ParseList(recipe->materialsRaw))
                 if (!part.ItemName.starts_with('{'))
                     way.takes.push_back(part.ItemName);
@@ -42,14 +41,12 @@ std::vector<Way> Ways()
     };
     addRecipes(DataManager::CraftFormulaConfigData());
     addRecipes(DataManager::WeaponFormulaConfigData());
-    const auto load = [](std::string_view table) {
-        return Resources::LoadText(std::string(table) + ".csv").value_or("");
-    };
+    const auto load = [](std::string_view table) { return Resources::LoadText(table).value_or(""); };
     for (const auto& [id, quest] : QuestSystem::ParseTables(
              load(QuestSystem::QuestTable), load(QuestSystem::ObjectiveTable), load(QuestSystem::RewardTable)))
         for (const QuestReward& reward : quest.rewards)
             if (reward.type == QuestRewardType::Item)
-                ways.push_back({"quest " + id, {}, reward.itemId});
+                ways.push_back({{}, reward.itemId});
     return ways;
 }
 
