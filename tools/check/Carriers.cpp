@@ -22,8 +22,8 @@ std::vector<Carrier> Carriers()
         if (row && !row->modifiers.empty()) {
             const auto quality = static_cast<BlueprintQuality>(row->defaultQuality);
             // The hero hands the effects the string with its quality resolved.
-            carriers.push_back(
-                {CharacterDataEx::ApplyQualityToModifiers(row->modifiers, quality, quality), Carrier::Source::Item, name});
+            carriers.push_back({CharacterDataEx::ApplyQualityToModifiers(row->modifiers, quality, quality),
+                                Carrier::Source::Item, name});
             carriers.push_back({row->modifiers, Carrier::Source::Item, name});
         }
     for (const MythicEffectConfig& effect : MythicEffectManager::AllEffects())

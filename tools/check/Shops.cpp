@@ -8,10 +8,12 @@
 #include "game/exploration/InfiniteMapSystem.h"
 #include "game/exploration/blocks/MysteriousMerchant.h"
 #include "game/exploration/screens/MysteriousMerchantCanvas.h"
+#include "game/exploration/screens/ShopItemInfo.h"
 #include "game/items/ItemInstance.h"
 #include "game/items/screens/ItemSlotActions.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ringpath::check {
 
@@ -22,14 +24,19 @@ using namespace game;
 using Vending = VendingMachineCanvas;
 using Merchant = MysteriousMerchantCanvas;
 
-/// The best quality that a shop draws for a piece whose least is `least`, `steps` past what the top equipment bench
-/// can make, and never past the sixth.
-BlueprintQuality BestDrawn(const std::string& item, int steps)
+BlueprintQuality Configured(const std::string& item)
 {
     const ItemConfig* row = DataManager::Find(DataManager::ItemConfigData(), item);
-    const int least = row ? row->defaultQuality : 0;
-    const int top = static_cast<int>(BlueprintQualityHelper::GetMaxCraftableQuality(BuildUpgradeSystem::GetMaxLevel("装备台")));
-    return static_cast<BlueprintQuality>(std::max(least, std::min(top + steps, 6)));
+    return static_cast<BlueprintQuality>(row ? row->defaultQuality : 0);
+}
+
+/// The best quality that a shop draws for a piece, `steps` past what the top equipment bench can make, never past
+/// the sixth, and never below the piece's own.
+BlueprintQuality BestDrawn(const std::string& item, int steps)
+{
+    const int top =
+        static_cast<int>(BlueprintQualityHelper::GetMaxCraftableQuality(BuildUpgradeSystem::GetMaxLevel("装备台")));
+    return std::max(Configured(item), static_cast<BlueprintQuality>(std::min(top + steps, 6)));
 }
 
 std::string MapOf(const DropConfig& row)
@@ -40,17 +47,20 @@ std::string MapOf(const DropConfig& row)
 struct OfferList {
     std::vector<Offer> offers;
 
-    void Add(std::string shop, const std::string& item, int (*priceOf)(const ItemData&), BlueprintQuality best = {},
-             std::string map = {})
+    /// A piece drawn at a quality of its own, `steps` past the top bench's, or else an item at its usual quality.
+    void Add(std::string shop, const std::string& item, int (*priceOf)(const ItemData&), std::string map = {},
+             std::optional<int> steps = {})
     {
         if (const Ref<ItemData> data = PrefabManager::GetItemData(item))
-            offers.push_back({std::move(shop), item, priceOf(*data), best, std::move(map)});
+            Add(std::move(shop), item, priceOf(*data), steps, std::move(map));
     }
 
-    void Add(std::string shop, const std::string& item, int price, BlueprintQuality best = {})
+    void Add(std::string shop, const std::string& item, int price, std::optional<int> steps = {}, std::string map = {})
     {
-        if (PrefabManager::GetItemData(item))
-            offers.push_back({std::move(shop), item, price, best, {}});
+        if (!PrefabManager::GetItemData(item))
+            return;
+        const BlueprintQuality least = steps ? Configured(item) : BlueprintQuality::Normal;
+        offers.push_back({std::move(shop), item, price, least, steps ? BestDrawn(item, *steps) : least, std::move(map)});
     }
 };
 
@@ -70,22 +80,26 @@ std::vector<Offer> Offers()
 
     for (const auto& [id, row] : DataManager::ItemDropConfigData()) {
         if (!row->isDrawings && !Text::Contains(row->desc, "宝石"))
-            list.Add(VendingMachine, id, &Vending::MaterialPrice, {}, MapOf(*row));
-        list.Add(AnyMerchant, id, row->isDrawings ? &Merchant::BlueprintPrice : &Merchant::GoodsPrice, {},
-                 MapOf(*row));
+            list.Add(VendingMachine, id, &Vending::MaterialPrice, MapOf(*row));
+        list.Add(AnyMerchant, id, row->isDrawings ? &Merchant::BlueprintPrice : &Merchant::GoodsPrice, MapOf(*row));
     }
     for (const auto& [id, row] : DataManager::WeaponDropConfigData())
         if (!row->isDrawings) {
-            list.Add(VendingMachine, id, &Vending::WeaponPrice, BestDrawn(id, 1), MapOf(*row));
-            list.Add(AnyMerchant, id, &Merchant::WeaponPrice, BestDrawn(id, 2), MapOf(*row));
+            list.Add(VendingMachine, id, &Vending::WeaponPrice, MapOf(*row), 1);
+            list.Add(AnyMerchant, id, &Merchant::WeaponPrice, MapOf(*row), 2);
         }
 
     for (const auto& [name, block] : PrefabManager::blockPrefabs())
         if (const Ref<MysteriousMerchant> merchant = block->Get<MysteriousMerchant>())
             for (const auto& [item, price, least, most] : merchant->GetExclusiveItems())
                 list.Add(name, item, Merchant::ExclusivePrice(price),
-                         Text::Contains(item, "图纸") ? BlueprintQuality::Normal : BestDrawn(item, 2));
+                         Text::Contains(item, "图纸") ? std::nullopt : std::optional(2));
     return list.offers;
+}
+
+int Offer::UnitPrice(BlueprintQuality quality) const
+{
+    return ShopItemInfo{PrefabManager::GetItemData(item), price, 1, 1, quality, true}.UnitPrice();
 }
 
 int BestSellPrice(const std::string& item, BlueprintQuality quality)

@@ -7,16 +7,19 @@
 
 namespace ringpath::check {
 
-/// What a shop can offer, at the price that it asks, and the best quality at which it can.
+/// What a shop can offer, at the price that it lists, and the least and best quality at which it can.
 struct Offer {
     /// "售货机" for the base's vending machine, "神秘商人" for the goods of every wandering merchant, or a merchant's
     /// block template for its own goods.
     std::string shop;
     std::string item;
     int price = 0;
-    game::BlueprintQuality best = game::BlueprintQuality::Normal;
+    game::BlueprintQuality least = game::BlueprintQuality::Normal, best = game::BlueprintQuality::Normal;
     /// A drop-table row is offered once its map is unlocked; empty for goods that any stock may hold.
     std::string map;
+
+    /// What one costs at a quality: the shop raises the listed price with it.
+    int UnitPrice(game::BlueprintQuality quality) const;
 };
 
 inline constexpr const char* VendingMachine = "售货机";

@@ -18,7 +18,7 @@ std::map<std::string, const Offer*> Cheapest(const std::vector<Offer>& offers)
 {
     std::map<std::string, const Offer*> cheapest;
     for (const Offer& offer : offers)
-        if (auto& best = cheapest[offer.item]; !best || offer.price < best->price)
+        if (auto& best = cheapest[offer.item]; !best || offer.UnitPrice(offer.least) < best->UnitPrice(best->least))
             best = &offer;
     return cheapest;
 }
@@ -39,9 +39,11 @@ void CheckRecipes(std::string_view table, const Rows& rows, const std::map<std::
                 allBought = false;
                 break;
             }
-            cost += part.Amount * offer->second->price;
-            bought += fmt::format("{}{} {} at {} from {}", bought.empty() ? "" : ", ", part.Amount, part.ItemName,
-                                  offer->second->price, offer->second->shop);
+            const Offer& from = *offer->second;
+            const int unit = from.UnitPrice(from.least);
+            cost += part.Amount * unit;
+            bought += fmt::format("{}{} {} at {} from {}", bought.empty() ? "" : ", ", part.Amount, part.ItemName, unit,
+                                  from.shop);
         }
         if (!allBought || bought.empty() || !PrefabManager::GetItemData(recipe->name_key))
             continue;
@@ -54,18 +56,23 @@ void CheckRecipes(std::string_view table, const Rows& rows, const std::map<std::
 
 } // namespace
 
-/// No shop sells an item for less than a shop pays for it, at the best quality at which it sells it, nor the
-/// materials of a recipe for less than what it makes: either would make money without end.
+/// No shop sells an item for less than a shop pays for it, at any quality at which it sells it, nor the materials of
+/// a recipe for less than what it makes: either would make money without end.
 RINGPATH_CHECK(NothingSellsAtAProfit)
 {
     DataManager::Init();
     PrefabManager::LoadPrefabs();
     const std::vector<Offer> offers = Offers();
     for (const Offer& offer : offers)
-        if (const int proceeds = BestSellPrice(offer.item, offer.best); proceeds > offer.price)
-            GrowingFault(fmt::format("shop {} sells {} ({}) for {} and buys it back for {}: a profit without end",
-                                     offer.shop, offer.item, BlueprintQualityHelper::GetQualityName(offer.best),
-                                     offer.price, proceeds));
+        for (auto quality = static_cast<int>(offer.least); quality <= static_cast<int>(offer.best); ++quality) {
+            const auto at = static_cast<BlueprintQuality>(quality);
+            if (const int proceeds = BestSellPrice(offer.item, at); proceeds > offer.UnitPrice(at)) {
+                GrowingFault(fmt::format("shop {} sells {} ({}) for {} and buys it back for {}: a profit without end",
+                                         offer.shop, offer.item, BlueprintQualityHelper::GetQualityName(at),
+                                         offer.UnitPrice(at), proceeds));
+                break;
+            }
+        }
     const auto cheapest = Cheapest(offers);
     CheckRecipes("configData/CraftFormulaConfig", DataManager::CraftFormulaConfigData(), cheapest);
     CheckRecipes("configData/WeaponFormulaConfig", DataManager::WeaponFormulaConfigData(), cheapest);

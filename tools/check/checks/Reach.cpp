@@ -210,7 +210,7 @@ void AddSpawns(Graph& graph, const MapConfig& map)
 /// Maps open from the first one: an ordinary map leads to its boss map, a map to those that clearing it or its boss
 /// opens, a sub-map entry to its sub-map; the three towers open the village chief's room and that the tower of
 /// dimensions. Monsters, gathering and boxes give their loot, and the box tables' rows drop on every map of their
-/// name.
+/// name that has their floors.
 void AddMaps(Graph& graph, const std::vector<Ref<MapConfig>>& maps)
 {
     const auto find = [&maps](std::string_view name) -> const MapConfig* {
@@ -256,7 +256,8 @@ void AddMaps(Graph& graph, const std::vector<Ref<MapConfig>>& maps)
     const auto addRows = [&](const auto& table) {
         for (const auto& [id, row] : table)
             for (const Ref<MapConfig>& map : maps)
-                if (Text::Split(map->mapName, "_").front() == row->mapName)
+                if (Text::Split(map->mapName, "_").front() == row->mapName && row->endLevel >= 1 &&
+                    (map->isInfiniteMap || row->startLevel <= map->maxDepth))
                     graph.Add(Item(row->name_key), {Map(map->mapName)});
     };
     addRows(DataManager::ItemDropConfigData());
@@ -434,8 +435,8 @@ std::set<std::string> AskedFor(const OrderedMap<std::string, QuestRuntime>& ques
     recipes(DataManager::CraftFormulaConfigData());
     recipes(DataManager::WeaponFormulaConfigData());
     for (const auto& [id, row] : DataManager::WeaponFormulaConfigData())
-        for (const std::string* extra : {&row->quality_2, &row->quality_3, &row->quality_4, &row->quality_5,
-                                         &row->quality_6})
+        for (const std::string* extra :
+             {&row->quality_2, &row->quality_3, &row->quality_4, &row->quality_5, &row->quality_6})
             take(Materials(*extra));
     for (const auto& [id, row] : DataManager::BuildFormulaConfigData()) {
         take(Materials(row->costRaw));

@@ -106,7 +106,8 @@ void MysteriousMerchantCanvas::InitShopItems()
                                     InfiniteMapSystem::ElementStoneNames.end());
     ShuffleList(stones);
     for (int i = 0; i < 2; ++i)
-        AddShopItem(stones[static_cast<std::size_t>(i)], ElementStonePrice, 3, 6, BlueprintQuality::Normal, false, true);
+        AddShopItem(stones[static_cast<std::size_t>(i)], ElementStonePrice, 3, 6, BlueprintQuality::Normal, false,
+                    true);
 
     const MapUnlockSystem* unlocks = MapUnlockSystem::Instance();
     const std::vector<std::string> unlockedMaps = unlocks ? unlocks->GetUnlockedMaps() : std::vector<std::string>{};
@@ -201,8 +202,8 @@ void MysteriousMerchantCanvas::AddExclusiveItems()
     for (int i = 0; i < count; ++i) {
         const auto& [name, price, minStock, maxStock] = others[static_cast<std::size_t>(i)];
         if (PrefabManager::GetItemData(name))
-            AddShopItem(name, ExclusivePrice(price), minStock, maxStock,
-                        GetMerchantQuality(ConfiguredQuality(name)), true, false);
+            AddShopItem(name, ExclusivePrice(price), minStock, maxStock, GetMerchantQuality(ConfiguredQuality(name)),
+                        true, false);
     }
 
     if (blueprints.empty() || Rng::Value() >= 0.5f)
@@ -210,8 +211,7 @@ void MysteriousMerchantCanvas::AddExclusiveItems()
     ShuffleList(blueprints);
     const auto& [name, price, minStock, maxStock] = blueprints.front();
     if (PrefabManager::GetItemData(name))
-        AddShopItem(name, ExclusivePrice(price), minStock, maxStock, BlueprintQuality::Normal, false,
-                    false);
+        AddShopItem(name, ExclusivePrice(price), minStock, maxStock, BlueprintQuality::Normal, false, false);
 }
 
 void MysteriousMerchantCanvas::TryAddRareQualityItem()
@@ -227,8 +227,8 @@ void MysteriousMerchantCanvas::TryAddRareQualityItem()
         return;
     const std::shared_ptr<ItemInstance>& item = temp.items.front();
     const ItemData& data = *item->data;
-    _shopItems->push_back({item->data, RareQualityPrice(data), 1, 1,
-                           item->quality, data.maxDurability > 0 && item->currentDurability >= data.maxDurability});
+    _shopItems->push_back({item->data, RareQualityPrice(data), 1, 1, item->quality,
+                           data.maxDurability > 0 && item->currentDurability >= data.maxDurability});
     Log::Info("[MysteriousMerchant] 稀有掉落添加到商店: {} {}", BlueprintQualityHelper::GetQualityName(item->quality),
               data.itemName);
 }

@@ -22,7 +22,8 @@ public:
     /// Of what the merchant pays for what it buys back.
     static constexpr float SaleShare = 0.6f;
     /// The supplies that it may carry, each at its price.
-    static constexpr std::array<std::pair<const char*, int>, 3> Supplies{{{"绷带", 30}, {"草药", 25}, {"魔力草药", 80}}};
+    static constexpr std::array<std::pair<const char*, int>, 3> Supplies{
+        {{"绷带", 30}, {"草药", 25}, {"魔力草药", 80}}};
     /// Two of the five element stones are in every stock, at this price.
     static constexpr int ElementStonePrice = 1500;
 
