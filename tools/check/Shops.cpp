@@ -60,7 +60,8 @@ struct OfferList {
         if (!PrefabManager::GetItemData(item))
             return;
         const BlueprintQuality least = steps ? Configured(item) : BlueprintQuality::Normal;
-        offers.push_back({std::move(shop), item, price, least, steps ? BestDrawn(item, *steps) : least, std::move(map)});
+        offers.push_back(
+            {std::move(shop), item, price, least, steps ? BestDrawn(item, *steps) : least, std::move(map)});
     }
 };
 

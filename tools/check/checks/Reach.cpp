@@ -40,7 +40,6 @@ constexpr std::string_view effectTable = "effect";
 constexpr std::string_view monsterTable = "Body";
 constexpr std::string_view shopTable = "shop";
 
-constexpr std::array foundingBuildings{"传送门", "建筑台"};
 /// Where blueprints are researched, which opens what they unlock.
 constexpr const char* researchBench = "研究台";
 constexpr const char* enchantBench = "附魔台";
@@ -367,6 +366,7 @@ void AddSkills(Graph& graph)
 
 /// An effect or a worn buff is met once something that carries it is: an item, the enchantment bench, or the top
 /// equipment bench that makes mythic pieces.
+// TODO(#17): the status buffs too (中毒, 点燃, 流血, ...), by the skills and effects that lay them on.
 void AddEffects(Graph& graph)
 {
     const int topBench = BuildUpgradeSystem::GetMaxLevel(equipmentBench);
@@ -500,7 +500,7 @@ RINGPATH_CHECK(EverythingCanBeReached)
     AddEffects(graph);
 
     std::vector<Node> start{Monster(PlayerController::HeroBodyName)};
-    for (const char* building : foundingBuildings)
+    for (const char* building : FoundingBuildings)
         start.push_back(Building(building, 1));
     for (const std::string_view map : MapUnlockSystem::DefaultUnlockedMaps)
         start.push_back(Map(std::string(map)));
