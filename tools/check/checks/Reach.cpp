@@ -183,7 +183,8 @@ void AddSpawns(Graph& graph, const MapConfig& map)
             switch (spawn.type) {
             case SpawnType::Monster:
                 graph.Add(Monster(spawn.prefabName), {here});
-                graph.Add(AnyCamp(), {Monster(spawn.prefabName)});
+                if (!map.disableDrops)
+                    graph.Add(AnyCamp(), {here});
                 break;
             case SpawnType::SubMapEntry:
                 if (spawn.subMapConfig)
@@ -195,7 +196,8 @@ void AddSpawns(Graph& graph, const MapConfig& map)
                 break;
             default: break;
             }
-            if (!map.disableDrops)
+            // A map without drops holds back what its fallen monsters leave.
+            if (spawn.type != SpawnType::Monster || !map.disableDrops)
                 for (const DropEntry& drop : spawn.drops)
                     if (drop.item)
                         graph.Add(Item(drop.item->itemName), {here});
