@@ -28,11 +28,11 @@ RINGPATH_CHECK(EveryEffectIsOnSomething)
     for (const std::string_view name : missing)
         Log::Error("{}: no item, enchantment or mythic effect carries it", name);
 
-    for (const auto& [name, parses] : WornBuffs())
-        if (std::ranges::none_of(carriers, [&](const Carrier& each) {
-                return each.source == Carrier::Source::Item && parses(each.modifiers);
+    for (const WornBuff& buff : WornBuffs())
+        if (std::ranges::none_of(carriers, [&buff](const Carrier& each) {
+                return each.source == Carrier::Source::Item && buff.second(each.modifiers);
             }))
-            Log::Error("{}: no item carries it", name);
+            Log::Error("{}: no item carries it", buff.first);
 }
 
 } // namespace ringpath::check

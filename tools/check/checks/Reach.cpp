@@ -239,6 +239,7 @@ void AddMaps(Graph& graph, const std::vector<Ref<MapConfig>>& maps)
         }
     }
     std::vector<Node> towers;
+    towers.reserve(MapUnlockSystem::ThreeTowerMaps.size());
     for (const std::string_view tower : MapUnlockSystem::ThreeTowerMaps)
         towers.push_back(Map(std::string(tower)));
     if (const MapConfig* room = find(MapUnlockSystem::VillageChiefRoom)) {
@@ -340,6 +341,7 @@ void AddQuests(Graph& graph, const OrderedMap<std::string, QuestRuntime>& quests
 {
     for (const auto& [id, quest] : quests) {
         std::vector<Node> needs;
+        needs.reserve(quest.prerequisites.size() + quest.objectives.size());
         for (const std::string& prerequisite : quest.prerequisites)
             needs.push_back(Quest(prerequisite));
         for (const QuestObjective& objective : quest.objectives)
