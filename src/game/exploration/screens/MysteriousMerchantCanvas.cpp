@@ -236,7 +236,7 @@ void MysteriousMerchantCanvas::TryAddRareQualityItem()
 BlueprintQuality MysteriousMerchantCanvas::GetMerchantQuality(BlueprintQuality minQuality)
 {
     const Ref<BuildController> builds = GameContent::Context().buildCtrl;
-    const int level = builds ? builds->GetBuildLevel("EquipBench") : 1;
+    const int level = builds ? builds->GetBuildLevel("装备台") : 1;
     const int cap = std::min(static_cast<int>(BlueprintQualityHelper::GetMaxCraftableQuality(level)) + 2, 6);
     const int least = static_cast<int>(minQuality);
     if (least >= cap)
