@@ -2,6 +2,7 @@
 #include "check/Check.h"
 #include "check/Shops.h"
 #include "engine/core/Text.h"
+#include "game/base/crafting/CraftingManager.h"
 #include "game/base/unlock/BuildUpgradeSystem.h"
 #include "game/base/unlock/UnlockCondition.h"
 #include "game/combat/Body.h"
@@ -18,6 +19,7 @@
 #include "game/hero/PlayerController.h"
 #include "game/hero/WolfTalentLibrary.h"
 #include "game/items/ElementPropertyMapping.h"
+#include "game/items/FuelSystem.h"
 #include "game/story/quests/QuestSystem.h"
 
 #include <set>
@@ -39,6 +41,7 @@ constexpr std::string_view buffTable = "buff";
 constexpr std::string_view effectTable = "effect";
 constexpr std::string_view monsterTable = "Body";
 constexpr std::string_view shopTable = "shop";
+constexpr std::string_view fuelTable = "fuel";
 
 /// Where blueprints are researched, which opens what they unlock.
 constexpr const char* researchBench = "研究台";
@@ -47,7 +50,7 @@ constexpr const char* equipmentBench = "装备台";
 /// What the talents and the later resets of the hero's levels cost.
 constexpr const char* silverCoins = "银币";
 
-/// Something that a new game can come to have, make, build, enter, finish, use or meet. Monsters and shops lie
+/// Something that a new game can come to have, make, build, enter, finish, use or meet. Monsters, shops and fuel lie
 /// between the others and are never reported.
 struct Node {
     /// Where it is written, as a fault names it.
@@ -281,15 +284,35 @@ void AddTrade(Graph& graph)
             graph.Add(Item(Coins), {Item(id)});
 }
 
-/// A recipe is made at its bench, once its conditions hold, from its materials; it gives its item.
+/// Any fuel at all, which a fire bench burns for a recipe's time.
+Node AnyFuel()
+{
+    return {fuelTable, "*"};
+}
+
+/// Whether the recipe burns fuel at its bench.
+bool BurnsFuel(const CraftFormulaConfig& recipe)
+{
+    const auto [bench, level] = UnlockConditionExtensions::SplitLevel(recipe.requiredBench);
+    const std::optional<CraftingStationType> station = CraftingManager::StationOfBuild(bench);
+    return station && CraftingManager::RequiresFuel(*station) && FuelSystem::ParseFuelRequired(recipe.materialsRaw) > 0;
+}
+
+/// A recipe is made at its bench, once its conditions hold, from its materials and, at a fire, some fuel; it gives its
+/// item.
 void AddRecipes(Graph& graph)
 {
+    for (const auto& [id, row] : DataManager::ItemConfigData())
+        if (FuelSystem::GetFuelValue(PrefabManager::GetItemData(id)) > 0)
+            graph.Add(AnyFuel(), {Item(id)});
     const auto add = [&graph](std::string_view table, const auto& rows) {
         for (const auto& [id, recipe] : rows) {
             const Node made{table, id};
             std::vector<Node> needs = Materials(recipe->materialsRaw);
             Append(needs, Conditions(recipe->unlockResource));
             needs.push_back(BuildingRow(recipe->requiredBench));
+            if (BurnsFuel(*recipe))
+                needs.push_back(AnyFuel());
             graph.Add(made, std::move(needs));
             graph.Add(Item(recipe->name_key), {made});
         }
@@ -467,7 +490,7 @@ std::set<std::string> AskedFor(const OrderedMap<std::string, QuestRuntime>& ques
 bool HasUse(const std::string& id, const ItemConfig& row, const std::set<std::string>& asked)
 {
     const bool kept = std::ranges::find(row.tags, "宝石") != row.tags.end();
-    const bool burnt = Text::Contains(row.modifiers, "FuelValue");
+    const bool burnt = FuelSystem::GetFuelValue(PrefabManager::GetItemData(id)) > 0;
     return row.category == "装备" || row.category == "消耗品" || kept || burnt || asked.contains(id);
 }
 
