@@ -64,23 +64,6 @@ CoinRange CoinsOf(std::string_view body)
     return IsBossBody(body) ? BossCoins : DefaultCoins;
 }
 
-struct Gem {
-    std::string_view name;
-    int tier;
-};
-
-constexpr std::array<Gem, 12> GemTiers = {{{"鹿角玉", 1},
-                                           {"琥珀石", 1},
-                                           {"羊脂玉", 1},
-                                           {"翠藤晶", 2},
-                                           {"兽牙晶", 2},
-                                           {"狼牙晶", 2},
-                                           {"角质晶", 2},
-                                           {"寒铁晶", 3},
-                                           {"骨晶石", 3},
-                                           {"草原玛瑙", 4},
-                                           {"血玉髓", 4},
-                                           {"赤铜晶", 4}}};
 constexpr std::array<float, 4> GemBaseWeights = {100, 50, 25, 10};
 
 const std::vector<InfiniteMapSystem::MonsterStage>& MonsterStages()

@@ -63,6 +63,23 @@ public:
     static constexpr std::array<std::string_view, 3> ThreeTowerBosses = {"米咚咚", "卡咚咚", "苏咚咚"};
     static constexpr std::array<std::string_view, 5> ElementStoneNames = {"金元素石", "木元素石", "水元素石",
                                                                           "火元素石", "土元素石"};
+    /// The gems that the floors' gem boxes hold, from tier 1, the commonest, to tier 4.
+    struct Gem {
+        std::string_view name;
+        int tier;
+    };
+    static constexpr std::array<Gem, 12> GemTiers = {{{"鹿角玉", 1},
+                                                      {"琥珀石", 1},
+                                                      {"羊脂玉", 1},
+                                                      {"翠藤晶", 2},
+                                                      {"兽牙晶", 2},
+                                                      {"狼牙晶", 2},
+                                                      {"角质晶", 2},
+                                                      {"寒铁晶", 3},
+                                                      {"骨晶石", 3},
+                                                      {"草原玛瑙", 4},
+                                                      {"血玉髓", 4},
+                                                      {"赤铜晶", 4}}};
 
     /// Makes the system on a node of its own, named after it and kept across scenes, unless it exists.
     static void AutoCreate();

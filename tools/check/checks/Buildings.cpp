@@ -11,9 +11,6 @@ namespace {
 
 using namespace game;
 
-// Buildings that stand from the start, and so have no first-level row.
-constexpr std::array foundingBuildings{"传送门", "建筑台"};
-
 } // namespace
 
 /// Every building template carries one kind, named as the template, with its icon; every building but the founding
@@ -34,7 +31,7 @@ RINGPATH_CHECK(EveryBuildingIsComplete)
             Log::Error("{}: its buildName is \"{}\"", place, kinds.front()->BuildName());
         if (!kinds.front()->icon)
             Log::Error("{}: it has no icon", place);
-        if (!std::ranges::count(foundingBuildings, name) && !DataManager::BuildFormulaConfigData().contains(name))
+        if (!std::ranges::count(FoundingBuildings, name) && !DataManager::BuildFormulaConfigData().contains(name))
             Log::Error("{}: configData/BuildFormulaConfig has no row for it", place);
     }
     for (const auto& [id, building] : DataManager::BuildFormulaConfigData())

@@ -27,8 +27,6 @@ using namespace game;
 // The buffs' names, which the screens look up as "buff_" and the name.
 constexpr std::array buffNames{"中毒", "食物增益", "鹿灵轻盈", "点燃", "减速", "加速", "虚弱", "亡灵刺骨",
                                "超重", "护甲穿透", "防御加成", "流血", "冰冻", "眩晕", "破甲", "雷电"};
-// Buildings that stand from the start, and so have no first-level row.
-constexpr std::array foundingBuildings{"传送门", "建筑台"};
 // The buildings whose screens offer an upgrade; no other building has a further level.
 constexpr std::array upgradableBuildings{"建筑台", "篝火", "熔炉", "工作台", "装备台", "仓库"};
 constexpr std::string_view blueprintPrefix = "图纸:";
@@ -77,7 +75,7 @@ void ExpectMaterials(std::string_view place, std::string_view raw, bool timeAllo
 
 bool IsBuilding(std::string_view name)
 {
-    return std::ranges::count(foundingBuildings, name) || DataManager::BuildFormulaConfigData().contains(name);
+    return std::ranges::count(FoundingBuildings, name) || DataManager::BuildFormulaConfigData().contains(name);
 }
 
 /// "图纸:" and the base name of a blueprint item, without its quality.

@@ -17,7 +17,6 @@ namespace {
 
 using namespace game;
 
-constexpr std::array foundingBuildings{"传送门", "建筑台"};
 constexpr std::string_view mapFolder = "ScriptableObjects/MapConfig/";
 /// The quest that the tutorial starts by its id.
 constexpr std::string_view firstQuest = "main_1_collect_wood";
@@ -74,7 +73,7 @@ bool IsBuilding(std::string_view target)
     int level = 1;
     if (QuestSystem::TryParseUpgradeTarget(target, name, level))
         return DataManager::BuildFormulaConfigData().contains(std::string(target));
-    return DataManager::BuildFormulaConfigData().contains(name) || std::ranges::count(foundingBuildings, name);
+    return DataManager::BuildFormulaConfigData().contains(name) || std::ranges::count(FoundingBuildings, name);
 }
 
 /// What an objective's target must name, or none when anything goes.

@@ -29,14 +29,14 @@ constexpr std::array<StationBuilding, 4> StationBuildings = {{{CraftingStationTy
                                                               {CraftingStationType::EquipBench, "装备台"},
                                                               {CraftingStationType::Furnace, "熔炉"}}};
 
-bool RequiresFuel(CraftingStationType type)
-{
-    return type == CraftingStationType::Campfire || type == CraftingStationType::Furnace;
-}
-
 } // namespace
 
 RINGPATH_REGISTER(CraftingManager)
+
+bool CraftingManager::RequiresFuel(CraftingStationType type)
+{
+    return type == CraftingStationType::Campfire || type == CraftingStationType::Furnace;
+}
 
 void CraftingManager::AutoCreate()
 {

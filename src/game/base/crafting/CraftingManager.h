@@ -45,6 +45,8 @@ public:
     static std::string_view StationToBuildName(CraftingStationType type);
     /// The station that the building of exactly that name hosts, or none.
     static std::optional<CraftingStationType> StationOfBuild(std::string_view buildName);
+    /// Whether the station's recipes burn fuel for their time: the campfire's and the furnace's.
+    static bool RequiresFuel(CraftingStationType type);
     /// The materials text of the recipe row with that ID, from the craft table and else the weapon table.
     static std::optional<std::string> GetRecipeMaterials(std::string_view recipeId);
     /// The product of a task, or none without an item definition of that name.

@@ -10,6 +10,7 @@
 #include "game/config/DataManager.h"
 #include "game/config/ItemData.h"
 #include "game/config/PrefabManager.h"
+#include "game/exploration/InfiniteMapSystem.h"
 #include "game/exploration/MapUnlockSystem.h"
 #include "game/exploration/blocks/MysteriousMerchant.h"
 #include "game/exploration/drops/RareDropSystem.h"
@@ -94,17 +95,19 @@ float MysteriousMerchantCanvas::ShownDurabilityShare(const ShopItemInfo& offer) 
 void MysteriousMerchantCanvas::InitShopItems()
 {
     _shopItems->clear();
-    std::vector<std::pair<std::string, int>> supplies{{"绷带", 30}, {"草药", 25}, {"魔力草药", 80}};
+    std::vector<std::pair<std::string, int>> supplies(Supplies.begin(), Supplies.end());
     ShuffleList(supplies);
     const int supplyCount = Rng::Range(1, 4);
     for (int i = 0; i < supplyCount; ++i)
         AddShopItem(supplies[static_cast<std::size_t>(i)].first, supplies[static_cast<std::size_t>(i)].second, 2, 5,
                     BlueprintQuality::Normal, false, false);
 
-    std::vector<std::string> stones{"金元素石", "木元素石", "水元素石", "火元素石", "土元素石"};
+    std::vector<std::string> stones(InfiniteMapSystem::ElementStoneNames.begin(),
+                                    InfiniteMapSystem::ElementStoneNames.end());
     ShuffleList(stones);
     for (int i = 0; i < 2; ++i)
-        AddShopItem(stones[static_cast<std::size_t>(i)], 1500, 3, 6, BlueprintQuality::Normal, false, true);
+        AddShopItem(stones[static_cast<std::size_t>(i)], ElementStonePrice, 3, 6, BlueprintQuality::Normal, false,
+                    true);
 
     const MapUnlockSystem* unlocks = MapUnlockSystem::Instance();
     const std::vector<std::string> unlockedMaps = unlocks ? unlocks->GetUnlockedMaps() : std::vector<std::string>{};
@@ -112,6 +115,31 @@ void MysteriousMerchantCanvas::InitShopItems()
     AddHighQualityWeapons(unlockedMaps);
     AddExclusiveItems();
     TryAddRareQualityItem();
+}
+
+int MysteriousMerchantCanvas::BlueprintPrice(const ItemData& data)
+{
+    return std::max(200, PriceOf(static_cast<float>(data.basePrice), 2));
+}
+
+int MysteriousMerchantCanvas::GoodsPrice(const ItemData& data)
+{
+    return std::max(50, PriceOf(static_cast<float>(data.basePrice), 1.5f));
+}
+
+int MysteriousMerchantCanvas::WeaponPrice(const ItemData& data)
+{
+    return std::max(100, PriceOf(static_cast<float>(data.basePrice), 2));
+}
+
+int MysteriousMerchantCanvas::ExclusivePrice(int listed)
+{
+    return PriceOf(static_cast<float>(listed), 2);
+}
+
+int MysteriousMerchantCanvas::RareQualityPrice(const ItemData& data)
+{
+    return std::max(500, PriceOf(static_cast<float>(data.basePrice), 3));
 }
 
 void MysteriousMerchantCanvas::AddShopItem(const std::string& itemName, int price, int minStock, int maxStock,
@@ -133,18 +161,17 @@ void MysteriousMerchantCanvas::AddRareItems(const std::vector<std::string>& unlo
         (row->isDrawings ? blueprints : others).push_back(row);
 
     // One or two of each kind, drawn after the shuffle; a row without a definition still takes its place.
-    const auto offer = [this](std::vector<const ItemDropConfig*>& rows, int leastPrice, float factor, int maxStock) {
+    const auto offer = [this](std::vector<const ItemDropConfig*>& rows, int (*priceOf)(const ItemData&), int maxStock) {
         ShuffleList(rows);
         const int count = std::min(static_cast<int>(rows.size()), Rng::Range(1, 3));
         for (int i = 0; i < count; ++i) {
             const std::string& name = rows[static_cast<std::size_t>(i)]->ID;
             if (const Ref<ItemData> data = PrefabManager::GetItemData(name))
-                AddShopItem(name, std::max(leastPrice, PriceOf(static_cast<float>(data->basePrice), factor)), 1,
-                            maxStock, BlueprintQuality::Normal, false, false);
+                AddShopItem(name, priceOf(*data), 1, maxStock, BlueprintQuality::Normal, false, false);
         }
     };
-    offer(blueprints, 200, 2, 1);
-    offer(others, 50, 1.5f, 3);
+    offer(blueprints, &BlueprintPrice, 1);
+    offer(others, &GoodsPrice, 3);
 }
 
 void MysteriousMerchantCanvas::AddHighQualityWeapons(const std::vector<std::string>& unlockedMaps)
@@ -160,8 +187,7 @@ void MysteriousMerchantCanvas::AddHighQualityWeapons(const std::vector<std::stri
         const Ref<ItemData> data = PrefabManager::GetItemData(name);
         if (!data)
             continue;
-        const int price = std::max(100, PriceOf(static_cast<float>(data->basePrice), 2));
-        AddShopItem(name, price, 1, 3, GetMerchantQuality(ConfiguredQuality(name)), true, false);
+        AddShopItem(name, WeaponPrice(*data), 1, 3, GetMerchantQuality(ConfiguredQuality(name)), true, false);
     }
 }
 
@@ -176,8 +202,8 @@ void MysteriousMerchantCanvas::AddExclusiveItems()
     for (int i = 0; i < count; ++i) {
         const auto& [name, price, minStock, maxStock] = others[static_cast<std::size_t>(i)];
         if (PrefabManager::GetItemData(name))
-            AddShopItem(name, PriceOf(static_cast<float>(price), 2), minStock, maxStock,
-                        GetMerchantQuality(ConfiguredQuality(name)), true, false);
+            AddShopItem(name, ExclusivePrice(price), minStock, maxStock, GetMerchantQuality(ConfiguredQuality(name)),
+                        true, false);
     }
 
     if (blueprints.empty() || Rng::Value() >= 0.5f)
@@ -185,8 +211,7 @@ void MysteriousMerchantCanvas::AddExclusiveItems()
     ShuffleList(blueprints);
     const auto& [name, price, minStock, maxStock] = blueprints.front();
     if (PrefabManager::GetItemData(name))
-        AddShopItem(name, PriceOf(static_cast<float>(price), 2), minStock, maxStock, BlueprintQuality::Normal, false,
-                    false);
+        AddShopItem(name, ExclusivePrice(price), minStock, maxStock, BlueprintQuality::Normal, false, false);
 }
 
 void MysteriousMerchantCanvas::TryAddRareQualityItem()
@@ -202,8 +227,8 @@ void MysteriousMerchantCanvas::TryAddRareQualityItem()
         return;
     const std::shared_ptr<ItemInstance>& item = temp.items.front();
     const ItemData& data = *item->data;
-    _shopItems->push_back({item->data, std::max(500, PriceOf(static_cast<float>(data.basePrice), 3)), 1, 1,
-                           item->quality, data.maxDurability > 0 && item->currentDurability >= data.maxDurability});
+    _shopItems->push_back({item->data, RareQualityPrice(data), 1, 1, item->quality,
+                           data.maxDurability > 0 && item->currentDurability >= data.maxDurability});
     Log::Info("[MysteriousMerchant] 稀有掉落添加到商店: {} {}", BlueprintQualityHelper::GetQualityName(item->quality),
               data.itemName);
 }
@@ -211,7 +236,7 @@ void MysteriousMerchantCanvas::TryAddRareQualityItem()
 BlueprintQuality MysteriousMerchantCanvas::GetMerchantQuality(BlueprintQuality minQuality)
 {
     const Ref<BuildController> builds = GameContent::Context().buildCtrl;
-    const int level = builds ? builds->GetBuildLevel("EquipBench") : 1;
+    const int level = builds ? builds->GetBuildLevel("装备台") : 1;
     const int cap = std::min(static_cast<int>(BlueprintQualityHelper::GetMaxCraftableQuality(level)) + 2, 6);
     const int least = static_cast<int>(minQuality);
     if (least >= cap)

@@ -2,8 +2,10 @@
 
 #include "game/exploration/screens/ShopCanvas.h"
 
+#include <array>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace ringpath::game {
@@ -17,6 +19,21 @@ class MysteriousMerchantCanvas : public ShopCanvas {
 public:
     /// (item name, price, minimum stock, maximum stock).
     using ExclusiveItem = std::tuple<std::string, int, int, int>;
+    /// Of what the merchant pays for what it buys back.
+    static constexpr float SaleShare = 0.6f;
+    /// The supplies that it may carry, each at its price.
+    static constexpr std::array<std::pair<const char*, int>, 3> Supplies{
+        {{"绷带", 30}, {"草药", 25}, {"魔力草药", 80}}};
+    /// Two of the five element stones are in every stock, at this price.
+    static constexpr int ElementStonePrice = 1500;
+
+    /// The prices of a blueprint and of other goods of the item drop table, of a weapon of the weapon drop table, of
+    /// a merchant's own goods at the price that it lists, and of the piece of rare quality.
+    static int BlueprintPrice(const ItemData& data);
+    static int GoodsPrice(const ItemData& data);
+    static int WeaponPrice(const ItemData& data);
+    static int ExclusivePrice(int listed);
+    static int RareQualityPrice(const ItemData& data);
 
     static void GetSingleton(Callback<void(Ref<MysteriousMerchantCanvas>)> callback);
 
@@ -37,7 +54,7 @@ public:
 
 protected:
     float ShownDurabilityShare(const ShopItemInfo& offer) const override;
-    float SellShare() const override { return 0.6f; }
+    float SellShare() const override { return SaleShare; }
 
 private:
     std::string _merchantName = "神秘商人";

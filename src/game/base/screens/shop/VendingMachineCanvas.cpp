@@ -43,24 +43,6 @@ VendingStock& Stock()
     return Store::Get<VendingStock>();
 }
 
-struct BasicGoods {
-    const char* name;
-    int price, minStock, maxStock;
-};
-
-constexpr std::array<BasicGoods, 8> basicGoods{{
-    {"木材", 8, 20, 50},
-    {"石头", 5, 20, 50},
-    {"燧石", 12, 10, 30},
-    {"纤维", 4, 20, 50},
-    {"草叶", 4, 20, 50},
-    {"绷带", 35, 5, 15},
-    {"红野果", 12, 10, 30},
-    {"木箭", 5, 20, 50},
-}};
-
-constexpr std::array<const char*, 2> vegetables{"蘑菇", "萝卜"};
-
 /// Single precision, rounded up, and never below `least`.
 int PriceOf(const ItemData& data, float factor, int least)
 {
@@ -203,13 +185,28 @@ void VendingMachineCanvas::InitShopItems()
     // A generator of its own, so that opening the machine leaves the game's shared chance where it was.
     Random random(Stock().randomSeed);
     Stock().shopItems->clear();
-    for (const BasicGoods& goods : basicGoods)
+    for (const BasicGoods& goods : BasicGoodsList)
         AddShopItem(random, goods.name, goods.price, goods.minStock, goods.maxStock, BlueprintQuality::Normal);
     const MapUnlockSystem* unlocks = MapUnlockSystem::Instance();
     const std::vector<std::string> unlockedMaps = unlocks ? unlocks->GetUnlockedMaps() : std::vector<std::string>{};
     AddProgressBasedItems(random, unlockedMaps);
     AddProgressBasedWeapons(random, unlockedMaps);
     AddRandomVegetable(random);
+}
+
+int VendingMachineCanvas::MaterialPrice(const ItemData& data)
+{
+    return PriceOf(data, 1.2f, 10);
+}
+
+int VendingMachineCanvas::WeaponPrice(const ItemData& data)
+{
+    return PriceOf(data, 1.3f, 50);
+}
+
+int VendingMachineCanvas::VegetablePrice(const ItemData& data)
+{
+    return PriceOf(data, 1.2f, 5);
 }
 
 void VendingMachineCanvas::AddShopItem(Random& random, const std::string& itemName, int price, int minStock,
@@ -237,7 +234,7 @@ void VendingMachineCanvas::AddProgressBasedItems(Random& random, const std::vect
     for (int i = 0; i < std::min(count, static_cast<int>(candidates.size())); ++i) {
         const std::string& name = candidates[static_cast<std::size_t>(i)]->ID;
         if (const Ref<ItemData> data = NewGoods(name))
-            AddShopItem(random, name, PriceOf(*data, 1.2f, 10), 3, 10, BlueprintQuality::Normal);
+            AddShopItem(random, name, MaterialPrice(*data), 3, 10, BlueprintQuality::Normal);
     }
 }
 
@@ -257,15 +254,15 @@ void VendingMachineCanvas::AddProgressBasedWeapons(Random& random, const std::ve
         const ItemConfig* row = DataManager::Find(DataManager::ItemConfigData(), name);
         const auto least = row ? static_cast<BlueprintQuality>(row->defaultQuality) : BlueprintQuality::Normal;
         const BlueprintQuality quality = GetRandomQuality(random, least);
-        AddShopItem(random, name, PriceOf(*data, 1.3f, 50), 1, 1, quality);
+        AddShopItem(random, name, WeaponPrice(*data), 1, 1, quality);
     }
 }
 
 void VendingMachineCanvas::AddRandomVegetable(Random& random)
 {
-    const std::string name = vegetables[static_cast<std::size_t>(random.Next(0, 2))];
+    const std::string name = Vegetables[static_cast<std::size_t>(random.Next(0, 2))];
     if (const Ref<ItemData> data = NewGoods(name))
-        AddShopItem(random, name, PriceOf(*data, 1.2f, 5), 30, 30, BlueprintQuality::Normal);
+        AddShopItem(random, name, VegetablePrice(*data), 30, 30, BlueprintQuality::Normal);
 }
 
 BlueprintQuality VendingMachineCanvas::GetRandomQuality(Random& random, BlueprintQuality minQuality)

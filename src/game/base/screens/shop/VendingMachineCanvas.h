@@ -3,6 +3,7 @@
 #include "engine/core/Ordered.h"
 #include "game/exploration/screens/ShopCanvas.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,31 @@ public:
     static constexpr const char* RefreshTimeKey = "VendingMachine_RefreshTime";
     static constexpr const char* SeedKey = "VendingMachine_Seed";
     static constexpr const char* StockKey = "VendingMachine_Stock";
+    /// Of what the machine pays for what it buys back.
+    static constexpr float SaleShare = 0.5f;
+
+    /// Goods that every stock holds, at a price of their own.
+    struct BasicGoods {
+        const char* name;
+        int price, minStock, maxStock;
+    };
+    static constexpr std::array<BasicGoods, 8> BasicGoodsList{{
+        {"木材", 8, 20, 50},
+        {"石头", 5, 20, 50},
+        {"燧石", 12, 10, 30},
+        {"纤维", 4, 20, 50},
+        {"草叶", 4, 20, 50},
+        {"绷带", 35, 5, 15},
+        {"红野果", 12, 10, 30},
+        {"木箭", 5, 20, 50},
+    }};
+    /// One of them is in every stock.
+    static constexpr std::array<const char*, 2> Vegetables{"蘑菇", "萝卜"};
+
+    /// The prices of a material of the item drop table, a weapon of the weapon drop table and a vegetable.
+    static int MaterialPrice(const ItemData& data);
+    static int WeaponPrice(const ItemData& data);
+    static int VegetablePrice(const ItemData& data);
 
     OptionalRef<Label> refreshTimerText;
 
@@ -51,7 +77,7 @@ public:
 
 protected:
     void OnUpdate() override;
-    float SellShare() const override { return 0.5f; }
+    float SellShare() const override { return SaleShare; }
     std::string FormatCoins(int coins) const override;
     std::string_view FullBackpackSaleMessage() const override { return "背包已满，无法获得钱币"; }
     void OnOfferBought(const ShopItemInfo& offer) override;
