@@ -59,13 +59,6 @@ EngineOptions Seeded(EngineOptions options, int seed)
     return options;
 }
 
-template <class Screen>
-Ref<Screen> OpenScreen()
-{
-    const Ref<Screen> screen = BaseCanvas::Loaded<Screen>();
-    return screen && screen->IsOpen() ? screen : nullptr;
-}
-
 /// Past this share of its weight the backpack takes only what the goal wants.
 constexpr float spareLoad = 0.6f;
 /// Enough double taps to empty a loot that fits; past them the rest stays where it lies.
@@ -112,16 +105,15 @@ std::vector<Ref<MapConfig>> SubMaps(const MapConfig& map)
 /// Whether the map is one that a target names, or holds a monster or item that one names.
 bool ServesAny(const MapConfig& map, const std::set<std::string>& targets)
 {
-    return std::ranges::any_of(targets,
-                               [&](const std::string& target) { return map.mapName == target || MapServes(map, target); });
+    return std::ranges::any_of(
+        targets, [&](const std::string& target) { return map.mapName == target || MapServes(map, target); });
 }
 
 /// Whether the map or one of its sub-maps serves the targets.
 bool ServesWithSubMaps(const MapConfig& map, const std::set<std::string>& targets)
 {
-    return ServesAny(map, targets) || std::ranges::any_of(SubMaps(map), [&](const Ref<MapConfig>& sub) {
-               return ServesAny(*sub, targets);
-           });
+    return ServesAny(map, targets) ||
+           std::ranges::any_of(SubMaps(map), [&](const Ref<MapConfig>& sub) { return ServesAny(*sub, targets); });
 }
 
 /// Whether the backpack holds that share of its weight, or has no free slot.
@@ -410,7 +402,8 @@ bool Bot::ThrowAwayJunk()
     const std::vector<Ref<HeroBackInventoryUI>> views = ActiveComponents<HeroBackInventoryUI>();
     if (junk.empty() || views.empty())
         return false;
-    Note(fmt::format("throws away {} x{} for what the goal wants", junk.front()->data->itemName, junk.front()->quantity));
+    Note(fmt::format("throws away {} x{} for what the goal wants", junk.front()->data->itemName,
+                     junk.front()->quantity));
     ItemSlotActions::TryDestroy(junk.front(), views.front());
     if (!WaitUntil([] { return OpenScreen<ConfirmCanvas>() != nullptr; }, 5))
         return false;

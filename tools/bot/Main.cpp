@@ -25,10 +25,11 @@ try {
         ->type_name("FOLDER");
     program.add_option("--minutes", minutes, "The most game time to play, in minutes");
     const std::map<std::string, bot::HeroBuild> builds{{"any", bot::HeroBuild::Any},
-                                                        {"crit", bot::HeroBuild::Crit},
-                                                        {"thorns", bot::HeroBuild::Thorns},
-                                                        {"bow", bot::HeroBuild::Bow}};
-    program.add_option("--build", build, "The gear that the hero favours: crit, thorns (and shields), bow (and poison)")
+                                                       {"crit", bot::HeroBuild::Crit},
+                                                       {"thorns", bot::HeroBuild::Thorns},
+                                                       {"bow", bot::HeroBuild::Bow}};
+    program
+        .add_option("--build", build, "The gear that the hero favours: crit, thorns (and shields), bow (and poison)")
         ->transform(CLI::CheckedTransformer(builds))
         ->type_name("any|crit|thorns|bow");
     program.add_flag("--verbose", verbose, "Writes each move with its game time to the standard error");

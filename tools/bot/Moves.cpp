@@ -47,13 +47,6 @@ namespace {
 /// How long a screen may take to open.
 constexpr double openSeconds = 5;
 
-template <class Screen>
-Ref<Screen> OpenScreen()
-{
-    const Ref<Screen> screen = BaseCanvas::Loaded<Screen>();
-    return screen && screen->IsOpen() ? screen : nullptr;
-}
-
 /// Game seconds that a bench may take for one product.
 constexpr double craftSeconds = 180;
 

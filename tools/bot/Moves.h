@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/World.h"
 #include "game/exploration/screens/PortalMapEntry.h"
+#include "game/presentation/screens/BaseCanvas.h"
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,14 @@ std::vector<Ref<T>> ActiveComponents()
             for (Ref<T>& each : top->GetAllInChildren<T>())
                 found.push_back(std::move(each));
     return found;
+}
+
+/// The screen of that kind while it is open, else none.
+template <class Screen>
+Ref<Screen> OpenScreen()
+{
+    const Ref<Screen> screen = game::BaseCanvas::Loaded<Screen>();
+    return screen && screen->IsOpen() ? screen : nullptr;
 }
 
 /// The ways to build a hero that the bot can play. Each favours the gear whose modifiers carry its stats: crit;
