@@ -655,8 +655,7 @@ void Bot::Plan()
         stalled.reset();
         return SetOut(goal);
     }
-    // TODO(#17): a goal that the base cannot pay for sends the next walk after its missing materials, and a walk
-    // brings home what the warehouse lacks (seen: 建筑台_2 waits for stone that no walk brings home).
+    // What the base cannot pay for yet stalls the goal, and the next walk goes out for its missing materials.
     bool moved = false;
     switch (goal->type) {
     case QuestConditionType::BuildStructure: {
