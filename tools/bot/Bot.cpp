@@ -426,8 +426,9 @@ void Bot::Trade(MysteriousMerchantCanvas& merchant)
         const int coins = merchant.GetPlayerCoins();
         for (int bought = 0; bought < wantedCount; ++bought)
             merchant.OnActionButtonClicked();
-        Note(fmt::format("buys {} at the merchant for {} coins", offer.itemData->itemName,
-                         coins - merchant.GetPlayerCoins()));
+        const int spent = coins - merchant.GetPlayerCoins();
+        Note(fmt::format("buys {} at the merchant: {}", offer.itemData->itemName,
+                         spent > 0 ? fmt::format("{} coins", spent) : std::string("refused")));
     }
     // What the walk can do without turns into coins, which weigh less, while the backpack is full.
     merchant.OnBackpackTabClick();
