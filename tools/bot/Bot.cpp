@@ -25,13 +25,17 @@
 #include "game/hero/HeroLevelSystem.h"
 #include "game/hub/GameContent.h"
 #include "game/items/FormulaCostExtensions.h"
+#include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
 #include "game/items/screens/BoxInventoryUI.h"
+#include "game/items/screens/HeroBackInventoryUI.h"
 #include "game/items/screens/InventoryCanvas.h"
+#include "game/items/screens/ItemSlotActions.h"
 #include "game/items/screens/UIItemSlot.h"
 #include "game/items/screens/UIItemSlotMono.h"
 #include "game/presentation/screens/CanvasManager.h"
+#include "game/presentation/screens/ConfirmCanvas.h"
 #include "game/presentation/widgets/HollowMaskImage.h"
 #include "game/story/quests/QuestSystem.h"
 #include "game/story/screens/dialogue/DialogueCanvas.h"
@@ -55,19 +59,12 @@ EngineOptions Seeded(EngineOptions options, int seed)
     return options;
 }
 
-template <class Screen>
-Ref<Screen> OpenScreen()
-{
-    const Ref<Screen> screen = BaseCanvas::Loaded<Screen>();
-    return screen && screen->IsOpen() ? screen : nullptr;
-}
-
 /// Past this share of its weight the backpack takes only what the goal wants.
 constexpr float spareLoad = 0.6f;
 /// Enough double taps to empty a loot that fits; past them the rest stays where it lies.
 constexpr int lootTapLimit = 12;
 /// Below this share of its health the hero goes home at the next evacuation point.
-constexpr float homewardHealth = 0.5f;
+constexpr float homewardHealth = 0.7f;
 /// Below this share of its health the hero eats in battle.
 constexpr float hungryHealth = 0.4f;
 /// Stacks of food that come along on each walk.
@@ -92,6 +89,31 @@ bool MapServes(const MapConfig& map, const std::string& target)
                     return true;
         }
     return false;
+}
+
+/// The sub-maps that the map's entries lead to.
+std::vector<Ref<MapConfig>> SubMaps(const MapConfig& map)
+{
+    std::vector<Ref<MapConfig>> found;
+    for (const MapRingConfig& ring : map.ringConfigs)
+        for (const MapSpawnEntry& spawn : ring.spawns)
+            if (spawn.type == SpawnType::SubMapEntry && spawn.subMapConfig)
+                found.push_back(spawn.subMapConfig);
+    return found;
+}
+
+/// Whether the map is one that a target names, or holds a monster or item that one names.
+bool ServesAny(const MapConfig& map, const std::set<std::string>& targets)
+{
+    return std::ranges::any_of(
+        targets, [&](const std::string& target) { return map.mapName == target || MapServes(map, target); });
+}
+
+/// Whether the map or one of its sub-maps serves the targets.
+bool ServesWithSubMaps(const MapConfig& map, const std::set<std::string>& targets)
+{
+    return ServesAny(map, targets) ||
+           std::ranges::any_of(SubMaps(map), [&](const Ref<MapConfig>& sub) { return ServesAny(*sub, targets); });
 }
 
 /// Whether the backpack holds that share of its weight, or has no free slot.
@@ -268,6 +290,9 @@ std::optional<Goal> Bot::CurrentGoal()
             const int done = index < progress->progress.size() ? progress->progress[index] : 0;
             if (done >= objective.required)
                 continue;
+            // Nothing counts a talk: the dialogue that the quest leads to ends it, and the bot reads dialogues on.
+            if (objective.type == QuestConditionType::TalkToNPC)
+                break;
             Goal goal{quest.questId, objective.type, objective.targetId, objective.required - done};
             if (quest.type == QuestType::Main)
                 return goal;
@@ -305,6 +330,115 @@ std::set<std::string> Bot::Wanted()
     default: break;
     }
     return wanted;
+}
+
+std::set<std::string> Bot::Targets()
+{
+    std::set<std::string> targets = Wanted();
+    if (const std::optional<Goal> goal = CurrentGoal())
+        targets.insert(goal->target);
+    return targets;
+}
+
+std::set<std::string> Bot::Tickets(const std::set<std::string>& targets)
+{
+    std::set<std::string> tickets;
+    for (const PortalMapEntry& map : Moves::PortalMaps())
+        if (map.config)
+            for (const Ref<MapConfig>& sub : SubMaps(*map.config))
+                if (ServesAny(*sub, targets))
+                    for (const TicketRequirement& ticket : sub->startTickets)
+                        if (ticket.item)
+                            tickets.insert(ticket.item->itemName);
+    return tickets;
+}
+
+std::vector<std::shared_ptr<ItemInstance>> Bot::Junk() const
+{
+    const Ref<Hero> hero = Moves::Hero();
+    if (!hero || !hero->backpack || !hero->equipment)
+        return {};
+    const std::set<std::string> keep = [&] {
+        std::set<std::string> names = Targets();
+        names.merge(Tickets(names));
+        names.insert(ShopCanvas::CoinName);
+        return names;
+    }();
+    const auto beatsWorn = [&](const ItemInstance& item) {
+        HeroSlotType slot{};
+        if (!item.IsEquipment() || !hero->equipment->CanEquip(item, slot))
+            return false;
+        const std::shared_ptr<ItemInstance> worn = hero->equipment->GetEquippedItem(slot);
+        return !worn || moves.Worth(item) > moves.Worth(*worn);
+    };
+    std::vector<std::shared_ptr<ItemInstance>> junk;
+    for (const std::shared_ptr<ItemInstance>& item : hero->backpack->items)
+        if (item->data && !keep.contains(item->data->itemName) && !item->data->HasTag(ItemTag::食物) &&
+            !beatsWorn(*item))
+            junk.push_back(item);
+    const auto density = [&](const std::shared_ptr<ItemInstance>& item) {
+        return static_cast<float>(moves.Worth(*item)) / std::max(item->TotalWeight(), 0.01f);
+    };
+    std::ranges::sort(junk, {}, density);
+    return junk;
+}
+
+bool Bot::WantBlocked() const
+{
+    const Ref<Hero> hero = Moves::Hero();
+    for (const Ref<BoxInventoryUI>& box : ActiveComponents<BoxInventoryUI>())
+        for (const Ref<UIItemSlotMono>& cell : box->GetNode()->GetAllInChildren<UIItemSlotMono>()) {
+            const std::shared_ptr<UIItemSlot>& slot = cell->Slot();
+            const std::shared_ptr<ItemInstance> item = slot ? slot->cachedItem() : nullptr;
+            if (item && item->data && wanted.contains(item->data->itemName) && hero && !hero->CanReceiveItem(item))
+                return true;
+        }
+    return false;
+}
+
+bool Bot::ThrowAwayJunk()
+{
+    const std::vector<std::shared_ptr<ItemInstance>> junk = Junk();
+    const std::vector<Ref<HeroBackInventoryUI>> views = ActiveComponents<HeroBackInventoryUI>();
+    if (junk.empty() || views.empty())
+        return false;
+    Note(fmt::format("throws away {} x{} for what the goal wants", junk.front()->data->itemName,
+                     junk.front()->quantity));
+    ItemSlotActions::TryDestroy(junk.front(), views.front());
+    if (!WaitUntil([] { return OpenScreen<ConfirmCanvas>() != nullptr; }, 5))
+        return false;
+    OpenScreen<ConfirmCanvas>()->OnConfirmClick();
+    Step(12);
+    return true;
+}
+
+void Bot::Trade(MysteriousMerchantCanvas& merchant)
+{
+    const std::optional<Goal> goal = CurrentGoal();
+    const std::set<std::string> targets = Targets();
+    const ShopItemList offers = *merchant.ShopItems();
+    for (std::size_t index = 0; index < offers.size(); ++index) {
+        const ShopItemInfo& offer = offers[index];
+        if (!offer.itemData || offer.stock <= 0 || !targets.contains(offer.itemData->itemName))
+            continue;
+        const int wantedCount = goal && goal->target == offer.itemData->itemName ? goal->missing : 1;
+        merchant.OnShopItemClicked(static_cast<int>(index));
+        const int coins = merchant.GetPlayerCoins();
+        for (int bought = 0; bought < wantedCount; ++bought)
+            merchant.OnActionButtonClicked();
+        const int spent = coins - merchant.GetPlayerCoins();
+        Note(fmt::format("buys {} at the merchant: {}", offer.itemData->itemName,
+                         spent > 0 ? fmt::format("{} coins", spent) : std::string("refused")));
+    }
+    // What the walk can do without turns into coins, which weigh less, while the backpack is full.
+    merchant.OnBackpackTabClick();
+    for (const std::shared_ptr<ItemInstance>& item : Junk()) {
+        if (!BackpackFull())
+            break;
+        Note(fmt::format("sells {} x{} at the merchant", item->data->itemName, item->quantity));
+        merchant.OnPlayerItemClicked(item);
+        merchant.OnActionAllButtonClicked();
+    }
 }
 
 std::optional<Vector2> Bot::PickLoot() const
@@ -362,17 +496,29 @@ void Bot::Explore()
         return;
     }
     if (const Ref<SubMapEntryCanvas> entrance = OpenScreen<SubMapEntryCanvas>()) {
-        // TODO(#17): go in when the goal lies in the sub-map.
-        entrance->关闭按钮OnClick();
+        // In when the sub-map serves the goal and the hero carries its ticket; past it otherwise.
+        const std::string path = fmt::format("{}/{}", PortalCanvas::MapFolder, entrance->Data().mapName);
+        const Ref<MapConfig> sub = Resources::Exists(path) ? Resources::Load<MapConfig>(path) : nullptr;
+        const bool enter = sub && entrance->CanEnter() && ServesAny(*sub, Targets());
+        Note(fmt::format("sub-map {}: {}", entrance->Data().mapName, enter ? "in" : "past"));
+        if (enter)
+            entrance->进入按钮OnClick();
+        else
+            entrance->关闭按钮OnClick();
         return;
     }
     if (const Ref<MysteriousMerchantCanvas> merchant = OpenScreen<MysteriousMerchantCanvas>()) {
-        // TODO(#17): buy what the goal asks for.
+        Trade(*merchant);
         merchant->Close(false);
         return;
     }
     if (const Ref<InventoryCanvas> inventory = OpenScreen<InventoryCanvas>()) {
         // A loot: what the goal wants first, the rest while the backpack keeps room for it; then the back button.
+        // Junk makes way for what the goal wants.
+        if (lootTaps < lootTapLimit && WantBlocked() && ThrowAwayJunk()) {
+            ++lootTaps;
+            return;
+        }
         if (lootTaps < lootTapLimit)
             if (const std::optional<Vector2> cell = PickLoot()) {
                 hand.Tap(*cell);
@@ -428,26 +574,20 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     // The map that holds the goal's monster or drops what it wants, else the first that the portal lists. A goal
     // on a map's boss map takes the boss entry once it is open, and until then the walk to the map's bottom that
     // opens it.
-    std::set<std::string> targets = Wanted();
-    if (goal)
-        targets.insert(goal->target);
-    const auto serves = [&](const MapConfig& map) {
-        return std::ranges::any_of(
-            targets, [&](const std::string& target) { return map.mapName == target || MapServes(map, target); });
-    };
+    const std::set<std::string> targets = Targets();
     const PortalMapEntry* chosen = &maps.front();
     PortalEntryType entry = PortalEntryType::FromStart;
     toBottom = false;
     for (const PortalMapEntry& map : maps) {
         if (!map.config)
             continue;
-        if (serves(*map.config)) {
+        if (ServesWithSubMaps(*map.config, targets)) {
             chosen = &map;
             break;
         }
         const std::string bossPath = fmt::format("{}/{}_Boss", PortalCanvas::MapFolder, map.config->mapName);
         if (Resources::Exists(bossPath))
-            if (const Ref<MapConfig> boss = Resources::Load<MapConfig>(bossPath); boss && serves(*boss)) {
+            if (const Ref<MapConfig> boss = Resources::Load<MapConfig>(bossPath); boss && ServesAny(*boss, targets)) {
                 chosen = &map;
                 toBottom = !map.bossUnlocked;
                 entry = map.bossUnlocked ? PortalEntryType::Boss : entry;
@@ -464,16 +604,19 @@ void Bot::SetOut(const std::optional<Goal>& goal)
                                                       : PortalEntryType::FromStart;
     if (!geared) {
         geared = true;
-        if (moves.CraftBetterGear())
-            Note("crafted better gear");
+        if (const std::string made = moves.CraftBetterGear(); !made.empty())
+            Note(fmt::format("crafted better gear: {}", made));
         CloseScreens();
     }
-    Moves::EquipBest();
+    moves.EquipBest();
     // What the last walk brought home goes into the warehouse; food comes along on the quickbar, and what the goal
-    // is to use.
+    // is to use, and the tickets of the sub-maps that serve the goal.
     int meals = 0;
+    const std::set<std::string> tickets = Tickets(targets);
     moves.StoreAll([&](const ItemInstance& item) {
         if (goal && goal->type == QuestConditionType::UseItem && item.data->itemName == goal->target)
+            return true;
+        if (tickets.contains(item.data->itemName))
             return true;
         return item.data->HasTag(ItemTag::食物) && meals++ < packedMeals;
     });
@@ -513,8 +656,7 @@ void Bot::Plan()
         stalled.reset();
         return SetOut(goal);
     }
-    // TODO(#17): a goal that the base cannot pay for sends the next walk after its missing materials, and a walk
-    // brings home what the warehouse lacks (seen: 建筑台_2 waits for stone that no walk brings home).
+    // What the base cannot pay for yet stalls the goal, and the next walk goes out for its missing materials.
     bool moved = false;
     switch (goal->type) {
     case QuestConditionType::BuildStructure: {
@@ -537,9 +679,7 @@ void Bot::Plan()
             CraftItem(goal->target);
         moved = true;
         break;
-    default:
-        // TODO(#17): talking to a character.
-        break;
+    default: break;
     }
     CloseScreens();
     Note(fmt::format("{} {} in the base: {}", EnumName(goal->type), goal->target, moved ? "done" : "not yet"));
@@ -551,6 +691,10 @@ bool Bot::Play(double gameMinutes)
 {
     const auto start = std::chrono::steady_clock::now();
     const bool finished = PlayFor(gameMinutes * 60);
+    if (const Ref<Hero> hero = Moves::Hero(); hero && hero->equipment)
+        for (const auto& [slot, item] : hero->equipment->GetAllEquippedItems())
+            if (item && item->data)
+                worn += fmt::format("{}{} ({})", worn.empty() ? "" : ", ", item->data->itemName, EnumName(slot));
     wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return finished;
 }
@@ -643,6 +787,7 @@ std::string Bot::Table() const
         table += fmt::format("{:<36} {:>4}:{:02}:{:02} {:>5} {:>11} {:>7}\n", mark.questId, seconds / 3600,
                              seconds / 60 % 60, seconds % 60, mark.level, mark.expeditions, mark.defeats);
     }
+    table += fmt::format("worn at the end: {}\n", worn.empty() ? "nothing" : worn);
     table += fmt::format("{} expeditions, {} lost; longest stretch with no new quest, level, map or building {:.0f} "
                          "min; {:.0f} s of game time in {:.1f} s, {:.0f} times real time\n",
                          expeditions, defeats, longestStretch / 60, GameSeconds(), wallSeconds,

@@ -5,14 +5,17 @@
 #include "drive/Hand.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace ringpath::game {
+class ItemInstance;
+class MysteriousMerchantCanvas;
 enum class QuestConditionType : std::int32_t;
-}
+} // namespace ringpath::game
 
 namespace ringpath::bot {
 
@@ -45,6 +48,8 @@ public:
 
     /// Writes what it does, with the game time, to the standard error.
     bool verbose = false;
+    /// The gear that the hero favours.
+    void Prefer(HeroBuild build) { moves.build = build; }
 
     /// Plays for at most `gameMinutes` of game time; true when the last quest was claimed and no error was logged.
     bool Play(double gameMinutes);
@@ -72,6 +77,19 @@ private:
     /// The items that the current goal still needs: what it collects, or what its building or recipe costs and the
     /// base lacks.
     static std::set<std::string> Wanted();
+    /// What the walk is for: the wanted items and the goal's own target.
+    static std::set<std::string> Targets();
+    /// The items that let the hero into a sub-map that serves the targets.
+    static std::set<std::string> Tickets(const std::set<std::string>& targets);
+    /// The backpack's stacks that the walk can do without, the least worth for their weight first: nothing wanted,
+    /// no food, no ticket, no coins and no gear that beats what is worn.
+    std::vector<std::shared_ptr<game::ItemInstance>> Junk() const;
+    /// Whether the open loot holds something wanted that the backpack cannot take.
+    bool WantBlocked() const;
+    /// Throws away the least of the junk, as the backpack's destroy button and its confirmation do.
+    bool ThrowAwayJunk();
+    /// At the merchant: buys what the goal wants, and sells junk while the backpack is full.
+    void Trade(game::MysteriousMerchantCanvas& merchant);
     /// The centre of the loot's cell to take next, or none when nothing more should come along.
     std::optional<Vector2> PickLoot() const;
     /// Whether the expedition should go on past the evacuation point.
@@ -93,6 +111,8 @@ private:
     Moves moves;
     std::vector<QuestMark> marks;
     std::vector<std::string> errors;
+    /// The hero's gear when the run ended, slot by slot.
+    std::string worn;
     long long frames = 0;
     double wallSeconds = 0;
     int expeditions = 0;

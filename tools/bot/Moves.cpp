@@ -13,6 +13,8 @@
 #include "game/base/screens/build/BuildUpgradeCanvas.h"
 #include "game/base/screens/build/BuildUpgradeUnit.h"
 #include "game/base/screens/build/WarehouseCanvas.h"
+#include "game/config/ConfigRecords.h"
+#include "game/config/DataManager.h"
 #include "game/config/ItemData.h"
 #include "game/exploration/screens/PortalCanvas.h"
 #include "game/exploration/screens/PortalPanel.h"
@@ -33,6 +35,8 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <ranges>
+#include <string_view>
 
 namespace ringpath::bot {
 
@@ -43,21 +47,45 @@ namespace {
 /// How long a screen may take to open.
 constexpr double openSeconds = 5;
 
-template <class Screen>
-Ref<Screen> OpenScreen()
-{
-    const Ref<Screen> screen = BaseCanvas::Loaded<Screen>();
-    return screen && screen->IsOpen() ? screen : nullptr;
-}
-
 /// Game seconds that a bench may take for one product.
 constexpr double craftSeconds = 180;
 
+/// How much more a favoured piece is worth than its sale value: enough to wear it over a plain piece a quality above.
+constexpr int favouredFactor = 3;
+
+/// The modifier names of the stats that each build favours.
+std::vector<std::string_view> FavouredStats(HeroBuild build)
+{
+    switch (build) {
+    case HeroBuild::Crit: return {"Crit", "CritDamageRatio", "TripleCombo"};
+    case HeroBuild::Thorns: return {"Thorns", "Shield", "ShieldRegen", "ShieldToAtk", "Block", "Revenge"};
+    case HeroBuild::Bow: return {"BowShoot", "BattleBowAttack", "Poison", "Damage"};
+    case HeroBuild::Any: break;
+    }
+    return {};
+}
+
 } // namespace
 
-int Moves::Worth(const ItemInstance& item)
+bool Moves::Favours(HeroBuild build, const ItemInstance& item)
 {
-    return ItemSlotActions::SellPriceAt(&item, 1);
+    const ItemConfig* row = item.data ? DataManager::Find(DataManager::ItemConfigData(), item.data->itemName) : nullptr;
+    if (!row)
+        return false;
+    // The row's modifiers read "Name:value(+step),Name:value".
+    const std::vector<std::string_view> favoured = FavouredStats(build);
+    for (const auto part : std::views::split(std::string_view(row->modifiers), ',')) {
+        const std::string_view modifier(part.begin(), part.end());
+        if (std::ranges::find(favoured, modifier.substr(0, modifier.find(':'))) != favoured.end())
+            return true;
+    }
+    return false;
+}
+
+int Moves::Worth(const ItemInstance& item) const
+{
+    const int price = ItemSlotActions::SellPriceAt(&item, 1);
+    return Favours(build, item) ? price * favouredFactor : price;
 }
 
 Ref<Hero> Moves::Hero()
@@ -239,11 +267,11 @@ void Moves::ClaimCrafted(const Ref<BenchCanvas>& bench)
     }
 }
 
-bool Moves::CraftBetterGear()
+std::string Moves::CraftBetterGear()
 {
     const Ref<game::Hero> hero = Hero();
     if (!hero || !hero->equipment)
-        return false;
+        return {};
     // The best that each slot has now, worn or owned.
     std::map<HeroSlotType, int> best;
     const auto note = [&](const ItemInstance& item, HeroSlotType slot) {
@@ -255,7 +283,8 @@ bool Moves::CraftBetterGear()
     for (const ItemPtr& item : OwnedItems())
         if (HeroSlotType slot{}; item->IsEquipment() && hero->equipment->CanEquip(*item, slot))
             note(*item, slot);
-    return static_cast<bool>(VisitBenches([&](const Ref<BenchCanvas>& bench) {
+    std::string made;
+    VisitBenches([&](const Ref<BenchCanvas>& bench) {
         std::optional<BenchEntry> chosen;
         int gain = 0;
         for (const BenchEntry& entry : bench->Panel()->Entries()) {
@@ -268,8 +297,12 @@ bool Moves::CraftBetterGear()
                 chosen = entry;
             }
         }
-        return chosen && CraftAndClaim(bench, chosen->ID());
-    }));
+        if (!chosen || !CraftAndClaim(bench, chosen->ID()))
+            return false;
+        made = chosen->ID();
+        return true;
+    });
+    return made;
 }
 
 bool Moves::Equip(const std::shared_ptr<ItemInstance>& item)
@@ -283,7 +316,7 @@ bool Moves::Equip(const std::shared_ptr<ItemInstance>& item)
     return outcome.result == Equipped || outcome.result == Swapped || outcome.result == RunesShifted;
 }
 
-bool Moves::EquipBest()
+bool Moves::EquipBest() const
 {
     const Ref<game::Hero> hero = Hero();
     if (!hero || !hero->backpack || !hero->equipment)

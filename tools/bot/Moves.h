@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/World.h"
 #include "game/exploration/screens/PortalMapEntry.h"
+#include "game/presentation/screens/BaseCanvas.h"
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,18 @@ std::vector<Ref<T>> ActiveComponents()
                 found.push_back(std::move(each));
     return found;
 }
+
+/// The screen of that kind while it is open, else none.
+template <class Screen>
+Ref<Screen> OpenScreen()
+{
+    const Ref<Screen> screen = game::BaseCanvas::Loaded<Screen>();
+    return screen && screen->IsOpen() ? screen : nullptr;
+}
+
+/// The ways to build a hero that the bot can play. Each favours the gear whose modifiers carry its stats: crit;
+/// thorns and shields; bows, arrows and poison. `Any` goes by worth alone.
+enum class HeroBuild { Any, Crit, Thorns, Bow };
 
 /// What the bot does in the game, each through the operation that a screen's control calls and under that screen's
 /// rules: a move that the screen refuses changes nothing. Screens open over a few frames, so a move lets the game run
@@ -78,13 +91,16 @@ public:
 
     /// A double click on the stack in the backpack, which puts it on.
     static bool Equip(const std::shared_ptr<game::ItemInstance>& item);
-    /// What a stack is worth to the bot: its sale value, which grows with quality and the wear left.
-    static int Worth(const game::ItemInstance& item);
+    /// What a stack is worth to the bot: its sale value, which grows with quality and the wear left, and more for
+    /// gear that the build favours.
+    int Worth(const game::ItemInstance& item) const;
+    /// Whether the item's modifiers carry a stat that the build favours.
+    static bool Favours(HeroBuild build, const game::ItemInstance& item);
     /// Opens each bench in turn and crafts there the piece of equipment that would be worth most over what its slot
-    /// wears, among those that the base can pay for and nothing owned already beats; says whether one was made.
-    bool CraftBetterGear();
+    /// wears, among those that the base can pay for and nothing owned already beats; says which one was made, if any.
+    std::string CraftBetterGear();
     /// Puts on, slot by slot, whatever in the backpack is worth more than what is worn; says whether anything changed.
-    static bool EquipBest();
+    bool EquipBest() const;
     /// The tooltip's quickbar button for a stack of the item, unless one is on the quickbar already.
     static bool PutOnQuickbar(const std::string& itemName);
     /// A tap on the first quickbar entry that holds the item.
@@ -100,6 +116,8 @@ public:
     static std::vector<game::PortalMapEntry> PortalMaps();
     /// The portal's screen, the map's entry and its button that goes; true once the map's scene is loading.
     bool SetOut(const game::PortalMapEntry& map, game::PortalEntryType entry);
+
+    HeroBuild build = HeroBuild::Any;
 
 private:
     WaitUntil waitUntil;

@@ -52,7 +52,7 @@ void SpeedAutoAI::OnDestroy()
         body->AllSkillUp();
         body->mOnAddBuff.RemoveAll(this);
     }
-    if (const Ref<SpeedCanvas> canvas = SpeedCanvas::singleton())
+    if (const Ref<SpeedCanvas> canvas = SpeedCanvas::Existing())
         canvas->HideSpeedUI(speedUI);
 }
 

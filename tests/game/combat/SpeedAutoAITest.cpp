@@ -2,6 +2,8 @@
 
 #include "BattleScene.h"
 #include "game/combat/buffs/StunBuff.h"
+#include "game/combat/screens/SpeedCanvas.h"
+#include "game/combat/screens/SpeedUI.h"
 #include "game/items/ItemInstance.h"
 
 #include <cmath>
@@ -41,6 +43,21 @@ TEST_F(SpeedAutoAITest, AttackSpeedHalvesTheChargeEveryThirtyPoints)
          {std::pair{10.0f, 1.0f}, {40.0f, 0.5f}, {70.0f, 0.25f}, {25.0f, 0.70711f}, {0.0f, 1.25992f}, {-20.0f, 2.0f}})
         EXPECT_NEAR(SpeedAutoAI::ChargeTime(2, speed), 2 * factor, 1e-4f) << speed;
     EXPECT_TRUE(std::isfinite(SpeedAutoAI::ChargeTime(2, -1000000))) << "the lowest speed a stat can reach";
+}
+
+TEST_F(SpeedAutoAITest, AnAIThatEndsWhileTheGameQuitsLetsGoOfItsBarWithoutAskingForTheOverlay)
+{
+    Task load = SpeedCanvas::Load();
+    Step(2);
+    const Ref<SpeedAutoAI> ai = Duel("FixtureSlowStrike");
+    const Ref<SpeedUI> bar = ai->speedUI;
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->GetNode()->IsActiveSelf());
+    SpeedCanvas::isQuitting() = true;
+    ai->DestroyComponent();
+    Step();
+    EXPECT_FALSE(bar->GetNode()->IsActiveSelf()) << "the bar goes back to the live overlay's pool";
+    EXPECT_FALSE(WasLogged("during shutdown"));
 }
 
 TEST_F(SpeedAutoAITest, ASkillChargesIsPressedHeldReleasedAndCompletesOneRound)

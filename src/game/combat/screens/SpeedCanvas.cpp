@@ -36,6 +36,11 @@ Ref<SpeedCanvas> SpeedCanvas::singleton()
     return Overlay::Get();
 }
 
+Ref<SpeedCanvas> SpeedCanvas::Existing()
+{
+    return Overlay::Live();
+}
+
 void SpeedCanvas::OnCreate()
 {
     if (Overlay::Created(*this) && speedUIPrefab)

@@ -20,6 +20,9 @@ public:
     static Task Load();
     /// None while quitting, with a warning, and before the template has loaded.
     static Ref<SpeedCanvas> singleton();
+    /// The live copy if a scene has one, never made here: for letting go of bars, which must not make an overlay,
+    /// least of all while the game quits.
+    static Ref<SpeedCanvas> Existing();
     static bool& isQuitting();
 
     /// `speed` is the body's AI.

@@ -48,6 +48,7 @@ public:
     /// The first requirement's item name; empty for none.
     std::string GetRequiredItemName() const;
     bool CanEnter() const { return _canEnter; }
+    const SubMapEntryCanvasData& Data() const { return _data; }
 
     void 进入按钮OnClick();
     void 关闭按钮OnClick();
