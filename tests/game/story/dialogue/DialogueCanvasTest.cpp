@@ -1,5 +1,6 @@
 #include "DialogueFixture.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/story/tutorial/TutorialSystem.h"
 
@@ -132,6 +133,26 @@ TEST_F(DialogueCanvasTest, ClosingFromOutsideEndsTheDialogueWithItsCallbackOnceA
     EXPECT_EQ(Dialogues().GetFlag("first_line"), 0);
     PressEscape();
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(DialogueCanvasTest, AScreenThatOpensWhileADialoguePlaysStaysUnderItUntilItEnds)
+{
+    // As the loot of the battle that completed a quest opens over the quest's dialogue.
+    Play("typed");
+    Settle();
+    const Ref<FixturePanel> loot = Open<FixturePanel>(CanvasType::FullPanel);
+    Settle();
+    EXPECT_GT(Screen()->GetCanvas()->SortingOrder(), loot->GetCanvas()->SortingOrder());
+    TapBox();
+    EXPECT_EQ(completions, 1) << "the tap on the box reaches the dialogue, not the screen under it";
+
+    Play("typed");
+    Settle();
+    Screen()->Close(false);
+    loot->Close(false);
+    const Ref<FixturePanel> next = Open<FixturePanel>(CanvasType::FullPanel);
+    EXPECT_LT(Screen()->GetCanvas()->SortingOrder(), next->GetCanvas()->SortingOrder())
+        << "an ended dialogue keeps no place over later screens";
 }
 
 TEST_F(DialogueCanvasTest, AnEmptyScriptEndsAtOnceAndACallbackMayStartTheNext)

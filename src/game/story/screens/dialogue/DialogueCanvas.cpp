@@ -347,8 +347,9 @@ void DialogueCanvas::Close(bool isManagerCommand)
 
 void DialogueCanvas::RefreshOrder()
 {
-    // A tutorial's words stay over the screens that open beneath them, as an entrance's dialog does.
-    if (_isHighlightMode || (IsOpen() && TutorialIsCurrent())) {
+    // A tutorial's words stay over the screens that open beneath them, as an entrance's dialog does, and so do the
+    // lines of a running script: the loot of the battle that completed a quest must not hide its dialogue.
+    if (_isHighlightMode || (IsOpen() && TutorialIsCurrent()) || _currentConfig) {
         if (GetCanvas())
             GetCanvas()->SetSortingOrder(HighlightSortingOrder);
         return;
