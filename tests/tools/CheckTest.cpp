@@ -188,6 +188,10 @@ TEST_F(CheckTest, AFormulaRowThatTheBaseWouldMisreadIsAFault)
         "CraftFormulaConfig 琥珀: \"木材\" is not an amount followed by an item",
         "WeaponFormulaConfig 琥珀: \"工作台\" is no bench of this table",
         "WeaponFormulaConfig 琥珀: \"材料：木材\" is no condition that can be met",
+        // What these rows make a new game miss, or give away.
+        "CraftFormulaConfig 松子: nothing in a new game leads to it",
+        "BuildFormulaConfig 仓库_9: nothing in a new game leads to it",
+        "WeaponFormulaConfig 琥珀: 1 木材 at 8 from 售货机 cost 8, and the 1 琥珀 made of them sell for 18",
     };
     const auto [status, output] = Check();
     EXPECT_EQ(status, 1);
@@ -228,7 +232,10 @@ TEST_F(CheckTest, AnEffectOrHeroBuffOnNoItemIsAFault)
     EXPECT_EQ(status, 1);
     EXPECT_THAT(output, HasSubstr("DoomEffect: no item, enchantment or mythic effect carries it")) << output;
     EXPECT_THAT(output, HasSubstr("CritEveryN: no item carries it")) << output;
-    EXPECT_THAT(output, HasSubstr("Faults: 2.")) << output;
+    // Nothing carries them, so nothing in a new game reaches them either.
+    EXPECT_THAT(output, HasSubstr("buff CritEveryN: nothing in a new game leads to it")) << output;
+    EXPECT_THAT(output, HasSubstr("effect DoomEffect: nothing in a new game leads to it")) << output;
+    EXPECT_THAT(output, HasSubstr("Faults: 4.")) << output;
 }
 
 } // namespace

@@ -45,6 +45,10 @@ TEST(QuestCheckTest, AQuestThatNamesSomethingUnknownOrWaitsOnItselfIsRejected)
                                           "QuestObjectiveConfig:9: \"ghost\" is no quest",
                                           "lost reward 1: no item is called \"银砖\"",
                                           "QuestRewardConfig:3: \"Gold\" is no known type",
+                                          // A quest that waits on itself or on nothing is out of a new game's reach.
+                                          "QuestConfig loop_a: nothing in a new game leads to it",
+                                          "QuestConfig loop_b: nothing in a new game leads to it",
+                                          "QuestConfig lost: nothing in a new game leads to it",
                                       });
 }
 

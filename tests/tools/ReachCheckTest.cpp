@@ -59,12 +59,9 @@ protected:
                       "asset: MapConfig\nmapName: 孤岛\nSize: 6\nisInfiniteMap: true\n");
     }
 
-    std::string Check(bool strict) const
+    std::string Check() const
     {
-        std::vector<std::string> command{Process::Built("ringpath-check"), "--overlay", overlay.Path().string()};
-        if (strict)
-            command.emplace_back("--strict");
-        return Process::Run(command).output;
+        return Process::Run({Process::Built("ringpath-check"), "--overlay", overlay.Path().string()}).output;
     }
 
     ScratchFolder overlay;
@@ -72,7 +69,7 @@ protected:
 
 TEST_F(ReachCheckTest, WhatNothingLeadsToOrUsesAndWhatSellsAtAProfitAreFaults)
 {
-    const std::string output = Check(true);
+    const std::string output = Check();
     for (const char* fault : {
              "configData/ItemConfig 无源石: nothing in a new game leads to it",
              "configData/ItemConfig 甲石: nothing in a new game leads to it",
@@ -89,11 +86,6 @@ TEST_F(ReachCheckTest, WhatNothingLeadsToOrUsesAndWhatSellsAtAProfitAreFaults)
     for (const char* sound : {"ItemConfig 闲石: nothing in", "ItemConfig 好石", "ItemConfig 金块",
                               "ItemConfig 无源石: nothing uses", "CraftFormulaConfig 木材"})
         EXPECT_THAT(output, Not(HasSubstr(sound)));
-}
-
-TEST_F(ReachCheckTest, OnlyWarnsUnlessStrict)
-{
-    EXPECT_THAT(Check(false), Not(HasSubstr("nothing in a new game leads to it")));
 }
 
 } // namespace

@@ -22,23 +22,6 @@ inline std::map<std::string_view, Check>& Checks()
     return checks;
 }
 
-/// Whether the checks that the content is still growing into report their faults as errors; else they warn.
-// TODO(#17): strict always, once the content reaches everything and gives every item a use.
-inline bool& Strict()
-{
-    static bool strict = false;
-    return strict;
-}
-
-/// A fault of such a check: an error when strict, else a warning.
-inline void GrowingFault(const std::string& text)
-{
-    if (Strict())
-        Log::Error("{}", text);
-    else
-        Log::Warning("{}", text);
-}
-
 } // namespace ringpath::check
 
 /// Begins a check, whose body follows. Each file in "checks/" holds those of one subject.

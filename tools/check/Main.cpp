@@ -44,7 +44,6 @@ try {
     CLI::App program("Loads all of Ringpath's content and lists its faults.", "ringpath-check");
     program.add_option("--content-dir", options.contentFolders.front(), "The game's content")->type_name("FOLDER");
     program.add_option("--overlay", overlays, "Content to lay over it")->type_name("FOLDER");
-    program.add_flag("--strict", check::Strict(), "Report what a new game cannot reach or use as faults, not warnings");
     CLI11_PARSE(program, argc, argv);
     std::ranges::copy(overlays, std::back_inserter(options.contentFolders));
 

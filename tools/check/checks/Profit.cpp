@@ -49,8 +49,9 @@ void CheckRecipes(std::string_view table, const Rows& rows, const std::map<std::
             continue;
         const int proceeds = BestSellPrice(recipe->name_key, BlueprintQuality::Normal) * recipe->resultCount;
         if (proceeds > cost)
-            GrowingFault(fmt::format("{} {}: {} cost {}, and the {} {} made of them sell for {}: a profit without end",
-                                     table, id, bought, cost, recipe->resultCount, recipe->name_key, proceeds));
+            Log::Error("{}",
+                       fmt::format("{} {}: {} cost {}, and the {} {} made of them sell for {}: a profit without end",
+                                   table, id, bought, cost, recipe->resultCount, recipe->name_key, proceeds));
     }
 }
 
@@ -67,9 +68,10 @@ RINGPATH_CHECK(NothingSellsAtAProfit)
         for (auto quality = static_cast<int>(offer.least); quality <= static_cast<int>(offer.best); ++quality) {
             const auto at = static_cast<BlueprintQuality>(quality);
             if (const int proceeds = BestSellPrice(offer.item, at); proceeds > offer.UnitPrice(at)) {
-                GrowingFault(fmt::format("shop {} sells {} ({}) for {} and buys it back for {}: a profit without end",
-                                         offer.shop, offer.item, BlueprintQualityHelper::GetQualityName(at),
-                                         offer.UnitPrice(at), proceeds));
+                Log::Error("{}",
+                           fmt::format("shop {} sells {} ({}) for {} and buys it back for {}: a profit without end",
+                                       offer.shop, offer.item, BlueprintQualityHelper::GetQualityName(at),
+                                       offer.UnitPrice(at), proceeds));
                 break;
             }
         }
