@@ -1,5 +1,6 @@
 #include "fuzz/FuzzedGame.h"
 
+#include "app/GameOptions.h"
 #include "engine/scene/content/ContentIndex.h"
 #include "fuzz/FuzzOne.h"
 #include "support/ScratchFolder.h"
@@ -12,22 +13,27 @@ namespace {
 
 EngineOptions OptionsFor(const std::string& firstScene)
 {
-    return {.contentFolders = {RINGPATH_SOURCE_DIR "/content", FuzzedGame::Overlay()},
-            .seed = 1,
-            .firstScene = firstScene};
+    static const ScratchFolder data;
+    EngineOptions options = app::GameOptions();
+    options.contentFolders.push_back(FuzzedGame::Overlay());
+    options.dataFolder = data.Path();
+    options.seed = 1;
+    options.firstScene = firstScene;
+    return options;
 }
 
 } // namespace
 
 drive::DrivenGame& FuzzedGame::Get(const std::string& firstScene)
 {
-    static drive::DrivenGame game(OptionsFor(firstScene));
-    if (!game.IsRunning()) {
-        game.Launch();
-        Require(game.IsRunning(), "the game launches", fmt::format("{}", fmt::join(game.TakeErrors(), "\n")));
-        game.TakeErrors();
+    // Never ended: the engine's statics may be gone by the time that a static game would quit at exit.
+    static drive::DrivenGame* const game = new drive::DrivenGame(OptionsFor(firstScene));
+    if (!game->IsRunning()) {
+        game->Launch();
+        Require(game->IsRunning(), "the game launches", fmt::format("{}", fmt::join(game->TakeErrors(), "\n")));
+        game->TakeErrors();
     }
-    return game;
+    return *game;
 }
 
 void FuzzedGame::Step(int frames)

@@ -7,7 +7,7 @@
 namespace ringpath::fuzz {
 
 /// The real game without a window, for the targets that read through a running one: launched on the first input
-/// and kept for the rest of the run, on the real content with a folder of the target's own laid over it, in a
+/// and kept for the rest of the run, as the game launches itself but with a folder of the target's own laid over it, in a
 /// temporary data folder. Errors that the game logs about a damaged input are the game's own business and are
 /// dropped; a target judges the outcome.
 class FuzzedGame {

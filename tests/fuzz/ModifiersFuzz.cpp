@@ -30,6 +30,7 @@ CharacterData BaseStats()
 
 int FuzzOne(const std::uint8_t* data, std::size_t size)
 {
+    Quiet();
     const std::string_view modifiers = AsText(data, size);
     Require(CharacterDataEx::ParseModifiers(modifiers) == CharacterDataEx::ParseModifiers(modifiers),
             "parsing is repeatable");

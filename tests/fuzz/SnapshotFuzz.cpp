@@ -4,6 +4,7 @@
 #include "fuzz/FuzzOne.h"
 #include "fuzz/FuzzedGame.h"
 #include "game/save/SaveManager.h"
+#include "game/startup/Launcher.h"
 #include "game/startup/PlayGameCanvas.h"
 
 #include <fmt/format.h>
@@ -20,12 +21,13 @@ namespace {
 constexpr const char* titleScene = "First";
 constexpr std::string_view fileName = "snapshot_20250615_150640.es3";
 
-template <class T>
-T Finish(const TaskOf<T>& task)
+/// Runs frames until the task is done, and returns its result.
+template <class Task>
+auto Finish(const Task& task, std::string_view what)
 {
     for (int frame = 0; frame < 600 && !task.IsDone(); ++frame)
         FuzzedGame::Step();
-    Require(task.IsDone(), "the title screen finishes taking up the slot");
+    Require(task.IsDone(), what);
     return task.Result();
 }
 
@@ -41,6 +43,8 @@ void Enter(const std::string& scene)
 int FuzzOne(const std::uint8_t* data, std::size_t size)
 {
     FuzzedGame::Get(titleScene);
+    if (!Launcher::IsLoaded())
+        Finish(Launcher::Instance()->Load(), "the game loads what it needs at start-up");
     if (Scenes::ActiveName() != titleScene)
         Enter(titleScene);
     const Ref<PlayGameCanvas> title = World::Find<PlayGameCanvas>(Search::IncludeInactive);
@@ -52,7 +56,7 @@ int FuzzOne(const std::uint8_t* data, std::size_t size)
     const std::string_view bytes = AsText(data, size);
     Files::Write(file, bytes);
 
-    if (!Finish(title->LoadSlotSnapshotIfAvailable(0, {}))) {
+    if (!Finish(title->LoadSlotSnapshotIfAvailable(0, {}), "the title screen finishes taking up the slot")) {
         Require(Files::ReadIfExists(file) == bytes, "a snapshot that does not load is kept as it was");
         return 0;
     }
