@@ -6,10 +6,10 @@
 
 namespace ringpath::fuzz {
 
-/// The real game without a window, for the targets that read through a running one: launched on the first input
-/// and kept for the rest of the run, as the game launches itself but with a folder of the target's own laid over it, in a
-/// temporary data folder. Errors that the game logs about a damaged input are the game's own business and are
-/// dropped; a target judges the outcome.
+/// The real game without a window, for the targets that read through a running one: launched as the game launches
+/// itself, on the first input, and kept for the rest of the run, with a folder of the target's own laid over the
+/// content and a temporary data folder. Errors that the game logs about a damaged input are the game's own business
+/// and are dropped; a target judges the outcome.
 class FuzzedGame {
 public:
     /// The first call launches the game into this scene, or into none when it is empty; later calls return it as it

@@ -20,7 +20,11 @@ int FuzzOne(const std::uint8_t* data, std::size_t size)
     folder.Write("table.csv", AsText(data, size));
 
     TextAsset table;
-    table.text = CSVTools::ReadCSVFile(folder.Path() / "table.csv");
+    try {
+        table.text = CSVTools::ReadCSVFile(folder.Path() / "table.csv");
+    } catch (const FormatError&) {
+        return 0; // Units of UTF-16 or UTF-32 that do not decode.
+    }
     const CsvGrid grid = CSVTools::SplitCsvGrid(table.text, "0");
     CSVTools::BuildDictionary(grid);
     CSVTools::Build3DDictionary(grid);

@@ -30,7 +30,8 @@ int FuzzOne(const std::uint8_t* data, std::size_t size)
     const std::string name = fmt::format("fuzz/Template{}", read);
     const std::filesystem::path file = FuzzedGame::Overlay() / (name + ".yaml");
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     FuzzedGame::IndexContent();
     const Ref<Node> original = Resources::Load<Node>(name);
     std::filesystem::remove(file);
