@@ -3,29 +3,10 @@
 #include "fuzz/FuzzOne.h"
 #include "fuzz/StoredFile.h"
 
-#include <fmt/ranges.h>
-
-#include <optional>
-
 // The preferences file as the player's folder may hold it, read as a launch reads it. Whatever it holds, nothing is
 // lost: a file that does not read is set aside whole, and each value that did read comes back the same after a save
 // and a relaunch.
 namespace ringpath::fuzz {
-
-namespace {
-
-constexpr std::string_view probe = "fuzz.probe";
-
-std::vector<std::string> Values(const std::vector<std::string>& keys)
-{
-    std::vector<std::string> values;
-    for (const std::string& key : keys)
-        values.push_back(fmt::format("{}|{}|{}", Preferences::GetInt(key, -7), Preferences::GetFloat(key, -7),
-                                     Preferences::GetString(key, "-")));
-    return values;
-}
-
-} // namespace
 
 int FuzzOne(const std::uint8_t* data, std::size_t size)
 {
@@ -36,19 +17,11 @@ int FuzzOne(const std::uint8_t* data, std::size_t size)
     std::vector<std::string> keys;
     try {
         keys = KeyValueFile::Parse(bytes).Keys();
-        std::erase(keys, probe);
     } catch (const FormatError&) {
-        Preferences::HasKey(probe);
-        Require(stored.IsKept(bytes), "a file that does not read is set aside whole");
     }
-    const std::vector<std::string> before = Values(keys);
-
-    Preferences::SetInt(probe, 7);
-    Require(Preferences::Save(), "the preferences save");
-    stored.Relaunch();
-    Require(Preferences::GetInt(probe) == 7, "a value set comes back");
-    Require(Values(keys) == before, "every value that was read comes back the same",
-            fmt::format("{}", fmt::join(before, ", ")));
+    Preferences::HasKey(""); // The first access reads the file.
+    Require(stored.IsKept(bytes), "the file is kept whole, read or set aside");
+    RequireKeptAcrossRelaunch<Preferences>(stored, keys);
     return 0;
 }
 

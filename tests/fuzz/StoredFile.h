@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/storage/Files.h"
+#include "fuzz/FuzzOne.h"
 #include "support/ScratchFolder.h"
 
+#include <fmt/ranges.h>
+
 #include <string_view>
+#include <vector>
 
 namespace ringpath::fuzz {
 
@@ -25,5 +29,31 @@ private:
     ScratchFolder folder;
     std::string fileName;
 };
+
+/// What a store of values under keys (`Preferences`, `CrossSavePrefs`) gives for each key, read as each type.
+template <class Values>
+std::vector<std::string> Read(const std::vector<std::string>& keys)
+{
+    std::vector<std::string> values;
+    for (const std::string& key : keys)
+        values.push_back(fmt::format("{}|{}|{}|{}", Values::HasKey(key), Values::GetInt(key, -7),
+                                     Values::GetFloat(key, -7), Values::GetString(key, "-")));
+    return values;
+}
+
+/// Saves the store with a value of its own added and relaunches: that value and every one read before come back.
+template <class Values>
+void RequireKeptAcrossRelaunch(const StoredFile& stored, std::vector<std::string> keys)
+{
+    constexpr std::string_view probe = "fuzz.probe";
+    std::erase(keys, probe);
+    const std::vector<std::string> before = Read<Values>(keys);
+    Values::SetInt(probe, 7);
+    Require(Values::Save(), "the values save");
+    stored.Relaunch();
+    Require(Values::GetInt(probe) == 7, "a value set comes back");
+    Require(Read<Values>(keys) == before, "every value that was read comes back the same",
+            fmt::format("{}", fmt::join(before, ", ")));
+}
 
 } // namespace ringpath::fuzz
