@@ -252,21 +252,19 @@ void CDKRedeemSystem::Fail(const Callback& onFailed, const std::string& text, co
 
 std::string CDKRedeemSystem::GrantRewards(const std::vector<CDKRewardConfig>& rewards)
 {
-    if (rewards.empty())
-        return "奖励已发放";
-    std::string text;
+    std::vector<std::string> names;
     for (const CDKRewardConfig& reward : rewards) {
-        if (!text.empty())
-            text += "、";
         if (std::ranges::find(cardNames, reward.name) != cardNames.end()) {
             GrantDailyAdCard();
-            text += cardText;
+            names.emplace_back(cardText);
         } else {
             Log::Warning("[CDKRedeemSystem] 未知奖励类型: {}", reward.name);
-            text += reward.name;
+            // A reward without a name has nothing to show the player.
+            if (!Text::IsBlank(reward.name))
+                names.push_back(reward.name);
         }
     }
-    return text;
+    return names.empty() ? "奖励已发放" : Text::Join(names, "、");
 }
 
 void CDKRedeemSystem::GrantDailyAdCard()

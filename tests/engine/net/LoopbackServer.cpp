@@ -42,6 +42,13 @@ LoopbackServer::~LoopbackServer()
     listener.join();
 }
 
+void LoopbackServer::SetAnswer(int status, std::string body)
+{
+    const std::lock_guard lock(answerMutex);
+    answerStatus = status;
+    answerBody = std::move(body);
+}
+
 void LoopbackServer::AddRoutes()
 {
     server->Post(".*", [this, ended = ending.get_future().share()](const auto& request, httplib::Response& response) {
@@ -57,6 +64,10 @@ void LoopbackServer::AddRoutes()
             response.body.assign(8 << 20, 'x');
         } else if (request.path == "/stall") {
             ended.wait();
+        } else {
+            const std::lock_guard lock(answerMutex);
+            response.status = answerStatus;
+            response.set_content(answerBody, "application/json");
         }
     });
 }

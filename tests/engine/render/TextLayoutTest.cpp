@@ -117,6 +117,18 @@ TEST_F(TextLayoutTest, ChineseBreaksBetweenCharactersButNeverBeforeClosingPunctu
     EXPECT_EQ(layout.LineCount(), 2);
 }
 
+TEST_F(TextLayoutTest, AFlagIsSetWholeAndALoneHalfOfOneOrANoncharacterBreaksLikeAnIdeograph)
+{
+    TextStyle style;
+    style.size = 40;
+    // Room for three characters and a little.
+    TextLayout layout = Make("一二🇨🇳", {130, 400}, style);
+    EXPECT_EQ(layout.CharacterCount(), 4);
+    EXPECT_EQ(Lines(layout), (std::vector<std::string>{"一二", "🇨🇳"})) << "the two halves of the flag stay together";
+    layout.SetText("一🇽二\uFFFF");
+    EXPECT_EQ(Lines(layout), (std::vector<std::string>{"一🇽二", "\uFFFF"}));
+}
+
 TEST_F(TextLayoutTest, EveryCharacterThatAPlayerMeetsHasAGlyph)
 {
     for (char32_t character : U"↓·【】环途狼鹿：，。！？%+-0123456789abcXYZ")

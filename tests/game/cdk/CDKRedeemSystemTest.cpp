@@ -241,6 +241,18 @@ TEST_F(CDKRedeemSystemTest, ARedemptionIsSignedGrantsTheCardOnceAndIsNeverSentAg
     EXPECT_FALSE(CDKRedeemSystem::IsCodeRedeemed("WOLF"));
 }
 
+TEST_F(CDKRedeemSystemTest, ARewardWithoutANameIsLeftOutOfTheTextThatThePlayerIsShown)
+{
+    LogIn();
+    service.Set("MIXED",
+                {200, R"({"success":true,"error":0,"content_obj":[{"number":1},{"name":"金币"},{"name":""}]})"});
+    service.Set("NAMELESS", {200, R"({"success":true,"error":0,"content_obj":[{"name":" "}]})"});
+    EXPECT_EQ(Redeem("MIXED").text, "金币");
+    const Outcome nameless = Redeem("NAMELESS");
+    EXPECT_TRUE(nameless.succeeded);
+    EXPECT_EQ(nameless.text, "奖励已发放");
+}
+
 TEST_F(CDKRedeemSystemTest, TheCardRaisesTheThresholdAndSetsAnUnsetUnlockDate)
 {
     LogIn();

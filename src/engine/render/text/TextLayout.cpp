@@ -17,6 +17,12 @@ constexpr float descent = 0.24f;
 constexpr float tolerance = 0.01f;
 constexpr float endless = std::numeric_limits<float>::infinity();
 
+/// Half of a flag: two of them in a row make one.
+bool IsRegionalIndicator(char32_t code)
+{
+    return code >= 0x1F1E6 && code <= 0x1F1FF;
+}
+
 /// Dark text is taken to stand on a light panel.
 RichText::Ground GroundOf(const TextStyle& style)
 {
@@ -214,8 +220,18 @@ void TextLayout::FindBreaks(std::u32string_view codes) const
     if (codes.empty())
         return;
     [[maybe_unused]] static const bool isReady = (init_linebreak(), true);
+    // The line-break library of Debian 12 aborts the game on a regional indicator, the half of a flag, and on U+FFFF:
+    // it is handed an ideograph in their place, which breaks as an emoji does.
+    std::u32string safe(codes);
+    std::ranges::replace_if(safe, [](char32_t code) { return IsRegionalIndicator(code) || code == 0xFFFF; }, U'\u4E00');
     std::string breaks(codes.size(), LINEBREAK_NOBREAK);
-    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(codes.data()), codes.size(), "zh", breaks.data());
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(safe.data()), safe.size(), "zh", breaks.data());
+    // The halves of a flag pair off from the first.
+    for (std::size_t i = 0, halves = 0; i + 1 < codes.size(); ++i) {
+        halves = IsRegionalIndicator(codes[i]) ? halves + 1 : 0;
+        if (halves % 2 == 1 && IsRegionalIndicator(codes[i + 1]))
+            breaks[i] = LINEBREAK_NOBREAK;
+    }
 
     for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
         if (breaks[i] == LINEBREAK_MUSTBREAK)
