@@ -176,7 +176,9 @@ bool ReadyFor(const MapConfig& bossMap)
     for (const MapRingConfig& ring : bossMap.ringConfigs)
         for (const MapSpawnEntry& spawn : ring.spawns) {
             const auto body = bodies.find(spawn.prefabName);
-            const Ref<Node> prefab = spawn.prefab ? Ref<Node>(spawn.prefab) : body != bodies.end() ? body->second : nullptr;
+            const Ref<Node> prefab = spawn.prefab           ? Ref<Node>(spawn.prefab)
+                                     : body != bodies.end() ? body->second
+                                                            : nullptr;
             const Ref<Character> boss = spawn.isBoss && prefab ? prefab->Get<Character>() : nullptr;
             if (boss && TimeToFell(mine, boss->data) * bossMargin > TimeToFell(boss->data, mine))
                 return false;
@@ -620,9 +622,11 @@ void Bot::GearUp()
     // beats its slot's best, so that a broken set is replaced in one visit.
     const Ref<Hero> hero = Moves::Hero();
     if (hero && hero->equipment &&
-        std::ranges::any_of(hero->equipment->GetAllEquippedItems(), [](const auto& worn) {
-            return worn.second && worn.second->HasDurability() && worn.second->DurabilityPercent() < repairDurability;
-        }) &&
+        std::ranges::any_of(hero->equipment->GetAllEquippedItems(),
+                            [](const auto& worn) {
+                                return worn.second && worn.second->HasDurability() &&
+                                       worn.second->DurabilityPercent() < repairDurability;
+                            }) &&
         moves.RepairWorn())
         Note("repaired the worn gear");
     CloseScreens();

@@ -323,7 +323,8 @@ bool Moves::RepairWorn()
     if (name.empty() || (builds->GetBuildLevel(name) == 0 && !Build(name)))
         return false;
     closeScreens();
-    if (!TapBuilding(name) || !waitUntil([] { return static_cast<bool>(OpenScreen<RepairBenchCanvas>()); }, openSeconds))
+    if (!TapBuilding(name) ||
+        !waitUntil([] { return static_cast<bool>(OpenScreen<RepairBenchCanvas>()); }, openSeconds))
         return false;
     const int before = WornWorth();
     OpenScreen<RepairBenchCanvas>()->OnRepairAllClicked();
