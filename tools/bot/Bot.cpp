@@ -12,6 +12,7 @@
 #include "game/config/DataManager.h"
 #include "game/config/ItemData.h"
 #include "game/config/MapConfig.h"
+#include "game/config/PrefabManager.h"
 #include "game/exploration/MapUnlockSystem.h"
 #include "game/exploration/blocks/screens/SubMapEntryCanvas.h"
 #include "game/exploration/camp/screens/DefeatCanvas.h"
@@ -69,6 +70,17 @@ constexpr float homewardHealth = 0.7f;
 constexpr float hungryHealth = 0.4f;
 /// Stacks of food that come along on each walk.
 constexpr int packedMeals = 2;
+/// Below this share of its durability a worn piece goes to the repair bench before the next walk.
+constexpr float repairDurability = 0.5f;
+/// At most this many pieces come from the benches in one visit: a whole set.
+constexpr int piecesPerVisit = 8;
+/// After a defeat the walks start from the entrance until the gear is worth this share of what was lost.
+constexpr float rebuiltShare = 0.8f;
+/// Walks from the entrance after which the hero goes deep again, rebuilt or not: its levels count too.
+constexpr int rebuildWalkLimit = 6;
+/// How much sooner the hero must fell the boss than the boss the hero, in a plain exchange of blows, before it
+/// fights: the boss's skills and the herd of its map are not in that sum.
+constexpr float bossMargin = 1.5f;
 
 bool IsExpeditionGoal(QuestConditionType type)
 {
@@ -143,6 +155,35 @@ float HeroHealth()
 {
     const Ref<Hero> hero = Moves::Hero();
     return hero && hero->selfBody ? hero->selfBody->character()->HealthRatio() : 1;
+}
+
+/// How long the striker needs to fell the target at full health, blow for blow: attack less defence, at least 1, a
+/// hit, at the striker's attack speed. The unit is the same for both sides, which is all that a comparison needs.
+float TimeToFell(const CharacterData& striker, const CharacterData& target)
+{
+    const float hit = std::max(striker.Attack() - target.Defense(), 1.0f);
+    return target.MaxHealth() / hit / std::max(striker.AttackSpeed(), 1.0f);
+}
+
+/// Whether the hero's numbers, with what it wears, beat those of each boss of the map by the margin.
+bool ReadyFor(const MapConfig& bossMap)
+{
+    const Ref<Hero> hero = Moves::Hero();
+    if (!hero || !hero->selfBody)
+        return false;
+    const CharacterData& mine = hero->selfBody->character()->data;
+    const PrefabManager::Templates& bodies = PrefabManager::bodyPrefabs();
+    for (const MapRingConfig& ring : bossMap.ringConfigs)
+        for (const MapSpawnEntry& spawn : ring.spawns) {
+            const auto body = bodies.find(spawn.prefabName);
+            const Ref<Node> prefab = spawn.prefab           ? Ref<Node>(spawn.prefab)
+                                     : body != bodies.end() ? body->second
+                                                            : nullptr;
+            const Ref<Character> boss = spawn.isBoss && prefab ? prefab->Get<Character>() : nullptr;
+            if (boss && TimeToFell(mine, boss->data) * bossMargin > TimeToFell(boss->data, mine))
+                return false;
+        }
+    return true;
 }
 
 } // namespace
@@ -480,12 +521,21 @@ void Bot::Explore()
         if (!defeat->IsAdRunning()) {
             Note("defeated");
             defeat->OnConfirmLoseClicked();
+            if (rebuildWorth == 0) {
+                rebuildWorth = static_cast<int>(static_cast<float>(setOutWorth) * rebuiltShare);
+                rebuildWalks = 0;
+            }
         }
         return;
     }
     if (const Ref<EvacPointCanvas> evac = OpenScreen<EvacPointCanvas>()) {
         if (evac->IsSettlingExp())
             return;
+        // Food on the quickbar is eaten before the hero turns home for its health.
+        if (HeroHealth() < homewardHealth && Moves::EatFromQuickbar()) {
+            Note(fmt::format("eats at the evacuation point, health {:.0f}%", HeroHealth() * 100));
+            return;
+        }
         const bool deeper = ShouldGoDeeper() && !evac->Data().isLastDepth;
         Note(fmt::format("evacuation point on floor {}, health {:.0f}%, backpack {}: {}", evac->Data().currentFloor,
                          HeroHealth() * 100, BackpackFull() ? "full" : "has room", deeper ? "on" : "home"));
@@ -566,6 +616,29 @@ bool Bot::CraftItem(const std::string& itemName)
     return made;
 }
 
+void Bot::GearUp()
+{
+    // Worn pieces are mended while coins allow; then each bench is asked again for as long as it makes a piece that
+    // beats its slot's best, so that a broken set is replaced in one visit.
+    const Ref<Hero> hero = Moves::Hero();
+    if (hero && hero->equipment &&
+        std::ranges::any_of(hero->equipment->GetAllEquippedItems(),
+                            [](const auto& worn) {
+                                return worn.second && worn.second->HasDurability() &&
+                                       worn.second->DurabilityPercent() < repairDurability;
+                            }) &&
+        moves.RepairWorn())
+        Note("repaired the worn gear");
+    CloseScreens();
+    for (int pieces = 0; pieces < piecesPerVisit; ++pieces) {
+        const std::string made = moves.CraftBetterGear();
+        CloseScreens();
+        if (made.empty())
+            break;
+        Note(fmt::format("crafted better gear: {}", made));
+    }
+}
+
 void Bot::SetOut(const std::optional<Goal>& goal)
 {
     const std::vector<PortalMapEntry> maps = Moves::PortalMaps();
@@ -578,6 +651,21 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     const PortalMapEntry* chosen = &maps.front();
     PortalEntryType entry = PortalEntryType::FromStart;
     toBottom = false;
+    if (!geared) {
+        geared = true;
+        GearUp();
+    }
+    moves.EquipBest();
+    // A hero that lost its gear rebuilds it on the shallow floors first.
+    const int worth = moves.WornWorth();
+    if (rebuildWorth > 0 && (worth >= rebuildWorth || rebuildWalks >= rebuildWalkLimit))
+        rebuildWorth = 0;
+    const bool rebuilding = rebuildWorth > 0;
+    if (rebuilding)
+        ++rebuildWalks;
+    else
+        setOutWorth = worth;
+    bool unready = false;
     for (const PortalMapEntry& map : maps) {
         if (!map.config)
             continue;
@@ -590,25 +678,22 @@ void Bot::SetOut(const std::optional<Goal>& goal)
             if (const Ref<MapConfig> boss = Resources::Load<MapConfig>(bossPath); boss && ServesAny(*boss, targets)) {
                 chosen = &map;
                 toBottom = !map.bossUnlocked;
-                entry = map.bossUnlocked ? PortalEntryType::Boss : entry;
+                unready = map.bossUnlocked && !ReadyFor(*boss);
+                entry = map.bossUnlocked && !unready && !rebuilding ? PortalEntryType::Boss : entry;
                 break;
             }
     }
-    // A walk that must go deep starts at the deepest entry that is open.
+    // A walk that must go deep starts at the deepest entry that is open; a hero not ready for the boss gains levels
+    // and materials there meanwhile.
     const bool deep =
-        toBottom ||
+        toBottom || unready ||
         (goal && (goal->type == QuestConditionType::KillMonster || goal->type == QuestConditionType::ReachDepth));
-    if (entry != PortalEntryType::Boss && deep)
+    if (entry != PortalEntryType::Boss && deep && !rebuilding)
         entry = toBottom && chosen->deepLayerUnlocked ? PortalEntryType::FromDeepLayer
                 : chosen->midLayerUnlocked            ? PortalEntryType::FromMidLayer
                                                       : PortalEntryType::FromStart;
-    if (!geared) {
-        geared = true;
-        if (const std::string made = moves.CraftBetterGear(); !made.empty())
-            Note(fmt::format("crafted better gear: {}", made));
-        CloseScreens();
-    }
-    moves.EquipBest();
+    if (unready)
+        Note("not ready for the boss yet");
     // What the last walk brought home goes into the warehouse; food comes along on the quickbar, and what the goal
     // is to use, and the tickets of the sub-maps that serve the goal.
     int meals = 0;

@@ -97,6 +97,8 @@ private:
     /// In the base: the move toward the current goal.
     void Plan();
     bool CraftItem(const std::string& itemName);
+    /// Before a walk: the repair bench for worn pieces, and the benches for what beats each slot's best.
+    void GearUp();
     void SetOut(const std::optional<Goal>& goal);
     void CloseScreens();
     /// Marks the game time of each new quest, level, map or building, and keeps the longest stretch without one.
@@ -127,6 +129,12 @@ private:
     bool toBottom = false;
     /// The benches were asked for better gear since the last walk.
     bool geared = false;
+    /// The worth of the gear worn when the hero last set out whole.
+    int setOutWorth = 0;
+    /// After a defeat, which takes the worn gear: the worth to regain on the shallow floors before going deeper, and
+    /// the walks spent on it so far.
+    int rebuildWorth = 0;
+    int rebuildWalks = 0;
     /// What the loot should bring, worked out once a look while no loot is open.
     std::set<std::string> wanted;
     /// Goals that the base could not move toward this time: the next expedition goes out for their materials.

@@ -2,6 +2,7 @@
 
 #include "game/base/Build.h"
 #include "game/base/BuildController.h"
+#include "game/base/BuildKinds.h"
 #include "game/base/BuildingCard.h"
 #include "game/base/crafting/CraftingManager.h"
 #include "game/base/crafting/CraftingQueue.h"
@@ -13,9 +14,11 @@
 #include "game/base/screens/build/BuildUpgradeCanvas.h"
 #include "game/base/screens/build/BuildUpgradeUnit.h"
 #include "game/base/screens/build/WarehouseCanvas.h"
+#include "game/base/screens/repair/RepairBenchCanvas.h"
 #include "game/config/ConfigRecords.h"
 #include "game/config/DataManager.h"
 #include "game/config/ItemData.h"
+#include "game/config/PrefabManager.h"
 #include "game/exploration/screens/PortalCanvas.h"
 #include "game/exploration/screens/PortalPanel.h"
 #include "game/hero/Hero.h"
@@ -84,6 +87,8 @@ bool Moves::Favours(HeroBuild build, const ItemInstance& item)
 
 int Moves::Worth(const ItemInstance& item) const
 {
+    if (item.IsBroken())
+        return 0;
     const int price = ItemSlotActions::SellPriceAt(&item, 1);
     return Favours(build, item) ? price * favouredFactor : price;
 }
@@ -303,6 +308,38 @@ std::string Moves::CraftBetterGear()
         return true;
     });
     return made;
+}
+
+bool Moves::RepairWorn()
+{
+    const Ref<BuildController> builds = GameContent::Context().buildCtrl;
+    if (!builds)
+        return false;
+    // The bench is raised at the build bench the first time that it is needed, when the base can pay for it.
+    std::string name;
+    for (const auto& [buildName, prefab] : PrefabManager::builds())
+        if (prefab && prefab->Get<RepairBench>())
+            name = buildName;
+    if (name.empty() || (builds->GetBuildLevel(name) == 0 && !Build(name)))
+        return false;
+    closeScreens();
+    if (!TapBuilding(name) ||
+        !waitUntil([] { return static_cast<bool>(OpenScreen<RepairBenchCanvas>()); }, openSeconds))
+        return false;
+    const int before = WornWorth();
+    OpenScreen<RepairBenchCanvas>()->OnRepairAllClicked();
+    return WornWorth() > before;
+}
+
+int Moves::WornWorth() const
+{
+    const Ref<game::Hero> hero = Hero();
+    int worth = 0;
+    if (hero && hero->equipment)
+        for (const auto& [slot, item] : hero->equipment->GetAllEquippedItems())
+            if (item)
+                worth += Worth(*item);
+    return worth;
 }
 
 bool Moves::Equip(const std::shared_ptr<ItemInstance>& item)

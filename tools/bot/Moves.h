@@ -92,13 +92,18 @@ public:
     /// A double click on the stack in the backpack, which puts it on.
     static bool Equip(const std::shared_ptr<game::ItemInstance>& item);
     /// What a stack is worth to the bot: its sale value, which grows with quality and the wear left, and more for
-    /// gear that the build favours.
+    /// gear that the build favours; nothing for a broken piece, which gives no stats.
     int Worth(const game::ItemInstance& item) const;
     /// Whether the item's modifiers carry a stat that the build favours.
     static bool Favours(HeroBuild build, const game::ItemInstance& item);
     /// Opens each bench in turn and crafts there the piece of equipment that would be worth most over what its slot
     /// wears, among those that the base can pay for and nothing owned already beats; says which one was made, if any.
     std::string CraftBetterGear();
+    /// The repair bench's screen and its repair-all button, which mends the worn pieces for coins; the bench is built
+    /// first when the base has none. Says whether anything was mended.
+    bool RepairWorn();
+    /// The worth of what the hero wears, all slots together.
+    int WornWorth() const;
     /// Puts on, slot by slot, whatever in the backpack is worth more than what is worn; says whether anything changed.
     bool EquipBest() const;
     /// The tooltip's quickbar button for a stack of the item, unless one is on the quickbar already.
