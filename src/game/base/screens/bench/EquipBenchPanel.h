@@ -114,8 +114,8 @@ private:
     std::shared_ptr<framework::SelfGrowthPrefab<Button>> qualityButtonGraph;
 
     RINGPATH_FIELDS(EquipBenchPanel, BenchPanel, scrollRect, scrollUpButton, scrollDownButton, subFilterPrefab,
-                    detailCount, qualityButtonRoot, qualityButtonPrefab, owner, emptyHint,
-                    OnScrollUpClicked, OnScrollDownClicked)
+                    detailCount, qualityButtonRoot, qualityButtonPrefab, owner, emptyHint, OnScrollUpClicked,
+                    OnScrollDownClicked)
 };
 
 } // namespace ringpath::game
