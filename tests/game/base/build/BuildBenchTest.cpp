@@ -7,7 +7,11 @@
 #include "game/base/screens/build/BuildBenchCanvas.h"
 #include "game/base/screens/build/BuildBenchPanel.h"
 #include "game/base/screens/build/BuildBenchUnit.h"
+#include "game/base/unlock/BuildUnlockSystem.h"
+#include "game/config/DataManager.h"
 #include "game/story/tutorial/TutorialSystem.h"
+
+#include <array>
 
 namespace ringpath::game {
 namespace {
@@ -70,6 +74,35 @@ TEST_F(BuildBenchTest, ListsEachUnlockedBuildingThatDoesNotStandOnceWithWhetherI
     campfire->OnBuildClick();
     EXPECT_FALSE(Builds()->HasBuild("篝火"));
     EXPECT_EQ(Row(*screen, "仓库")->GetMaterialsText(), "无需材料");
+}
+
+TEST_F(BuildBenchTest, AnEmptyListSaysWhetherEverythingStandsOrMoreWaitsForAnUnlock)
+{
+    // The hint to open a row, the one that more comes with quests, the one that all stands.
+    const auto hints = [](const BuildBenchCanvas& screen) {
+        return std::array{screen.openHint->IsActiveSelf(), screen.lockedHint->IsActiveSelf(),
+                          screen.allBuiltHint->IsActiveSelf()};
+    };
+    EXPECT_EQ(hints(*Open()), (std::array{true, false, false}));
+
+    for (const char* name : {"仓库", "信箱", "篝火"})
+        ASSERT_TRUE(Builds()->CreateBuild(name, -1, 1)) << name;
+    Ref<BuildBenchCanvas> screen = Open();
+    EXPECT_THAT(Listed(*screen), testing::IsEmpty());
+    EXPECT_EQ(hints(*screen), (std::array{false, true, false}));
+
+    // The unlocks' service, absent so far, now holds every building as unlocked.
+    BuildUnlockSystem::AutoCreate();
+    ASSERT_TRUE(BuildUnlockSystem::Instance());
+    for (const auto& [id, row] : DataManager::BuildFormulaConfigData()) {
+        const auto [name, level] = BuildBenchCanvas::ParseBuildId(row->ID);
+        BuildUnlockSystem::Instance()->UnlockBuild(name);
+        if (!Builds()->HasBuild(name))
+            ASSERT_TRUE(Builds()->CreateBuild(name, -1, 1)) << name;
+    }
+    screen = Open();
+    EXPECT_THAT(Listed(*screen), testing::IsEmpty());
+    EXPECT_EQ(hints(*screen), (std::array{false, false, true}));
 }
 
 TEST_F(BuildBenchTest, BuildingPaysBackpackFirstThenTheWarehouseAndTheSnapshotHoldsThePayment)

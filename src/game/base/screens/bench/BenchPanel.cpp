@@ -379,6 +379,8 @@ void BenchPanel::ShowDetail(const BenchEntry& entry)
         detailTitleImage->GetNode()->SetActive(true);
     if (materialsRoot)
         materialsRoot->SetActive(true);
+    if (detailHint)
+        detailHint->SetActive(false);
     const int count = entry.formula ? entry.formula->resultCount : 0;
     if (detailName)
         detailName->SetText(_settings.countsSingleResult ? Format("{0} x{1}", entry.ID(), count)
@@ -450,6 +452,8 @@ void BenchPanel::ClearSelection()
         MaterialSlots().DestroyAllGC();
     if (materialsRoot)
         materialsRoot->SetActive(false);
+    if (detailHint)
+        detailHint->SetActive(true);
     if (craftButton)
         craftButton->GetNode()->SetActive(false);
     ShowExtra(nullptr);

@@ -52,6 +52,8 @@ public:
     OptionalRef<Image> detailTitleImage;
     OptionalRef<Label> detailName;
     OptionalRef<Label> detailDesc;
+    /// Shown in the detail's place while no recipe is chosen.
+    OptionalRef<Node> detailHint;
     OptionalRef<Node> materialsRoot;
     OptionalRef<CraftMaterialSlot> materialSlotPrefab;
     OptionalRef<Button> craftButton;
@@ -178,7 +180,7 @@ private:
     std::shared_ptr<framework::SelfGrowthPrefab<Node>> filterGraph;
 
     RINGPATH_FIELDS(BenchPanel, Component, contentRoot, unitPrefab, filterButtonPrefab, filterButtonRoot, detailPanel,
-                    detailIcon, detailFrameImage, detailTitleImage, detailName, detailDesc, materialsRoot,
+                    detailIcon, detailFrameImage, detailTitleImage, detailName, detailDesc, detailHint, materialsRoot,
                     materialSlotPrefab, craftButton, craftButtonText, fuelText, addFuelButton, fuelSelectionPanel,
                     fuelSelectionRoot, fuelSlotPrefab, queueRoot, queueSlotPrefab)
 };

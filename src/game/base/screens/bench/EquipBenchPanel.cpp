@@ -219,8 +219,6 @@ std::optional<BenchEntry> EquipBenchPanel::EntryForTask(const CraftingTask& task
 
 void EquipBenchPanel::ShowExtra(const BenchEntry* entry)
 {
-    if (detailHint)
-        detailHint->SetActive(!entry);
     if (!entry) {
         _qualityToKeep.reset();
         if (detailCount)

@@ -47,8 +47,6 @@ public:
     OptionalRef<EquipBenchCanvas> owner;
     /// Shown over the list while the filters leave it empty.
     OptionalRef<Node> emptyHint;
-    /// Shown in the detail while no recipe is selected.
-    OptionalRef<Node> detailHint;
 
     /// The slot filter of the i-th slot filter button: "全部", a `HeroSlotType` name, or empty past the last slot.
     static std::string FilterOfButton(int index);
@@ -116,8 +114,8 @@ private:
     std::shared_ptr<framework::SelfGrowthPrefab<Button>> qualityButtonGraph;
 
     RINGPATH_FIELDS(EquipBenchPanel, BenchPanel, scrollRect, scrollUpButton, scrollDownButton, subFilterPrefab,
-                    detailCount, qualityButtonRoot, qualityButtonPrefab, owner, emptyHint, detailHint,
-                    OnScrollUpClicked, OnScrollDownClicked)
+                    detailCount, qualityButtonRoot, qualityButtonPrefab, owner, emptyHint, OnScrollUpClicked,
+                    OnScrollDownClicked)
 };
 
 } // namespace ringpath::game

@@ -100,6 +100,7 @@ void BuildBenchCanvas::ShowBuildOptions(Ref<Hero> hero)
     const BuildUnlockSystem* unlocks = BuildUnlockSystem::Instance();
     std::set<std::string, std::less<>> seen;
     std::vector<BuildBenchEntry> entries;
+    bool anyLocked = false;
     for (const BuildFormulaConfig* row : rows) {
         const auto [name, level] = ParseBuildId(row->ID);
         if (level != 1 || !seen.insert(name).second)
@@ -110,13 +111,21 @@ void BuildBenchCanvas::ShowBuildOptions(Ref<Hero> hero)
         if (!first)
             continue;
         const bool unlocked = unlocks ? unlocks->IsBuildUnlocked(name) : UnlockConditionExtensions::AutoUnlocked(first);
-        if (!unlocked)
+        if (!unlocked) {
+            anyLocked = true;
             continue;
+        }
         entries.push_back(
             {first, true, FormulaCostExtensions::CanAfford(first, BackpackOf(hero), _warehouse.get()), name});
     }
     if (buildPanel)
         buildPanel->Show(entries, {this, &BuildBenchCanvas::OnRequestBuild});
+    if (openHint)
+        openHint->SetActive(!entries.empty());
+    if (allBuiltHint)
+        allBuiltHint->SetActive(entries.empty() && !anyLocked);
+    if (lockedHint)
+        lockedHint->SetActive(entries.empty() && anyLocked);
     UpdateUpgradeButton();
 }
 

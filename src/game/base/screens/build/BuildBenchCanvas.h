@@ -38,6 +38,11 @@ public:
     OptionalRef<Button> upgradeButton;
     OptionalRef<Label> titleText;
     OptionalRef<Label> levelText;
+    /// Above the list while it has rows. An empty list shows the second once every building stands, and the third
+    /// while some still wait to be unlocked.
+    OptionalRef<Node> openHint;
+    OptionalRef<Node> allBuiltHint;
+    OptionalRef<Node> lockedHint;
 
     static void GetSingleton(Callback<void(Ref<BuildBenchCanvas>)> callback);
     /// What the bench's tap does: opens the screen as a full panel and fills it for the scene's hero.
@@ -56,7 +61,8 @@ private:
     Ref<Hero> _currentHero;
     std::shared_ptr<Inventory> _warehouse;
 
-    RINGPATH_FIELDS(BuildBenchCanvas, BaseCanvas, buildPanel, upgradeButton, titleText, levelText)
+    RINGPATH_FIELDS(BuildBenchCanvas, BaseCanvas, buildPanel, upgradeButton, titleText, levelText, openHint,
+                    allBuiltHint, lockedHint)
 };
 
 } // namespace ringpath::game
