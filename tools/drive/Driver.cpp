@@ -140,8 +140,8 @@ void Driver::SetUp(const ScriptLine& line)
     } else if (line.Command() == "disk") {
         if (argument != "full" && argument != "read-only")
             Fail(line, "disk is full or read-only.");
-        disk = std::make_unique<FileFaults>(FileFaults::Plan{
-            .mode = argument == "full" ? FileFaults::Mode::DiskFull : FileFaults::Mode::ReadOnly});
+        disk = std::make_unique<FileFaults>(
+            FileFaults::Plan{.mode = argument == "full" ? FileFaults::Mode::DiskFull : FileFaults::Mode::ReadOnly});
     } else {
         saves = Folder(line, 1);
     }

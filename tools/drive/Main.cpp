@@ -21,8 +21,10 @@ try {
     program.add_option("--data-dir", options.dataFolder, "Where saves and preferences lie; a temporary folder if none")
         ->type_name("FOLDER");
     program.add_option("--seed", seed, "Overrides the script's seed");
-    program.add_option("--clock", clock, "The wall clock's start, in seconds since 1970, so that a run launched after "
-                                         "another dates its saves later")
+    program
+        .add_option("--clock", clock,
+                    "The wall clock's start, in seconds since 1970, so that a run launched after "
+                    "another dates its saves later")
         ->type_name("SECONDS");
     program.add_option("--log-level", level, "The least of the game's log that is printed, flushed line by line")
         ->check(CLI::IsMember(levels))

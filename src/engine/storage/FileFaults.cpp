@@ -23,14 +23,11 @@ bool Changes(FileOperation operation)
 bool Strikes(FileFaults::Mode mode, FileOperation operation)
 {
     switch (mode) {
-    case FileFaults::Mode::ShortWrites:
-        return operation == FileOperation::Write;
+    case FileFaults::Mode::ShortWrites: return operation == FileOperation::Write;
     case FileFaults::Mode::DiskFull:
         return operation == FileOperation::Write || operation == FileOperation::CreateFolder;
-    case FileFaults::Mode::ReadOnly:
-        return Changes(operation);
-    default:
-        return true;
+    case FileFaults::Mode::ReadOnly: return Changes(operation);
+    default: return true;
     }
 }
 

@@ -124,11 +124,12 @@ TEST_F(FilesTest, OnlyOneCopyHoldsTheDataFolder)
 TEST_F(FilesTest, AFullDiskAndAReadOnlyFolderSayWhichTheyAreAndKeepWhatWasThere)
 {
     Files::Write(file, "old");
-    for (const auto [mode, isFull] : {std::pair{FileFaults::Mode::DiskFull, true}, {FileFaults::Mode::ReadOnly, false}}) {
+    for (const auto [mode, isFull] :
+         {std::pair{FileFaults::Mode::DiskFull, true}, {FileFaults::Mode::ReadOnly, false}}) {
         SCOPED_TRACE(isFull ? "full" : "read-only");
         const FileFaults faults({.mode = mode});
-        for (const auto& change : std::vector<std::function<void()>>{[&] { Files::Write(file, "new"); },
-                                                                     [&] { Files::CreateFolder(folder / "狼" / "窝"); }}) {
+        for (const auto& change : std::vector<std::function<void()>>{
+                 [&] { Files::Write(file, "new"); }, [&] { Files::CreateFolder(folder / "狼" / "窝"); }}) {
             try {
                 change();
                 ADD_FAILURE() << "the change was made";
