@@ -14,8 +14,10 @@
 
 namespace ringpath::drive {
 
-DrivenGame::DrivenGame(EngineOptions options) : options(std::move(options))
+DrivenGame::DrivenGame(EngineOptions options, LogLevel shown) : options(std::move(options)), shown(shown)
 {
+    if (this->options.wallClockStart)
+        wallClock = *this->options.wallClockStart;
     if (this->options.dataFolder.empty()) {
         scratch = std::make_unique<ScratchFolder>();
         this->options.dataFolder = scratch->Path();
@@ -39,8 +41,13 @@ void DrivenGame::Launch(const std::filesystem::path& saves)
     Log::OnLine().Add(Callback<void(const LogLine&)>::Unowned([this](const LogLine& line) {
         if (line.level == LogLevel::Error)
             errors.emplace_back(line.text);
-        else if (line.level == LogLevel::Warning)
+        if (line.level >= shown && shown != LogLevel::Off) {
+            // Flushed at once, since a run may be killed at any moment.
+            fmt::print("{}\n", line.text);
+            std::fflush(stdout);
+        } else if (line.level == LogLevel::Warning) {
             fmt::print(stderr, "warning: {}\n", line.text);
+        }
     }));
     Screen::SetSize(Vector2Int(Screen::layoutSize));
     Clipboard::SetBackend(

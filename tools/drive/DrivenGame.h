@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "support/ScratchFolder.h"
 
@@ -16,8 +17,9 @@ class DrivenGame {
 public:
     static constexpr float frameSeconds = 1.0f / 60;
 
-    /// `options.dataFolder` is used as it stands when it is given, and is otherwise a temporary folder.
-    explicit DrivenGame(EngineOptions options);
+    /// `options.dataFolder` is used as it stands when it is given, and is otherwise a temporary folder. The wall clock
+    /// starts at `options.wallClockStart` when it is given. Log lines of the level `shown` and above are printed.
+    explicit DrivenGame(EngineOptions options, LogLevel shown = LogLevel::Off);
     DrivenGame(const DrivenGame&) = delete;
     DrivenGame& operator=(const DrivenGame&) = delete;
     ~DrivenGame();
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<Engine> running;
     std::vector<std::string> errors;
     std::string clipboard;
+    LogLevel shown;
     std::int64_t wallClock = 1'750'000'000;
 };
 

@@ -27,7 +27,7 @@ public:
 
 bool IsSetUp(const std::string& command)
 {
-    static constexpr std::array<std::string_view, 4> setUp{"seed", "overlay", "scene", "saves"};
+    static constexpr std::array<std::string_view, 5> setUp{"seed", "overlay", "scene", "saves", "disk"};
     return std::ranges::find(setUp, command) != setUp.end();
 }
 
@@ -51,7 +51,8 @@ struct Driver::Command {
     void (Driver::*run)(const ScriptLine&);
 };
 
-Driver::Driver(EngineOptions options, std::optional<int> seed) : options(std::move(options)), seedOverride(seed)
+Driver::Driver(EngineOptions options, std::optional<int> seed, LogLevel shown)
+    : options(std::move(options)), seedOverride(seed), shown(shown)
 {
     this->options.seed = seed.value_or(1);
 }
@@ -63,7 +64,7 @@ const Driver::Command* Driver::Lookup(const std::string& name)
     static constexpr std::array<Command, 20> commands{{
         {"wait", 1, 1, &Driver::Wait},
         {"wait-for", 1, 2, &Driver::WaitFor},
-        {"wait-clearing", 4, 4, &Driver::WaitClearing},
+        {"wait-clearing", 4, 20, &Driver::WaitClearing},
         {"tap", 1, 1, &Driver::Tap},
         {"double-tap", 1, 1, &Driver::DoubleTap},
         {"right-tap", 1, 1, &Driver::RightTap},
@@ -118,7 +119,7 @@ void Driver::Run(const std::vector<ScriptLine>& lines)
 
 void Driver::LaunchFirst(const std::string& place)
 {
-    game = std::make_unique<DrivenGame>(options);
+    game = std::make_unique<DrivenGame>(options, shown);
     hand = std::make_unique<Hand>(*game);
     game->Launch(saves);
     Judge(place + " (the launch)");
@@ -136,6 +137,11 @@ void Driver::SetUp(const ScriptLine& line)
         options.contentFolders.push_back(Folder(line, 1));
     } else if (line.Command() == "scene") {
         options.firstScene = Unquoted(argument);
+    } else if (line.Command() == "disk") {
+        if (argument != "full" && argument != "read-only")
+            Fail(line, "disk is full or read-only.");
+        disk = std::make_unique<FileFaults>(
+            FileFaults::Plan{.mode = argument == "full" ? FileFaults::Mode::DiskFull : FileFaults::Mode::ReadOnly});
     } else {
         saves = Folder(line, 1);
     }
@@ -246,17 +252,25 @@ void Driver::WaitFor(const ScriptLine& line)
 
 void Driver::WaitClearing(const ScriptLine& line)
 {
+    if (line.ArgumentCount() % 2 != 0)
+        Fail(line, "wait-clearing takes its signs and buttons in pairs.");
     const float patience = Number(line, 2);
     const int frames = RoundToInt(patience / DrivenGame::frameSeconds);
     for (int frame = 0; !Targets::Find(line.words[1]); ++frame) {
         if (frame >= frames || !game->IsRunning())
             Fail(line, fmt::format("{} did not appear within {} s.", line.words[1], patience));
         // A screen that may or may not come on the way, such as a battle's loot, is closed each time it shows,
-        // once its button can be pressed.
-        if (Targets::Find(line.words[3]))
-            if (const std::optional<Target> button = Targets::Find(line.words[4]);
-                button && WhyUnreached(*button, line.words[4], true).empty())
+        // once its button can be pressed: of several, the first pair whose button can be.
+        for (std::size_t sign = 3; sign + 1 < line.words.size(); sign += 2) {
+            const std::string& word = line.words[sign + 1];
+            if (!Targets::Find(line.words[sign]))
+                continue;
+            if (const std::optional<Target> button = Targets::Find(word);
+                button && WhyUnreached(*button, word, true).empty()) {
                 hand->Tap(button->point);
+                break;
+            }
+        }
         game->Step();
     }
 }

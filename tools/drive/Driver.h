@@ -4,6 +4,7 @@
 #include "drive/Hand.h"
 #include "drive/Script.h"
 #include "drive/Targets.h"
+#include "engine/storage/FileFaults.h"
 
 #include <optional>
 
@@ -13,8 +14,9 @@ namespace ringpath::drive {
 /// did not expect, ends the run with an `Error` that names the line.
 class Driver {
 public:
-    /// A seed given here overrides the script's own.
-    Driver(EngineOptions options, std::optional<int> seed);
+    /// A seed given here overrides the script's own. The game's log lines of the level `shown` and above go to the
+    /// standard output.
+    Driver(EngineOptions options, std::optional<int> seed, LogLevel shown = LogLevel::Off);
     ~Driver();
 
     void Run(const std::vector<ScriptLine>& lines);
@@ -67,6 +69,9 @@ private:
 
     EngineOptions options;
     std::optional<int> seedOverride;
+    LogLevel shown;
+    /// The disk as the set-up says, for the whole run.
+    std::unique_ptr<FileFaults> disk;
     std::filesystem::path saves;
     std::unique_ptr<DrivenGame> game;
     std::unique_ptr<Hand> hand;

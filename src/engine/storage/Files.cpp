@@ -25,7 +25,7 @@ template <class Call>
 long Attempt(FileOperation operation, Call call)
 {
     if (FileFaults::Judge(operation) == Verdict::Fail) {
-        errno = EIO;
+        errno = FileFaults::ErrorOf(operation);
         return -1;
     }
     return TEMP_FAILURE_RETRY(call());
@@ -33,7 +33,8 @@ long Attempt(FileOperation operation, Call call)
 
 [[noreturn]] void Fail(std::string_view verb, const Path& path, int error = errno)
 {
-    throw FileError(fmt::format("cannot {} {}: {}", verb, path.string(), std::generic_category().message(error)));
+    throw FileError(fmt::format("cannot {} {}: {}", verb, path.string(), std::generic_category().message(error)),
+                    error);
 }
 
 /// The same as `Attempt` for a call of the standard library, which reports through an error code. It throws.
@@ -42,7 +43,7 @@ void Perform(FileOperation operation, std::string_view verb, const Path& path, C
 {
     std::error_code error;
     if (FileFaults::Judge(operation) == Verdict::Fail)
-        Fail(verb, path, EIO);
+        Fail(verb, path, FileFaults::ErrorOf(operation));
     call(error);
     if (error)
         Fail(verb, path, error.value());
@@ -53,8 +54,9 @@ public:
     OpenFile(const Path& path, int flags) : path(path)
     {
         constexpr mode_t leftToUmask = 0666;
-        descriptor = static_cast<int>(
-            Attempt(FileOperation::Open, [&] { return open(path.c_str(), flags | O_CLOEXEC, leftToUmask); }));
+        const bool writes = (flags & O_ACCMODE) != O_RDONLY;
+        descriptor = static_cast<int>(Attempt(writes ? FileOperation::Create : FileOperation::Open,
+                                              [&] { return open(path.c_str(), flags | O_CLOEXEC, leftToUmask); }));
         if (descriptor < 0)
             Fail("open", path);
     }
@@ -90,7 +92,7 @@ public:
             if (written < 0)
                 Fail("write", path);
             if (verdict == Verdict::Fail)
-                Fail("write", path, ENOSPC);
+                Fail("write", path, FileFaults::ErrorOf(FileOperation::Write));
             bytes.remove_prefix(written);
         }
     }
@@ -167,6 +169,16 @@ bool Unlink(const Path& file)
 }
 
 } // namespace
+
+bool FileError::IsDiskFull() const
+{
+    return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+}
+
+bool FileError::MeansReadOnly(int systemError)
+{
+    return systemError == EROFS || systemError == EACCES || systemError == EPERM;
+}
 
 bool Files::Exists(const Path& path)
 {

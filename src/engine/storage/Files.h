@@ -13,10 +13,25 @@ namespace ringpath::engine {
 
 using Path = std::filesystem::path;
 
-/// The system refused a file operation. The message names the file and the reason.
+/// The system refused a file operation. The message names the file and the reason; the system's own reason, when it
+/// gave one, says whether the disk is full or the folder cannot be written, which the player is told in their words.
 class FileError : public Error {
 public:
-    using Error::Error;
+    explicit FileError(const std::string& message, int systemError = 0,
+                       std::source_location where = std::source_location::current())
+        : Error(message, where), systemError(systemError)
+    {}
+
+    /// The `errno` of the refusal, or 0.
+    int SystemError() const { return systemError; }
+    /// No space or quota is left for what was written.
+    bool IsDiskFull() const;
+    /// The folder or the file may be read but not changed.
+    bool IsReadOnly() const { return MeansReadOnly(systemError); }
+    static bool MeansReadOnly(int systemError);
+
+private:
+    int systemError;
 };
 
 struct FileInfo {

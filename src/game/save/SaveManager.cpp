@@ -33,6 +33,16 @@ bool IsModuleKey(std::string_view key)
     return std::ranges::find(moduleKeys, key) != moduleKeys.end();
 }
 
+/// What the player is told of a save that failed. The state is kept for the next save, so the game plays on.
+std::string FailureMessage(const FileError& error)
+{
+    if (error.IsDiskFull())
+        return "存档失败：磁盘已满。腾出空间后，下次存档会补上。";
+    if (error.IsReadOnly())
+        return "存档失败：存档文件夹只读，进度不会保存。";
+    return fmt::format("存档失败：{}", error.what());
+}
+
 } // namespace
 
 bool SaveManager::HasInstance()
@@ -131,7 +141,7 @@ Task SaveManager::SaveSnapshotAsync(std::function<void()> onComplete)
         WriteSnapshot();
     } catch (const FileError& error) {
         failure = std::current_exception();
-        PopMsgPanel::ShowMsg(fmt::format("存档失败：{}", error.what()), 5, true);
+        PopMsgPanel::ShowMsg(FailureMessage(error), 5, true);
     }
     if (onComplete)
         onComplete();

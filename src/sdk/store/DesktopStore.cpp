@@ -2,6 +2,7 @@
 
 #include "engine/async/MainThreadQueue.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/UserFolders.h"
@@ -104,7 +105,12 @@ TaskOf<std::optional<StoreAccount>> DesktopStore::LoginWithScopes(std::vector<st
         file.account = {.openId = "local-" + id, .unionId = "local-union-" + id, .name = "本机玩家" + id.substr(0, 4)};
     }
     file.loggedIn = true;
-    WriteAccount(file);
+    // A full disk or a folder that cannot be written keeps no one from playing: the login is asked for again next time.
+    try {
+        WriteAccount(file);
+    } catch (const FileError& error) {
+        Log::Warning("The local account is not remembered: {}", error.what());
+    }
     co_return file.account;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/storage/DataFolderLock.h"
+#include "engine/storage/FileFaults.h"
 #include "engine/storage/StorageTest.h"
 
 #include <sys/wait.h>
@@ -118,6 +119,33 @@ TEST_F(FilesTest, OnlyOneCopyHoldsTheDataFolder)
         EXPECT_THAT(lockAgain, testing::ThrowsMessage<FileError>(testing::HasSubstr("already running")));
     }
     EXPECT_NO_THROW(lockAgain());
+}
+
+TEST_F(FilesTest, AFullDiskAndAReadOnlyFolderSayWhichTheyAreAndKeepWhatWasThere)
+{
+    Files::Write(file, "old");
+    for (const auto [mode, isFull] :
+         {std::pair{FileFaults::Mode::DiskFull, true}, {FileFaults::Mode::ReadOnly, false}}) {
+        SCOPED_TRACE(isFull ? "full" : "read-only");
+        const FileFaults faults({.mode = mode});
+        for (const auto& change : std::vector<std::function<void()>>{
+                 [&] { Files::Write(file, "new"); }, [&] { Files::CreateFolder(folder / "狼" / "窝"); }}) {
+            try {
+                change();
+                ADD_FAILURE() << "the change was made";
+            } catch (const FileError& error) {
+                EXPECT_EQ(error.IsDiskFull(), isFull) << error.what();
+                EXPECT_EQ(error.IsReadOnly(), !isFull) << error.what();
+            }
+        }
+        EXPECT_EQ(Files::Read(file), "old") << "reading goes on";
+        EXPECT_THAT(Names(), ElementsAre("存档.json"));
+        // No copy can write to a folder that cannot be written, so the game starts there without a lock.
+        if (!isFull) {
+            for (const Path& locked : {folder / "new", folder})
+                EXPECT_NO_THROW([&] { const DataFolderLock lock(locked); }()) << locked;
+        }
+    }
 }
 
 TEST_F(FilesTest, UserFoldersFollowTheXdgRules)
