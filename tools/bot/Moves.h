@@ -91,9 +91,11 @@ public:
 
     /// A double click on the stack in the backpack, which puts it on.
     static bool Equip(const std::shared_ptr<game::ItemInstance>& item);
-    /// What a stack is worth to the bot: its sale value, which grows with quality and the wear left, and more for
-    /// gear that the build favours; nothing for a broken piece, which gives no stats.
+    /// What a stack is worth to the bot: the stats that it gives the hero, more for gear that the build favours;
+    /// nothing for a broken piece, which gives no stats, nor for a bow without arrows.
     int Worth(const game::ItemInstance& item) const;
+    /// Whether the hero wears arrows.
+    static bool WearsAmmo();
     /// Whether the item's modifiers carry a stat that the build favours.
     static bool Favours(HeroBuild build, const game::ItemInstance& item);
     /// Opens each bench in turn and crafts there the piece of equipment that would be worth most over what its slot
