@@ -740,8 +740,11 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     // A screen that is still opening would go along into the map; the portal waits for it, and it is closed.
     Step(30);
     CloseScreens();
-    Note(fmt::format("sets out to {} by {} for {} ({} missing)", chosen->config->mapName, EnumName(entry),
-                     goal ? goal->target : "the lessons", goal ? goal->missing : 0));
+    const Ref<Hero> hero = Moves::Hero();
+    const std::shared_ptr<Inventory> bag = hero ? hero->backpack : nullptr;
+    Note(fmt::format("sets out to {} by {} for {} ({} missing), load {:.1f}/{:.0f}", chosen->config->mapName,
+                     EnumName(entry), goal ? goal->target : "the lessons", goal ? goal->missing : 0,
+                     bag ? bag->CurrentWeight() : 0, bag ? bag->maxWeight : 0));
     if (moves.SetOut(*chosen, entry))
         WaitUntil([] { return Scenes::ActiveName() == "Main"; }, 60);
 }

@@ -90,12 +90,8 @@ int Moves::Worth(const ItemInstance& item) const
 {
     if (item.IsBroken() || !item.data)
         return 0;
-    // A bow shoots only with arrows at hand.
-    if (item.data->HasTag(ItemTag::弓) &&
-        std::ranges::none_of(
-            OwnedItems(),
-            [](const ItemPtr& owned) { return owned->data && owned->data->equipSlot == HeroSlotType::Ammo; }) &&
-        !WearsAmmo())
+    // A bow shoots only with arrows worn; the arrows go on first, then the bow counts.
+    if (item.data->HasTag(ItemTag::弓) && !WearsAmmo())
         return 0;
     const ItemConfig* row = DataManager::Find(DataManager::ItemConfigData(), item.data->itemName);
     if (!row)
