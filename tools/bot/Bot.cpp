@@ -721,16 +721,20 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     const std::set<std::string> tickets = Tickets(targets);
     moves.StoreAll([&](const ItemInstance& item) {
         if (goal && goal->type == QuestConditionType::UseItem && item.data->itemName == goal->target)
-            return true;
+            return item.quantity;
         if (tickets.contains(item.data->itemName))
-            return true;
+            return item.quantity;
         // Food comes only as far as the backpack carries it: past its weight the hero strikes at half speed.
         const Ref<Hero> hero = Moves::Hero();
-        if (!item.data->HasTag(ItemTag::食物) || meals >= packedMeals || !hero || !hero->backpack ||
-            hero->backpack->CurrentWeight() + item.TotalWeight() > hero->backpack->maxWeight)
-            return false;
+        if (!item.data->HasTag(ItemTag::食物) || meals >= packedMeals || !hero || !hero->backpack || item.quantity <= 0)
+            return 0;
+        const float each = item.TotalWeight() / static_cast<float>(item.quantity);
+        const float room = hero->backpack->maxWeight - hero->backpack->CurrentWeight();
+        const int fits = each > 0 ? static_cast<int>(room / each) : item.quantity;
+        if (fits <= 0)
+            return 0;
         ++meals;
-        return true;
+        return std::min(fits, item.quantity);
     });
     CloseScreens();
     if (const Ref<Hero> hero = Moves::Hero(); hero && hero->backpack)

@@ -193,7 +193,7 @@ bool Moves::Upgrade(const std::string& buildName, int level)
     return waitUntil([&] { return builds && builds->GetBuildLevel(buildName) >= level; }, 1);
 }
 
-bool Moves::StoreAll(const std::function<bool(const ItemInstance&)>& keep)
+bool Moves::StoreAll(const std::function<int(const ItemInstance&)>& keep)
 {
     if (!TapBuilding(WarehouseCanvas::WarehouseName) ||
         !waitUntil([] { return static_cast<bool>(OpenScreen<WarehouseCanvas>()); }, openSeconds))
@@ -204,9 +204,17 @@ bool Moves::StoreAll(const std::function<bool(const ItemInstance&)>& keep)
     if (backpacks.empty() || !hero || !warehouse)
         return false;
     backpacks.front()->OnStoreAllClick();
-    for (const ItemPtr& item : std::vector(warehouse->items))
-        if (keep(*item))
+    for (const ItemPtr& item : std::vector(warehouse->items)) {
+        const int count = std::min(keep(*item), item->quantity);
+        if (count == item->quantity) {
             warehouse->TransferItemTo(item, hero->backpack);
+        } else if (count > 0) {
+            const ItemPtr part = item->DeepClone();
+            part->quantity = count;
+            if (hero->backpack->CanAddItem(part) && warehouse->RemoveItemInstance(item, count))
+                hero->backpack->AddItem(part);
+        }
+    }
     return true;
 }
 

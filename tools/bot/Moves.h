@@ -74,8 +74,9 @@ public:
     /// The building's upgrade screen and its upgrade button; true once it reached the level.
     bool Upgrade(const std::string& buildName, int level);
     /// The warehouse's screen and the backpack's store-all button there; then the stacks that `keep` asks for are
-    /// taken back out, a stack at a time, as a double click on the warehouse's cell does.
-    bool StoreAll(const std::function<bool(const game::ItemInstance&)>& keep);
+    /// taken back out, as many of each stack as `keep` says, as a double click on the warehouse's cell or a split of
+    /// the stack does.
+    bool StoreAll(const std::function<int(const game::ItemInstance&)>& keep);
     /// The bench screen that is open, or none.
     static Ref<game::BenchCanvas> OpenBench();
     /// Opens each bench's screen in turn until `stop` says so for a bench, which then stays open and is returned.
