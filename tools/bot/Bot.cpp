@@ -1,6 +1,7 @@
 #include "bot/Bot.h"
 
 #include "drive/Targets.h"
+#include "engine/core/Parse.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "game/base/Build.h"
@@ -47,6 +48,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ranges>
+#include <span>
 
 namespace ringpath::bot {
 
@@ -126,6 +129,16 @@ bool ServesWithSubMaps(const MapConfig& map, const std::set<std::string>& target
 {
     return ServesAny(map, targets) ||
            std::ranges::any_of(SubMaps(map), [&](const Ref<MapConfig>& sub) { return ServesAny(*sub, targets); });
+}
+
+/// The newest open main map whose bottom lies at or below the depth: a depth goal that names no map is met there.
+const PortalMapEntry* DeepEnough(const std::vector<PortalMapEntry>& maps, int depth)
+{
+    const auto found = std::ranges::find_if(maps | std::views::reverse, [&](const PortalMapEntry& map) {
+        return map.config && !map.config->isBossMap && !map.config->isDimensionTower && !map.config->isInfiniteMap &&
+               map.config->maxDepth >= depth;
+    });
+    return found == std::ranges::rend(maps) ? nullptr : &*found;
 }
 
 /// Whether the backpack holds that share of its weight, or has no free slot.
@@ -418,7 +431,7 @@ std::vector<std::shared_ptr<ItemInstance>> Bot::Junk() const
             !beatsWorn(*item))
             junk.push_back(item);
     const auto density = [&](const std::shared_ptr<ItemInstance>& item) {
-        return static_cast<float>(moves.Worth(*item)) / std::max(item->TotalWeight(), 0.01f);
+        return static_cast<float>(ItemSlotActions::SellPriceAt(item.get(), 1)) / std::max(item->TotalWeight(), 0.01f);
     };
     std::ranges::sort(junk, {}, density);
     return junk;
@@ -495,7 +508,9 @@ std::optional<Vector2> Bot::PickLoot() const
                 continue;
             if (wanted.contains(item->data->itemName))
                 return seen.Center();
-            if (!other)
+            // Loot that the goal does not want comes along only while it keeps the backpack within its weight.
+            if (!other && hero->backpack &&
+                hero->backpack->CurrentWeight() + item->TotalWeight() <= hero->backpack->maxWeight)
                 other = seen.Center();
         }
     return BackpackLoaded(spareLoad) ? std::nullopt : other;
@@ -666,7 +681,13 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     else
         setOutWorth = worth;
     bool unready = false;
-    for (const PortalMapEntry& map : maps) {
+    const PortalMapEntry* deepEnough = nullptr;
+    if (goal && goal->type == QuestConditionType::ReachDepth)
+        if (const std::optional<int> depth = ParseInt(goal->target))
+            deepEnough = DeepEnough(maps, *depth);
+    if (deepEnough)
+        chosen = deepEnough;
+    for (const PortalMapEntry& map : deepEnough ? std::span<const PortalMapEntry>() : std::span(maps)) {
         if (!map.config)
             continue;
         if (ServesWithSubMaps(*map.config, targets)) {
@@ -700,10 +721,20 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     const std::set<std::string> tickets = Tickets(targets);
     moves.StoreAll([&](const ItemInstance& item) {
         if (goal && goal->type == QuestConditionType::UseItem && item.data->itemName == goal->target)
-            return true;
+            return item.quantity;
         if (tickets.contains(item.data->itemName))
-            return true;
-        return item.data->HasTag(ItemTag::食物) && meals++ < packedMeals;
+            return item.quantity;
+        // Food comes only as far as the backpack carries it: past its weight the hero strikes at half speed.
+        const Ref<Hero> hero = Moves::Hero();
+        if (!item.data->HasTag(ItemTag::食物) || meals >= packedMeals || !hero || !hero->backpack || item.quantity <= 0)
+            return 0;
+        const float each = item.TotalWeight() / static_cast<float>(item.quantity);
+        const float room = hero->backpack->maxWeight - hero->backpack->CurrentWeight();
+        const int fits = each > 0 ? static_cast<int>(room / each) : item.quantity;
+        if (fits <= 0)
+            return 0;
+        ++meals;
+        return std::min(fits, item.quantity);
     });
     CloseScreens();
     if (const Ref<Hero> hero = Moves::Hero(); hero && hero->backpack)
@@ -713,8 +744,11 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     // A screen that is still opening would go along into the map; the portal waits for it, and it is closed.
     Step(30);
     CloseScreens();
-    Note(fmt::format("sets out to {} by {} for {} ({} missing)", chosen->config->mapName, EnumName(entry),
-                     goal ? goal->target : "the lessons", goal ? goal->missing : 0));
+    const Ref<Hero> hero = Moves::Hero();
+    const std::shared_ptr<Inventory> bag = hero ? hero->backpack : nullptr;
+    Note(fmt::format("sets out to {} by {} for {} ({} missing), load {:.1f}/{:.0f}", chosen->config->mapName,
+                     EnumName(entry), goal ? goal->target : "the lessons", goal ? goal->missing : 0,
+                     bag ? bag->CurrentWeight() : 0, bag ? bag->maxWeight : 0));
     if (moves.SetOut(*chosen, entry))
         WaitUntil([] { return Scenes::ActiveName() == "Main"; }, 60);
 }

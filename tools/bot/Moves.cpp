@@ -15,6 +15,7 @@
 #include "game/base/screens/build/BuildUpgradeUnit.h"
 #include "game/base/screens/build/WarehouseCanvas.h"
 #include "game/base/screens/repair/RepairBenchCanvas.h"
+#include "game/combat/stats/CharacterDataEx.h"
 #include "game/config/ConfigRecords.h"
 #include "game/config/DataManager.h"
 #include "game/config/ItemData.h"
@@ -87,10 +88,35 @@ bool Moves::Favours(HeroBuild build, const ItemInstance& item)
 
 int Moves::Worth(const ItemInstance& item) const
 {
-    if (item.IsBroken())
+    if (item.IsBroken() || !item.data)
         return 0;
-    const int price = ItemSlotActions::SellPriceAt(&item, 1);
-    return Favours(build, item) ? price * favouredFactor : price;
+    // A bow shoots only with arrows worn; the arrows go on first, then the bow counts.
+    if (item.data->HasTag(ItemTag::弓) && !WearsAmmo())
+        return 0;
+    const ItemConfig* row = DataManager::Find(DataManager::ItemConfigData(), item.data->itemName);
+    if (!row)
+        return 0;
+    // What the piece gives the hero: each stat at its rough worth in a fight, a point of attack as ten of health.
+    float given = 0;
+    for (const ParsedModifier& modifier : CharacterDataEx::ParseModifiers(row->modifiers)) {
+        using enum PropertyType;
+        const float weight = modifier.Property == Attack      ? 10
+                             : modifier.Property == Defense   ? 8
+                             : modifier.Property == MaxHealth ? 1
+                                                              : 3;
+        given += weight * (modifier.Add + modifier.Percent * 100);
+    }
+    // Worn pieces give less as they wear, so that a mended one counts for more.
+    if (item.HasDurability())
+        given *= 0.5f + 0.5f * item.DurabilityPercent();
+    const int worth = std::max(static_cast<int>(given), 1);
+    return Favours(build, item) ? worth * favouredFactor : worth;
+}
+
+bool Moves::WearsAmmo()
+{
+    const Ref<game::Hero> hero = Hero();
+    return hero && hero->equipment && hero->equipment->GetEquippedItem(HeroSlotType::Ammo);
 }
 
 Ref<Hero> Moves::Hero()
@@ -167,7 +193,7 @@ bool Moves::Upgrade(const std::string& buildName, int level)
     return waitUntil([&] { return builds && builds->GetBuildLevel(buildName) >= level; }, 1);
 }
 
-bool Moves::StoreAll(const std::function<bool(const ItemInstance&)>& keep)
+bool Moves::StoreAll(const std::function<int(const ItemInstance&)>& keep)
 {
     if (!TapBuilding(WarehouseCanvas::WarehouseName) ||
         !waitUntil([] { return static_cast<bool>(OpenScreen<WarehouseCanvas>()); }, openSeconds))
@@ -178,9 +204,17 @@ bool Moves::StoreAll(const std::function<bool(const ItemInstance&)>& keep)
     if (backpacks.empty() || !hero || !warehouse)
         return false;
     backpacks.front()->OnStoreAllClick();
-    for (const ItemPtr& item : std::vector(warehouse->items))
-        if (keep(*item))
+    for (const ItemPtr& item : std::vector(warehouse->items)) {
+        const int count = std::min(keep(*item), item->quantity);
+        if (count == item->quantity) {
             warehouse->TransferItemTo(item, hero->backpack);
+        } else if (count > 0) {
+            const ItemPtr part = item->DeepClone();
+            part->quantity = count;
+            if (hero->backpack->CanAddItem(part) && warehouse->RemoveItemInstance(item, count))
+                hero->backpack->AddItem(part);
+        }
+    }
     return true;
 }
 

@@ -74,8 +74,9 @@ public:
     /// The building's upgrade screen and its upgrade button; true once it reached the level.
     bool Upgrade(const std::string& buildName, int level);
     /// The warehouse's screen and the backpack's store-all button there; then the stacks that `keep` asks for are
-    /// taken back out, a stack at a time, as a double click on the warehouse's cell does.
-    bool StoreAll(const std::function<bool(const game::ItemInstance&)>& keep);
+    /// taken back out, as many of each stack as `keep` says, as a double click on the warehouse's cell or a split of
+    /// the stack does.
+    bool StoreAll(const std::function<int(const game::ItemInstance&)>& keep);
     /// The bench screen that is open, or none.
     static Ref<game::BenchCanvas> OpenBench();
     /// Opens each bench's screen in turn until `stop` says so for a bench, which then stays open and is returned.
@@ -91,9 +92,11 @@ public:
 
     /// A double click on the stack in the backpack, which puts it on.
     static bool Equip(const std::shared_ptr<game::ItemInstance>& item);
-    /// What a stack is worth to the bot: its sale value, which grows with quality and the wear left, and more for
-    /// gear that the build favours; nothing for a broken piece, which gives no stats.
+    /// What a stack is worth to the bot: the stats that it gives the hero, more for gear that the build favours;
+    /// nothing for a broken piece, which gives no stats, nor for a bow without arrows.
     int Worth(const game::ItemInstance& item) const;
+    /// Whether the hero wears arrows.
+    static bool WearsAmmo();
     /// Whether the item's modifiers carry a stat that the build favours.
     static bool Favours(HeroBuild build, const game::ItemInstance& item);
     /// Opens each bench in turn and crafts there the piece of equipment that would be worth most over what its slot
