@@ -21,7 +21,8 @@ std::string Extended(std::string_view table, std::string_view rows)
     return text.str() + std::string(rows);
 }
 
-/// Items, recipes and a map laid over the content, each with one fault of reach, use or price, and one sound item.
+/// Items, recipes, a map and a skill laid over the content, each with one fault of reach, use or price, and one sound
+/// item.
 class ReachCheckTest : public testing::Test {
 protected:
     void SetUp() override
@@ -55,6 +56,9 @@ protected:
         merchant.insert(merchant.find("  exclusiveItems:\n") + 18,
                         "    - {itemName: 金块, price: 10, minStock: 1, maxStock: 1}\n");
         overlay.Write("MapBlock/流浪狼商人.yaml", merchant);
+        // The only skill that makes a wound bleed becomes a plain swipe.
+        overlay.Write("Skill/骨爪撕裂.yaml",
+                      "DefaultAnimSkill:\n  skillInfo: {useType: 任意敌人即可施法, castTime: 1.3}\n");
         overlay.Write("ScriptableObjects/MapConfig/孤岛.yaml",
                       "asset: MapConfig\nmapName: 孤岛\nSize: 6\nisInfiniteMap: true\n");
     }
@@ -77,14 +81,16 @@ TEST_F(ReachCheckTest, WhatNothingLeadsToOrUsesAndWhatSellsAtAProfitAreFaults)
              "configData/CraftFormulaConfig 甲石: nothing in a new game leads to it",
              "configData/CraftFormulaConfig 乙石: nothing in a new game leads to it",
              "ScriptableObjects/MapConfig 孤岛: nothing in a new game leads to it",
+             "status 流血: nothing in a new game leads to it",
              "configData/ItemConfig 闲石: nothing uses it",
              "configData/CraftFormulaConfig 金块: 1 木材 at 8 from 售货机 cost 8, and the 1 金块 made of them sell for",
              "shop 流浪狼商人 sells 金块 (普通) for 20 and buys it back for",
          })
         EXPECT_THAT(output, HasSubstr(fault));
     // Dropped and made into wood, made of bought wood and kept for its worth, asked for by a recipe.
-    for (const char* sound : {"ItemConfig 闲石: nothing in", "ItemConfig 好石", "ItemConfig 金块",
-                              "ItemConfig 无源石: nothing uses", "CraftFormulaConfig 木材"})
+    for (const char* sound :
+         {"ItemConfig 闲石: nothing in", "ItemConfig 好石", "ItemConfig 金块", "ItemConfig 无源石: nothing uses",
+          "CraftFormulaConfig 木材", "status 中毒", "status 眩晕"})
         EXPECT_THAT(output, Not(HasSubstr(sound)));
 }
 

@@ -6,6 +6,7 @@
 #include "game/base/unlock/BuildUpgradeSystem.h"
 #include "game/base/unlock/UnlockCondition.h"
 #include "game/combat/Body.h"
+#include "game/combat/buffs/BuffID.h"
 #include "game/config/DataManager.h"
 #include "game/config/MapConfig.h"
 #include "game/config/MythicEffectManager.h"
@@ -39,6 +40,7 @@ constexpr std::string_view questTable = "configData/QuestConfig";
 constexpr std::string_view skillTable = "Skill";
 constexpr std::string_view buffTable = "buff";
 constexpr std::string_view effectTable = "effect";
+constexpr std::string_view statusTable = "status";
 constexpr std::string_view monsterTable = "Body";
 constexpr std::string_view shopTable = "shop";
 constexpr std::string_view fuelTable = "fuel";
@@ -393,7 +395,6 @@ void AddSkills(Graph& graph)
 
 /// An effect or a worn buff is met once something that carries it is: an item, the enchantment bench, or the top
 /// equipment bench that makes mythic pieces.
-// TODO(#17): the status buffs too (中毒, 点燃, 流血, ...), by the skills and effects that lay them on.
 void AddEffects(Graph& graph)
 {
     const int topBench = BuildUpgradeSystem::GetMaxLevel(equipmentBench);
@@ -413,6 +414,62 @@ void AddEffects(Graph& graph)
             for (const auto& [name, parses] : WornBuffs())
                 if (parses(carrier.modifiers))
                     graph.Add({buffTable, std::string(name)}, {Item(carrier.item)});
+    }
+}
+
+/// What lays a status buff on in battle: a skill's class (met with the skill), an effect's class or a worn buff.
+struct StatusLayer {
+    BuffID status;
+    std::string_view table;
+    std::string_view layer;
+};
+constexpr std::string_view skillClass = "skill class";
+constexpr StatusLayer statusLayers[] = {
+    {BuffID::中毒, effectTable, "PoisonEffect"},
+    {BuffID::中毒, buffTable, "PoisonOnHit"},
+    {BuffID::鹿灵轻盈, skillClass, "DeerAgilitySkill"},
+    {BuffID::点燃, effectTable, "IgniteEffect"},
+    {BuffID::点燃, buffTable, "BurnOnHit"},
+    {BuffID::减速, skillClass, "PiercingWhistleSkill"},
+    {BuffID::减速, effectTable, "BattleStartSlowEnemyBuff"},
+    {BuffID::减速, buffTable, "SlowOnHit"},
+    {BuffID::减速, buffTable, "SlowOnTakeDamage"},
+    {BuffID::加速, buffTable, "HasteOnHit"},
+    {BuffID::虚弱, skillClass, "ShieldBashSkill"},
+    {BuffID::虚弱, buffTable, "WeakenOnHit"},
+    {BuffID::亡灵刺骨, skillClass, "UndeadCurseSkill"},
+    {BuffID::护甲穿透, effectTable, "BowShootEffect"},
+    {BuffID::护甲穿透, effectTable, "BattleStartArmorPenEffect"},
+    {BuffID::防御加成, effectTable, "BattleStartDefenseEffect"},
+    {BuffID::流血, skillClass, "BoneClawTearSkill"},
+    {BuffID::冰冻, effectTable, "FreezeEffect"},
+    {BuffID::破甲, effectTable, "WeakenEffect"},
+    {BuffID::雷电, effectTable, "LightningEffect"},
+};
+/// Laid on outside battle: by any meal, and by the backpack's own weight.
+constexpr BuffID statusesOfEveryGame[] = {BuffID::食物增益, BuffID::超重};
+/// Nothing in the game lays a stun on; the speed bar honours one that a save or a later skill brings.
+constexpr BuffID statusesNothingLays[] = {BuffID::眩晕};
+
+Node Status(BuffID status)
+{
+    return {statusTable, engine::EnumName(status)};
+}
+
+/// A status buff is met once something that lays it on is.
+void AddStatuses(Graph& graph)
+{
+    for (const BuffID status : statusesOfEveryGame)
+        graph.Add(Status(status));
+    for (const StatusLayer& layer : statusLayers) {
+        if (layer.table != skillClass) {
+            graph.Add(Status(layer.status), {{layer.table, std::string(layer.layer)}});
+            continue;
+        }
+        for (const auto& [name, skill] : PrefabManager::skills())
+            for (const auto& component : skill->ComponentSpan())
+                if (component->Type().name == layer.layer)
+                    graph.Add(Status(layer.status), {{skillTable, name}});
     }
 }
 
@@ -436,6 +493,9 @@ std::vector<Node> Wanted(const OrderedMap<std::string, QuestRuntime>& quests, co
         wanted.push_back({skillTable, name});
     for (const auto& [name, parses] : WornBuffs())
         wanted.push_back({buffTable, std::string(name)});
+    for (const BuffID status : engine::EnumValues<BuffID>())
+        if (status != BuffID::none && std::ranges::find(statusesNothingLays, status) == std::end(statusesNothingLays))
+            wanted.push_back(Status(status));
     std::set<std::string_view> effects;
     for (const EquipmentEffectManager::EffectType& type : EquipmentEffectManager::EffectTypes())
         if (effects.insert(type.effectClass->name).second)
@@ -512,8 +572,8 @@ Tables Load()
 
 } // namespace
 
-/// Everything can be had from a new game: every item, recipe, building row, map, quest, skill, worn buff and effect,
-/// through drops, gathering, shops, recipes, buildings, unlocks and quests; and every item has a use.
+/// Everything can be had from a new game: every item, recipe, building row, map, quest, skill, worn buff, status buff
+/// and effect, through drops, gathering, shops, recipes, buildings, unlocks and quests; and every item has a use.
 RINGPATH_CHECK(EverythingCanBeReached)
 {
     const Tables tables = Load();
@@ -525,6 +585,7 @@ RINGPATH_CHECK(EverythingCanBeReached)
     AddQuests(graph, tables.quests, tables.maps);
     AddSkills(graph);
     AddEffects(graph);
+    AddStatuses(graph);
 
     std::vector<Node> start{Monster(PlayerController::HeroBodyName)};
     for (const char* building : FoundingBuildings)
