@@ -199,8 +199,10 @@ void BlueprintQualityHelper::SetQualityFrame(Ref<Image> frameImage, BlueprintQua
 
 void BlueprintQualityHelper::SetItemFrame(Ref<Image> frameImage, const ItemInstance* item, bool hideWhenEmpty)
 {
-    if (!frameImage)
+    if (!frameImage) {
+        Log::Warning("[BlueprintQualityHelper] SetItemFrame: frameImage 未拖拽!");
         return;
+    }
     if (item) {
         SetQualityFrame(frameImage, item->quality);
         return;

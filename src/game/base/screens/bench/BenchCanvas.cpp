@@ -334,9 +334,4 @@ void BenchCanvas::UpdateUpgradeButtonVisibility()
                                                 Action(this, &BenchCanvas::Refresh));
 }
 
-void BenchCanvas::OnUpgradeButtonClick()
-{
-    BuildUpgradeCanvas::OpenFor(_currentHero, BenchName(), Action(this, &BenchCanvas::Refresh));
-}
-
 } // namespace ringpath::game

@@ -64,7 +64,6 @@ public:
 
     void UpdateTitle();
     void UpdateUpgradeButtonVisibility();
-    void OnUpgradeButtonClick();
 
     Ref<Hero> CurrentHero() const { return _currentHero; }
     Ref<Build> CurrentBuilding() const { return _building; }
