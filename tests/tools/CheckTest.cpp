@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 namespace ringpath {
 namespace {
@@ -208,6 +209,21 @@ TEST_F(CheckTest, APictureThatIsCutShortIsAFault)
     const auto [status, output] = Check();
     EXPECT_EQ(status, 1);
     EXPECT_THAT(output, HasSubstr("torn"));
+}
+
+TEST_F(CheckTest, ABodysSkillThatTheSkillFolderLacksIsAFault)
+{
+    // The healer of the village with its first skill misspelt; its second one is there.
+    std::ifstream original(content / "Body/卡咚咚.yaml");
+    std::string body{std::istreambuf_iterator<char>(original), {}};
+    body.replace(body.find("{skillName: 咚咚拳}"), std::string_view("{skillName: 咚咚拳}").size(),
+                 "{skillName: 咚咚掌}");
+    overlay.Write("Body/卡咚咚.yaml", body);
+
+    const auto [status, output] = Check();
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, HasSubstr("Body/卡咚咚: no skill in Skill/ is named 咚咚掌")) << output;
+    EXPECT_THAT(output, Not(HasSubstr("治愈之光"))) << output;
 }
 
 TEST_F(CheckTest, AnEffectOrHeroBuffOnNoItemIsAFault)
