@@ -86,7 +86,7 @@ constexpr int piecesPerVisit = 8;
 /// After a defeat the walks start from the entrance until the gear is worth this share of what was lost.
 constexpr float rebuiltShare = 0.8f;
 /// Walks from the entrance after which the hero goes deep again, rebuilt or not: its levels count too.
-constexpr int rebuildWalkLimit = 6;
+constexpr int rebuildWalkLimit = 12;
 /// How much sooner the hero must fell the boss than the boss the hero, in a plain exchange of blows, before it
 /// fights: the boss's skills and the herd of its map are not in that sum.
 constexpr float bossMargin = 1.5f;
