@@ -73,6 +73,12 @@ constexpr float homewardHealth = 0.7f;
 constexpr float hungryHealth = 0.4f;
 /// Stacks of food that come along on each walk.
 constexpr int packedMeals = 2;
+/// Meals that the base keeps cooked for the walks.
+constexpr int stockedMeals = 12;
+/// Meals that the hero keeps for its battles rather than eat at an evacuation point.
+constexpr int battleMeals = 2;
+/// The share of the backpack's weight that the packed food may fill.
+constexpr float mealLoad = 0.5f;
 /// Below this share of its durability a worn piece goes to the repair bench before the next walk.
 constexpr float repairDurability = 0.5f;
 /// At most this many pieces come from the benches in one visit: a whole set.
@@ -80,7 +86,7 @@ constexpr int piecesPerVisit = 8;
 /// After a defeat the walks start from the entrance until the gear is worth this share of what was lost.
 constexpr float rebuiltShare = 0.8f;
 /// Walks from the entrance after which the hero goes deep again, rebuilt or not: its levels count too.
-constexpr int rebuildWalkLimit = 6;
+constexpr int rebuildWalkLimit = 12;
 /// How much sooner the hero must fell the boss than the boss the hero, in a plain exchange of blows, before it
 /// fights: the boss's skills and the herd of its map are not in that sum.
 constexpr float bossMargin = 1.5f;
@@ -416,19 +422,13 @@ std::vector<std::shared_ptr<ItemInstance>> Bot::Junk() const
         std::set<std::string> names = Targets();
         names.merge(Tickets(names));
         names.insert(ShopCanvas::CoinName);
+        names.merge(Moves::MealMaterials());
         return names;
     }();
-    const auto beatsWorn = [&](const ItemInstance& item) {
-        HeroSlotType slot{};
-        if (!item.IsEquipment() || !hero->equipment->CanEquip(item, slot))
-            return false;
-        const std::shared_ptr<ItemInstance> worn = hero->equipment->GetEquippedItem(slot);
-        return !worn || moves.Worth(item) > moves.Worth(*worn);
-    };
     std::vector<std::shared_ptr<ItemInstance>> junk;
     for (const std::shared_ptr<ItemInstance>& item : hero->backpack->items)
         if (item->data && !keep.contains(item->data->itemName) && !item->data->HasTag(ItemTag::食物) &&
-            !beatsWorn(*item))
+            !moves.BeatsWorn(*item))
             junk.push_back(item);
     const auto density = [&](const std::shared_ptr<ItemInstance>& item) {
         return static_cast<float>(ItemSlotActions::SellPriceAt(item.get(), 1)) / std::max(item->TotalWeight(), 0.01f);
@@ -498,7 +498,10 @@ void Bot::Trade(MysteriousMerchantCanvas& merchant)
 std::optional<Vector2> Bot::PickLoot() const
 {
     const Ref<Hero> hero = Moves::Hero();
+    static const std::set<std::string> mealMaterials = Moves::MealMaterials();
+    const auto cooks = [&](const ItemInstance& item) { return mealMaterials.contains(item.data->itemName); };
     std::optional<Vector2> other;
+    bool otherCooks = false;
     for (const Ref<BoxInventoryUI>& box : ActiveComponents<BoxInventoryUI>())
         for (const Ref<UIItemSlotMono>& cell : box->GetNode()->GetAllInChildren<UIItemSlotMono>()) {
             const std::shared_ptr<UIItemSlot>& slot = cell->Slot();
@@ -508,10 +511,13 @@ std::optional<Vector2> Bot::PickLoot() const
                 continue;
             if (wanted.contains(item->data->itemName))
                 return seen.Center();
-            // Loot that the goal does not want comes along only while it keeps the backpack within its weight.
-            if (!other && hero->backpack &&
-                hero->backpack->CurrentWeight() + item->TotalWeight() <= hero->backpack->maxWeight)
+            // Loot that the goal does not want comes along only while it keeps the backpack within its weight; what
+            // meals are cooked from first.
+            if ((!other || (!otherCooks && cooks(*item))) && hero->backpack &&
+                hero->backpack->CurrentWeight() + item->TotalWeight() <= hero->backpack->maxWeight) {
                 other = seen.Center();
+                otherCooks = cooks(*item);
+            }
         }
     return BackpackLoaded(spareLoad) ? std::nullopt : other;
 }
@@ -546,8 +552,10 @@ void Bot::Explore()
     if (const Ref<EvacPointCanvas> evac = OpenScreen<EvacPointCanvas>()) {
         if (evac->IsSettlingExp())
             return;
-        // Food on the quickbar is eaten before the hero turns home for its health.
-        if (HeroHealth() < homewardHealth && Moves::EatFromQuickbar()) {
+        // Food on the quickbar is eaten before the hero turns home for its health, all but the meals kept for the
+        // battles on the way.
+        if (HeroHealth() < homewardHealth && Moves::CountTagged(ItemTag::食物) > battleMeals &&
+            Moves::EatFromQuickbar()) {
             Note(fmt::format("eats at the evacuation point, health {:.0f}%", HeroHealth() * 100));
             return;
         }
@@ -645,6 +653,12 @@ void Bot::GearUp()
         moves.RepairWorn())
         Note("repaired the worn gear");
     CloseScreens();
+    // The raw meat brought home is cooked for the next walks: the hero heals on nothing else out there.
+    const std::set<std::string> needed = Wanted();
+    if (const int cooked =
+            moves.CookMeals(stockedMeals, [&](const std::string& material) { return needed.contains(material); }))
+        Note(fmt::format("cooked {} meals, {} in store", cooked, Moves::CountTagged(ItemTag::食物)));
+    CloseScreens();
     for (int pieces = 0; pieces < piecesPerVisit; ++pieces) {
         const std::string made = moves.CraftBetterGear();
         CloseScreens();
@@ -670,7 +684,39 @@ void Bot::SetOut(const std::optional<Goal>& goal)
         geared = true;
         GearUp();
     }
-    moves.EquipBest();
+    // Before the map is chosen, since what the hero carries and wears counts: what the last walk brought home goes
+    // into the warehouse; food comes along on the quickbar, and what the goal is to use, and the tickets of the
+    // sub-maps that serve the goal. The best piece owned for each slot whose wear it beats comes out too and goes
+    // on: a bow whose arrows are shot away gives way to the blade that was stored.
+    int meals = 0;
+    const std::set<std::string> tickets = Tickets(targets);
+    const std::set<const ItemInstance*> upgrades = moves.Upgrades();
+    const auto keep = [&](const ItemInstance& item) {
+        if (goal && goal->type == QuestConditionType::UseItem && item.data->itemName == goal->target)
+            return item.quantity;
+        if (tickets.contains(item.data->itemName) || upgrades.contains(&item))
+            return item.quantity;
+        // Food comes only as far as its share of the backpack's weight, which leaves room for the loot: past its
+        // weight the hero strikes at half speed.
+        const Ref<Hero> hero = Moves::Hero();
+        if (!item.data->HasTag(ItemTag::食物) || meals >= packedMeals || !hero || !hero->backpack || item.quantity <= 0)
+            return 0;
+        const float each = item.TotalWeight() / static_cast<float>(item.quantity);
+        const float room = hero->backpack->maxWeight * mealLoad - hero->backpack->CurrentWeight();
+        const int fits = each > 0 ? static_cast<int>(room / each) : item.quantity;
+        if (fits <= 0)
+            return 0;
+        ++meals;
+        return std::min(fits, item.quantity);
+    };
+    moves.StoreAll(keep);
+    CloseScreens();
+    // What the new pieces replaced goes back in.
+    if (moves.EquipBest()) {
+        meals = 0;
+        moves.StoreAll(keep);
+        CloseScreens();
+    }
     // A hero that lost its gear rebuilds it on the shallow floors first.
     const int worth = moves.WornWorth();
     if (rebuildWorth > 0 && (worth >= rebuildWorth || rebuildWalks >= rebuildWalkLimit))
@@ -714,29 +760,11 @@ void Bot::SetOut(const std::optional<Goal>& goal)
                 : chosen->midLayerUnlocked            ? PortalEntryType::FromMidLayer
                                                       : PortalEntryType::FromStart;
     if (unready)
-        Note("not ready for the boss yet");
-    // What the last walk brought home goes into the warehouse; food comes along on the quickbar, and what the goal
-    // is to use, and the tickets of the sub-maps that serve the goal.
-    int meals = 0;
-    const std::set<std::string> tickets = Tickets(targets);
-    moves.StoreAll([&](const ItemInstance& item) {
-        if (goal && goal->type == QuestConditionType::UseItem && item.data->itemName == goal->target)
-            return item.quantity;
-        if (tickets.contains(item.data->itemName))
-            return item.quantity;
-        // Food comes only as far as the backpack carries it: past its weight the hero strikes at half speed.
-        const Ref<Hero> hero = Moves::Hero();
-        if (!item.data->HasTag(ItemTag::食物) || meals >= packedMeals || !hero || !hero->backpack || item.quantity <= 0)
-            return 0;
-        const float each = item.TotalWeight() / static_cast<float>(item.quantity);
-        const float room = hero->backpack->maxWeight - hero->backpack->CurrentWeight();
-        const int fits = each > 0 ? static_cast<int>(room / each) : item.quantity;
-        if (fits <= 0)
-            return 0;
-        ++meals;
-        return std::min(fits, item.quantity);
-    });
-    CloseScreens();
+        if (const Ref<Hero> hero = Moves::Hero(); hero && hero->selfBody) {
+            const CharacterData& mine = hero->selfBody->character()->data;
+            Note(fmt::format("not ready for the boss yet: health {:.0f}, attack {:.0f}, defence {:.0f}, speed {:.1f}",
+                             mine.MaxHealth(), mine.Attack(), mine.Defense(), mine.AttackSpeed()));
+        }
     if (const Ref<Hero> hero = Moves::Hero(); hero && hero->backpack)
         for (const ItemPtr& item : std::vector(hero->backpack->items))
             if (item->data && item->data->HasTag(ItemTag::食物))

@@ -82,7 +82,7 @@ private:
     /// The items that let the hero into a sub-map that serves the targets.
     static std::set<std::string> Tickets(const std::set<std::string>& targets);
     /// The backpack's stacks that the walk can do without, the least worth for their weight first: nothing wanted,
-    /// no food, no ticket, no coins and no gear that beats what is worn.
+    /// no food nor what it is cooked from, no ticket, no coins and no gear that beats what is worn.
     std::vector<std::shared_ptr<game::ItemInstance>> Junk() const;
     /// Whether the open loot holds something wanted that the backpack cannot take.
     bool WantBlocked() const;

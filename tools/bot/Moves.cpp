@@ -27,6 +27,7 @@
 #include "game/hero/LevelUpOption.h"
 #include "game/hero/screens/HeroInfoCanvas.h"
 #include "game/hub/GameContent.h"
+#include "game/items/FormulaCostExtensions.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
@@ -344,6 +345,82 @@ std::string Moves::CraftBetterGear()
     return made;
 }
 
+float Moves::Healing(const ItemInstance& item)
+{
+    const ItemConfig* row = item.data && item.data->HasTag(ItemTag::食物)
+                                ? DataManager::Find(DataManager::ItemConfigData(), item.data->itemName)
+                                : nullptr;
+    float healing = 0;
+    if (!row)
+        return healing;
+    for (const ParsedModifier& modifier : CharacterDataEx::ParseModifiers(row->modifiers))
+        if (modifier.IsInstantHealth)
+            healing += modifier.Add;
+        else if (modifier.IsHealPerRound)
+            healing += modifier.Add * static_cast<float>(std::max(modifier.Duration, 1));
+    return healing;
+}
+
+std::set<std::string> Moves::MealMaterials()
+{
+    std::set<std::string> materials;
+    for (const auto& [id, recipe] : DataManager::CraftFormulaConfigData()) {
+        const ItemConfig* product = DataManager::Find(DataManager::ItemConfigData(), recipe->name_key);
+        const std::vector<ItemRequirement> cost = FormulaCostExtensions::GetCraftMaterials(recipe.get());
+        if (product && std::ranges::find(product->tags, EnumName(ItemTag::食物)) != product->tags.end() &&
+            cost.size() == 1 && cost.front().data)
+            materials.insert(cost.front().data->itemName);
+    }
+    return materials;
+}
+
+int Moves::CountTagged(ItemTag tag)
+{
+    int count = 0;
+    for (const ItemPtr& item : OwnedItems())
+        if (item->data && item->data->HasTag(tag))
+            count += item->quantity;
+    return count;
+}
+
+int Moves::CraftWhile(const std::function<bool()>& more, const std::function<float(const ItemInstance&)>& score,
+                      const std::function<bool(const std::string& material)>& spare)
+{
+    int made = 0;
+    VisitBenches([&](const Ref<BenchCanvas>& bench) {
+        while (more()) {
+            std::optional<BenchEntry> chosen;
+            float most = 0;
+            for (const BenchEntry& entry : bench->Panel()->Entries()) {
+                const ItemPtr product = entry.canAfford ? bench->CreateResultItem(entry) : nullptr;
+                const CraftFormulaConfig* row =
+                    product ? DataManager::Find(DataManager::CraftFormulaConfigData(), entry.ID()) : nullptr;
+                if (!row || std::ranges::any_of(
+                                FormulaCostExtensions::GetCraftMaterials(row),
+                                [&](const ItemRequirement& need) { return need.data && spare(need.data->itemName); }))
+                    continue;
+                if (const float worth = score(*product); worth > most) {
+                    most = worth;
+                    chosen = entry;
+                }
+            }
+            if (!chosen || !CraftAndClaim(bench, chosen->ID()))
+                break;
+            ++made;
+        }
+        // Every bench is visited.
+        return false;
+    });
+    return made;
+}
+
+int Moves::CookMeals(int meals, const std::function<bool(const std::string& material)>& spare)
+{
+    return CraftWhile([&] { return CountTagged(ItemTag::食物) < meals; },
+                      [](const ItemInstance& meal) { return Healing(meal) * static_cast<float>(meal.quantity); },
+                      spare);
+}
+
 bool Moves::RepairWorn()
 {
     const Ref<BuildController> builds = GameContent::Context().buildCtrl;
@@ -385,6 +462,35 @@ bool Moves::Equip(const std::shared_ptr<ItemInstance>& item)
         EquipmentChange::EquipFromBackpack(*hero->backpack, *hero->equipment, item);
     using enum EquipmentChange::Result;
     return outcome.result == Equipped || outcome.result == Swapped || outcome.result == RunesShifted;
+}
+
+bool Moves::BeatsWorn(const ItemInstance& item) const
+{
+    const Ref<game::Hero> hero = Hero();
+    HeroSlotType slot{};
+    if (!hero || !hero->equipment || !item.IsEquipment() || !hero->equipment->CanEquip(item, slot))
+        return false;
+    const std::shared_ptr<ItemInstance> worn = hero->equipment->GetEquippedItem(slot);
+    return !worn || Worth(item) > Worth(*worn);
+}
+
+std::set<const ItemInstance*> Moves::Upgrades() const
+{
+    const Ref<game::Hero> hero = Hero();
+    std::map<HeroSlotType, const ItemInstance*> best;
+    for (const ItemPtr& item : OwnedItems()) {
+        HeroSlotType slot{};
+        if (!hero || !hero->equipment || !item->IsEquipment() || !hero->equipment->CanEquip(*item, slot) ||
+            !BeatsWorn(*item))
+            continue;
+        const ItemInstance*& chosen = best[slot];
+        if (!chosen || Worth(*item) > Worth(*chosen))
+            chosen = item.get();
+    }
+    std::set<const ItemInstance*> upgrades;
+    for (const auto& [slot, item] : best)
+        upgrades.insert(item);
+    return upgrades;
 }
 
 bool Moves::EquipBest() const

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class Hero;
 class Inventory;
 class ItemInstance;
 enum class PortalEntryType;
+enum class ItemTag;
 } // namespace ringpath::game
 
 namespace ringpath::bot {
@@ -102,11 +104,27 @@ public:
     /// Opens each bench in turn and crafts there the piece of equipment that would be worth most over what its slot
     /// wears, among those that the base can pay for and nothing owned already beats; says which one was made, if any.
     std::string CraftBetterGear();
+    /// How much health a meal gives, over all its rounds; nothing for what is no food.
+    static float Healing(const game::ItemInstance& item);
+    /// How many items of the tag the backpack and the warehouse hold together.
+    static int CountTagged(game::ItemTag tag);
+    /// What meals are cooked from alone, such as raw meat.
+    static std::set<std::string> MealMaterials();
+    /// Crafts at each bench in turn, again and again while `more` holds, the product that `score` values most (and
+    /// above nothing) among those that the base can pay for without what `spare` keeps; says how many were made.
+    int CraftWhile(const std::function<bool()>& more, const std::function<float(const game::ItemInstance&)>& score,
+                   const std::function<bool(const std::string& material)>& spare);
+    /// Cooks the most healing meal first until the base holds that many meals; says how many were cooked.
+    int CookMeals(int meals, const std::function<bool(const std::string& material)>& spare);
     /// The repair bench's screen and its repair-all button, which mends the worn pieces for coins; the bench is built
     /// first when the base has none. Says whether anything was mended.
     bool RepairWorn();
     /// The worth of what the hero wears, all slots together.
     int WornWorth() const;
+    /// Whether the piece would go on in a slot that wears nothing, or less.
+    bool BeatsWorn(const game::ItemInstance& item) const;
+    /// For each slot, the piece in the backpack or the warehouse that is worth most, if it beats what is worn.
+    std::set<const game::ItemInstance*> Upgrades() const;
     /// Puts on, slot by slot, whatever in the backpack is worth more than what is worn; says whether anything changed.
     bool EquipBest() const;
     /// The tooltip's quickbar button for a stack of the item, unless one is on the quickbar already.
