@@ -40,7 +40,9 @@ std::string Property(Display* connection, Window window, Atom name)
 
 std::vector<unsigned long> WindowManager::Shown(const std::string& display, const std::string& inTitle)
 {
-    const Connection connection = Connect(display);
+    const Connection connection(XOpenDisplay(display.c_str()), &XCloseDisplay);
+    if (!connection)
+        return {};
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;

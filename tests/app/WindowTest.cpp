@@ -38,7 +38,7 @@ bool IsOnPath(const std::string& program)
 class VirtualDisplay {
 public:
     VirtualDisplay()
-        : number(FreeNumber()), server({"Xvfb", Name(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp"})
+        : number(FreeNumber()), server({"Xvfb", Name(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp", "-noreset"})
     {
         for (int patience = 500; patience > 0 && !std::filesystem::exists(Socket()); --patience)
             std::this_thread::sleep_for(10ms);
