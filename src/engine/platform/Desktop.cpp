@@ -81,7 +81,7 @@ Vector2Int Desktop::UsableSize() const
 
 bool Desktop::Tell(const std::string& title, const std::string& sentence)
 {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversOfThisSession().c_str());
+    // Without a video driver SDL tries each desktop's own kind of window in turn.
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr) == 0;
 }
 
