@@ -1,6 +1,7 @@
 #include "app/GameOptions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/text/Fonts.h"
 #include "engine/storage/UserFolders.h"
@@ -10,6 +11,8 @@
 using namespace ringpath;
 
 namespace {
+
+constexpr const char* title = "环途 · Ringpath";
 
 void OpenLogFile()
 try {
@@ -26,7 +29,7 @@ void Play(const EngineOptions& options, LogLevel terminalLevel)
     // A missing font ends the start, instead of being an error in every frame.
     Fonts::Instance();
 
-    Window window("环途 · Ringpath");
+    Window window(title);
     Engine engine(options);
     Audio::OpenDevice();
     window.Run(engine);
@@ -55,5 +58,7 @@ try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
+    // Started from the desktop's menu, the game has no terminal to be read in.
+    Desktop::Tell(title, error.what());
     return EXIT_FAILURE;
 }

@@ -1,3 +1,4 @@
+#include "app/WindowManager.h"
 #include "engine/core/Parse.h"
 #include "engine/core/Text.h"
 #include "engine/render/Picture.h"
@@ -19,6 +20,12 @@ using testing::MatchesRegex;
 
 constexpr Color32 barColor{0x0B, 0x12, 0x14};
 
+/// The colour of the game's title.
+bool IsGold(Color32 pixel)
+{
+    return pixel.r > 200 && pixel.g > 140 && pixel.b < 140;
+}
+
 bool IsOnPath(const std::string& program)
 {
     for (const std::string& folder : Text::Split(getenv("PATH") ? getenv("PATH") : "", ":"))
@@ -31,7 +38,7 @@ bool IsOnPath(const std::string& program)
 class VirtualDisplay {
 public:
     VirtualDisplay()
-        : number(FreeNumber()), server({"Xvfb", Name(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp"})
+        : number(FreeNumber()), server({"Xvfb", Name(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp", "-noreset"})
     {
         for (int patience = 500; patience > 0 && !std::filesystem::exists(Socket()); --patience)
             std::this_thread::sleep_for(10ms);
@@ -39,6 +46,20 @@ public:
 
     std::string Name() const { return fmt::format(":{}", number); }
     bool IsUp() const { return std::filesystem::exists(Socket()); }
+
+    /// The first shown window of the game, or of a sentence that it shows, that is none of these, within ten seconds;
+    /// empty if none came. The game's name is in every title.
+    std::string AwaitWindow(const std::vector<std::string>& except = {}) const
+    {
+        for (int patience = 100; patience > 0; --patience, std::this_thread::sleep_for(100ms))
+            for (const unsigned long window : WindowManager::Shown(Name(), "Ringpath"))
+                if (std::ranges::find(except, std::to_string(window)) == except.end())
+                    return std::to_string(window);
+        return "";
+    }
+
+    /// As a window manager's close button does.
+    void Close(const std::string& window) const { WindowManager::AskToClose(Name(), ParseLong(window).value_or(0)); }
 
     /// A tool's output, run on this display.
     std::string Run(std::vector<std::string> command) const
@@ -153,8 +174,7 @@ TEST_F(WindowTest, TheGameKeepsItsShapeThroughClicksAndResizesAndIdlesWhenHidden
     EXPECT_NEAR(barWidth, (1000 - 337.5) / 2, 2);
     EXPECT_EQ(landscape.At(1000 - barWidth / 2, 300), barColor);
     // The title is drawn in gold inside it.
-    const auto isGold = [](Color32 pixel) { return pixel.r > 200 && pixel.g > 140 && pixel.b < 140; };
-    EXPECT_TRUE(std::ranges::any_of(landscape.Pixels(), isGold));
+    EXPECT_TRUE(std::ranges::any_of(landscape.Pixels(), IsGold));
 
     display->Run({"xdotool", "windowsize", window, "1", "1"});
     std::this_thread::sleep_for(300ms);
@@ -162,7 +182,7 @@ TEST_F(WindowTest, TheGameKeepsItsShapeThroughClicksAndResizesAndIdlesWhenHidden
     const Picture portrait = Look(window);
     ASSERT_EQ(portrait.Size(), Vector2Int(540, 960));
     EXPECT_NE(portrait.At(1, 480), barColor);
-    EXPECT_TRUE(std::ranges::any_of(portrait.Pixels(), isGold));
+    EXPECT_TRUE(std::ranges::any_of(portrait.Pixels(), IsGold));
     ASSERT_TRUE(game.IsRunning()) << game.Output();
 
     display->Run({"xdotool", "windowunmap", window});
@@ -198,10 +218,82 @@ TEST_F(WindowTest, WhatTheGameCannotStartWithoutIsOnePlainSentence)
          "Ringpath needs the font .*"},
     };
     for (const Case& each : cases) {
-        const auto [status, output] = Process::Run(Game(each.arguments, each.environment));
+        Process game(Game(each.arguments, each.environment));
+        // Where there is a display, the sentence is shown in a window too, which the player closes by Enter.
+        if (each.environment.front() == onDisplay) {
+            const std::string box = display->AwaitWindow();
+            EXPECT_FALSE(box.empty()) << each.sentence;
+            display->Run({"xdotool", "key", "--window", box, "Return"});
+        }
+        const auto [status, output] = game.Wait();
         EXPECT_EQ(status, 1) << output;
         EXPECT_THAT(output, MatchesRegex(std::string(each.sentence) + "\n")) << each.sentence;
     }
+}
+
+TEST_F(WindowTest, ASecondCopyIsToldAndTheFirstPlaysOnUntilItsWindowIsClosed)
+{
+    // From the root folder, as a desktop's menu may start it.
+    Process first(Game({}, {"--chdir=/", "DISPLAY=" + display->Name()}));
+    const std::string window = display->AwaitWindow();
+    ASSERT_FALSE(window.empty()) << first.Output();
+
+    Process second(Game());
+    const std::string box = display->AwaitWindow({window});
+    ASSERT_FALSE(box.empty()) << second.Output();
+    EXPECT_TRUE(second.IsRunning()) << "the sentence stays until the player closes it";
+    display->Run({"xdotool", "key", "--window", box, "Return"});
+    const auto [status, output] = second.Wait();
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, MatchesRegex("Ringpath is already running with the saves in .*data. Close that copy first.\n"));
+
+    ASSERT_TRUE(first.IsRunning()) << first.Output();
+    EXPECT_TRUE(std::ranges::any_of(Look(window).Pixels(), IsGold));
+    display->Close(window);
+    EXPECT_EQ(first.Wait().status, 0) << first.Output();
+}
+
+TEST_F(WindowTest, AWindowClosedAfterALoadThatItWasResizedThroughLeavesAWholeSave)
+{
+    // A player past the lessons who has accepted the agreements and logged in once, so that a launch opens the play
+    // screen.
+    const Path data = scratch.Path() / "data";
+    std::filesystem::copy(RINGPATH_SOURCE_DIR "/tests/play/past-tutorial", data,
+                          std::filesystem::copy_options::recursive);
+    const std::string drive = Process::Built("ringpath-drive");
+    const std::string firstLaunch = RINGPATH_SOURCE_DIR "/tests/play/first-launch.inc";
+    ASSERT_EQ(Process::Run({drive, "--data-dir", data.string(), firstLaunch}).status, 0);
+
+    // From a working folder with spaces in its name, which the game must not trip over.
+    const Path folder = scratch.Path() / "a folder with spaces";
+    std::filesystem::create_directories(folder);
+    Process game(Game({"--log-level", "info"}, {"--chdir=" + folder.string(), "DISPLAY=" + display->Name()}));
+    const std::string window = display->AwaitWindow();
+    ASSERT_FALSE(window.empty()) << game.Output();
+    display->Run({"xdotool", "windowsize", window, "540", "960"});
+    std::this_thread::sleep_for(1s);
+    // The play screen's start button, half of its place in the layout.
+    display->Run({"xdotool", "mousemove", "--window", window, "270", "594", "click", "1"});
+    for (const char* size : {"900 400", "200 200", "1080 1900", "540 960"}) {
+        const std::vector<std::string> sides = Text::Split(size, " ");
+        display->Run({"xdotool", "windowsize", window, sides[0], sides[1]});
+        std::this_thread::sleep_for(100ms);
+    }
+    for (int patience = 100; patience > 0 && game.Output().find("已加载存档槽 1 快照") == std::string::npos; --patience)
+        std::this_thread::sleep_for(100ms);
+    ASSERT_THAT(game.Output(), testing::HasSubstr("已加载存档槽 1 快照")) << game.Output();
+    display->Close(window);
+    const auto [status, output] = game.Wait();
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, testing::Not(testing::ContainsRegex("(^|\n)(warning|error):"))) << output;
+
+    // The next launch reaches the base on a snapshot that reads whole, and nothing was set aside as damaged.
+    const auto next = Process::Run(
+        {drive, "--data-dir", data.string(), "--log-level", "info", RINGPATH_SOURCE_DIR "/tests/soak/home.play"});
+    EXPECT_EQ(next.status, 0) << next.output;
+    EXPECT_THAT(next.output, testing::HasSubstr("已加载存档槽 1 快照")) << next.output;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().find(".bad"), std::string::npos) << entry.path();
 }
 
 } // namespace

@@ -79,4 +79,10 @@ Vector2Int Desktop::UsableSize() const
     return SDL_GetDisplayUsableBounds(0, &bounds) == 0 ? Vector2Int(bounds.w, bounds.h) : Vector2Int(1280, 720);
 }
 
+bool Desktop::Tell(const std::string& title, const std::string& sentence)
+{
+    // Without a video driver SDL tries each desktop's own kind of window in turn.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr) == 0;
+}
+
 } // namespace ringpath::engine

@@ -67,6 +67,8 @@ void Window::Run(Engine& engine)
         engine.Step(seconds);
         SwitchInputMethod();
     }
+    // The engine's shutdown takes a moment after this: the window goes at once, as the player asked.
+    SDL_HideWindow(window.get());
 }
 
 void Window::FollowSize()
