@@ -382,7 +382,7 @@ std::string PortalPanel::GetTicketsDesc(const std::vector<TicketRequirement>& ti
     std::vector<std::string> parts;
     for (const TicketRequirement& ticket : tickets)
         if (ticket.item)
-            parts.push_back(Format("{0} x{1}", ticket.item->itemName, ticket.amount));
+            parts.push_back(Format("{0} x{1}", ticket.item->DisplayName(), ticket.amount));
     return Text::Join(parts, "、");
 }
 
