@@ -103,6 +103,8 @@ void PortalPanel::HideDetail()
 {
     if (detailPanel)
         detailPanel->SetActive(false);
+    if (detailHint)
+        detailHint->SetActive(true);
     ClearEntryButtons();
     HideConfirmPanel();
 }
@@ -126,6 +128,8 @@ void PortalPanel::ShowDetail(const PortalMapEntry& entry, const std::string& map
 {
     if (detailPanel)
         detailPanel->SetActive(true);
+    if (detailHint)
+        detailHint->SetActive(false);
     if (detailIcon)
         detailIcon->GetNode()->SetActive(false);
     if (detailName)
