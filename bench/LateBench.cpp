@@ -69,13 +69,15 @@ int OpenEveryScreen(LateGame& game, const std::function<void(Clock::duration)>& 
         for (int frame = 0; frame < 60 && !canvases->HasAnyPanelOpen(); ++frame)
             onFrame(game.Step());
         settle(30);
+        std::string screen;
         if (canvases->HasAnyPanelOpen()) {
             ++opened;
             const auto& top = canvases->PopupPanels().empty() ? canvases->FullPanels() : canvases->PopupPanels();
-            if (onOpened && top.back())
-                onOpened(top.back()->GetNode()->Name());
+            screen = top.back() ? top.back()->GetNode()->Name() : "";
         }
         closeAll();
+        if (onOpened && !screen.empty())
+            onOpened(screen);
     }
     return opened;
 }
