@@ -20,7 +20,6 @@ public:
         RINGPATH_RECORD(Bone, name, parent, position, rotate, scale)
     };
 
-    std::size_t BoneCount() const { return bones.size(); }
     const std::vector<std::string>& BoneNames() const { return boneNames; }
     /// -1 for a root.
     int ParentOf(std::size_t bone) const { return parents[bone]; }

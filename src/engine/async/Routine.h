@@ -2,6 +2,7 @@
 
 #include "engine/async/Promise.h"
 #include "engine/async/Wait.h"
+#include "engine/core/Event.h"
 
 namespace ringpath::engine {
 
@@ -45,10 +46,16 @@ public:
 
     Routine(Routine&&) = default;
     Routine& operator=(Routine&&) = delete;
+    /// Cancels one that was never started. An error in that is logged, as a destructor may not throw.
     ~Routine()
     {
-        if (state)
+        if (!state)
+            return;
+        try {
             state->Cancel();
+        } catch (...) {
+            LogCurrentException(nullptr);
+        }
     }
 
     detail::Awaiter<void> operator co_await() && { return {Start(nullptr)}; }

@@ -119,11 +119,6 @@ void WallClock::Fix(std::int64_t unixSeconds)
     Store::Get<SimulatedClock>().now = DateTime::FromUnixSeconds(unixSeconds);
 }
 
-bool WallClock::IsFixed()
-{
-    return Store::Find<SimulatedClock>() != nullptr;
-}
-
 void WallClock::Advance(double seconds)
 {
     if (auto* simulated = Store::Find<SimulatedClock>()) {

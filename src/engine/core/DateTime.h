@@ -47,7 +47,6 @@ public:
 
     /// From now on the clock is simulated, and moves only by `Advance`.
     static void Fix(std::int64_t unixSeconds);
-    static bool IsFixed();
     /// Has no effect on the real clock.
     static void Advance(double seconds);
 };

@@ -137,11 +137,6 @@ int Text::IndexOf(std::string_view text, std::string_view part)
     return PositionOfByte(text, text.find(part));
 }
 
-int Text::LastIndexOf(std::string_view text, std::string_view part)
-{
-    return PositionOfByte(text, text.rfind(part));
-}
-
 std::u32string Text::Decode(std::string_view text)
 {
     RequireValid(text);
@@ -237,11 +232,6 @@ std::string Text::Trim(std::string_view text)
     return TrimEnd(WithoutLeadingSpace(text));
 }
 
-std::string Text::TrimStart(std::string_view text)
-{
-    return std::string(WithoutLeadingSpace(text));
-}
-
 std::string Text::TrimEnd(std::string_view text)
 {
     return std::string(WithoutTrailingSpace(text));
@@ -265,11 +255,6 @@ std::string Text::ToUpper(std::string_view text)
 bool Text::EqualsIgnoreCase(std::string_view a, std::string_view b)
 {
     return std::ranges::equal(a, b, {}, Lower, Lower);
-}
-
-bool Text::ContainsIgnoreCase(std::string_view text, std::string_view part)
-{
-    return Contains(ToLower(text), ToLower(part));
 }
 
 bool Text::IsWhiteSpace(char32_t character)

@@ -20,7 +20,6 @@ public:
     static std::string Left(std::string_view text, int count) { return Substring(text, 0, count); }
     /// -1 when the part is absent.
     static int IndexOf(std::string_view text, std::string_view part);
-    static int LastIndexOf(std::string_view text, std::string_view part);
 
     static std::u32string Decode(std::string_view text);
     /// For drawing: whatever is malformed becomes U+FFFD.
@@ -45,7 +44,6 @@ public:
     static bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 
     static std::string Trim(std::string_view text);
-    static std::string TrimStart(std::string_view text);
     static std::string TrimEnd(std::string_view text);
     /// Empty, or nothing but white space.
     static bool IsBlank(std::string_view text);
@@ -54,7 +52,6 @@ public:
     static std::string ToLower(std::string_view text);
     static std::string ToUpper(std::string_view text);
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
-    static bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 
     static bool IsWhiteSpace(char32_t character);
     /// Unicode's punctuation classes, which leave out symbols such as ~ and +.

@@ -61,8 +61,6 @@ public:
 
     /// For the window and the driver.
     static void Post(InputEvent event) { Get().queue.push_back(std::move(event)); }
-    /// Whether posted events are still waiting for a frame.
-    static bool HasPendingEvents() { return !Get().queue.empty(); }
 
     /// For a layer above the game: wherever `covers` is true the game has no pointer, and a press that begins there is
     /// not the game's. A press that began elsewhere stays the game's until it ends.

@@ -83,12 +83,6 @@ void CapsuleCollider2D::AddPieces(std::vector<Convex>& pieces) const
     pieces.push_back(Convex::Capsule(toPlane[3], Normalized(along), glm::length(along), glm::length(across) / 2));
 }
 
-void PolygonCollider2D::SetPoints(std::vector<Vector2> outline)
-{
-    points = std::move(outline);
-    triangles.clear();
-}
-
 void PolygonCollider2D::AddPieces(std::vector<Convex>& pieces) const
 {
     if (triangles.empty())

@@ -52,7 +52,6 @@ private:
 class PolygonCollider2D : public Collider2D {
 public:
     const std::vector<Vector2>& Points() const { return points; }
-    void SetPoints(std::vector<Vector2> outline);
 
 private:
     void AddPieces(std::vector<Convex>& pieces) const override;

@@ -86,10 +86,10 @@ struct Geometry {
     /// Each face's triangles turn so that (b - a) × (c - a) points out of the box.
     void AddBox(const Matrix& transform, Vector3 size, int area)
     {
-        std::vector<Vector3> corners;
+        std::array<Vector3, 8> corners;
         for (int corner = 0; corner < 8; ++corner)
-            corners.push_back(Vector3(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f) *
-                              size);
+            corners[corner] =
+                Vector3(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f) * size;
         static constexpr std::array<int, 36> faces{
             2, 6, 7, 2, 7, 3, // top, +y
             0, 1, 5, 0, 5, 4, // bottom, -y
@@ -238,11 +238,6 @@ void NavMesh::AddNavMeshData(Ref<NavMeshData> data)
         Store::Get<Registered>().data.push_back(data);
 }
 
-void NavMesh::RemoveNavMeshData(Ref<NavMeshData> data)
-{
-    std::erase(Store::Get<Registered>().data, data);
-}
-
 bool NavMesh::Contains(Ref<NavMeshData> data)
 {
     return std::ranges::find(Store::Get<Registered>().data, data) != Store::Get<Registered>().data.end();
@@ -270,12 +265,6 @@ void NavMeshBuilder::UpdateNavMeshDataAsync(Ref<NavMeshData> data, const NavMesh
     FrameLoop::Post({data, [data, settings, geometry = Collect(sources), bounds] {
                          data->built = Build(geometry, settings, bounds);
                      }});
-}
-
-void NavMeshBuilder::UpdateNavMeshData(Ref<NavMeshData> data, const NavMeshBuildSettings& settings,
-                                       const std::vector<NavMeshBuildSource>& sources, const Bounds& bounds)
-{
-    data->built = Build(Collect(sources), settings, bounds);
 }
 
 } // namespace ringpath::engine

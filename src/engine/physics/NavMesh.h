@@ -71,7 +71,6 @@ public:
 
     /// Adding the same data twice keeps it once.
     static void AddNavMeshData(Ref<NavMeshData> data);
-    static void RemoveNavMeshData(Ref<NavMeshData> data);
     static bool Contains(Ref<NavMeshData> data);
     /// The point of the registered meshes nearest to `source` within `maxDistance`, on an area in `areaMask`.
     static std::optional<NavMeshHit> SamplePosition(Vector3 source, float maxDistance, int areaMask = allAreas);
@@ -86,9 +85,6 @@ public:
     /// is built at the start of the next frame, so queries see the old mesh until then.
     static void UpdateNavMeshDataAsync(Ref<NavMeshData> data, const NavMeshBuildSettings& settings,
                                        const std::vector<NavMeshBuildSource>& sources, const Bounds& bounds);
-    /// The same at once.
-    static void UpdateNavMeshData(Ref<NavMeshData> data, const NavMeshBuildSettings& settings,
-                                  const std::vector<NavMeshBuildSource>& sources, const Bounds& bounds);
 };
 
 } // namespace ringpath::engine

@@ -79,7 +79,8 @@ DrawList::Room DrawList::Extend(std::size_t moreVertices, std::size_t moreIndice
     return room;
 }
 
-void DrawList::Add(const DrawMesh& mesh, const AtlasRegion& region, const Affine& toScreen, const Tint& tint)
+// The region and the placement are taken by value, so that the compiler need not read them again after each write.
+void DrawList::Add(const DrawMesh& mesh, AtlasRegion region, Affine toScreen, const Tint& tint)
 {
     if (mesh.indices.empty() || tint.color.a <= 0 || Clip().IsEmpty())
         return;
@@ -89,14 +90,11 @@ void DrawList::Add(const DrawMesh& mesh, const AtlasRegion& region, const Affine
     Require(greatestIndex < mesh.vertices.size() && mesh.indices.size() % 3 == 0,
             "a mesh's triangle lacks one of its vertices");
 
-    // Copies, which the compiler need not read again after each write.
-    const Affine place = toScreen;
-    const AtlasRegion source = region;
     const Dye dye(tint);
     Room room = Extend(mesh.vertices.size(), mesh.indices.size());
     for (const DrawMesh::Vertex& vertex : mesh.vertices)
-        *room.vertices++ = {place(vertex.position), source.Map(vertex.uv), dye.Over(vertex.color),
-                            dye.DarkAndPage(source.page)};
+        *room.vertices++ = {toScreen(vertex.position), region.Map(vertex.uv), dye.Over(vertex.color),
+                            dye.DarkAndPage(region.page)};
     for (const std::uint32_t index : mesh.indices)
         *room.indices++ = room.firstVertex + index;
 }
@@ -106,17 +104,16 @@ void DrawList::Add(const DrawMesh& mesh, const Affine& toScreen, const Tint& tin
     Add(mesh, Atlas::Instance().White(), toScreen, tint);
 }
 
-void DrawList::Add(std::span<const Quad> quads, const Affine& toScreen, const Tint& tint)
+void DrawList::Add(std::span<const Quad> quads, Affine toScreen, const Tint& tint)
 {
     if (quads.empty() || tint.color.a <= 0 || Clip().IsEmpty())
         return;
-    const Affine place = toScreen;
     const Dye dye(tint);
     Room room = Extend(4 * quads.size(), 6 * quads.size());
     for (const Quad& quad : quads) {
-        const Vector2 corner = place(quad.rect.Min());
-        const Vector2 across = place.xAxis * quad.rect.width;
-        const Vector2 up = place.yAxis * quad.rect.height;
+        const Vector2 corner = toScreen(quad.rect.Min());
+        const Vector2 across = toScreen.xAxis * quad.rect.width;
+        const Vector2 up = toScreen.yAxis * quad.rect.height;
         const Vector2 uvMin = quad.uv.Min();
         const Vector2 uvMax = quad.uv.Max();
         const Color32 top = dye.Over(quad.top);
@@ -136,12 +133,6 @@ void DrawList::AddRect(const Rect& rect, Color color, const Affine& toScreen)
 {
     const Quad quad(rect, Atlas::Instance().White());
     Add({&quad, 1}, toScreen, {color});
-}
-
-void DrawList::AddLine(Vector2 from, Vector2 to, float width, Color color)
-{
-    const Vector2 along = Normalized(to - from);
-    AddRect({0, -width / 2, 1, width}, color, {to - from, {-along.y, along.x}, from});
 }
 
 void DrawList::PushClip(const Rect& screenRect)

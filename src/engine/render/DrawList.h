@@ -55,12 +55,11 @@ public:
     void Reset(Vector2Int screenSize, Color background = Color::black);
 
     /// Throws `Error` for a mesh that names a vertex which it does not have.
-    void Add(const DrawMesh& mesh, const AtlasRegion& region, const Affine& toScreen, const Tint& tint = {});
+    void Add(const DrawMesh& mesh, AtlasRegion region, Affine toScreen, const Tint& tint = {});
     /// Without a picture.
     void Add(const DrawMesh& mesh, const Affine& toScreen, const Tint& tint = {});
-    void Add(std::span<const Quad> quads, const Affine& toScreen, const Tint& tint = {});
+    void Add(std::span<const Quad> quads, Affine toScreen, const Tint& tint = {});
     void AddRect(const Rect& rect, Color color, const Affine& toScreen = {});
-    void AddLine(Vector2 from, Vector2 to, float width, Color color);
 
     /// Until the matching `PopClip`, draws only inside this rectangle and those pushed before it.
     void PushClip(const Rect& screenRect);

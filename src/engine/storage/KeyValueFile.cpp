@@ -81,6 +81,7 @@ std::string KeyValueFile::Serialize() const
 std::vector<std::string> KeyValueFile::Keys() const
 {
     std::vector<std::string> keys;
+    keys.reserve(entries.items.size());
     for (const Data& entry : entries.items)
         keys.push_back(entry.key);
     return keys;

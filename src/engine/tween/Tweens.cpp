@@ -20,7 +20,6 @@ struct Channel {
 using WorldPosition = Channel<&Node::Position, &Node::SetPosition>;
 using LocalPosition = Channel<&Node::LocalPosition, &Node::SetLocalPosition>;
 using LocalScale = Channel<&Node::LocalScale, &Node::SetLocalScale>;
-using WorldEuler = Channel<&Node::Euler, &Node::SetEuler>;
 using LocalEuler = Channel<&Node::LocalEuler, &Node::SetLocalEuler>;
 
 /// Sets the channel to `path(start, progress)`.
@@ -131,11 +130,6 @@ Tween Tweens::Move(Ref<Node> node, Vector3 to, float seconds)
     return Straight<WorldPosition>(node, to, seconds);
 }
 
-Tween Tweens::MoveY(Ref<Node> node, float to, float seconds)
-{
-    return OneAxis<WorldPosition>(node, 1, to, seconds);
-}
-
 Tween Tweens::LocalMove(Ref<Node> node, Vector3 to, float seconds)
 {
     return Straight<LocalPosition>(node, to, seconds);
@@ -161,19 +155,9 @@ Tween Tweens::ScaleY(Ref<Node> node, float to, float seconds)
     return OneAxis<LocalScale>(node, 1, to, seconds);
 }
 
-Tween Tweens::Rotate(Ref<Node> node, Vector3 to, float seconds)
-{
-    return Turn<WorldEuler>(node, to, seconds);
-}
-
 Tween Tweens::LocalRotate(Ref<Node> node, Vector3 to, float seconds)
 {
     return Turn<LocalEuler>(node, to, seconds);
-}
-
-Tween Tweens::LocalRotateBy(Ref<Node> node, Vector3 degrees, float seconds)
-{
-    return Along<LocalEuler>(node, seconds, [degrees](Vector3 from, float t) { return from + degrees * t; });
 }
 
 Tween Tweens::Jump(Ref<Node> node, Vector3 to, float height, int hops, float seconds)
@@ -228,11 +212,6 @@ void Tweens::Complete(Owner target)
 void Tweens::KillById(std::string_view id)
 {
     ForEach(Store::Get<TweenRunner>().WithId(id), &Playback::Kill);
-}
-
-void Tweens::CompleteById(std::string_view id)
-{
-    ForEach(Store::Get<TweenRunner>().WithId(id), &Playback::Complete);
 }
 
 } // namespace ringpath::engine

@@ -13,7 +13,6 @@ class Node;
 class Tweens {
 public:
     static Tween Move(Ref<Node> node, Vector3 to, float seconds);
-    static Tween MoveY(Ref<Node> node, float to, float seconds);
     static Tween LocalMove(Ref<Node> node, Vector3 to, float seconds);
     static Tween LocalMoveX(Ref<Node> node, float to, float seconds);
     static Tween LocalMoveY(Ref<Node> node, float to, float seconds);
@@ -21,10 +20,7 @@ public:
     static Tween Scale(Ref<Node> node, float to, float seconds) { return Scale(node, Vector3(to), seconds); }
     static Tween ScaleY(Ref<Node> node, float to, float seconds);
     /// To these angles in degrees, each the shorter way round.
-    static Tween Rotate(Ref<Node> node, Vector3 to, float seconds);
     static Tween LocalRotate(Ref<Node> node, Vector3 to, float seconds);
-    /// By these angles, which may be whole turns.
-    static Tween LocalRotateBy(Ref<Node> node, Vector3 degrees, float seconds);
     /// In arcs of that height above the straight line, at an even pace.
     static Tween Jump(Ref<Node> node, Vector3 to, float height, int hops, float seconds);
 
@@ -93,7 +89,6 @@ public:
     static void Kill(Owner target);
     static void Complete(Owner target);
     static void KillById(std::string_view id);
-    static void CompleteById(std::string_view id);
 
 private:
     template <class Get, class Set>

@@ -12,11 +12,7 @@ public:
     /// Higher ones are drawn later; of equal ones, the last enabled.
     int SortingOrder() const { return order; }
     void SetSortingOrder(int newOrder) { order = newOrder; }
-    /// For a canvas inside another: it is drawn in its own order, and no outer rectangle clips it.
-    bool OverridesOrder() const { return overrideOrder; }
-    void SetOverridesOrder(bool overrides) { overrideOrder = overrides; }
 
-    bool IsOutermost() const { return isOutermost; }
     /// Whether it is drawn by itself, and not as a part of the canvas around it.
     bool IsLayer() const { return isOutermost || overrideOrder; }
     /// Pixels to a unit.
@@ -33,6 +29,7 @@ private:
     Ref<Canvas> Outer() const;
 
     int order = 0;
+    /// For a canvas inside another: it is drawn in its own order, and no outer rectangle clips it.
     bool overrideOrder = false;
     bool isOutermost = false;
     float scaleFactor = 1;

@@ -7,7 +7,6 @@ namespace ringpath::engine {
 /// Scales the canvas on its node so that it is laid out at a reference size, whatever the screen's.
 class CanvasScaler final : public Component {
 public:
-    Vector2 ReferenceSize() const { return reference; }
     void SetReferenceSize(Vector2 size);
     /// On a screen of another shape, 0 keeps the reference width, 1 the height, and between them it blends the two.
     float Match() const { return match; }

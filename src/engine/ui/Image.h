@@ -21,13 +21,8 @@ public:
 
     /// Unless it was set, `Sliced` for a sprite with a border and `Simple` for any other.
     ImageType GetType() const { return type.value_or(HasBorder() ? ImageType::Sliced : ImageType::Simple); }
-    void SetType(ImageType newType) { Reshape(type, std::optional(newType)); }
-    /// Whether it keeps the sprite's shape, as large as fits. Not while it is sliced or tiled.
-    bool PreservesAspect() const { return preserveAspect; }
-    void SetPreserveAspect(bool preserves) { Reshape(preserveAspect, preserves); }
     /// Whether the cell inside the sprite's border is drawn.
     bool FillsCenter() const { return fillCenter; }
-    void SetFillCenter(bool fills) { Reshape(fillCenter, fills); }
     /// Sprite pixels to a unit of the rectangle, for borders and tiles.
     float PixelsPerUnit() const { return pixelsPerUnit; }
 
@@ -35,9 +30,6 @@ public:
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float share);
     FillMethod GetFillMethod() const { return fillMethod; }
-    void SetFillMethod(FillMethod method) { Reshape(fillMethod, method); }
-    /// From the right, from the top, or anticlockwise.
-    void SetFillReversed(bool isReversed) { Reshape(fillReversed, isReversed); }
 
 protected:
     void OnLoaded() override;
@@ -60,8 +52,10 @@ private:
 
     OptionalRef<Sprite> sprite;
     std::optional<ImageType> type;
+    /// Keeps the sprite's shape, as large as fits. Not while it is sliced or tiled.
     bool preserveAspect = false;
     bool fillCenter = true;
+    /// From the right, from the top, or anticlockwise.
     bool fillReversed = false;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;

@@ -24,19 +24,12 @@ public:
     void SetFontSize(float newSize) { Restyle(size, newSize); }
     void SetAlign(TextAlign newAlign) { Restyle(align, newAlign); }
     void SetVerticalAlign(VerticalAlign newAlign) { Restyle(verticalAlign, newAlign); }
-    void SetLineSpacing(float factor) { Restyle(lineSpacing, factor); }
     void SetWrap(bool wraps) { Restyle(wrap, wraps); }
     /// Whether colour and size tags are read.
     void SetRichText(bool readsTags) { Restyle(richText, readsTags); }
-    /// Shrinks the text, down to the least size, until it fits.
-    void SetBestFit(bool shrinks) { Restyle(bestFit, shrinks); }
-    void SetMinFontSize(float least) { Restyle(minSize, least); }
-    Color OutlineColor() const { return outlineColor; }
     void SetOutlineColor(Color newColor) { Restyle(outlineColor, newColor); }
-    void SetOutlineWidth(float width) { Restyle(outline, width); }
     /// Thickens each stroke by this many units on either side.
     void SetDilation(float units) { Restyle(dilation, units); }
-    const Gradient& GetGradient() const { return gradient; }
     void SetGradient(const Gradient& newGradient);
 
     /// Hides the characters from this index on, and leaves the others where they are. Tags are not counted.
@@ -82,6 +75,7 @@ private:
     float lineSpacing = 1;
     bool wrap = true;
     bool richText = true;
+    /// Shrinks the text, down to `minSize`, until it fits.
     bool bestFit = false;
     float minSize = 20;
     /// Its width.

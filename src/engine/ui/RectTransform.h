@@ -25,8 +25,6 @@ public:
 
     // Each of these keeps the other values, so the rectangle may move.
     void SetAnchors(Vector2 min, Vector2 max);
-    void SetAnchorMin(Vector2 min) { SetAnchors(min, AnchorMax()); }
-    void SetAnchorMax(Vector2 max) { SetAnchors(AnchorMin(), max); }
     void SetPivot(Vector2 share);
     void SetAnchoredPosition(Vector2 position);
     void SetSizeDelta(Vector2 delta);

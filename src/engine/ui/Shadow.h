@@ -12,7 +12,6 @@ public:
     Color GetColor() const { return color; }
     void SetColor(Color newColor) { color = newColor; }
     Vector2 Distance() const { return distance; }
-    void SetDistance(Vector2 newDistance) { distance = newDistance; }
 
     /// One silhouette is drawn for each, at the distance multiplied by it.
     virtual std::span<const Vector2> Directions() const;

@@ -113,6 +113,7 @@ Ref<Mesh> FromRing(std::string name, const std::vector<Vector2>& ring, const std
 std::vector<Vector2> Ring(int n, Vector2 start, float first, float sweep)
 {
     std::vector<Vector2> ring;
+    ring.reserve(static_cast<std::size_t>(std::max(n, 0)));
     const Vector2 turned = VectorTool::VectorClockwiseRotate(start, first);
     for (int i = 0; i < n; ++i)
         ring.push_back(

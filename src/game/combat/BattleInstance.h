@@ -17,7 +17,7 @@ class Body;
 class BattleInstance : public Object {
 public:
     explicit BattleInstance(Ref<BattleController> battleCtrl) : battleCtrl(battleCtrl) {}
-    virtual ~BattleInstance() = default;
+    ~BattleInstance() override = default;
 
     virtual void OnCreate() {}
     virtual void Update() {}

@@ -32,7 +32,8 @@ bool Death::TryRevive(Ref<Body> body)
     for (auto each = reviveSources.begin(); each != reviveSources.end(); ++each) {
         if (!*each || !(*each)->CanRevive(body))
             continue;
-        const std::shared_ptr<IReviveSource> source = *each;
+        // Moved out first, since erasing its place ends the iterator.
+        const std::shared_ptr<IReviveSource> source = std::move(*each);
         isReviving = true;
         reviveSources.erase(each);
         source->OnRevive(body);

@@ -157,6 +157,7 @@ int SpeedAutoBattleInstance::EquipmentBonusExp(std::span<const BlueprintQuality>
 int SpeedAutoBattleInstance::CalculateEquipmentBonusExp(const Body& body)
 {
     std::vector<BlueprintQuality> qualities;
+    qualities.reserve(body.equippedItems.size());
     for (const EnemyEquipmentData& piece : body.equippedItems)
         qualities.push_back(piece.quality);
     return EquipmentBonusExp(qualities);

@@ -66,9 +66,11 @@ int StageMonsterSettings::GetRandomCount() const
         return 1;
     const float draw = Rng::Range(0.0f, total);
     float sum = 0;
-    for (const MonsterCountProbability& entry : countProbabilities)
-        if (draw <= (sum += entry.weight))
+    for (const MonsterCountProbability& entry : countProbabilities) {
+        sum += entry.weight;
+        if (draw <= sum)
             return entry.count;
+    }
     return countProbabilities.back().count;
 }
 

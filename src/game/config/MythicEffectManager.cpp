@@ -65,9 +65,11 @@ const MythicEffectConfig* MythicEffectManager::GetRandomEffect(int seed)
         return nullptr;
     const int draw = Random(seed).Next(loaded.totalWeight);
     int sum = 0;
-    for (const MythicEffectConfig& effect : loaded.effects)
-        if (draw < (sum += effect.weight))
+    for (const MythicEffectConfig& effect : loaded.effects) {
+        sum += effect.weight;
+        if (draw < sum)
             return &effect;
+    }
     return &loaded.effects.back();
 }
 

@@ -192,7 +192,13 @@ struct RoundCount {
     void Start(int rounds) { remaining = rounds; }
     bool IsActive() const { return remaining > 0; }
     /// One round gone; true when that ended it.
-    bool Tick() { return remaining > 0 && --remaining == 0; }
+    bool Tick()
+    {
+        if (remaining <= 0)
+            return false;
+        --remaining;
+        return remaining == 0;
+    }
 };
 
 namespace effects {

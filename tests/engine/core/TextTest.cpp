@@ -18,7 +18,6 @@ TEST(TextTest, LengthsAndCutsCountCharacters)
     EXPECT_EQ(Text::Left("🐺狼", 1), "🐺");
     EXPECT_EQ(Text::Left("狼", -1), "");
     EXPECT_EQ(Text::IndexOf("狼:人:3", ":"), 1);
-    EXPECT_EQ(Text::LastIndexOf("狼:人:3", ":"), 3);
     EXPECT_EQ(Text::IndexOf("狼", ":"), -1);
     EXPECT_EQ(Text::ToUtf16("狼🐺"), u"\x72FC\xD83D\xDC3A");
     EXPECT_EQ(Text::Encode(Text::Decode("a狼🐺")), "a狼🐺");

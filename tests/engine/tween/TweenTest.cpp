@@ -96,14 +96,15 @@ TEST_F(TweenTest, LoopsRestartOrRunBack)
 TEST_F(TweenTest, KillingSkipsTheEndAndCompletingRunsIt)
 {
     const Ref<Node> other = Node::Create("other");
+    const Ref<Node> grown = Node::Create("grown");
     MoveX(8, 1).OnComplete(node, Note('k'));
-    Tweens::Scale(other, 3, 1).SetId("grow").OnComplete(other, Note('c'));
+    Tweens::Scale(grown, 3, 1).OnComplete(grown, Note('c'));
     Tweens::DelayedCall(other, 1, Note('d')).SetId("call");
     Pass(0.5f);
 
     Tweens::Kill(node);
-    Tweens::CompleteById("grow");
-    EXPECT_EQ(other->LocalScale(), Vector3(3));
+    Tweens::Complete(grown);
+    EXPECT_EQ(grown->LocalScale(), Vector3(3));
     Tweens::KillById("call");
     Pass(1);
     EXPECT_EQ(X(), 4);
@@ -195,23 +196,16 @@ TEST_F(TweenTest, EachKindMovesItsOwnPartHalfwayAndThenAllTheWay)
     const auto euler = [](const Node& each) { return each.LocalEuler(); };
     const Case cases[] = {
         {"Move", [](auto n) { return Tweens::Move(n, {20, 4, 0}, 1); }, position, Vector3(16, 3, 0), {20, 4, 0}},
-        {"MoveY", [](auto n) { return Tweens::MoveY(n, 6, 1); }, position, Vector3(12, 4, 0), {12, 6, 0}},
         {"LocalMove", [](auto n) { return Tweens::LocalMove(n, {3, 3, 2}, 1); }, local, Vector3(2, 2, 1), {3, 3, 2}},
         {"LocalMoveX", [](auto n) { return Tweens::LocalMoveX(n, -1, 1); }, local, Vector3(0, 1, 0), {-1, 1, 0}},
         {"LocalMoveY", [](auto n) { return Tweens::LocalMoveY(n, 5, 1); }, local, Vector3(1, 3, 0), {1, 5, 0}},
         {"Scale", [](auto n) { return Tweens::Scale(n, 3, 1); }, scale, Vector3(2, 2, 2), {3, 3, 3}},
         {"ScaleY", [](auto n) { return Tweens::ScaleY(n, 0, 1); }, scale, Vector3(1, 0.5f, 1), {1, 0, 1}},
-        {"Rotate", [](auto n) { return Tweens::Rotate(n, {0, 0, 90}, 1); }, euler, Vector3(0, 0, 45), {0, 0, 90}},
         {"LocalRotate",
          [](auto n) { return Tweens::LocalRotate(n, {0, 0, 270}, 1); },
          euler,
          Vector3(0, 0, 315),
          {0, 0, 270}},
-        {"LocalRotateBy",
-         [](auto n) { return Tweens::LocalRotateBy(n, {0, 0, 540}, 1); },
-         euler,
-         Vector3(0, 0, 270),
-         {0, 0, 180}},
         {"PunchRotation", [](auto n) { return Tweens::PunchRotation(n, {0, 0, 30}, 1, 2); }, euler, {}, {}},
         {"ShakeRotation", [](auto n) { return Tweens::ShakeRotation(n, {0, 0, 30}, 1); }, euler, {}, {}},
     };

@@ -5,9 +5,15 @@
 #include "game/base/BuildController.h"
 #include "game/base/BuildingCard.h"
 #include "game/base/CardGridController.h"
+#include "game/base/crafting/CraftingManager.h"
+#include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/config/PrefabManager.h"
+#include "game/hero/HeroLevelSystem.h"
 #include "game/hub/GameContent.h"
 #include "game/save/SaveManager.h"
+#include "game/story/dialogue/DialogueSystem.h"
+#include "game/story/quests/QuestSystem.h"
+#include "game/story/tutorial/TutorialSystem.h"
 #include "support/EngineTest.h"
 
 namespace ringpath::game {
@@ -27,6 +33,18 @@ protected:
     {
         AddContent("Scenes/Away.yaml", "children: []");
         Scenes::Load("Away");
+        Step(2);
+    }
+
+    /// The systems that the base's lessons reach, created in the launcher's order, the tutorials last.
+    void StartLessonSystems()
+    {
+        CraftingManager::AutoCreate();
+        BuildUnlockSystem::AutoCreate();
+        HeroLevelSystem::AutoCreate();
+        DialogueSystem::AutoCreate();
+        QuestSystem::AutoCreate();
+        TutorialSystem::AutoCreate();
         Step(2);
     }
 

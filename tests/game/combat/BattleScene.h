@@ -14,6 +14,7 @@
 #include "game/hero/Hero.h"
 #include "game/hub/GameContent.h"
 #include "support/EngineTest.h"
+#include "support/fixtures/BodyStats.h"
 
 namespace ringpath::game {
 
@@ -59,10 +60,8 @@ protected:
         node->Add<Character>();
         if (!skill.empty())
             body->defaultSkillList = {SkillData{std::move(skill)}};
-        CharacterData data;
-        for (const auto [type, value] :
-             {std::pair{PropertyType::MaxHealth, health}, {PropertyType::Attack, 10.0f}, {PropertyType::Crit, 0.0f}})
-            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
+        CharacterData data = StatsOf(
+            {std::pair{PropertyType::MaxHealth, health}, {PropertyType::Attack, 10.0f}, {PropertyType::Crit, 0.0f}});
         body->Init(camp, std::move(data));
         return body;
     }

@@ -10,6 +10,7 @@
 #include "game/hero/WolfTalentSystem.h"
 #include "game/save/CrossSavePrefs.h"
 #include "support/EngineTest.h"
+#include "support/fixtures/BodyStats.h"
 
 namespace ringpath::game {
 namespace {
@@ -26,13 +27,10 @@ protected:
         const Ref<Body> body = node->Add<Body>();
         node->Add<Battle>();
         node->Add<Character>();
-        CharacterData data;
         std::vector<std::pair<PropertyType, float>> stats{
             {PropertyType::MaxHealth, 100}, {PropertyType::Attack, 10}, {PropertyType::Crit, 0}};
         stats.insert(stats.end(), extra.begin(), extra.end());
-        for (const auto& [type, value] : stats)
-            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
-        body->Init(camp, std::move(data));
+        body->Init(camp, StatsOf(stats));
         return body;
     }
 

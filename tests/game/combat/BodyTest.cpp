@@ -8,6 +8,7 @@
 #include "game/combat/GameSpeedController.h"
 #include "game/hero/Hero.h"
 #include "support/EngineTest.h"
+#include "support/fixtures/BodyStats.h"
 
 namespace ringpath::game {
 namespace {
@@ -23,10 +24,8 @@ protected:
         const Ref<Body> body = node->Add<Body>();
         node->Add<Battle>();
         node->Add<Character>();
-        CharacterData data;
-        for (const auto [type, value] :
-             {std::pair{PropertyType::MaxHealth, maxHealth}, {PropertyType::Attack, 10.0f}, {PropertyType::Crit, 0.0f}})
-            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
+        CharacterData data = StatsOf(
+            {std::pair{PropertyType::MaxHealth, maxHealth}, {PropertyType::Attack, 10.0f}, {PropertyType::Crit, 0.0f}});
         body->Init(camp, std::move(data));
         return body;
     }

@@ -4,6 +4,7 @@
 #include "game/combat/Battle.h"
 #include "game/combat/Body.h"
 #include "support/EngineTest.h"
+#include "support/fixtures/BodyStats.h"
 
 namespace ringpath::game {
 namespace {
@@ -19,13 +20,11 @@ protected:
         node->Add<Body>();
         node->Add<Battle>();
         const Ref<Character> character = node->Add<Character>();
-        CharacterData data;
-        for (const auto [type, value] : {std::pair{PropertyType::MaxHealth, maxHealth},
-                                         {PropertyType::Attack, 10.0f},
-                                         {PropertyType::Crit, 0.0f},
-                                         {PropertyType::Defense, defense},
-                                         {PropertyType::CritDamageRatio, critDamageRatio}})
-            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
+        CharacterData data = StatsOf({std::pair{PropertyType::MaxHealth, maxHealth},
+                                      {PropertyType::Attack, 10.0f},
+                                      {PropertyType::Crit, 0.0f},
+                                      {PropertyType::Defense, defense},
+                                      {PropertyType::CritDamageRatio, critDamageRatio}});
         character->Init(Character::EnemyCamp, std::move(data));
         return character;
     }

@@ -13,6 +13,7 @@
 #include "game/hero/screens/WolfTalentItemUI.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFixture.h"
+#include "support/fixtures/BodyStats.h"
 
 namespace ringpath::game {
 namespace {
@@ -29,10 +30,8 @@ protected:
         const Ref<Node> node = Spawn("{}");
         const Ref<Body> body = node->Add<Body>();
         const Ref<Character> character = node->Add<Character>();
-        CharacterData data;
-        for (const auto [type, value] :
-             {std::pair{PropertyType::MaxHealth, 100.0f}, {PropertyType::Attack, 10.0f}, {PropertyType::Crit, 0.0f}})
-            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
+        CharacterData data = StatsOf(
+            {std::pair{PropertyType::MaxHealth, 100.0f}, {PropertyType::Attack, 10.0f}, {PropertyType::Crit, 0.0f}});
         character->Init(Character::PlayerCamp, std::move(data));
         hero = node->Add<Hero>()->Init(body);
     }

@@ -15,6 +15,7 @@
 #include "game/items/HeroInventory.h"
 #include "game/items/ItemFixture.h"
 #include "game/save/SaveManager.h"
+#include "support/fixtures/BodyStats.h"
 
 #include <limits>
 #include <set>
@@ -44,12 +45,10 @@ protected:
         const Ref<Body> body = node->Add<Body>();
         node->Add<Battle>();
         node->Add<Character>();
-        CharacterData data;
-        for (const auto [type, value] : {std::pair{PropertyType::MaxHealth, 100.0f},
-                                         {PropertyType::Attack, 10.0f},
-                                         {PropertyType::Crit, 0.0f},
-                                         {PropertyType::AttackSpeed, 10.0f}})
-            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
+        CharacterData data = StatsOf({std::pair{PropertyType::MaxHealth, 100.0f},
+                                      {PropertyType::Attack, 10.0f},
+                                      {PropertyType::Crit, 0.0f},
+                                      {PropertyType::AttackSpeed, 10.0f}});
         body->Init(Character::PlayerCamp, std::move(data));
         body->character()->SetHealth(30);
         return node->Add<Hero>()->Init(body);

@@ -9,6 +9,7 @@
 #include "game/hero/Hero.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Quickbar.h"
+#include "support/fixtures/BodyStats.h"
 
 namespace ringpath::game {
 
@@ -34,10 +35,8 @@ protected:
         body = node->Add<Body>();
         node->Add<Battle>();
         node->Add<Character>();
-        CharacterData data;
-        for (const auto [type, value] :
-             {std::pair{PropertyType::MaxHealth, 100.0f}, {PropertyType::Attack, 10.0f}, {PropertyType::Crit, 0.0f}})
-            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
+        CharacterData data = StatsOf(
+            {std::pair{PropertyType::MaxHealth, 100.0f}, {PropertyType::Attack, 10.0f}, {PropertyType::Crit, 0.0f}});
         body->Init(Character::PlayerCamp, std::move(data));
         body->character()->SetHealth(50);
         hero = node->Add<Hero>()->Init(body);

@@ -5,6 +5,7 @@
 #include "game/combat/Character.h"
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
+#include "support/fixtures/BodyStats.h"
 
 namespace ringpath::game {
 namespace {
@@ -27,10 +28,8 @@ protected:
     Ref<Character> Wearer()
     {
         const Ref<Character> character = Spawn("{}")->Add<Character>();
-        CharacterData data;
-        for (const auto [type, value] :
-             {std::pair{PropertyType::MaxHealth, 100.0f}, {PropertyType::Attack, 10.0f}, {PropertyType::Crit, 0.0f}})
-            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
+        CharacterData data = StatsOf(
+            {std::pair{PropertyType::MaxHealth, 100.0f}, {PropertyType::Attack, 10.0f}, {PropertyType::Crit, 0.0f}});
         character->Init(Character::PlayerCamp, std::move(data));
         return character;
     }

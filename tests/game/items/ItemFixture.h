@@ -7,6 +7,7 @@
 #include "game/hero/Hero.h"
 #include "game/items/ItemInstance.h"
 #include "support/EngineTest.h"
+#include "support/fixtures/BodyStats.h"
 
 #include <initializer_list>
 #include <utility>
@@ -63,9 +64,7 @@ protected:
         const Ref<Node> node = Spawn("{}");
         const Ref<Body> body = node->Add<Body>();
         const Ref<Character> character = node->Add<Character>();
-        CharacterData data;
-        for (const auto& [type, value] : stats)
-            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
+        CharacterData data = StatsOf(stats);
         character->Init(Character::PlayerCamp, std::move(data));
         return node->Add<Hero>()->Init(body);
     }

@@ -43,13 +43,7 @@ protected:
     {
         DataManager::Init();
         LocalizationManager::Init();
-        CraftingManager::AutoCreate();
-        BuildUnlockSystem::AutoCreate();
-        HeroLevelSystem::AutoCreate();
-        DialogueSystem::AutoCreate();
-        QuestSystem::AutoCreate();
-        TutorialSystem::AutoCreate();
-        Step(2);
+        StartLessonSystems();
     }
 
     static TutorialSystem& Tutorials() { return *TutorialSystem::Instance(); }

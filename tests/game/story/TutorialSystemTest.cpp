@@ -62,13 +62,7 @@ protected:
         AddContent("configData/TutorialConfig.csv", Table);
         AddContent("configData/DialogueConfig.csv", Talks);
         DataManager::Init();
-        CraftingManager::AutoCreate();
-        BuildUnlockSystem::AutoCreate();
-        HeroLevelSystem::AutoCreate();
-        DialogueSystem::AutoCreate();
-        QuestSystem::AutoCreate();
-        TutorialSystem::AutoCreate();
-        Step(2);
+        StartLessonSystems();
         Tutorials().OnTutorialComplete.Add(
             Callback<void(std::string)>::Unowned([this](std::string id) { completions.push_back(std::move(id)); }));
         Tutorials().OnTutorialAbort.Add(

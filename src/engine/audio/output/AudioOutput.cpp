@@ -49,9 +49,14 @@ struct AudioOutput::Connection {
             return nullptr;
         attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
         auto connection = std::make_unique<Connection>(device, alcCreateContext(device, attributes.data()));
-        return connection->context && alcMakeContextCurrent(connection->context) ? std::move(connection) : nullptr;
+        if (!connection->context || !alcMakeContextCurrent(connection->context))
+            return nullptr;
+        return connection;
     }
 
+    Connection(ALCdevice* device, ALCcontext* context) : device(device), context(context) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
     ~Connection()
     {
         alcMakeContextCurrent(nullptr);
@@ -70,11 +75,18 @@ AudioOutput::AudioOutput(std::unique_ptr<Connection> connection, int captureRate
 
 AudioOutput::~AudioOutput() = default;
 
+std::unique_ptr<AudioOutput> AudioOutput::Over(std::unique_ptr<Connection> connection, int captureRate)
+{
+    if (!connection)
+        return nullptr;
+    return std::unique_ptr<AudioOutput>(new AudioOutput(std::move(connection), captureRate));
+}
+
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice()
 {
     const HushedErrors hushed;
     auto connection = Connection::To(alcOpenDevice(nullptr), {});
-    return std::unique_ptr<AudioOutput>(connection ? new AudioOutput(std::move(connection), 0) : nullptr);
+    return Over(std::move(connection), 0);
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenCapture(int sampleRate)
@@ -83,7 +95,7 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenCapture(int sampleRate)
     auto connection = Connection::To(
         alcLoopbackOpenDeviceSOFT(nullptr),
         {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate});
-    return std::unique_ptr<AudioOutput>(connection ? new AudioOutput(std::move(connection), sampleRate) : nullptr);
+    return Over(std::move(connection), sampleRate);
 }
 
 Ref<Channel> AudioOutput::Start(const AudioClip& clip, double startSeconds)

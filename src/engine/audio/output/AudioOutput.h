@@ -26,6 +26,8 @@ private:
     struct Connection;
 
     AudioOutput(std::unique_ptr<Connection> connection, int captureRate);
+    /// None without a connection.
+    static std::unique_ptr<AudioOutput> Over(std::unique_ptr<Connection> connection, int captureRate);
 
     std::unique_ptr<Connection> connection;
     /// Oldest first.

@@ -90,12 +90,6 @@ void TextLayout::SetGlyphOffset(int index, Vector2 offset)
     Invalidate(Stage::Arranged);
 }
 
-void TextLayout::ClearGlyphOffsets()
-{
-    offsets.clear();
-    Invalidate(Stage::Arranged);
-}
-
 float TextLayout::PreferredWidth() const
 {
     Shape();

@@ -28,7 +28,6 @@ public:
     int VisibleCharacters() const { return visibleCharacters; }
     /// Moves one character from its place, until the text changes.
     void SetGlyphOffset(int index, Vector2 offset);
-    void ClearGlyphOffsets();
 
     /// The width without wrapping, at the style's full size.
     float PreferredWidth() const;

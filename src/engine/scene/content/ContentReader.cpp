@@ -70,7 +70,7 @@ BoundMethod ContentReader::ReadMethod(const Data& data)
 {
     const std::string_view text = ReadText(data);
     const std::size_t dot = text.find('.');
-    if (!here || dot == text.npos)
+    if (!here || !here->node || dot == text.npos)
         Fail(data, "should name a component and its method, as in BedCanvas.Save");
     const std::string_view className = text.substr(0, dot);
 

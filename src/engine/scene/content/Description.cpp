@@ -7,11 +7,16 @@
 namespace ringpath::engine {
 namespace {
 
-const Data& ExpectMap(const Data& data)
+void ExpectMap(const Data& data)
 {
     if (!data.IsMap())
         data.Fail("should be a map");
-    return data;
+}
+
+const std::vector<Data>& EntriesOf(const Data& map)
+{
+    ExpectMap(map);
+    return map.items;
 }
 
 const std::string& ExpectText(const Data& data)
@@ -52,7 +57,8 @@ public:
 
     Description Expand(const Data& data, bool isAsset = false)
     {
-        Description description = Used(ExpectMap(data));
+        ExpectMap(data);
+        Description description = Used(data);
         description.entries.file = data.file;
         description.entries.line = data.line;
         if (const Data* assetClass = data.Find("asset")) {
@@ -94,9 +100,13 @@ private:
     static Data Parameters(const ContentIndex::Entry& entry, const Data* user)
     {
         const Data* declared = entry.data->Find("params");
-        Data parameters = declared ? Substitute(ExpectMap(*declared), Data::Map()) : Data::Map();
+        Data parameters = Data::Map();
+        if (declared) {
+            ExpectMap(*declared);
+            parameters = Substitute(*declared, Data::Map());
+        }
         if (const Data* with = user ? user->Find("with") : nullptr) {
-            for (const Data& argument : ExpectMap(*with).items) {
+            for (const Data& argument : EntriesOf(*with)) {
                 if (!parameters.Find(argument.key))
                     argument.Fail(fmt::format("{} has no such parameter", entry.path));
                 parameters.Set(argument.key, argument);
@@ -112,9 +122,8 @@ private:
         } else if (entry.key == "children") {
             AddChildren(node, entry);
         } else if (entry.key == "override") {
-            for (const Data& target : ExpectMap(entry).items)
-                for (Description& below = ExpectNode(node, target.key, target);
-                     const Data& change : ExpectMap(target).items)
+            for (const Data& target : EntriesOf(entry))
+                for (Description& below = ExpectNode(node, target.key, target); const Data& change : EntriesOf(target))
                     ApplyToNode(below, change);
         } else {
             Merge(node.entries, entry);

@@ -21,10 +21,6 @@ public:
     const std::string& GetText() const { return text; }
     /// Malformed UTF-8 is repaired, and a field of one line takes no line breaks.
     void SetText(std::string_view newText) { Replace(newText, true); }
-    void SetTextWithoutNotify(std::string_view newText) { Replace(newText, false); }
-    bool IsMultiLine() const { return multiLine; }
-    /// 0 for none.
-    int CharacterLimit() const { return characterLimit; }
     /// Text already there is cut to it.
     void SetCharacterLimit(int limit);
 
@@ -58,6 +54,7 @@ private:
 
     std::string text;
     bool multiLine = false;
+    /// 0 for none.
     int characterLimit = 0;
     Ref<Label> textLabel;
     OptionalRef<Graphic> placeholder;

@@ -22,20 +22,6 @@ Ref<Graphic> Selectable::TargetGraphic() const
     return targetGraphic.WasSet() ? Ref<Graphic>(targetGraphic) : GetNode()->Get<Graphic>();
 }
 
-void Selectable::SetTargetGraphic(Ref<Graphic> graphic)
-{
-    if (const Ref<Graphic> old = TargetGraphic())
-        old->SetStateTint(Color::white);
-    targetGraphic = graphic;
-    RefreshTint();
-}
-
-void Selectable::SetColors(const Colors& newColors)
-{
-    colors = newColors;
-    RefreshTint();
-}
-
 void Selectable::SetNormalColor(Color color)
 {
     colors.normal = color;

@@ -28,9 +28,7 @@ public:
 
     /// Its node's first graphic unless another was set.
     Ref<Graphic> TargetGraphic() const;
-    void SetTargetGraphic(Ref<Graphic> graphic);
     const Colors& GetColors() const { return colors; }
-    void SetColors(const Colors& newColors);
     /// Keeps the other colours.
     void SetNormalColor(Color color);
 

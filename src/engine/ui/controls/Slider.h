@@ -19,7 +19,6 @@ public:
     void SetValueWithoutNotify(float newValue) { Set(newValue, false); }
 
     /// It then shows its value, in its normal colours, and takes no pointer.
-    bool IsDisplayOnly() const { return displayOnly; }
     void SetDisplayOnly(bool isDisplayOnly);
 
     bool IsInteractable() const override { return !displayOnly && Selectable::IsInteractable(); }

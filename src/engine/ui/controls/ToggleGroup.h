@@ -12,7 +12,6 @@ class ToggleGroup final : public UiComponent {
 public:
     /// Whether the toggle that is on may be clicked off, leaving none on.
     bool AllowsSwitchOff() const { return allowSwitchOff; }
-    void SetAllowSwitchOff(bool allows) { allowSwitchOff = allows; }
 
     /// The first of its toggles that is on, or none.
     Ref<Toggle> ActiveToggle() const;

@@ -6,12 +6,6 @@ namespace ringpath::engine {
 
 RINGPATH_REGISTER(Layout)
 
-void Layout::SetAlignment(Vector2 share)
-{
-    align = Anchors::At(share);
-    MarkLayoutChanged();
-}
-
 Extent Layout::Measure(Axis axis, float width) const
 {
     const Vector2 around = padding.Total();

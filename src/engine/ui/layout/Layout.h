@@ -12,7 +12,6 @@ public:
     void SetPadding(Insets newPadding) { SetLayoutField(padding, newPadding); }
     /// Where the children gather when there is room to spare: (0, 1) is the top left.
     Vector2 Alignment() const { return align.Center(); }
-    void SetAlignment(Vector2 share);
 
     /// What its children ask for together, with the padding. `width` counts only for the height.
     Extent Measure(Axis axis, float width) const;

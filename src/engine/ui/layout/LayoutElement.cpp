@@ -6,12 +6,6 @@ namespace ringpath::engine {
 
 RINGPATH_REGISTER(LayoutElement)
 
-void LayoutElement::SetIgnored(bool isIgnored)
-{
-    if (std::exchange(ignore, isIgnored) != isIgnored)
-        MarkSelfAndParent();
-}
-
 void LayoutElement::MarkSelfAndParent() const
 {
     MarkLayoutChanged();

@@ -9,17 +9,11 @@ namespace ringpath::engine {
 class LayoutElement final : public UiComponent {
 public:
     Vector2 Min() const { return min; }
-    void SetMin(Vector2 size) { SetLayoutField(min, size); }
-    Vector2 Preferred() const { return preferred; }
     void SetPreferred(Vector2 size) { SetLayoutField(preferred, size); }
     void SetPreferredWidth(float width) { SetPreferred({width, preferred.y}); }
     void SetPreferredHeight(float height) { SetPreferred({preferred.x, height}); }
-    /// Its share of the room that a row or column has left over.
-    Vector2 Flexible() const { return flexible; }
-    void SetFlexible(Vector2 share) { SetLayoutField(flexible, share); }
     /// The layout leaves it to its anchors.
     bool IsIgnored() const { return ignore; }
-    void SetIgnored(bool isIgnored);
 
     void Override(Extent& extent, Axis axis) const;
 
@@ -30,6 +24,7 @@ private:
 
     Vector2 min{-1};
     Vector2 preferred{-1};
+    /// Its share of the room that a row or column has left over.
     Vector2 flexible{-1};
     bool ignore = false;
 

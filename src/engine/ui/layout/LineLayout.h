@@ -10,8 +10,6 @@ class LineLayout : public Layout {
 public:
     float Spacing() const { return spacing; }
     void SetSpacing(float newSpacing) { SetLayoutField(spacing, newSpacing); }
-    /// Gives all children the same length, whatever they ask for.
-    void SetEqual(bool isEqual) { SetLayoutField(equal, isEqual); }
 
 protected:
     LineLayout(Axis along, Vector2 alignment) : Layout(alignment), along(along) {}
@@ -35,6 +33,7 @@ private:
 
     Axis along;
     float spacing = 0;
+    /// Gives all children the same length, whatever they ask for.
     bool equal = false;
 
     RINGPATH_FIELDS(LineLayout, Layout, spacing, equal)

@@ -8,7 +8,6 @@ namespace ringpath::engine {
 class SizeFitter final : public UiComponent {
 public:
     bool Fits(Axis axis) const { return axis == AxisX ? width : height; }
-    void SetFitsWidth(bool fits) { SetLayoutField(width, fits); }
     void SetFitsHeight(bool fits) { SetLayoutField(height, fits); }
 
 private:

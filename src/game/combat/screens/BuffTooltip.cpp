@@ -135,7 +135,7 @@ void BuffTooltip::Show(const std::string& buffName, const std::string& descripti
         panel->SetLocalScale(popScale);
         Tweens::Scale(panel, 1, popSeconds).SetEase(Ease::OutBack).Unscaled();
     }
-    PlaceBeside(std::move(targetRect));
+    PlaceBeside(targetRect);
 }
 
 bool BuffTooltip::ShowsRow(const Ref<RectTransform>& targetRect) const
@@ -147,7 +147,7 @@ void BuffTooltip::Retell(const std::string& buffName, const std::string& descrip
                          Ref<RectTransform> targetRect)
 {
     Present(buffName, description, remainingRounds, targetRect);
-    PlaceBeside(std::move(targetRect));
+    PlaceBeside(targetRect);
 }
 
 void BuffTooltip::Present(const std::string& buffName, const std::string& description, int remainingRounds,

@@ -30,7 +30,7 @@ void Skill::OnInit(const SkillData& data)
     castTime = framework::Countdown(skillInfo.castTime);
 }
 
-bool Skill::TryFindTarget(const BodyList& targets, BodyList& retTargets)
+bool Skill::OfferedTargets(const BodyList& targets, BodyList& retTargets) const
 {
     retTargets = targets;
     if (skillInfo.useType == 施法类型::被动能力 || skillInfo.useType == 施法类型::冷却结束即可施法)

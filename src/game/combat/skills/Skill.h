@@ -42,8 +42,13 @@ public:
     /// Every frame while held.
     virtual void OnSkillHold(const BodyList& target) = 0;
     virtual void CreateSkillRelease(float damage, Vector3 worldPos) = 0;
-    /// The targets to act on, from those offered; the base passes them on and checks the first for use types 2, 3.
-    virtual bool TryFindTarget(const BodyList& targets, BodyList& retTargets);
+    /// The targets to act on, from those offered; the base takes `OfferedTargets`.
+    virtual bool TryFindTarget(const BodyList& targets, BodyList& retTargets)
+    {
+        return OfferedTargets(targets, retTargets);
+    }
+    /// Passes the targets on, and checks the first for use types 2, 3.
+    bool OfferedTargets(const BodyList& targets, BodyList& retTargets) const;
 
     SkillInfo skillInfo;
     framework::Countdown cd{0};

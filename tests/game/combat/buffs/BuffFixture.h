@@ -8,6 +8,7 @@
 #include "game/combat/buffs/BuffEx.h"
 #include "game/hub/GameContent.h"
 #include "support/EngineTest.h"
+#include "support/fixtures/BodyStats.h"
 
 #include <utility>
 
@@ -29,12 +30,9 @@ protected:
         const Ref<Body> body = node->Add<Body>();
         node->Add<Battle>();
         node->Add<Character>();
-        CharacterData data;
         stats.insert(stats.begin(),
                      {{PropertyType::MaxHealth, 100.0f}, {PropertyType::Attack, 10.0f}, {PropertyType::Crit, 0.0f}});
-        for (const auto& [type, value] : stats)
-            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
-        body->Init(Character::EnemyCamp, std::move(data));
+        body->Init(Character::EnemyCamp, StatsOf(stats));
         return body;
     }
 

@@ -7,6 +7,7 @@
 #include "game/combat/Character.h"
 #include "game/combat/skills/SkillRelease.h"
 #include "support/EngineTest.h"
+#include "support/fixtures/BodyStats.h"
 
 namespace ringpath::game {
 
@@ -22,10 +23,8 @@ protected:
         node->Add<Battle>();
         node->Add<Character>();
         node->Add<CapsuleCollider>();
-        CharacterData data;
-        for (const auto [type, value] :
-             {std::pair{PropertyType::MaxHealth, maxHealth}, {PropertyType::Attack, 10.0f}, {PropertyType::Crit, 0.0f}})
-            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
+        CharacterData data = StatsOf(
+            {std::pair{PropertyType::MaxHealth, maxHealth}, {PropertyType::Attack, 10.0f}, {PropertyType::Crit, 0.0f}});
         body->Init(camp, std::move(data));
         node->SetLocalScale(Vector3(1));
         node->SetPosition(position);

@@ -5,6 +5,7 @@
 #include "game/combat/buffs/BuffEx.h"
 #include "game/combat/skills/SkillFixture.h"
 #include "game/combat/skills/SkillReleasePool.h"
+#include "support/fixtures/BodyStats.h"
 
 namespace ringpath::game {
 namespace {
@@ -43,12 +44,10 @@ children:
     SkeletonAnimator: {}
 )");
         const Ref<Body> body = node->Get<Body>();
-        CharacterData data;
-        for (const auto [type, value] : {std::pair{PropertyType::MaxHealth, 300.0f},
-                                         {PropertyType::Attack, attack},
-                                         {PropertyType::Crit, 0.0f},
-                                         {PropertyType::Defense, 0.0f}})
-            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
+        CharacterData data = StatsOf({std::pair{PropertyType::MaxHealth, 300.0f},
+                                      {PropertyType::Attack, attack},
+                                      {PropertyType::Crit, 0.0f},
+                                      {PropertyType::Defense, 0.0f}});
         body->Init(camp, std::move(data));
         node->SetPosition(Vector3(x, 0, 0));
         return body;

@@ -8,6 +8,7 @@
 #include "game/config/PrefabManager.h"
 #include "game/hub/GameContent.h"
 #include "support/EngineTest.h"
+#include "support/fixtures/BodyStats.h"
 
 #include <string>
 #include <vector>
@@ -34,12 +35,10 @@ protected:
         node->Add<Character>();
         for (const std::string& skill : skills)
             body->defaultSkillList.push_back({skill, 0});
-        CharacterData data;
-        for (const auto [type, value] : {std::pair{PropertyType::MaxHealth, maxHealth},
-                                         {PropertyType::Attack, attack},
-                                         {PropertyType::Crit, 0.0f},
-                                         {PropertyType::Defense, 0.0f}})
-            data.attributes.Set(type, std::make_shared<AttributeSet>(AttributeCalcType::BasePlusPercent, value));
+        CharacterData data = StatsOf({std::pair{PropertyType::MaxHealth, maxHealth},
+                                      {PropertyType::Attack, attack},
+                                      {PropertyType::Crit, 0.0f},
+                                      {PropertyType::Defense, 0.0f}});
         body->Init(camp, std::move(data));
         return body;
     }

@@ -219,9 +219,9 @@ void BenchCanvas::ShowBench(Ref<Hero> hero, Ref<Build> building)
 
     std::vector<BenchEntry> entries;
     for (const CraftFormulaConfig* formula : Recipes()) {
-        BenchEntry entry = MakeEntry(*formula);
+        const BenchEntry entry = MakeEntry(*formula);
         if (entry.unlocked || Settings().entersLocked)
-            entries.push_back(std::move(entry));
+            entries.push_back(entry);
     }
 
     if (!_itemTooltip)

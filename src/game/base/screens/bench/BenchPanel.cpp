@@ -85,6 +85,7 @@ bool PlaceAll(const std::vector<std::shared_ptr<ItemInstance>>& stacks, const st
               const std::shared_ptr<Inventory>& warehouse)
 {
     std::vector<std::shared_ptr<ItemInstance>> trial;
+    trial.reserve(stacks.size());
     for (const std::shared_ptr<ItemInstance>& stack : stacks)
         trial.push_back(stack->DeepClone());
     if (!PlaceEach(trial, TrialCopy(backpack).get(), TrialCopy(warehouse).get()))

@@ -15,7 +15,7 @@ VillageChiefMajestySkill::VillageChiefMajestySkill()
 
 bool VillageChiefMajestySkill::TryFindTarget(const BodyList& targets, BodyList& retTargets)
 {
-    return Skill::TryFindTarget(targets, retTargets);
+    return OfferedTargets(targets, retTargets);
 }
 
 bool VillageChiefMajestySkill::CanCast(const BodyList& targets) const
