@@ -92,7 +92,7 @@ TEST_F(PopMsgPanelTest, ToastsStandWhereTheyCoverNoButton)
     EXPECT_EQ(ShownLines().size(), 3u) << "each keeps its line";
 }
 
-TEST(ToastStackTest, TheFirstPlaceThatMeetsNoControlOrElseTheFirst)
+TEST(ToastStackTest, TheFirstPlaceThatMeetsNoControlOrElseTheOneThatMeetsFewest)
 {
     const Rect screen{0, 0, 1000, 2000};
     struct Case {
@@ -106,9 +106,14 @@ TEST(ToastStackTest, TheFirstPlaceThatMeetsNoControlOrElseTheFirst)
         {"a button under the first place", {{400, 1650, 100, 100}}, 500},
         {"a button beside the column", {{0, 1650, 100, 100}}, 100},
         {"both places taken", {{400, 1650, 100, 100}, {300, 850, 50, 50}}, 100},
+        {"two under the first, one under the second",
+         {{400, 1650, 100, 100}, {200, 1700, 50, 50}, {300, 850, 50, 50}},
+         500},
     };
     for (const Case& each : cases)
         EXPECT_EQ(ToastStack::ChoosePlace({100, 500}, {400, 100}, screen, 2, each.controls), each.place) << each.what;
+    EXPECT_EQ(ToastStack::ChoosePlace({950}, {400, 100}, screen, 2, {}), 900)
+        << "the column's foot stays on the screen";
 }
 
 TEST_F(PopMsgPanelTest, AFloatingTextStaysOnTheScreenAndDriftsUp)

@@ -30,7 +30,7 @@ struct Moves {
 
 bool Overlap(const Rect& a, const Rect& b)
 {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    return !a.Intersection(b).IsEmpty();
 }
 
 /// The least move of `rect` that clears every block in `laid` and keeps it within the screen's width: straight up

@@ -58,17 +58,24 @@ RINGPATH_REGISTER(ToastStack)
 float ToastStack::ChoosePlace(const std::vector<float>& places, Vector2 size, const Rect& screen, float scale,
                               const std::vector<Rect>& controls)
 {
-    if (places.empty())
-        return 0;
-    for (const float place : places) {
+    float best = 0;
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    for (const float wanted : places) {
+        // A column too long for a place low on the screen rises until its foot is on the screen.
+        const float place = std::max(0.0f, std::min(wanted, screen.height / scale - size.y));
         const float top = screen.y + screen.height - place * scale;
         const Rect column{screen.x + (screen.width - size.x * scale) / 2, top - size.y * scale, size.x * scale,
                           size.y * scale};
-        if (std::ranges::none_of(controls,
-                                 [&](const Rect& control) { return !column.Intersection(control).IsEmpty(); }))
-            return place;
+        const auto covered = static_cast<std::size_t>(std::ranges::count_if(
+            controls, [&](const Rect& control) { return !column.Intersection(control).IsEmpty(); }));
+        if (covered < fewest) {
+            best = place;
+            fewest = covered;
+        }
+        if (covered == 0)
+            break;
     }
-    return places.front();
+    return best;
 }
 
 void ToastStack::OnLateUpdate()
