@@ -1,6 +1,7 @@
 #include "game/startup/PlayGameCanvas.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -12,6 +13,7 @@
 #include "game/presentation/audio/BGMManager.h"
 #include "game/presentation/audio/SoundManager.h"
 #include "game/presentation/juice/JuicyButton.h"
+#include "game/presentation/screens/CanvasManager.h"
 #include "game/presentation/screens/PopMsgPanel.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveModule.h"
@@ -174,6 +176,28 @@ void PlayGameCanvas::CollapseAllSlots()
             row.UpdateDisplay();
         }
     });
+}
+
+namespace {
+
+bool ScreenOpen()
+{
+    const Ref<CanvasManager> manager = CanvasManager::Singleton();
+    return manager && manager->HasAnyPanelOpen();
+}
+
+} // namespace
+
+void PlayGameCanvas::OnUpdate()
+{
+    if (Input::IsKeyDown(Key::Escape) && 存档列表容器 && 存档列表容器->IsActiveSelf() && !screenWasOpen &&
+        !ScreenOpen())
+        HideSaveSlotList();
+}
+
+void PlayGameCanvas::OnLateUpdate()
+{
+    screenWasOpen = ScreenOpen();
 }
 
 void PlayGameCanvas::HideSaveSlotList()

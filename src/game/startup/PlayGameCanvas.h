@@ -90,6 +90,9 @@ public:
 
 private:
     void OnStart() override;
+    /// The back key closes the slot list, as it closes the topmost screen elsewhere, unless a screen stands over it.
+    void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
     Task StartGame();
@@ -99,6 +102,9 @@ private:
     static void ResetToNewGame();
     static void ReloadLiveModules();
     void ShowSlotLabel(int index, bool isNewGame);
+
+    /// Whether a screen was open as the last frame ended: the back key that closed it this frame closes no more.
+    bool screenWasOpen = false;
 
     RINGPATH_FIELDS(PlayGameCanvas, Component, 开始游戏text, 存档槽text, 读取存档text, 存档列表标题text, 开始游戏Button,
                     读取存档Button, 语言设置Button, logoutButton, settingsButton, userInfoText, 存档列表容器,

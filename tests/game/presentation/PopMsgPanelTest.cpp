@@ -4,6 +4,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "game/presentation/screens/ToastStack.h"
 #include "support/EngineTest.h"
 
 namespace ringpath::game {
@@ -66,6 +69,51 @@ TEST_F(PopMsgPanelTest, SeveralToastsShowAtOnceTheNewestLast)
     EXPECT_EQ(shown.back()->GetInChildren<Label>()->GetText(), "三");
     StepSeconds(3.1f);
     EXPECT_TRUE(ShownLines().empty());
+}
+
+TEST_F(PopMsgPanelTest, ToastsStandWhereTheyCoverNoButton)
+{
+    PopMsgPanel::ShowMsg("解锁建筑: 仓库", 3);
+    Step(2);
+    const Ref<RectTransform> column = Lines()->Get<RectTransform>();
+    const float top = column->AnchoredPosition().y;
+
+    // A button across the toasts' first places, as the top row of a screen's controls stands.
+    const Ref<Node> button = Node::Create("Card", PopMsgPanel::Singleton()->GetNode());
+    button->Add<RectTransform>()->SetSize({600, 200});
+    button->Get<RectTransform>()->SetAnchoredPosition({0, 960 + top});
+    button->Add<Button>();
+    for (const char* text : {"解锁建筑: 工作台", "解锁建筑: 篝火"}) {
+        PopMsgPanel::ShowMsg(text, 3);
+        Step(2);
+        EXPECT_NE(column->AnchoredPosition().y, top) << text;
+        EXPECT_TRUE(column->ScreenRect().Intersection(button->Get<RectTransform>()->ScreenRect()).IsEmpty()) << text;
+    }
+    EXPECT_EQ(ShownLines().size(), 3u) << "each keeps its line";
+}
+
+TEST(ToastStackTest, TheFirstPlaceThatMeetsNoControlOrElseTheOneThatMeetsFewest)
+{
+    const Rect screen{0, 0, 1000, 2000};
+    struct Case {
+        const char* what;
+        std::vector<Rect> controls;
+        float place;
+    };
+    // Columns 400 by 100 layout units at two pixels a unit, tried at 100 and then 500 units below the top.
+    const Case cases[] = {
+        {"nothing in the way", {}, 100},
+        {"a button under the first place", {{400, 1650, 100, 100}}, 500},
+        {"a button beside the column", {{0, 1650, 100, 100}}, 100},
+        {"both places taken", {{400, 1650, 100, 100}, {300, 850, 50, 50}}, 100},
+        {"two under the first, one under the second",
+         {{400, 1650, 100, 100}, {200, 1700, 50, 50}, {300, 850, 50, 50}},
+         500},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(ToastStack::ChoosePlace({100, 500}, {400, 100}, screen, 2, each.controls), each.place) << each.what;
+    EXPECT_EQ(ToastStack::ChoosePlace({950}, {400, 100}, screen, 2, {}), 900)
+        << "the column's foot stays on the screen";
 }
 
 TEST_F(PopMsgPanelTest, AFloatingTextStaysOnTheScreenAndDriftsUp)

@@ -27,6 +27,13 @@ public:
     void HideHealthUI(Ref<HealthUI> healthUI);
     /// The last bar in pool order bound to the body, free ones included; none for no body.
     Ref<HealthUI> GetBodyHealthUI(Ref<Body> body) const;
+    /// Each bar that is shown, in pool order.
+    template <class Action>
+    void ForeachBar(Action&& action) const
+    {
+        if (healthUIs)
+            healthUIs->Foreach(std::forward<Action>(action));
+    }
 
     /// The bar template in the overlay, which is also its first bar.
     Ref<HealthUI> healthUIPrefab;

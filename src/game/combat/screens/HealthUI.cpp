@@ -24,6 +24,7 @@
 #include "game/presentation/widgets/SlicedFilledImage.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ringpath::game {
 namespace {
@@ -429,6 +430,31 @@ void HealthUI::FollowInTooltip(const std::string& name)
             return;
         }
     tooltip->Hide();
+}
+
+Rect HealthUI::Footprint() const
+{
+    const Ref<RectTransform> own = GetNode()->Get<RectTransform>();
+    if (!own)
+        return {};
+    const Ref<Canvas> canvas = GetNode()->GetInParents<Canvas>();
+    const float scale = canvas ? canvas->ScaleFactor() : 1;
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    const auto take = [&](const Ref<RectTransform>& rect) {
+        for (const Vector3& corner : rect->WorldCorners()) {
+            low = glm::min(low, Vector2(corner));
+            high = glm::max(high, Vector2(corner));
+        }
+    };
+    take(own);
+    if (nameText)
+        take(nameText->GetNode()->Get<RectTransform>());
+    for (const Ref<Label>& row : rowLabels)
+        if (row && row->GetNode()->IsActive())
+            take(row->GetNode()->Get<RectTransform>());
+    low.y -= chargeRoom * scale;
+    const Vector2 anchor(GetNode()->Position());
+    return Rect::FromCorners(low - anchor, high - anchor);
 }
 
 Vector3 HealthUI::GetHealthBarRightPosition()

@@ -48,6 +48,9 @@ public:
     void Hide();
     /// The world position of the right end of the current health, where damage numbers appear.
     Vector3 GetHealthBarRightPosition();
+    /// The screen rectangle, in pixels from the bar's own place, that the bar's block takes: its rows, its name, the
+    /// bar and the room below it for the charge bar and the action's name.
+    Rect Footprint() const;
     void OnBuffClicked(int infoIndex, Ref<RectTransform> targetRect);
 
     const std::vector<BuffInfo>& buffInfos() const { return _buffInfos; }
@@ -67,6 +70,8 @@ public:
     Color enemyNameColor{1, 0.6f, 0.6f, 1};
     /// Screen distance of the bar above the body's head.
     float upOffset = 100;
+    /// Layout units below the bar that the body's charge bar and action name take.
+    float chargeRoom = 0;
     Ref<Node> buffhintParent;
 
 protected:
@@ -113,7 +118,7 @@ private:
 
     RINGPATH_FIELDS(HealthUI, framework::QorBehaviour, health, shield, nameText, healthText, green, yellow, red,
                     playerTextColor, playerNameColor, enemyGreen, enemyYellow, enemyRed, enemyTextColor, enemyNameColor,
-                    upOffset, buffhintParent)
+                    upOffset, chargeRoom, buffhintParent)
 };
 
 } // namespace ringpath::game

@@ -1,0 +1,111 @@
+#include "game/presentation/screens/ToastStack.h"
+
+#include "engine/physics/ColliderBase.h"
+#include "engine/render/world/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/layout/LineLayout.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ringpath::game {
+namespace {
+
+/// A control larger than this share of the screen is a backdrop that closes a popup, not one to keep clear.
+constexpr float backdropShare = 0.25f;
+
+/// The screen rectangle of a box in the world that the pointer can hit, as the main camera shows it.
+Rect OnScreen(const Bounds& box, const Camera& camera)
+{
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point((corner & 1 ? box.max : box.min).x, (corner & 2 ? box.max : box.min).y,
+                            (corner & 4 ? box.max : box.min).z);
+        const Vector2 screen(camera.WorldToScreen(point));
+        low = glm::min(low, screen);
+        high = glm::max(high, screen);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+/// What the pointer can use on the screens below: the interface's controls, and the things in the world, such as the
+/// base's building cards, that answer it.
+std::vector<Rect> Controls(const Rect& screen)
+{
+    std::vector<Rect> controls;
+    const auto keep = [&](const Rect& rect) {
+        if (rect.width * rect.height < backdropShare * screen.width * screen.height)
+            controls.push_back(rect);
+    };
+    for (const Ref<Selectable>& control : World::FindAll<Selectable>())
+        if (control->IsInteractable())
+            if (const Ref<RectTransform> rect = control->GetNode()->Get<RectTransform>())
+                keep(rect->ScreenRect());
+    if (const Ref<Camera> camera = Camera::Main())
+        for (const Ref<ColliderBase>& collider : World::FindAll<ColliderBase>())
+            keep(OnScreen(collider->WorldBounds(), *camera));
+    return controls;
+}
+
+} // namespace
+
+RINGPATH_REGISTER(ToastStack)
+
+float ToastStack::ChoosePlace(const std::vector<float>& places, Vector2 size, const Rect& screen, float scale,
+                              const std::vector<Rect>& controls)
+{
+    float best = 0;
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    for (const float wanted : places) {
+        // A column too long for a place low on the screen rises until its foot is on the screen.
+        const float place = std::max(0.0f, std::min(wanted, screen.height / scale - size.y));
+        const float top = screen.y + screen.height - place * scale;
+        const Rect column{screen.x + (screen.width - size.x * scale) / 2, top - size.y * scale, size.x * scale,
+                          size.y * scale};
+        const auto covered = static_cast<std::size_t>(std::ranges::count_if(
+            controls, [&](const Rect& control) { return !column.Intersection(control).IsEmpty(); }));
+        if (covered < fewest) {
+            best = place;
+            fewest = covered;
+        }
+        if (covered == 0)
+            break;
+    }
+    return best;
+}
+
+void ToastStack::OnLateUpdate()
+{
+    int lines = 0;
+    for (const Ref<Node>& child : GetNode()->Children())
+        if (child->IsActiveSelf())
+            ++lines;
+    if (lines != shownLines && lines > 0)
+        Settle(lines);
+    shownLines = lines;
+}
+
+void ToastStack::Settle(int lines)
+{
+    const Ref<RectTransform> column = GetNode()->Get<RectTransform>();
+    const Ref<Canvas> canvas = GetNode()->GetInParents<Canvas>();
+    if (!column || !canvas)
+        return;
+    const Rect screen = canvas->GetNode()->Get<RectTransform>()->ScreenRect();
+    float lineHeight = 0;
+    for (const Ref<Node>& child : GetNode()->Children())
+        if (const Ref<RectTransform> rect = child->Get<RectTransform>())
+            lineHeight = std::max(lineHeight, rect->Height());
+    const Ref<Column> layout = GetNode()->Get<Column>();
+    const float spacing = layout ? layout->Spacing() : 0;
+    const Vector2 size(column->Width(), lines * lineHeight + (lines - 1) * spacing);
+
+    const float place = ChoosePlace(places, size, screen, canvas->ScaleFactor(), Controls(screen));
+    column->SetAnchoredPosition(Vector2(column->AnchoredPosition().x, -place));
+}
+
+} // namespace ringpath::game
