@@ -53,11 +53,20 @@ Atlas::~Atlas() = default;
 
 AtlasRegion Atlas::Add(const Picture& picture, Edge edge)
 {
+    return Add(Pad(picture, edge));
+}
+
+Atlas::Patch Atlas::Pad(const Picture& picture, Edge edge)
+{
     const Vector2Int size = glm::clamp(picture.Size(), 1, largestPicture);
     if (size != picture.Size())
-        return Add(picture.Resized(size), edge);
+        return Patch(WithGutter(picture.Resized(size), edge));
+    return Patch(WithGutter(picture, edge));
+}
 
-    Patch patch(WithGutter(picture, edge));
+AtlasRegion Atlas::Add(Patch patch)
+{
+    const Vector2Int size = patch.pixels.Size() - 2;
     Place(patch);
     const Vector2 bottomLeft = patch.position + Vector2Int(1, 1 + size.y);
     const AtlasRegion region{bottomLeft / float{pageSize}, Vector2(size.x, -size.y) / float{pageSize}, size,
