@@ -5,9 +5,10 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <stb_image.h>
-#include <stb_image_resize.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -15,6 +16,58 @@ namespace ringpath::engine {
 namespace {
 
 constexpr int channels = 4;
+
+/// The source pixels that one pixel of a resized picture is made of, and their weights, which add up to 1.
+struct Taps {
+    std::ptrdiff_t first = 0;
+    std::vector<float> weights;
+
+    /// Along a row or a column whose pixels lie `stride` apart.
+    Vector4 Sum(const Vector4* line, std::ptrdiff_t stride) const
+    {
+        Vector4 sum{};
+        for (std::size_t at = 0; at < weights.size(); ++at)
+            sum += line[(first + static_cast<std::ptrdiff_t>(at)) * stride] * weights[at];
+        return sum;
+    }
+};
+
+/// Catmull-Rom's cubic, at a distance in pixels.
+float CatmullRom(float distance)
+{
+    const float t = std::abs(distance);
+    if (t < 1)
+        return (1.5f * t - 2.5f) * t * t + 1;
+    return t < 2 ? ((-0.5f * t + 2.5f) * t - 4) * t + 2 : 0;
+}
+
+/// For each of `to` pixels along an axis of `from`. A picture that shrinks is filtered as widely as it shrinks, so
+/// that every source pixel counts; beyond its edges lie its outermost pixels again.
+std::vector<Taps> TapsAlong(int from, int to)
+{
+    const float scale = static_cast<float>(from) / static_cast<float>(to);
+    const float width = std::max(scale, 1.0f);
+    std::vector<Taps> all(static_cast<std::size_t>(to));
+    for (int pixel = 0; pixel < to; ++pixel) {
+        const float center = (static_cast<float>(pixel) + 0.5f) * scale;
+        const int nearest = static_cast<int>(std::floor(center - 2 * width));
+        const int farthest = static_cast<int>(std::ceil(center + 2 * width));
+        const int first = std::max(nearest, 0);
+        const int last = std::min(farthest, from - 1);
+        Taps& taps = all[static_cast<std::size_t>(pixel)];
+        taps.first = first;
+        taps.weights.assign(static_cast<std::size_t>(last - first + 1), 0.0f);
+        float total = 0;
+        for (int source = nearest; source <= farthest; ++source) {
+            const float weight = CatmullRom((static_cast<float>(source) + 0.5f - center) / width);
+            taps.weights[static_cast<std::size_t>(std::clamp(source, first, last) - first)] += weight;
+            total += weight;
+        }
+        for (float& weight : taps.weights)
+            weight /= total;
+    }
+    return all;
+}
 
 [[noreturn]] void ThrowUnreadable(const std::filesystem::path& file)
 {
@@ -78,10 +131,37 @@ Picture Picture::Resized(Vector2Int newSize) const
     if (newSize == size)
         return *this;
     Picture resized(newSize);
-    if (!IsEmpty() && !resized.IsEmpty())
-        stbir_resize_uint8_generic(&pixels[0].r, size.x, size.y, 0, &resized.pixels[0].r, newSize.x, newSize.y, 0,
-                                   channels, /*alpha_channel=*/3, /*flags=*/0, STBIR_EDGE_CLAMP,
-                                   STBIR_FILTER_CATMULLROM, STBIR_COLORSPACE_LINEAR, nullptr);
+    if (IsEmpty() || resized.IsEmpty())
+        return resized;
+
+    // Each axis in turn, on colours multiplied by their alpha, so that clear pixels lend no colour.
+    const std::vector<Taps> across = TapsAlong(Width(), newSize.x);
+    const std::vector<Taps> down = TapsAlong(Height(), newSize.y);
+    std::vector<Vector4> premultiplied(pixels.size());
+    std::ranges::transform(pixels, premultiplied.begin(), [](Color32 pixel) {
+        const Vector4 straight(pixel.r, pixel.g, pixel.b, 255);
+        return straight * (pixel.a / 255.0f);
+    });
+    std::vector<Vector4> rows(static_cast<std::size_t>(newSize.x) * Height());
+    for (std::ptrdiff_t y = 0; y < Height(); ++y)
+        for (std::ptrdiff_t x = 0; x < newSize.x; ++x)
+            rows[y * newSize.x + x] = across[x].Sum(premultiplied.data() + y * Width(), 1);
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel + 0.5f); };
+    std::vector<Vector4> row(static_cast<std::size_t>(newSize.x));
+    for (std::ptrdiff_t y = 0; y < newSize.y; ++y) {
+        std::ranges::fill(row, Vector4());
+        for (std::size_t at = 0; at < down[y].weights.size(); ++at) {
+            const Vector4* source = rows.data() + (down[y].first + static_cast<std::ptrdiff_t>(at)) * newSize.x;
+            for (std::size_t x = 0; x < row.size(); ++x)
+                row[x] += source[x] * down[y].weights[at];
+        }
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            const Vector4 sum = glm::clamp(row[x], 0.0f, 255.0f);
+            const std::uint8_t alpha = byte(sum.w);
+            const Vector3 straight = alpha > 0 ? glm::min(Vector3(sum) * (255 / sum.w), 255.0f) : Vector3();
+            resized.pixels[y * newSize.x + x] = {byte(straight.x), byte(straight.y), byte(straight.z), alpha};
+        }
+    }
     return resized;
 }
 

@@ -12,6 +12,8 @@
 #include <freetype/ftoutln.h>
 #include <hb.h>
 
+#include <map>
+
 namespace ringpath::engine {
 namespace {
 
@@ -146,6 +148,8 @@ struct Fonts::Faces {
     Face emoji;
     Face fallback;
     Owned<hb_font_t, hb_font_destroy> emojiShaper;
+    /// Each emoji's picture as decoded from the font's PNG, which takes longer than anything else done with it.
+    std::map<std::uint16_t, Picture> emojiPictures;
 };
 
 Fonts& Fonts::Instance()
@@ -263,10 +267,15 @@ std::uint16_t Fonts::EmojiIndex(std::u32string_view sequence) const
 
 Picture Fonts::EmojiPicture(std::uint16_t index) const
 {
-    FT_Face face = faces->emoji.get();
-    const bool isColored =
-        FT_Load_Glyph(face, index, FT_LOAD_COLOR) == 0 && face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA;
-    return isColored ? ColorSquare(face->glyph->bitmap) : Picture();
+    const auto [decoded, isNew] = faces->emojiPictures.try_emplace(index);
+    if (isNew) {
+        FT_Face face = faces->emoji.get();
+        const bool isColored =
+            FT_Load_Glyph(face, index, FT_LOAD_COLOR) == 0 && face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA;
+        if (isColored)
+            decoded->second = ColorSquare(face->glyph->bitmap);
+    }
+    return decoded->second;
 }
 
 } // namespace ringpath::engine
