@@ -12,6 +12,8 @@
 #include <freetype/ftoutln.h>
 #include <hb.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace ringpath::engine {
@@ -99,10 +101,20 @@ Picture ColorSquare(const FT_Bitmap& bitmap)
     const int side = static_cast<int>(std::min(bitmap.width, bitmap.rows));
     const std::size_t margin = (bitmap.width - side) / 2;
     Picture picture({side, side}, bitmap.buffer + margin * sizeof(Color32), bitmap.pitch);
+    // Undoing the font's premultiplied alpha by a division for each pixel took as long as decoding the PNG.
+    static constexpr std::array<float, 256> undo = [] {
+        std::array<float, 256> factors{};
+        for (std::size_t alpha = 1; alpha < factors.size(); ++alpha)
+            factors[alpha] = 255.0f / static_cast<float>(alpha);
+        return factors;
+    }();
     for (Color32& pixel : picture.Pixels()) {
-        const Color swapped = Color32{pixel.b, pixel.g, pixel.r, pixel.a}.ToColor();
+        const float factor = undo[pixel.a];
+        const auto straight = [factor](std::uint8_t channel) {
+            return static_cast<std::uint8_t>(std::min(static_cast<float>(channel) * factor + 0.5f, 255.0f));
+        };
         if (pixel.a > 0)
-            pixel = Color32::From((swapped * (1 / swapped.a)).WithAlpha(swapped.a));
+            pixel = {straight(pixel.b), straight(pixel.g), straight(pixel.r), pixel.a};
     }
     return picture;
 }
