@@ -1,6 +1,8 @@
 #include "engine/render/Picture.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/render/text/Fonts.h"
+#include "engine/scene/Resources.h"
 #include "support/EngineTest.h"
 
 namespace ringpath {
@@ -51,10 +53,10 @@ TEST(PictureTest, ResizingKeepsEachColourOnItsSideAndClearPixelsLendNone)
     }
 }
 
-struct EmojiPictureTest : EngineTest {};
+struct LayeredPictureTest : EngineTest {};
 
 // Each emoji's PNG is decoded once; what is kept must be that emoji's own picture every time.
-TEST_F(EmojiPictureTest, AnEmojiIsTheSamePictureEveryTimeAndNoOtherEmojisPicture)
+TEST_F(LayeredPictureTest, AnEmojiIsTheSamePictureEveryTimeAndNoOtherEmojisPicture)
 {
     Fonts& fonts = Fonts::Instance();
     const Picture fire = fonts.EmojiPicture("🔥");
@@ -63,6 +65,20 @@ TEST_F(EmojiPictureTest, AnEmojiIsTheSamePictureEveryTimeAndNoOtherEmojisPicture
     EXPECT_NE(fire, box);
     EXPECT_EQ(fonts.EmojiPicture("🔥"), fire);
     EXPECT_EQ(fonts.EmojiPicture("📦"), box);
+}
+
+// Opaque pixels of a layer are copied and clear ones skipped, without blending; what is partly clear still blends.
+TEST_F(LayeredPictureTest, AnOpaqueLayerCoversWhatLiesBelowAndAHalfClearOneMixesWithIt)
+{
+    AddContent("stack.yaml", "{asset: Sprite, size: 40, layers: [{shape: {fill: '#ff0000'}},"
+                             " {shape: {fill: '#0000ff'}, scale: 0.5},"
+                             " {shape: {fill: '#ffffff80'}, scale: 0.5, offset: [10, 10]}]}");
+    const Picture picture = Resources::Load<Sprite>("stack")->Rasterize({40, 40});
+    // The blue square covers the middle, 10 to 30; the half-clear white one the top right quarter.
+    EXPECT_EQ(picture.At(2, 38), red);
+    EXPECT_EQ(picture.At(15, 25), blue);
+    EXPECT_EQ(picture.At(35, 5), (Color32{255, 128, 128, 255}));
+    EXPECT_EQ(picture.At(25, 15), (Color32{128, 128, 255, 255}));
 }
 
 } // namespace
