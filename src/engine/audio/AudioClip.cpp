@@ -28,6 +28,15 @@ AudioClip::AudioClip(std::filesystem::path file) : file(std::move(file))
     sampleCount = header.SampleCount();
 }
 
+void AudioClip::Decode() const
+{
+    if (IsStreamed() || decoded)
+        return;
+    std::vector<StereoSample> samples(sampleCount);
+    samples.resize(SoundFile(file).Read(samples));
+    decoded = std::make_shared<const std::vector<StereoSample>>(std::move(samples));
+}
+
 Ref<AudioClip> AudioClip::Placeholder()
 {
     return Store::Get<SilentClip>().clip;

@@ -7,8 +7,8 @@
 
 namespace ringpath::engine {
 
-/// An ".ogg" or ".wav" file. Nothing is decoded until it is heard: then a short clip is kept in memory, and a long one
-/// is streamed from its file.
+/// An ".ogg" or ".wav" file. Nothing is decoded until it is heard or `Decode` is called: then a short clip is kept in
+/// memory, and a long one is streamed from its file.
 class AudioClip : public Asset {
 public:
     /// Silent, and over at once.
@@ -22,6 +22,9 @@ public:
     /// In seconds.
     float Length() const { return static_cast<float>(sampleCount) / static_cast<float>(sampleRate); }
     bool IsStreamed() const { return Length() > 3; }
+    /// Keeps a short clip's samples in memory, so that its first hearing does not wait for them; nothing for a long
+    /// clip or one decoded already. Throws when its file can no longer be read.
+    void Decode() const;
 
 private:
     friend class ClipReader;

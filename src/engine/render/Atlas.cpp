@@ -5,6 +5,7 @@
 
 #include <stb_rect_pack.h>
 
+#include <algorithm>
 #include <array>
 
 namespace ringpath::engine {
@@ -21,12 +22,24 @@ Color32 Premultiplied(Color32 color)
 
 Picture WithGutter(const Picture& picture, Edge edge)
 {
+    const auto width = static_cast<std::size_t>(picture.Width());
+    const auto height = static_cast<std::size_t>(picture.Height());
+    const std::size_t stride = width + 2;
     Picture padded(picture.Size() + 2);
-    for (int y = -1; y <= picture.Height(); ++y)
-        for (int x = -1; x <= picture.Width(); ++x)
-            if (edge == Edge::Clamped || picture.Contains(x, y))
-                padded.At(x + 1, y + 1) = Premultiplied(
-                    picture.At(std::clamp(x, 0, picture.Width() - 1), std::clamp(y, 0, picture.Height() - 1)));
+    const std::span<Color32> to = padded.Pixels();
+    const auto row = [&](std::size_t y) { return to.subspan(y * stride, stride); };
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::span<Color32> inside = row(y + 1);
+        std::ranges::transform(picture.Pixels().subspan(y * width, width), inside.begin() + 1, Premultiplied);
+        if (edge == Edge::Clamped) {
+            inside.front() = inside[1];
+            inside.back() = inside[width];
+        }
+    }
+    if (edge == Edge::Clamped) {
+        std::ranges::copy(row(1), row(0).begin());
+        std::ranges::copy(row(height), row(height + 1).begin());
+    }
     return padded;
 }
 
@@ -53,11 +66,20 @@ Atlas::~Atlas() = default;
 
 AtlasRegion Atlas::Add(const Picture& picture, Edge edge)
 {
+    return Add(Pad(picture, edge));
+}
+
+Atlas::Patch Atlas::Pad(const Picture& picture, Edge edge)
+{
     const Vector2Int size = glm::clamp(picture.Size(), 1, largestPicture);
     if (size != picture.Size())
-        return Add(picture.Resized(size), edge);
+        return Patch(WithGutter(picture.Resized(size), edge));
+    return Patch(WithGutter(picture, edge));
+}
 
-    Patch patch(WithGutter(picture, edge));
+AtlasRegion Atlas::Add(Patch patch)
+{
+    const Vector2Int size = patch.pixels.Size() - 2;
     Place(patch);
     const Vector2 bottomLeft = patch.position + Vector2Int(1, 1 + size.y);
     const AtlasRegion region{bottomLeft / float{pageSize}, Vector2(size.x, -size.y) / float{pageSize}, size,

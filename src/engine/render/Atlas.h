@@ -55,6 +55,9 @@ public:
 
     /// A picture too large for a page is scaled down.
     AtlasRegion Add(const Picture& picture, Edge edge);
+    /// The patch that `Add` would make of a picture, without placing it: for what is rasterised ahead of its frame.
+    static Patch Pad(const Picture& picture, Edge edge);
+    AtlasRegion Add(Patch patch);
     /// Plain white, for what has no picture.
     const AtlasRegion& White() const { return white; }
 

@@ -5,9 +5,11 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <stb_image.h>
-#include <stb_image_resize.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -15,6 +17,56 @@ namespace ringpath::engine {
 namespace {
 
 constexpr int channels = 4;
+
+/// For each pixel of a resized row or column, the source pixels that it is made of and their weights, which add up
+/// to 1.
+struct Taps {
+    struct Span {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    std::vector<Span> spans;
+    /// All pixels' in turn.
+    std::vector<float> weights;
+};
+
+/// Catmull-Rom's cubic, at a distance in pixels.
+float CatmullRom(float distance)
+{
+    const float t = std::abs(distance);
+    if (t < 1)
+        return (1.5f * t - 2.5f) * t * t + 1;
+    return t < 2 ? ((-0.5f * t + 2.5f) * t - 4) * t + 2 : 0;
+}
+
+/// For each of `to` pixels along an axis of `from`. A picture that shrinks is filtered as widely as it shrinks, so
+/// that every source pixel counts; beyond its edges lie its outermost pixels again.
+Taps TapsAlong(int from, int to)
+{
+    const float scale = static_cast<float>(from) / static_cast<float>(to);
+    const float width = std::max(scale, 1.0f);
+    Taps taps;
+    taps.spans.reserve(static_cast<std::size_t>(to));
+    for (int pixel = 0; pixel < to; ++pixel) {
+        const float center = (static_cast<float>(pixel) + 0.5f) * scale;
+        const int nearest = static_cast<int>(std::floor(center - 2 * width));
+        const int farthest = static_cast<int>(std::ceil(center + 2 * width));
+        const int first = std::max(nearest, 0);
+        const int last = std::min(farthest, from - 1);
+        const std::size_t start = taps.weights.size();
+        taps.weights.resize(start + static_cast<std::size_t>(last - first + 1));
+        float total = 0;
+        for (int source = nearest; source <= farthest; ++source) {
+            const float weight = CatmullRom((static_cast<float>(source) + 0.5f - center) / width);
+            taps.weights[start + static_cast<std::size_t>(std::clamp(source, first, last) - first)] += weight;
+            total += weight;
+        }
+        for (std::size_t at = start; at < taps.weights.size(); ++at)
+            taps.weights[at] /= total;
+        taps.spans.push_back({static_cast<std::size_t>(first), taps.weights.size() - start});
+    }
+    return taps;
+}
 
 [[noreturn]] void ThrowUnreadable(const std::filesystem::path& file)
 {
@@ -78,10 +130,57 @@ Picture Picture::Resized(Vector2Int newSize) const
     if (newSize == size)
         return *this;
     Picture resized(newSize);
-    if (!IsEmpty() && !resized.IsEmpty())
-        stbir_resize_uint8_generic(&pixels[0].r, size.x, size.y, 0, &resized.pixels[0].r, newSize.x, newSize.y, 0,
-                                   channels, /*alpha_channel=*/3, /*flags=*/0, STBIR_EDGE_CLAMP,
-                                   STBIR_FILTER_CATMULLROM, STBIR_COLORSPACE_LINEAR, nullptr);
+    if (IsEmpty() || resized.IsEmpty())
+        return resized;
+
+    // Each axis in turn, on colours multiplied by their alpha so that clear pixels lend no colour, as four floats a
+    // pixel: the compiler makes quick loops of these.
+    const Taps across = TapsAlong(Width(), newSize.x);
+    const Taps down = TapsAlong(Height(), newSize.y);
+    std::vector<float> premultiplied(pixels.size() * channels);
+    for (std::size_t at = 0; at < pixels.size(); ++at) {
+        const Color32 pixel = pixels[at];
+        const float alpha = pixel.a / 255.0f;
+        float* to = &premultiplied[at * channels];
+        to[0] = pixel.r * alpha;
+        to[1] = pixel.g * alpha;
+        to[2] = pixel.b * alpha;
+        to[3] = pixel.a;
+    }
+    const auto newWidth = static_cast<std::size_t>(newSize.x);
+    std::vector<float> rows(newWidth * channels * static_cast<std::size_t>(Height()));
+    for (std::size_t y = 0; y < static_cast<std::size_t>(Height()); ++y) {
+        const float* line = &premultiplied[y * static_cast<std::size_t>(Width()) * channels];
+        const float* weight = across.weights.data();
+        for (std::size_t x = 0; x < newWidth; ++x) {
+            std::array<float, channels> sum{};
+            const float* source = line + across.spans[x].first * channels;
+            for (std::size_t tap = 0; tap < across.spans[x].count; ++tap, ++weight)
+                for (std::size_t channel = 0; channel < channels; ++channel)
+                    sum[channel] += source[tap * channels + channel] * *weight;
+            std::ranges::copy(sum, &rows[(y * newWidth + x) * channels]);
+        }
+    }
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel + 0.5f); };
+    std::vector<float> row(newWidth * channels);
+    const float* weight = down.weights.data();
+    for (std::size_t y = 0; y < static_cast<std::size_t>(newSize.y); ++y) {
+        std::ranges::fill(row, 0.0f);
+        for (std::size_t tap = 0; tap < down.spans[y].count; ++tap, ++weight) {
+            const float* source = &rows[(down.spans[y].first + tap) * newWidth * channels];
+            for (std::size_t at = 0; at < row.size(); ++at)
+                row[at] += source[at] * *weight;
+        }
+        for (std::size_t x = 0; x < newWidth; ++x) {
+            const float* sum = &row[x * channels];
+            const float alpha = std::clamp(sum[3], 0.0f, 255.0f);
+            const float unmultiply = byte(alpha) > 0 ? 255 / alpha : 0;
+            const auto straight = [&](float channel) {
+                return byte(std::min(std::clamp(channel, 0.0f, 255.0f) * unmultiply, 255.0f));
+            };
+            resized.pixels[y * newWidth + x] = {straight(sum[0]), straight(sum[1]), straight(sum[2]), byte(alpha)};
+        }
+    }
     return resized;
 }
 

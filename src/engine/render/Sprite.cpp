@@ -107,8 +107,22 @@ void Sprite::Draw(DrawList& list, const Affine& toScreen, const Tint& drawTint) 
 void Sprite::DrawStretched(DrawList& list, const DrawMesh& mesh, Vector2 coveredSize, const Affine& toScreen,
                            const Tint& drawTint) const
 {
-    const float screenScale = (toScreen * Affine::Stretch(coveredSize / size)).Scale();
-    list.Add(mesh, Region(screenScale, Edge::Clamped), toScreen, drawTint);
+    list.Add(mesh, Region(StretchedScale(coveredSize, toScreen), Edge::Clamped), toScreen, drawTint);
+}
+
+void Sprite::RasterizeAhead(const Affine& toScreen) const
+{
+    RasterizeAheadAt(DensityFor(toScreen.Scale() / pixelsPerUnit), Edge::Soft);
+}
+
+void Sprite::RasterizeAheadStretched(Vector2 coveredSize, const Affine& toScreen) const
+{
+    RasterizeAheadAt(DensityFor(StretchedScale(coveredSize, toScreen)), Edge::Clamped);
+}
+
+float Sprite::StretchedScale(Vector2 coveredSize, const Affine& toScreen) const
+{
+    return (toScreen * Affine::Stretch(coveredSize / size)).Scale();
 }
 
 void Sprite::DrawSliced(DrawList& list, const DrawMesh& mesh, float unitsPerPixel, const Affine& toScreen,
@@ -120,36 +134,61 @@ void Sprite::DrawSliced(DrawList& list, const DrawMesh& mesh, float unitsPerPixe
 
 AtlasRegion Sprite::Region(float screenScale, Edge edge) const
 {
+    return RegionAtDensity(DensityFor(screenScale), edge);
+}
+
+float Sprite::DensityFor(float screenScale) const
+{
     // Half octaves stand in for mipmaps. A few more texels than pixels keep small pictures crisp between pixels.
     constexpr float smallPicture = 400;
     const float oversampling = std::max(size.x, size.y) * screenScale < smallPicture ? 1.2f : 1;
     const float step = std::exp2(std::ceil(2 * std::log2(screenScale * oversampling)) / 2);
-    return RegionAtDensity(std::min(step, greatestDensity), edge);
+    return std::min(step, greatestDensity);
+}
+
+float Sprite::Bounded(float density) const
+{
+    const float side = std::max(size.x, size.y);
+    density = Clamp(density, fewestTexels / side, Atlas::largestPicture / side);
+    return IsBitmap() ? std::min(density, 1.0f) : density;
+}
+
+void Sprite::RasterizeAheadAt(float density, Edge edge) const
+{
+    density = Bounded(density);
+    const auto same = [&](const auto& made) { return made.density == density && made.edge == edge; };
+    const bool isInAtlas = atlasGeneration == Atlas::Instance().Generation() && std::ranges::any_of(variants, same);
+    if (!isInAtlas && std::ranges::none_of(ahead, same))
+        ahead.push_back({density, edge, PatchAt(density, edge)});
 }
 
 AtlasRegion Sprite::RegionAtDensity(float density, Edge edge) const
 {
-    const float side = std::max(size.x, size.y);
-    density = Clamp(density, fewestTexels / side, Atlas::largestPicture / side);
-    if (IsBitmap())
-        density = std::min(density, 1.0f);
-
+    density = Bounded(density);
     Atlas& atlas = Atlas::Instance();
     if (std::exchange(atlasGeneration, atlas.Generation()) != atlas.Generation())
         variants.clear();
-    for (const Variant& variant : variants)
-        if (variant.density == density && variant.edge == edge)
-            return variant.region;
+    const auto same = [&](const auto& made) { return made.density == density && made.edge == edge; };
+    if (const auto variant = std::ranges::find_if(variants, same); variant != variants.end())
+        return variant->region;
 
+    // What was rasterised ahead serves once; should the atlas forget it, it is rasterised again as it is needed.
+    const auto early = std::ranges::find_if(ahead, same);
+    Atlas::Patch patch = early != ahead.end() ? std::move(early->patch) : PatchAt(density, edge);
+    if (early != ahead.end())
+        ahead.erase(early);
+    return variants.emplace_back(density, edge, atlas.Add(std::move(patch))).region;
+}
+
+Atlas::Patch Sprite::PatchAt(float density, Edge edge) const
+{
     const Vector2Int texels = glm::max(glm::round(size * density), 1.0f);
-    Picture picture;
     try {
-        picture = Rasterize(texels);
+        return Atlas::Pad(Rasterize(texels), edge);
     } catch (const Error& error) {
         Log::ErrorOnce(fmt::format("{}: {}", Path(), error.what()));
-        picture = Placeholder()->Rasterize(texels);
+        return Atlas::Pad(Placeholder()->Rasterize(texels), edge);
     }
-    return variants.emplace_back(density, edge, atlas.Add(picture, edge)).region;
 }
 
 Picture Sprite::Rasterize(Vector2Int texels) const

@@ -47,6 +47,11 @@ public:
     void DrawSliced(DrawList& list, const DrawMesh& mesh, float unitsPerPixel, const Affine& toScreen,
                     const Tint& tint = {}) const;
 
+    /// Rasterises now what `Draw` and `DrawStretched` with the same arguments will need, and keeps it until then: for
+    /// art that first appears in a frame of play, at a moment when a pause is not seen.
+    void RasterizeAhead(const Affine& toScreen) const;
+    void RasterizeAheadStretched(Vector2 coveredSize, const Affine& toScreen) const;
+
     /// Its place in the atlas, for drawing a sprite pixel about as large as `screenScale` screen pixels.
     AtlasRegion Region(float screenScale, Edge edge) const;
     /// Throws `Error` when it cannot be made; drawing logs that once and shows the placeholder.
@@ -58,9 +63,22 @@ private:
         Edge edge;
         AtlasRegion region;
     };
+    /// Rasterised ahead of its first draw, which hands it to the atlas.
+    struct Ahead {
+        float density;
+        Edge edge;
+        Atlas::Patch patch;
+    };
 
     void OnLoaded() override;
+    float DensityFor(float screenScale) const;
+    float StretchedScale(Vector2 coveredSize, const Affine& toScreen) const;
+    /// Within the limits of its size and kind.
+    float Bounded(float density) const;
+    void RasterizeAheadAt(float density, Edge edge) const;
     AtlasRegion RegionAtDensity(float density, Edge edge) const;
+    /// Logs a picture that cannot be made, and gives the placeholder's.
+    Atlas::Patch PatchAt(float density, Edge edge) const;
     bool IsBitmap() const { return !pixels.IsEmpty() || !bitmapFile.empty(); }
 
     std::vector<PictureLayer> layers;
@@ -76,6 +94,7 @@ private:
     std::filesystem::path bitmapFile;
 
     mutable std::vector<Variant> variants;
+    mutable std::vector<Ahead> ahead;
     mutable int atlasGeneration = 0;
     mutable bool isRasterizing = false;
 

@@ -31,6 +31,8 @@ RINGPATH_REGISTER(PlayerController)
 void PlayerController::OnCreate()
 {
     GameContent::Context().playerCtrl = this;
+    // The walk's own sounds, the hero's hop first among them, while the scene arrives rather than at the first step.
+    SoundManager::LoadAudioSeries("fbx");
     const Ref<Body> body =
         GameContent::Run(GameContent::bodyContent().CreateBody, CreateBodyArgs{HeroBodyName, Character::PlayerCamp});
     if (!body)

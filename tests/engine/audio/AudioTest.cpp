@@ -283,6 +283,17 @@ TEST_F(AudioTest, MissingBrokenAndVanishedSoundsAreLoggedOnceAndSilent)
     }
 }
 
+// Decoding an Ogg cost the frame of its first hearing milliseconds; decoded ahead, it no longer needs its file then.
+TEST_F(AudioTest, AClipDecodedAheadIsHeardWithoutItsFile)
+{
+    Audio::StartCapture();
+    const auto clip = Tone("early.ogg", 1);
+    clip->Decode();
+    AddContent("early.ogg", "");
+    Playing(clip);
+    EXPECT_GT(Peak(Listen()), 0);
+}
+
 TEST_F(AudioTest, LookingForADeviceIsQuietAndPlayGoesOnEitherWay)
 {
     testing::internal::CaptureStderr();

@@ -1,8 +1,10 @@
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/world/Camera.h"
 #include "engine/render/world/ParticleSystem.h"
 #include "engine/render/world/SpriteRenderer.h"
+#include "engine/render/world/WorldPass.h"
 #include "support/EngineTest.h"
 
 namespace ringpath {
@@ -60,6 +62,37 @@ TEST_F(WorldDrawingTest, ASpriteIsDrawnAtItsNodeMirroredTintedOrFlashing)
     halves->color = Color::white;
     halves->dark = Color::white;
     EXPECT_EQ(Shot().At(110, 100), white);
+}
+
+// A battle's backdrop once took its first frame 50 ms to rasterise. Art rasterised ahead is kept off the atlas until
+// it is drawn, and is what that draw shows: here its files are gone by then, so nothing could be rasterised anew.
+TEST_F(WorldDrawingTest, ArtRasterisedAheadIsWhatItsFirstFrameShows)
+{
+    Picture halves({40, 40}, red);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 20; x < 40; ++x)
+            halves.At(x, y) = blue;
+    AddContent("halves.png", halves.EncodePng());
+    AddContent("sky.png", Picture({8, 8}, white).EncodePng());
+    const Ref<Node> battle =
+        Spawn("{children: [{name: Picture, SpriteRenderer: {sprite: halves}}, {name: Sky, Backdrop: {sprite: sky}}]}");
+    battle->SetActive(false);
+
+    const Vector2Int screenSize = Screen::Size();
+    Screen::SetSize({200, 200});
+    const std::size_t patches = Atlas::Instance().Patches().size();
+    WorldPass::RasterizeAhead(*battle, *camera);
+    Screen::SetSize(screenSize);
+    EXPECT_EQ(Atlas::Instance().Patches().size(), patches);
+    for (const char* file : {"halves.png", "sky.png"})
+        std::filesystem::remove(options.contentFolders.back() / file);
+
+    battle->SetActive(true);
+    const Picture shot = Shot();
+    EXPECT_EQ(shot.At(90, 100), red);
+    EXPECT_EQ(shot.At(110, 100), blue);
+    EXPECT_EQ(shot.At(10, 10), white);
+    EXPECT_EQ(Atlas::Instance().Patches().size(), patches + 2);
 }
 
 TEST_F(WorldDrawingTest, NearerSpritesCoverFartherOnesUnlessTheirOrderSaysOtherwise)

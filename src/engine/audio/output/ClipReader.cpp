@@ -4,13 +4,10 @@ namespace ringpath::engine {
 
 ClipReader::ClipReader(const AudioClip& clip, double startSeconds) : sampleRate(clip.sampleRate)
 {
-    if (clip.IsStreamed()) {
+    if (clip.IsStreamed())
         stream.emplace(clip.file);
-    } else if (!clip.decoded) {
-        std::vector<StereoSample> samples(clip.sampleCount);
-        samples.resize(SoundFile(clip.file).Read(samples));
-        clip.decoded = std::make_shared<const std::vector<StereoSample>>(std::move(samples));
-    }
+    else
+        clip.Decode();
     decoded = clip.decoded;
     if (startSeconds > 0)
         Seek(static_cast<std::size_t>(startSeconds * sampleRate));

@@ -52,9 +52,16 @@ void Stamp(Picture& canvas, const Picture& source, Vector2 center, bool mirror)
 {
     const Vector2Int corner = glm::round(center - Vector2(source.Size()) / 2.0f);
     for (int y = 0; y < source.Height(); ++y)
-        for (int x = 0; x < source.Width(); ++x)
-            if (canvas.Contains(corner.x + x, corner.y + y))
-                canvas.Blend(corner.x + x, corner.y + y, source.At(mirror ? source.Width() - 1 - x : x, y).ToColor());
+        for (int x = 0; x < source.Width(); ++x) {
+            const Color32 pixel = source.At(mirror ? source.Width() - 1 - x : x, y);
+            // Most of a picture is either clear or opaque, and needs no blending.
+            if (pixel.a == 0 || !canvas.Contains(corner.x + x, corner.y + y))
+                continue;
+            if (pixel.a == 255)
+                canvas.At(corner.x + x, corner.y + y) = pixel;
+            else
+                canvas.Blend(corner.x + x, corner.y + y, pixel.ToColor());
+        }
 }
 
 } // namespace

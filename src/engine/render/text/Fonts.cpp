@@ -12,6 +12,10 @@
 #include <freetype/ftoutln.h>
 #include <hb.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
+
 namespace ringpath::engine {
 namespace {
 
@@ -97,10 +101,20 @@ Picture ColorSquare(const FT_Bitmap& bitmap)
     const int side = static_cast<int>(std::min(bitmap.width, bitmap.rows));
     const std::size_t margin = (bitmap.width - side) / 2;
     Picture picture({side, side}, bitmap.buffer + margin * sizeof(Color32), bitmap.pitch);
+    // Undoing the font's premultiplied alpha by a division for each pixel took as long as decoding the PNG.
+    static constexpr std::array<float, 256> undo = [] {
+        std::array<float, 256> factors{};
+        for (std::size_t alpha = 1; alpha < factors.size(); ++alpha)
+            factors[alpha] = 255.0f / static_cast<float>(alpha);
+        return factors;
+    }();
     for (Color32& pixel : picture.Pixels()) {
-        const Color swapped = Color32{pixel.b, pixel.g, pixel.r, pixel.a}.ToColor();
+        const float factor = undo[pixel.a];
+        const auto straight = [factor](std::uint8_t channel) {
+            return static_cast<std::uint8_t>(std::min(static_cast<float>(channel) * factor + 0.5f, 255.0f));
+        };
         if (pixel.a > 0)
-            pixel = Color32::From((swapped * (1 / swapped.a)).WithAlpha(swapped.a));
+            pixel = {straight(pixel.b), straight(pixel.g), straight(pixel.r), pixel.a};
     }
     return picture;
 }
@@ -146,6 +160,8 @@ struct Fonts::Faces {
     Face emoji;
     Face fallback;
     Owned<hb_font_t, hb_font_destroy> emojiShaper;
+    /// Each emoji's picture as decoded from the font's PNG, which takes longer than anything else done with it.
+    std::map<std::uint16_t, Picture> emojiPictures;
 };
 
 Fonts& Fonts::Instance()
@@ -263,10 +279,15 @@ std::uint16_t Fonts::EmojiIndex(std::u32string_view sequence) const
 
 Picture Fonts::EmojiPicture(std::uint16_t index) const
 {
-    FT_Face face = faces->emoji.get();
-    const bool isColored =
-        FT_Load_Glyph(face, index, FT_LOAD_COLOR) == 0 && face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA;
-    return isColored ? ColorSquare(face->glyph->bitmap) : Picture();
+    const auto [decoded, isNew] = faces->emojiPictures.try_emplace(index);
+    if (isNew) {
+        FT_Face face = faces->emoji.get();
+        const bool isColored =
+            FT_Load_Glyph(face, index, FT_LOAD_COLOR) == 0 && face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA;
+        if (isColored)
+            decoded->second = ColorSquare(face->glyph->bitmap);
+    }
+    return decoded->second;
 }
 
 } // namespace ringpath::engine

@@ -1,5 +1,6 @@
 #include "engine/render/world/Backdrop.h"
 
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 
 namespace ringpath::engine {
@@ -14,12 +15,23 @@ void Backdrop::Draw(DrawList& list, const WorldView& view) const
         list.Add({&gradient, 1}, {}, view.tint);
     }
     if (sprite) {
-        const Vector2 ratio = screen / sprite->Size();
-        const Vector2 covered = sprite->Size() * std::max(ratio.x, ratio.y);
+        const Vector2 covered = Covered(screen);
         mesh.Clear();
         mesh.AddQuad(Rect::FromCorners((screen - covered) / 2.0f, (screen + covered) / 2.0f));
         sprite->DrawStretched(list, mesh, covered, {}, view.tint);
     }
+}
+
+void Backdrop::RasterizeAhead(const WorldView&) const
+{
+    if (sprite)
+        sprite->RasterizeAheadStretched(Covered(Screen::Size()), {});
+}
+
+Vector2 Backdrop::Covered(Vector2 screen) const
+{
+    const Vector2 ratio = screen / sprite->Size();
+    return sprite->Size() * std::max(ratio.x, ratio.y);
 }
 
 } // namespace ringpath::engine

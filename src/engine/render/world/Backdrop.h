@@ -16,8 +16,12 @@ public:
     Color bottom = Color::clear;
     OptionalRef<Sprite> sprite;
 
+    void RasterizeAhead(const WorldView& view) const override;
+
 private:
     void Draw(DrawList& list, const WorldView& view) const override;
+    /// The sprite's size once it covers the screen.
+    Vector2 Covered(Vector2 screen) const;
 
     mutable DrawMesh mesh;
 

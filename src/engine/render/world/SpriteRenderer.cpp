@@ -9,7 +9,18 @@ RINGPATH_REGISTER(SpriteRenderer)
 void SpriteRenderer::Draw(DrawList& list, const WorldView& view) const
 {
     if (sprite)
-        sprite->Draw(list, view.PlaneOf(*GetNode()) * Affine::Stretch({flipX ? -1 : 1, 1}), view.tint);
+        sprite->Draw(list, ToScreen(view), view.tint);
+}
+
+void SpriteRenderer::RasterizeAhead(const WorldView& view) const
+{
+    if (sprite)
+        sprite->RasterizeAhead(ToScreen(view));
+}
+
+Affine SpriteRenderer::ToScreen(const WorldView& view) const
+{
+    return view.PlaneOf(*GetNode()) * Affine::Stretch({flipX ? -1 : 1, 1});
 }
 
 } // namespace ringpath::engine

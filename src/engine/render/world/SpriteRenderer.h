@@ -12,8 +12,11 @@ public:
     OptionalRef<Sprite> sprite;
     bool flipX = false;
 
+    void RasterizeAhead(const WorldView& view) const override;
+
 private:
     void Draw(DrawList& list, const WorldView& view) const override;
+    Affine ToScreen(const WorldView& view) const;
 
     RINGPATH_FIELDS(SpriteRenderer, WorldRenderer, sprite, flipX)
 };

@@ -22,6 +22,17 @@ bool IsInGroup(const WorldRenderer& renderer)
     return false;
 }
 
+void RasterizeAheadUnder(const Node& node, const WorldView& view)
+{
+    for (const auto& component : node.ComponentSpan())
+        if (component->Is<WorldRenderer>()) {
+            const auto& renderer = static_cast<const WorldRenderer&>(*component);
+            Guarded(&renderer, [&] { renderer.RasterizeAhead(view.For(renderer)); });
+        }
+    for (const auto& child : node.ChildSpan())
+        RasterizeAheadUnder(*child, view);
+}
+
 } // namespace
 
 void WorldPass::Add(WorldRenderer& renderer)
@@ -52,6 +63,11 @@ void WorldPass::Draw(DrawList& list, Ref<Camera> camera)
         items.push_back({renderer->sortingOrder, std::isnan(depth) ? 0 : -depth, renderer->InstanceId(), renderer});
     }
     DrawItemsFrom(0, list, view);
+}
+
+void WorldPass::RasterizeAhead(const Node& root, const Camera& camera)
+{
+    RasterizeAheadUnder(root, WorldView::Of(camera));
 }
 
 void WorldPass::DrawMembers(DrawList& list, const WorldRenderer& group, const WorldView& view)

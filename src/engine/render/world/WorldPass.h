@@ -14,6 +14,9 @@ public:
 
     /// Without a camera only backdrops are seen.
     void Draw(DrawList& list, Ref<Camera> camera);
+    /// Rasterises the art of every renderer under `root`, switched on or not, as `camera` would show it now: ahead
+    /// of a frame of play in which it first appears.
+    static void RasterizeAhead(const Node& root, const Camera& camera);
     /// Paints the renderers that a sorting group holds.
     void DrawMembers(DrawList& list, const WorldRenderer& group, const WorldView& view);
 

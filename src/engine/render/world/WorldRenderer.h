@@ -23,6 +23,9 @@ public:
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
 
+    /// Rasterises what `Draw` with the same view will show first; nothing for a renderer whose art is cheap to make.
+    virtual void RasterizeAhead(const WorldView&) const {}
+
 protected:
     virtual void Draw(DrawList& list, const WorldView& view) const = 0;
     /// Draws triangles that are in screen pixels already, with the material's texture.

@@ -149,6 +149,12 @@ void SoundManager::LoadClips(SoundName soundName)
         const Ref<AudioClip> clip = Resources::Exists(path) ? Resources::Load<AudioClip>(path) : nullptr;
         if (!clip)
             return;
+        // Loaded ahead of their first hearing, so decoded too; one that cannot be is played as silence.
+        try {
+            clip->Decode();
+        } catch (const Error& error) {
+            Log::Warning("{}: {}", path, error.what());
+        }
         clips.push_back(clip);
     }
 }

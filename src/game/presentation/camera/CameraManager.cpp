@@ -5,9 +5,11 @@
 #include "engine/core/Store.h"
 #include "engine/render/world/Camera.h"
 #include "engine/render/world/SpriteRenderer.h"
+#include "engine/render/world/WorldPass.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "game/combat/BattleController.h"
 #include "game/hero/Hero.h"
 #include "game/hub/GameContent.h"
 
@@ -49,7 +51,17 @@ void CameraManager::OnStart()
 {
     if (!camera)
         camera = Camera::Main();
+    RasterizeBattleAhead();
     SetSize(exploreSize);
+}
+
+void CameraManager::RasterizeBattleAhead()
+{
+    const Ref<BattleController> battles = World::Find<BattleController>(Search::IncludeInactive);
+    if (!camera || !battles)
+        return;
+    SetSize(battleSize);
+    WorldPass::RasterizeAhead(*battles->GetNode(), *camera);
 }
 
 void CameraManager::SetSize(float size)

@@ -53,6 +53,8 @@ private:
     void OnDestroy() override;
 
     void SetSize(float size);
+    /// The battle's art, as the battle's camera will show it, while the scene is still arriving.
+    void RasterizeBattleAhead();
     void OnShakeComplete();
 
     Ref<Node> _followTarget;
