@@ -90,6 +90,10 @@ constexpr int rebuildWalkLimit = 12;
 /// How much sooner the hero must fell the boss than the boss the hero, in a plain exchange of blows, before it
 /// fights: the boss's skills and the herd of its map are not in that sum.
 constexpr float bossMargin = 1.5f;
+/// How long a main quest's goal may lead without moving before the side quests in progress go first, and how long
+/// a side quest's may before the next one has its turn.
+constexpr double mainPatience = 20;
+constexpr double sidePatience = 10;
 
 bool IsExpeditionGoal(QuestConditionType type)
 {
@@ -334,13 +338,16 @@ bool Bot::ClaimCompleted()
     return claimed;
 }
 
-std::optional<Goal> Bot::CurrentGoal()
+namespace {
+
+/// The first unmet objective of each quest in progress, the main quests first.
+std::vector<Goal> ReadGoals()
 {
+    std::vector<Goal> goals;
+    std::ptrdiff_t mains = 0;
     QuestSystem* quests = QuestSystem::Instance();
     if (!quests)
-        return std::nullopt;
-    // The first main quest in progress leads; a side quest only when no main quest is in progress.
-    std::optional<Goal> side;
+        return goals;
     for (const QuestRuntime& quest : quests->GetActiveQuests()) {
         const QuestProgress* progress = quests->GetProgress(quest.questId);
         if (!progress || progress->state != QuestState::InProgress)
@@ -353,18 +360,69 @@ std::optional<Goal> Bot::CurrentGoal()
             // Nothing counts a talk: the dialogue that the quest leads to ends it, and the bot reads dialogues on.
             if (objective.type == QuestConditionType::TalkToNPC)
                 break;
-            Goal goal{quest.questId, objective.type, objective.targetId, objective.required - done};
-            if (quest.type == QuestType::Main)
-                return goal;
-            if (!side)
-                side = goal;
+            Goal goal{quest.questId, objective.type, objective.targetId, objective.required - done,
+                      quest.type == QuestType::Main};
+            if (goal.main)
+                goals.insert(goals.begin() + mains++, goal);
+            else
+                goals.push_back(goal);
             break;
         }
     }
-    return side;
+    return goals;
 }
 
-std::set<std::string> Bot::Wanted()
+std::string GoalKey(const Goal& goal)
+{
+    return fmt::format("{} {} {}", goal.questId, goal.target, goal.missing);
+}
+
+/// The recipe that makes the item, at a bench or an equipment bench.
+const CraftFormulaConfig* RecipeFor(const std::string& itemName)
+{
+    if (const CraftFormulaConfig* row = DataManager::Find(DataManager::CraftFormulaConfigData(), itemName))
+        return row;
+    return DataManager::Find(DataManager::WeaponFormulaConfigData(), itemName);
+}
+
+} // namespace
+
+std::optional<Goal> Bot::CurrentGoal() const
+{
+    // The first main quest in progress leads, and a side quest when no main quest is in progress. A goal that has
+    // led for a while without moving makes way for the first side quest that has not stood still as long: a furnace
+    // or a better bench is often what the main quest waits for.
+    const std::vector<Goal> goals = ReadGoals();
+    const auto found = std::ranges::find_if(goals, [&](const Goal& goal) { return !StoodStill(goal); });
+    if (found != goals.end())
+        return *found;
+    return goals.empty() ? std::nullopt : std::optional(goals.front());
+}
+
+bool Bot::StoodStill(const Goal& goal) const
+{
+    const auto led = ledSeconds.find(GoalKey(goal));
+    return led != ledSeconds.end() && led->second >= (goal.main ? mainPatience : sidePatience) * 60;
+}
+
+void Bot::WatchGoals()
+{
+    const double now = GameSeconds();
+    if (const std::optional<Goal> goal = CurrentGoal()) {
+        const std::string key = GoalKey(*goal);
+        if (key != leading)
+            Note(fmt::format("the goal is {}", key));
+        leading = key;
+        ledSeconds[key] += now - lastLook;
+        // When every goal in progress has stood still, each has its turn again: the base has grown meanwhile.
+        const std::vector<Goal> goals = ReadGoals();
+        if (std::ranges::all_of(goals, [&](const Goal& each) { return StoodStill(each); }))
+            ledSeconds.clear();
+    }
+    lastLook = now;
+}
+
+std::set<std::string> Bot::Wanted() const
 {
     std::set<std::string> wanted;
     const std::optional<Goal> goal = CurrentGoal();
@@ -382,9 +440,13 @@ std::set<std::string> Bot::Wanted()
     case QuestConditionType::UseItem:
         if (Moves::CountOwned(goal->target) > 0)
             break;
-        if (const CraftFormulaConfig* row = DataManager::Find(DataManager::CraftFormulaConfigData(), goal->target))
+        if (const CraftFormulaConfig* row = RecipeFor(goal->target)) {
             AddMissing(FormulaCostExtensions::GetCraftMaterials(row), wanted);
-        else
+            // A missing material that a bench makes, such as an ingot, wants what it is made from.
+            for (const std::string& material : std::set(wanted))
+                if (const CraftFormulaConfig* made = RecipeFor(material))
+                    AddMissing(FormulaCostExtensions::GetCraftMaterials(made), wanted);
+        } else
             wanted.insert(goal->target);
         break;
     default: break;
@@ -392,7 +454,7 @@ std::set<std::string> Bot::Wanted()
     return wanted;
 }
 
-std::set<std::string> Bot::Targets()
+std::set<std::string> Bot::Targets() const
 {
     std::set<std::string> targets = Wanted();
     if (const std::optional<Goal> goal = CurrentGoal())
@@ -631,8 +693,37 @@ void Bot::CloseScreens()
     }
 }
 
+void Bot::MakeTickets()
+{
+    const std::set<std::string> targets = Targets();
+    const auto held = [](const TicketRequirement& ticket) {
+        return ticket.item && Moves::CountOwned(ticket.item->itemName) >= ticket.amount;
+    };
+    for (const PortalMapEntry& map : Moves::PortalMaps())
+        if (map.config)
+            for (const Ref<MapConfig>& sub : SubMaps(*map.config))
+                if (ServesAny(*sub, targets) && !sub->startTickets.empty() &&
+                    std::ranges::none_of(sub->startTickets, held))
+                    for (const TicketRequirement& ticket : sub->startTickets)
+                        if (ticket.item && CraftItem(ticket.item->itemName)) {
+                            Note(fmt::format("made {} for {}", ticket.item->itemName, sub->mapName));
+                            break;
+                        }
+}
+
 bool Bot::CraftItem(const std::string& itemName)
 {
+    // The materials that benches make come first, as far as the base holds what they are made from.
+    if (const CraftFormulaConfig* row = RecipeFor(itemName))
+        for (const ItemRequirement& need : FormulaCostExtensions::GetCraftMaterials(row))
+            for (int tries = 0; need.data && RecipeFor(need.data->itemName) &&
+                                Moves::CountOwned(need.data->itemName) < need.quantity && tries < need.quantity;
+                 ++tries) {
+                const Ref<BenchCanvas> maker = moves.FindBenchFor(need.data->itemName);
+                if (!maker || !moves.CraftAndClaim(maker, need.data->itemName))
+                    break;
+            }
+    CloseScreens();
     const Ref<BenchCanvas> bench = moves.FindBenchFor(itemName);
     const bool made = bench && moves.CraftAndClaim(bench, itemName);
     CloseScreens();
@@ -660,8 +751,13 @@ void Bot::GearUp()
         Note(fmt::format("cooked {} meals, {} in store", cooked, Moves::CountTagged(ItemTag::食物)));
     CloseScreens();
     for (int pieces = 0; pieces < piecesPerVisit; ++pieces) {
-        const std::string made = moves.CraftBetterGear();
+        std::string wish;
+        std::string made = moves.CraftBetterGear(&wish);
         CloseScreens();
+        // A better piece that lacks only what a bench makes from the base's stock, such as an ingot from the ore
+        // brought home, is made with it.
+        if (made.empty() && !wish.empty() && CraftItem(wish))
+            made = wish;
         if (made.empty())
             break;
         Note(fmt::format("crafted better gear: {}", made));
@@ -801,6 +897,7 @@ void Bot::Plan()
             return SetOut(goal);
         }
         stalled.reset();
+        MakeTickets();
         return SetOut(goal);
     }
     // What the base cannot pay for yet stalls the goal, and the next walk goes out for its missing materials.
@@ -829,7 +926,8 @@ void Bot::Plan()
     default: break;
     }
     CloseScreens();
-    Note(fmt::format("{} {} in the base: {}", EnumName(goal->type), goal->target, moved ? "done" : "not yet"));
+    Note(fmt::format("{} {} in the base: {}", EnumName(goal->type), goal->target,
+                     moved ? "done" : fmt::format("not yet, lacks {}", fmt::join(Wanted(), ", "))));
     if (!moved)
         stalled = goal;
 }
@@ -860,6 +958,7 @@ bool Bot::PlayFor(double until)
         if (Converse())
             continue;
         WatchProgress();
+        WatchGoals();
         const std::string scene = Scenes::ActiveName();
         if (scene != lastScene) {
             // Every stay in the map's scene is one expedition, the tutorial's too.
