@@ -17,6 +17,16 @@ void* operator new(std::size_t size)
         return memory;
     throw std::bad_alloc();
 }
+// The standard library's temporary buffers are taken without throwing, and given back by the plain delete.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept
+{
+    std::free(memory);
+}
 void operator delete(void* memory) noexcept
 {
     std::free(memory);

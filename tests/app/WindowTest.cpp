@@ -40,7 +40,8 @@ public:
     VirtualDisplay()
         : number(FreeNumber()), server({"Xvfb", Name(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp", "-noreset"})
     {
-        for (int patience = 500; patience > 0 && !std::filesystem::exists(Socket()); --patience)
+        // A first start on a busy machine compiles its keymap and reads its fonts: give it time, unless it gave up.
+        for (int patience = 3000; patience > 0 && !std::filesystem::exists(Socket()) && server.IsRunning(); --patience)
             std::this_thread::sleep_for(10ms);
     }
 

@@ -57,7 +57,7 @@ AtlasRegion Atlas::Add(const Picture& picture, Edge edge)
     if (size != picture.Size())
         return Add(picture.Resized(size), edge);
 
-    Patch patch{WithGutter(picture, edge)};
+    Patch patch(WithGutter(picture, edge));
     Place(patch);
     const Vector2 bottomLeft = patch.position + Vector2Int(1, 1 + size.y);
     const AtlasRegion region{bottomLeft / float{pageSize}, Vector2(size.x, -size.y) / float{pageSize}, size,

@@ -35,11 +35,18 @@ public:
     /// Leaves room for a gutter of one texel.
     static constexpr int largestPicture = pageSize - 2;
 
-    /// A picture with its gutter, multiplied by its alpha.
+    /// A picture with its gutter, multiplied by its alpha. Moved, never copied, as the list of patches grows.
     struct Patch {
+        explicit Patch(Picture pixels) : pixels(std::move(pixels)) {}
+        Patch(const Patch&) = delete;
+        Patch& operator=(const Patch&) = delete;
+        Patch(Patch&&) noexcept = default;
+        Patch& operator=(Patch&&) noexcept = default;
+        ~Patch() = default;
+
         Picture pixels;
         Vector2Int position;
-        int page;
+        int page = 0;
     };
 
     static Atlas& Instance();

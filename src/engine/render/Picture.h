@@ -17,6 +17,13 @@ public:
     explicit Picture(Vector2Int size, Color32 fill = {0, 0, 0, 0});
     /// Copies rows of red, green, blue and alpha bytes that begin `pitch` bytes apart.
     Picture(Vector2Int size, const void* rows, int pitch);
+    Picture(const Picture&) = default;
+    Picture& operator=(const Picture&) = default;
+    /// Never throws, though glm's vectors do not say so, so that a growing vector of pictures moves their pixels
+    /// instead of copying them.
+    Picture(Picture&&) noexcept = default;
+    Picture& operator=(Picture&&) noexcept = default;
+    ~Picture() = default;
 
     /// These throw `Error` when the file cannot be read or written.
     static Picture Load(const std::filesystem::path& file);

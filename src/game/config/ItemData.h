@@ -59,6 +59,9 @@ public:
     int basePrice = 0;
 
     bool HasTag(ItemTag tag) const { return std::ranges::find(itemTags, tag) != itemTags.end(); }
+    /// The name that the player reads, from the item table in the current language; the `itemName` itself where the
+    /// table has no text for it.
+    std::string DisplayName() const;
 
     RINGPATH_FIELDS(ItemData, Asset, itemName, icon, itemType, weight, stackable, maxStack, itemTags, equipSlot,
                     maxDurability, durabilityLossRate, basePrice)

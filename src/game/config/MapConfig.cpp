@@ -200,4 +200,11 @@ std::string MapConfig::GetPropertyShortName(PropertyType property)
     }
 }
 
+std::string_view MapConfig::PlaceName(std::string_view mapName)
+{
+    const std::size_t separator = mapName.find('_');
+    return separator == std::string_view::npos || separator + 1 == mapName.size() ? mapName
+                                                                                  : mapName.substr(separator + 1);
+}
+
 } // namespace ringpath::game

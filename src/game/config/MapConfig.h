@@ -185,6 +185,8 @@ public:
     /// All stages' descriptions, a line each.
     std::optional<std::string> GetEnemyBonusDescription() const;
     static std::string GetPropertyShortName(PropertyType property);
+    /// The name that a player reads: a sub-map is named "chapter_place", and inside its chapter it is the place.
+    static std::string_view PlaceName(std::string_view mapName);
 
     std::string mapName = "新地图";
     /// Replaces a sub-map entry's own picture.

@@ -129,8 +129,8 @@ void ItemController::OnPlayerObtainItem(GameContext& context, Ref<ItemData> item
 {
     GameContent::Run(GameContent::itemContent().OnItemObtained, item, quantity);
     const Vector2 at = Vector2(Screen::Size()) * 0.15f;
-    PopMsgPanel::PopMsg(Format("获得 {0} x{1}", item ? item->itemName : std::string(), quantity), Vector3(at, 0), 2, 1,
-                        true);
+    PopMsgPanel::PopMsg(Format("获得 {0} x{1}", item ? item->DisplayName() : std::string(), quantity), Vector3(at, 0),
+                        2, 1, true);
     if (context.buildUnlock)
         context.buildUnlock->CheckUnlockByItem(item.Get());
 }

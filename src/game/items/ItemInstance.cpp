@@ -52,7 +52,7 @@ std::string ItemInstance::DisplayName() const
 {
     if (!data)
         return {};
-    std::string name = data->itemName;
+    std::string name = data->DisplayName();
     if (IsEquipment() && quality > BlueprintQuality::Normal)
         name += BlueprintQualityHelper::GetQualitySuffix(quality);
     // A researched blueprint's mark wins over the fragile one.

@@ -107,7 +107,8 @@ void PlayGameCanvas::ReFlash()
         存档列表容器->SetActive(false);
     const std::pair<const OptionalRef<Label>&, std::string_view> texts[] = {{开始游戏text, "firstCanvas_playGame"},
                                                                             {语言设置text, "language_change"},
-                                                                            {读取存档text, "firstCanvas_loadSave"}};
+                                                                            {读取存档text, "firstCanvas_loadSave"},
+                                                                            {存档列表标题text, "firstCanvas_loadSave"}};
     for (const auto& [label, key] : texts)
         if (label)
             label->SetText(UiText(key));

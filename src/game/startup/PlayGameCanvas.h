@@ -70,6 +70,8 @@ public:
     OptionalRef<Label> 开始游戏text;
     OptionalRef<Label> 存档槽text;
     OptionalRef<Label> 读取存档text;
+    /// The slot list's heading, which names the list as its button does.
+    OptionalRef<Label> 存档列表标题text;
     OptionalRef<Button> 开始游戏Button;
     OptionalRef<Button> 读取存档Button;
     OptionalRef<Button> 语言设置Button;
@@ -98,10 +100,10 @@ private:
     static void ReloadLiveModules();
     void ShowSlotLabel(int index, bool isNewGame);
 
-    RINGPATH_FIELDS(PlayGameCanvas, Component, 开始游戏text, 存档槽text, 读取存档text, 开始游戏Button, 读取存档Button,
-                    语言设置Button, logoutButton, settingsButton, userInfoText, 存档列表容器, 存档列表关闭按钮,
-                    存档槽ItemPrefab, 语种Prefab, 语言设置text, 开始游戏OnClick, 读取存档OnClick, 更换语言,
-                    OnSettingsClick)
+    RINGPATH_FIELDS(PlayGameCanvas, Component, 开始游戏text, 存档槽text, 读取存档text, 存档列表标题text, 开始游戏Button,
+                    读取存档Button, 语言设置Button, logoutButton, settingsButton, userInfoText, 存档列表容器,
+                    存档列表关闭按钮, 存档槽ItemPrefab, 语种Prefab, 语言设置text, 开始游戏OnClick, 读取存档OnClick,
+                    更换语言, OnSettingsClick)
 };
 
 } // namespace ringpath::game

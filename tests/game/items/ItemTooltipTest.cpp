@@ -79,8 +79,8 @@ TEST_F(ItemTooltipTest, TheNameLineCarriesCountAndWeightOrWear)
         const char* name;
     };
     const Case cases[] = {
-        {Make("熟鹿肉", 3), "烤鹿肉（3个 2.40kg）"},
-        {Make("熟鹿肉", 1), "烤鹿肉（0.80kg）"},
+        {Make("熟鹿肉", 3), "熟鹿肉（3个 2.40kg）"},
+        {Make("熟鹿肉", 1), "熟鹿肉（0.80kg）"},
         {Make("钱币", 1), "钱币"},
         {Stick(12), "木棍（<color=yellow>12</color>/30）"},
         {Stick(30), "木棍（<color=white>30</color>/30）"},

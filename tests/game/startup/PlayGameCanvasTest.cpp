@@ -357,6 +357,7 @@ TEST_F(PlayGameCanvasTest, TheLanguageButtonsSwitchTheScreensTexts)
     EXPECT_EQ(LocalizationManager::CurrentLanguage(), Language::en);
     EXPECT_EQ(screen->开始游戏text->GetText(), "Play");
     EXPECT_EQ(screen->语言设置text->GetText(), "English");
+    EXPECT_EQ(screen->存档列表标题text->GetText(), "Load") << "the slot list is headed as its button reads";
     EXPECT_EQ(screen->语种->ShowCount(), 0);
     LocalizationManager::SetLanguage(Language::zh);
 }

@@ -69,10 +69,10 @@ void GemDrop::GiveGemsToHero(Ref<Hero> hero)
             continue;
         if (hero->backpack->AddItem(gem)) {
             Log::Info("[GemDrop] 获得宝石: {0} x{1}", name, drop->finalAmount);
-            ShowPickupMessage(name, drop->finalAmount);
+            ShowPickupMessage(drop->item->DisplayName(), drop->finalAmount);
         } else {
             Log::Warning("[GemDrop] 背包已满，无法添加宝石: " + name);
-            ShowBackpackFullMessage(name);
+            ShowBackpackFullMessage(drop->item->DisplayName());
         }
     }
 }

@@ -103,6 +103,8 @@ void PortalPanel::HideDetail()
 {
     if (detailPanel)
         detailPanel->SetActive(false);
+    if (detailHint)
+        detailHint->SetActive(true);
     ClearEntryButtons();
     HideConfirmPanel();
 }
@@ -126,6 +128,8 @@ void PortalPanel::ShowDetail(const PortalMapEntry& entry, const std::string& map
 {
     if (detailPanel)
         detailPanel->SetActive(true);
+    if (detailHint)
+        detailHint->SetActive(false);
     if (detailIcon)
         detailIcon->GetNode()->SetActive(false);
     if (detailName)
@@ -382,7 +386,7 @@ std::string PortalPanel::GetTicketsDesc(const std::vector<TicketRequirement>& ti
     std::vector<std::string> parts;
     for (const TicketRequirement& ticket : tickets)
         if (ticket.item)
-            parts.push_back(Format("{0} x{1}", ticket.item->itemName, ticket.amount));
+            parts.push_back(Format("{0} x{1}", ticket.item->DisplayName(), ticket.amount));
     return Text::Join(parts, "、");
 }
 

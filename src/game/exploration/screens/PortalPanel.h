@@ -45,6 +45,8 @@ public:
     OptionalRef<Node> listContainer;
     OptionalRef<PortalMapUnit> unitTemplate;
     OptionalRef<Node> detailPanel;
+    /// Stands in the detail's place while no map is chosen.
+    OptionalRef<Node> detailHint;
     OptionalRef<Image> detailIcon;
     OptionalRef<Label> detailName;
     OptionalRef<Label> detailDesc;
@@ -108,8 +110,8 @@ private:
     int _selectedStartFloor = 0;
     std::vector<EntryButtonInfo> _currentEntryButtons;
 
-    RINGPATH_FIELDS(PortalPanel, Component, listContainer, unitTemplate, detailPanel, detailIcon, detailName,
-                    detailDesc, entryButtonTemplate, entryButtonContainer, confirmPanel, confirmButton,
+    RINGPATH_FIELDS(PortalPanel, Component, listContainer, unitTemplate, detailPanel, detailHint, detailIcon,
+                    detailName, detailDesc, entryButtonTemplate, entryButtonContainer, confirmPanel, confirmButton,
                     confirmButtonText, ticketPanel, ticketSlotTemplate)
 };
 

@@ -285,7 +285,7 @@ void ShopCanvas::ShowBuyDetail(int offerIndex)
     if (data.itemType == ItemType::装备 && data.maxDurability > 0)
         ShowDurability(data.maxDurability * ShownDurabilityShare(*offer), data.maxDurability);
     if (detailName) {
-        detailName->SetText(data.itemName);
+        detailName->SetText(data.DisplayName());
         detailName->SetColor(BlueprintQualityHelper::GetQualityColor(offer->quality));
     }
     SetText(detailDescription, GetItemEffectDescription(offer->itemData, offer->quality));

@@ -33,7 +33,7 @@ void ShopItemSlot::Setup(const ShopItemInfo& info, int offerIndex, Callback<void
     if (frameImage)
         BlueprintQualityHelper::SetQualityFrame(frameImage, info.quality);
     if (nameText) {
-        nameText->SetText(data.itemName);
+        nameText->SetText(data.DisplayName());
         nameText->SetColor(BlueprintQualityHelper::GetQualityColor(info.quality));
     }
     if (priceText)

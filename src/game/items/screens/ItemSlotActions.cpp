@@ -226,7 +226,8 @@ void ItemSlotActions::ConfirmSale(std::shared_ptr<ItemInstance> item, Ref<Invent
     const int total = unit * item->quantity;
     const std::string proceeds = item->quantity < 2 ? ToText(unit) : Format("单价 {0}，总计 {1}", unit, total);
     ConfirmCanvas::Show(
-        "出售物品", Format("确定要出售 {0} x{1} 吗？\n获得 {2} 钱币", item->data->itemName, item->quantity, proceeds),
+        "出售物品",
+        Format("确定要出售 {0} x{1} 吗？\n获得 {2} 钱币", item->data->DisplayName(), item->quantity, proceeds),
         Action::Unowned([item, ownerView, kind, unitOf] { Sell(item, ownerView, unitOf(item.get()), kind); }), nullptr);
 }
 
@@ -244,7 +245,7 @@ void ItemSlotActions::TryDestroy(std::shared_ptr<ItemInstance> item, Ref<Invento
 {
     if (!item || !item->data)
         return;
-    ConfirmCanvas::Show("销毁物品", Format("确定要销毁 {0} x{1} 吗？", item->data->itemName, item->quantity),
+    ConfirmCanvas::Show("销毁物品", Format("确定要销毁 {0} x{1} 吗？", item->data->DisplayName(), item->quantity),
                         Action::Unowned([item, ownerView] {
                             if (!ownerView || !ownerView->inventory)
                                 return;

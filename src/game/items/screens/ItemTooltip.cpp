@@ -159,7 +159,7 @@ void ItemTooltip::ShowInternal(std::shared_ptr<ItemInstance> item, Ref<RectTrans
 void ItemTooltip::FillTexts(const ItemInstance& item)
 {
     const ItemData& data = *item.data;
-    std::string name = ItemText(data.itemName, "_itemName");
+    std::string name = data.DisplayName();
     if (item.IsResearchedBlueprint())
         name += "(已解锁)";
     if (data.itemType != ItemType::装备) {

@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/config/ItemData.h"
-#include "game/config/LocalizationManager.h"
 #include "game/config/PrefabManager.h"
 
 namespace ringpath::game {
@@ -26,7 +25,7 @@ bool MaterialSlotUI::ShowItem(const std::string& itemName)
     if (!data)
         return false;
     if (nameText)
-        nameText->SetText(LocalizationManager::Get(itemName + "_itemName", "Item"));
+        nameText->SetText(data->DisplayName());
     if (icon) {
         icon->GetNode()->SetActive(static_cast<bool>(data->icon));
         if (data->icon)

@@ -1,6 +1,8 @@
 #include "game/items/screens/PlayerItemViews.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Theme.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
@@ -88,6 +90,9 @@ void PlayerItemViews::ScaleTab(Ref<Button> tab, bool selected)
         juicy->SetOriginalScale(scale);
     else
         tab->GetNode()->SetLocalScale(scale);
+    // Larger alone, the chosen tab is hard to tell from the others; its label takes the accent too.
+    if (const Ref<Label> label = tab->GetNode()->GetInChildren<Label>())
+        label->SetColor(Theme::Get<Color>(selected ? "color.accent" : "color.text"));
 }
 
 } // namespace ringpath::game

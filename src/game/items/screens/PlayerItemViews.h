@@ -43,7 +43,7 @@ struct PlayerItemViews {
     /// Redraws the bound views.
     void Refresh() const;
 
-    /// The chosen tab stands a little larger than the others.
+    /// The chosen tab stands a little larger than the others, its label in the accent colour.
     static void ScaleTab(Ref<Button> tab, bool selected);
 };
 

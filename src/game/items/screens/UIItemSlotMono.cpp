@@ -72,7 +72,7 @@ void UIItemSlotMono::Set(std::shared_ptr<UIItemSlot> slot)
     Show(title, true);
     BlueprintQualityHelper::SetItemFrame(frameImage, item.get(), false);
     if (name) {
-        name->SetText(item->data->itemName);
+        name->SetText(item->data->DisplayName());
         name->SetColor(item->QualityColor());
     }
     if (count) {

@@ -7,8 +7,10 @@
 #include "game/base/BaseFixture.h"
 #include "game/base/BuildKinds.h"
 #include "game/base/crafting/CraftingManager.h"
+#include "game/base/screens/bench/BenchUnit.h"
 #include "game/base/screens/bench/CampfireCanvas.h"
 #include "game/base/screens/bench/CraftBenchCanvas.h"
+#include "game/base/screens/bench/CraftMaterialSlot.h"
 #include "game/base/screens/bench/CraftQueueSlot.h"
 #include "game/base/screens/bench/FuelSlotUI.h"
 #include "game/base/screens/bench/FurnaceCanvas.h"
@@ -225,6 +227,34 @@ TEST_F(BenchTest, EachVisitToTheCampfireStartsOnAllWithNothingChosen)
     EXPECT_THAT(Listed(panel), ElementsAre("熟鹿肉", "肉干", "野菜汤"));
     EXPECT_FALSE(panel.SelectedEntry());
     EXPECT_FALSE(panel.craftButton->GetNode()->IsActiveSelf());
+}
+
+TEST_F(BenchTest, RowsTheDetailAndTheMaterialsNameTheirItemsInTheCurrentLanguage)
+{
+    Backpack().AddItem(Item("鹿肉", 1));
+    Ref<CampfireCanvas> screen = Tap<CampfireCanvas>("篝火");
+    BenchPanel& panel = *screen->campfirePanel;
+    const auto rowText = [&panel](std::string_view id) {
+        for (const Ref<Node>& row : panel.contentRoot->Children())
+            if (const Ref<BenchUnit> unit = row->Get<BenchUnit>();
+                unit && row->IsActiveSelf() && unit->Entry().ID() == id)
+                return unit->countText->GetText();
+        return std::string("no row");
+    };
+    Select(panel, "熟鹿肉");
+    EXPECT_EQ(rowText("熟鹿肉"), "熟鹿肉 x1");
+    screen->Close(false);
+
+    LocalizationManager::SetLanguage(Language::en);
+    screen = Tap<CampfireCanvas>("篝火");
+    Select(panel, "熟鹿肉");
+    EXPECT_EQ(rowText("熟鹿肉"), "Roast venison x1");
+    EXPECT_EQ(panel.detailName->GetText(), "Roast venison");
+    EXPECT_EQ(panel.materialsRoot->GetInChildren<CraftMaterialSlot>()->nameText->GetText(), "Venison");
+    LocalizationManager::SetLanguage(Language::zh);
+
+    EXPECT_EQ(PrefabManager::GetItemData("FixLog")->DisplayName(), "FixLog")
+        << "an item the table lacks keeps its name";
 }
 
 TEST_F(BenchTest, TheFurnaceKeepsItsRecipeBetweenVisitsAndShowsItsTextAsWritten)

@@ -21,6 +21,8 @@ protected:
                    "{asset: MapConfig, mapName: FixCave, maxDepth: 3,"
                    " startTickets: [{item: ScriptableObjects/ItemSO/装备/FixPick, amount: 3}]}");
         AddContent("ScriptableObjects/MapConfig/FixGlade.yaml", "{asset: MapConfig, mapName: FixGlade, maxDepth: 2}");
+        AddContent("ScriptableObjects/MapConfig/FixWood_FixHollow.yaml",
+                   "{asset: MapConfig, mapName: FixWood_FixHollow, maxDepth: 2}");
     }
 
     Ref<SubMapEntry> Entry(std::string_view map)
@@ -82,6 +84,26 @@ TEST_F(SubMapEntryTest, TheButtonSaysWhatEnteringCostsAndRefusesWithoutAUsableTi
         Step();
         EXPECT_FALSE(entry->IsLogicRunning()) << "closing lets the walk go on";
     }
+}
+
+TEST_F(SubMapEntryTest, TheDialogNamesASubMapByItsPlaceWithoutItsChapter)
+{
+    const Ref<SubMapEntry> entry = Entry("FixWood_FixHollow");
+    const Task shown = Open(entry);
+    EXPECT_EQ(Dialog()->mapNameText->GetText(), "FixHollow");
+    Dialog()->关闭按钮OnClick();
+    Step();
+
+    struct Case {
+        const char* mapName;
+        const char* place;
+    };
+    for (const Case& c : {Case{"云杉原野_浆果园", "浆果园"},
+                          {"石溪村外围_废弃的铜矿洞", "废弃的铜矿洞"},
+                          {"FixGlade", "FixGlade"},
+                          {"A_B_C", "B_C"},
+                          {"A_", "A_"}})
+        EXPECT_EQ(MapConfig::PlaceName(c.mapName), c.place) << c.mapName;
 }
 
 TEST_F(SubMapEntryTest, EnteringWearsOneBackpackTicketBeforeAHeldOneAndDropsItWhenSpent)

@@ -28,7 +28,7 @@ void ResearchBlueprintItemUI::Setup(std::shared_ptr<ItemInstance> blueprint, con
     if (frameImage)
         BlueprintQualityHelper::SetItemFrame(frameImage, _blueprint.get(), false);
     if (nameText)
-        nameText->SetText(data ? data->itemName : "未知图纸");
+        nameText->SetText(data ? data->DisplayName() : "未知图纸");
     if (descText)
         descText->SetText("解锁: " + recipeId.value_or(""));
     if (selectButton) {

@@ -382,10 +382,11 @@ void BenchPanel::ShowDetail(const BenchEntry& entry)
     if (detailHint)
         detailHint->SetActive(false);
     const int count = entry.formula ? entry.formula->resultCount : 0;
+    const std::string name = product ? product->DisplayName() : entry.ID();
     if (detailName)
-        detailName->SetText(_settings.countsSingleResult ? Format("{0} x{1}", entry.ID(), count)
-                            : count > 1                  ? Format("{0}x{1}", entry.ID(), count)
-                                                         : entry.ID());
+        detailName->SetText(_settings.countsSingleResult ? Format("{0} x{1}", name, count)
+                            : count > 1                  ? Format("{0}x{1}", name, count)
+                                                         : name);
     if (detailDesc)
         detailDesc->SetText(ItemDescription::Describe(
             product, _settings.describe, _settings.describesQuality ? std::optional(entry.quality) : std::nullopt));

@@ -42,7 +42,8 @@ void BenchUnit::Bind(const BenchEntry& entry, const BenchSettings& settings, Cal
         frameImage->SetColor(settings.dimsFrame ? tint : Color::white);
     }
     if (countText) {
-        countText->SetText(Format("{0} x{1}", entry.ID(), entry.formula ? entry.formula->resultCount : 0));
+        countText->SetText(Format("{0} x{1}", product ? product->DisplayName() : entry.ID(),
+                                  entry.formula ? entry.formula->resultCount : 0));
         countText->SetColor(tint);
     }
     if (button) {

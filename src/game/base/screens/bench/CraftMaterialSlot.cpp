@@ -24,7 +24,7 @@ void CraftMaterialSlot::Set(Ref<ItemData> data, int required, int owned)
     if (frameImage)
         BlueprintQualityHelper::SetQualityFrame(frameImage, BlueprintQuality::Normal);
     if (nameText)
-        nameText->SetText(data->itemName);
+        nameText->SetText(data->DisplayName());
     if (countText) {
         countText->SetText(Format("{0}/{1}", owned, required));
         countText->SetColor(owned < required ? insufficientColor : sufficientColor);

@@ -56,7 +56,7 @@ void CraftQueueSlot::ShowProduct(const CraftingTask& task)
     if (countText)
         countText->SetText(task.resultCount >= 2 ? Format("x{0}", task.resultCount) : "");
     if (itemNameText)
-        itemNameText->SetText(product ? product->itemName : "");
+        itemNameText->SetText(product ? product->DisplayName() : "");
 }
 
 void CraftQueueSlot::BindCompleted(const CraftingTask& task, Callback<void(Ref<CraftQueueSlot>)> onLeftClick)

@@ -240,7 +240,8 @@ void EquipBenchPanel::ShowExtra(const BenchEntry* entry)
     if (detailFrameImage)
         BlueprintQualityHelper::SetQualityFrame(Ref<Image>(detailFrameImage), _selectedQuality);
     if (detailName) {
-        detailName->SetText(entry->ID());
+        const Ref<ItemData> product = PrefabManager::GetItemData(entry->ID());
+        detailName->SetText(product ? product->DisplayName() : entry->ID());
         detailName->SetColor(BlueprintQualityHelper::GetQualityColor(_selectedQuality));
     }
     if (detailCount) {

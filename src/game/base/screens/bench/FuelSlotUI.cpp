@@ -31,7 +31,7 @@ void FuelSlotUI::SetItem(std::shared_ptr<ItemInstance> item)
     if (countText)
         countText->SetText(_item && _item->quantity > 1 ? Format("x{0}", _item->quantity) : "");
     if (nameText)
-        nameText->SetText(data ? data->itemName : "");
+        nameText->SetText(data ? data->DisplayName() : "");
     if (fuelValueText)
         fuelValueText->SetText(Format("+{0:F0}秒", static_cast<float>(FuelSystem::GetFuelValue(_item.get())) *
                                                        FuelSystem::SecondsPerFuelUnit));

@@ -110,7 +110,7 @@ std::string BuildBenchUnit::GetMaterialsText() const
         const int owned = InventoryHelper::CountItem(cost.data);
         if (!text.empty())
             text += '\n';
-        text += fmt::format("{0}: <color=#{1}>{2}</color>/{3}", cost.data->itemName,
+        text += fmt::format("{0}: <color=#{1}>{2}</color>/{3}", cost.data->DisplayName(),
                             (owned < cost.quantity ? notEnoughColor : enoughColor).ToHex(), owned, cost.quantity);
     }
     return text;

@@ -35,7 +35,7 @@ void RepairableItemSlot::Setup(RepairableItemInfo info, Callback<void(const Repa
         icon->GetNode()->SetActive(true);
     }
     if (nameText) {
-        nameText->SetText(data.itemName);
+        nameText->SetText(data.DisplayName());
         nameText->SetColor(item->QualityColor());
     }
     if (countText) {

@@ -25,7 +25,7 @@ void SubMapEntryCanvas::Show(SubMapEntryCanvasData data)
 {
     _data = std::move(data);
     _isTutorialMode = _data.isTutorialMode;
-    mapNameText->SetText(_data.mapName);
+    mapNameText->SetText(MapConfig::PlaceName(_data.mapName));
     depthText->SetText(Format("共 {0} 层", _data.maxDepth));
     _canEnter = !_isTutorialMode && CheckCanEnter(_data.tickets);
     UpdateEnterButton();

@@ -19,7 +19,7 @@ void LostItemSlot::Setup(const LostItemInfo& info)
     if (frame)
         BlueprintQualityHelper::SetQualityFrame(frame, info.quality);
     if (nameText) {
-        std::string name = data ? data->itemName : std::string();
+        std::string name = data ? data->DisplayName() : std::string();
         if (data && info.quality > BlueprintQuality::Normal)
             name += BlueprintQualityHelper::GetQualitySuffix(info.quality);
         nameText->SetText(name);

@@ -173,7 +173,7 @@ std::string QuestItemUI::GetBuildMaterialInfo(const QuestRuntime& quest)
             lines.push_back(std::string("<color=#FFD700>") + (upgrade ? "升级材料" : "建造材料") + ":</color>");
             for (const ItemRequirement& cost : costs) {
                 const int held = InventoryHelper::CountItem(cost.data);
-                lines.push_back(fmt::format("  {0}: <color={1}>{2}</color>/{3}", cost.data->itemName,
+                lines.push_back(fmt::format("  {0}: <color={1}>{2}</color>/{3}", cost.data->DisplayName(),
                                             held < cost.quantity ? "red" : "green", held, cost.quantity));
             }
         }
