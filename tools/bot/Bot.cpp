@@ -7,6 +7,8 @@
 #include "game/base/Build.h"
 #include "game/base/BuildController.h"
 #include "game/base/screens/bench/BenchCanvas.h"
+#include "game/base/unlock/BuildUnlockSystem.h"
+#include "game/base/unlock/UnlockCondition.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/config/ConfigRecords.h"
@@ -340,6 +342,40 @@ bool Bot::ClaimCompleted()
 
 namespace {
 
+/// The recipe that makes the item, at a bench or an equipment bench.
+const CraftFormulaConfig* RecipeFor(const std::string& itemName)
+{
+    if (const CraftFormulaConfig* row = DataManager::Find(DataManager::CraftFormulaConfigData(), itemName))
+        return row;
+    return DataManager::Find(DataManager::WeaponFormulaConfigData(), itemName);
+}
+
+/// What a craft goal comes to while its recipe is locked: the building or upgrade that the recipe waits for, or
+/// nothing when it waits for something else (a blueprint to study), which no walk brings.
+std::optional<Goal> Pursuable(Goal goal)
+{
+    if (goal.type != QuestConditionType::CraftItem)
+        return goal;
+    const CraftFormulaConfig* craft = DataManager::Find(DataManager::CraftFormulaConfigData(), goal.target);
+    const CraftFormulaConfig* row = RecipeFor(goal.target);
+    const BuildUnlockSystem* unlocks = BuildUnlockSystem::Instance();
+    if (!row || !unlocks || (craft ? unlocks->IsCraftUnlocked(row->ID) : unlocks->IsWeaponUnlocked(row->ID)))
+        return goal;
+    const Ref<BuildController> builds = GameContent::Context().buildCtrl;
+    for (const UnlockCondition& condition : UnlockConditionExtensions::ParseConditions(row->unlockResource)) {
+        if (condition.type != UnlockConditionExtensions::BuildingType || !builds)
+            continue;
+        const int level = builds->GetBuildLevel(condition.value);
+        if (level >= condition.level)
+            continue;
+        goal.type = QuestConditionType::BuildStructure;
+        goal.target = level == 0 ? condition.value : fmt::format("{}_{}", condition.value, level + 1);
+        goal.missing = 1;
+        return goal;
+    }
+    return std::nullopt;
+}
+
 /// The first unmet objective of each quest in progress, the main quests first.
 std::vector<Goal> ReadGoals()
 {
@@ -360,12 +396,12 @@ std::vector<Goal> ReadGoals()
             // Nothing counts a talk: the dialogue that the quest leads to ends it, and the bot reads dialogues on.
             if (objective.type == QuestConditionType::TalkToNPC)
                 break;
-            Goal goal{quest.questId, objective.type, objective.targetId, objective.required - done,
-                      quest.type == QuestType::Main};
-            if (goal.main)
-                goals.insert(goals.begin() + mains++, goal);
-            else
-                goals.push_back(goal);
+            const std::optional<Goal> goal = Pursuable({quest.questId, objective.type, objective.targetId,
+                                                        objective.required - done, quest.type == QuestType::Main});
+            if (goal && goal->main)
+                goals.insert(goals.begin() + mains++, *goal);
+            else if (goal)
+                goals.push_back(*goal);
             break;
         }
     }
@@ -375,14 +411,6 @@ std::vector<Goal> ReadGoals()
 std::string GoalKey(const Goal& goal)
 {
     return fmt::format("{} {} {}", goal.questId, goal.target, goal.missing);
-}
-
-/// The recipe that makes the item, at a bench or an equipment bench.
-const CraftFormulaConfig* RecipeFor(const std::string& itemName)
-{
-    if (const CraftFormulaConfig* row = DataManager::Find(DataManager::CraftFormulaConfigData(), itemName))
-        return row;
-    return DataManager::Find(DataManager::WeaponFormulaConfigData(), itemName);
 }
 
 } // namespace
@@ -438,7 +466,9 @@ std::set<std::string> Bot::Wanted() const
     case QuestConditionType::CraftItem:
     case QuestConditionType::EquipItem:
     case QuestConditionType::UseItem:
-        if (Moves::CountOwned(goal->target) > 0)
+        // A piece owned is worn or used as it is; a craft is counted only when it is made, so one in store does
+        // not meet it.
+        if (goal->type != QuestConditionType::CraftItem && Moves::CountOwned(goal->target) > 0)
             break;
         if (const CraftFormulaConfig* row = RecipeFor(goal->target)) {
             AddMissing(FormulaCostExtensions::GetCraftMaterials(row), wanted);
@@ -620,6 +650,14 @@ void Bot::Explore()
             Moves::EatFromQuickbar()) {
             Note(fmt::format("eats at the evacuation point, health {:.0f}%", HeroHealth() * 100));
             return;
+        }
+        // A walk to a depth or to a map's bottom moves its goal with every floor deeper than before, as a player
+        // counts it.
+        const std::optional<Goal> goal = CurrentGoal();
+        const bool depthWalk = toBottom || (goal && goal->type == QuestConditionType::ReachDepth);
+        if (int& deepest = deepestFloor[evac->Data().mapName]; depthWalk && evac->Data().currentFloor > deepest) {
+            deepest = evac->Data().currentFloor;
+            ledSeconds.erase(leading);
         }
         const bool deeper = ShouldGoDeeper() && !evac->Data().isLastDepth;
         Note(fmt::format("evacuation point on floor {}, health {:.0f}%, backpack {}: {}", evac->Data().currentFloor,

@@ -138,6 +138,8 @@ private:
     double longestStretch = 0;
     /// The walk goes to the map's bottom, which opens its boss map.
     bool toBottom = false;
+    /// The deepest floor of each map whose evacuation point the hero reached on a walk to its bottom.
+    std::map<std::string, int> deepestFloor;
     /// The benches were asked for better gear since the last walk.
     bool geared = false;
     /// The worth of the gear worn when the hero last set out whole.
