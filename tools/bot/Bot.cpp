@@ -65,6 +65,8 @@ EngineOptions Seeded(EngineOptions options, int seed)
     return options;
 }
 
+/// How many buildings and levels a building goal may lead back through before the first that can be built.
+constexpr int maxBuildSteps = 8;
 /// Past this share of its weight the backpack takes only what the goal wants.
 constexpr float spareLoad = 0.6f;
 /// Enough double taps to empty a loot that fits; past them the rest stays where it lies.
@@ -350,30 +352,63 @@ const CraftFormulaConfig* RecipeFor(const std::string& itemName)
     return DataManager::Find(DataManager::WeaponFormulaConfigData(), itemName);
 }
 
-/// What a craft goal comes to while its recipe is locked: the building or upgrade that the recipe waits for, or
-/// nothing when it waits for something else (a blueprint to study), which no walk brings.
-std::optional<Goal> Pursuable(Goal goal)
+/// What of a cost the base lacks, and for a missing material that a bench makes, such as an ingot, what it is made
+/// from.
+void AddMissingMade(const std::vector<ItemRequirement>& cost, std::set<std::string>& wanted)
 {
-    if (goal.type != QuestConditionType::CraftItem)
-        return goal;
-    const CraftFormulaConfig* craft = DataManager::Find(DataManager::CraftFormulaConfigData(), goal.target);
-    const CraftFormulaConfig* row = RecipeFor(goal.target);
-    const BuildUnlockSystem* unlocks = BuildUnlockSystem::Instance();
-    if (!row || !unlocks || (craft ? unlocks->IsCraftUnlocked(row->ID) : unlocks->IsWeaponUnlocked(row->ID)))
-        return goal;
+    AddMissing(cost, wanted);
+    for (const std::string& material : std::set(wanted))
+        if (const CraftFormulaConfig* made = RecipeFor(material))
+            AddMissing(FormulaCostExtensions::GetCraftMaterials(made), wanted);
+}
+
+/// The building, or its next level, that an unlock text waits for: "建筑:熔炉_2" while the furnace is below 2.
+std::optional<std::string> BuildingAwaited(std::string_view unlockText)
+{
     const Ref<BuildController> builds = GameContent::Context().buildCtrl;
-    for (const UnlockCondition& condition : UnlockConditionExtensions::ParseConditions(row->unlockResource)) {
-        if (condition.type != UnlockConditionExtensions::BuildingType || !builds)
+    if (!builds)
+        return std::nullopt;
+    for (const UnlockCondition& condition : UnlockConditionExtensions::ParseConditions(unlockText)) {
+        if (condition.type != UnlockConditionExtensions::BuildingType)
             continue;
-        const int level = builds->GetBuildLevel(condition.value);
-        if (level >= condition.level)
-            continue;
-        goal.type = QuestConditionType::BuildStructure;
-        goal.target = level == 0 ? condition.value : fmt::format("{}_{}", condition.value, level + 1);
-        goal.missing = 1;
-        return goal;
+        if (const int level = builds->GetBuildLevel(condition.value); level < condition.level)
+            return level == 0 ? condition.value : fmt::format("{}_{}", condition.value, level + 1);
     }
     return std::nullopt;
+}
+
+/// What a goal comes to in the base as it stands. A craft whose recipe is locked behind a building's level is that
+/// building or its next level, and nothing when it waits for something else (a blueprint to study), which no walk
+/// brings. An upgrade is reached a level at a time, each after the buildings that it waits for.
+std::optional<Goal> Pursuable(Goal goal)
+{
+    if (goal.type == QuestConditionType::CraftItem) {
+        const CraftFormulaConfig* craft = DataManager::Find(DataManager::CraftFormulaConfigData(), goal.target);
+        const CraftFormulaConfig* row = RecipeFor(goal.target);
+        const BuildUnlockSystem* unlocks = BuildUnlockSystem::Instance();
+        if (!row || !unlocks || (craft ? unlocks->IsCraftUnlocked(row->ID) : unlocks->IsWeaponUnlocked(row->ID)))
+            return goal;
+        const std::optional<std::string> awaited = BuildingAwaited(row->unlockResource);
+        if (!awaited)
+            return std::nullopt;
+        goal = {goal.questId, QuestConditionType::BuildStructure, *awaited, 1, goal.main};
+    }
+    const Ref<BuildController> builds = GameContent::Context().buildCtrl;
+    for (int step = 0; builds && goal.type == QuestConditionType::BuildStructure && step < maxBuildSteps; ++step) {
+        std::string name;
+        int level = 1;
+        if (QuestSystem::TryParseUpgradeTarget(goal.target, name, level))
+            if (const int now = builds->GetBuildLevel(name); now > 0 && now + 1 < level) {
+                goal.target = fmt::format("{}_{}", name, now + 1);
+                continue;
+            }
+        const BuildFormulaConfig* row = DataManager::Find(DataManager::BuildFormulaConfigData(), goal.target);
+        const std::optional<std::string> awaited = row ? BuildingAwaited(row->unlockResource) : std::nullopt;
+        if (!awaited || *awaited == goal.target)
+            break;
+        goal.target = *awaited;
+    }
+    return goal;
 }
 
 /// The first unmet objective of each quest in progress, the main quests first.
@@ -461,7 +496,7 @@ std::set<std::string> Bot::Wanted() const
     case QuestConditionType::BuildStructure:
         // A building's row is its name, an upgrade's "name_level", as the objective writes them.
         if (const BuildFormulaConfig* row = DataManager::Find(DataManager::BuildFormulaConfigData(), goal->target))
-            AddMissing(FormulaCostExtensions::GetBuildCosts(row), wanted);
+            AddMissingMade(FormulaCostExtensions::GetBuildCosts(row), wanted);
         break;
     case QuestConditionType::CraftItem:
     case QuestConditionType::EquipItem:
@@ -470,13 +505,9 @@ std::set<std::string> Bot::Wanted() const
         // not meet it.
         if (goal->type != QuestConditionType::CraftItem && Moves::CountOwned(goal->target) > 0)
             break;
-        if (const CraftFormulaConfig* row = RecipeFor(goal->target)) {
-            AddMissing(FormulaCostExtensions::GetCraftMaterials(row), wanted);
-            // A missing material that a bench makes, such as an ingot, wants what it is made from.
-            for (const std::string& material : std::set(wanted))
-                if (const CraftFormulaConfig* made = RecipeFor(material))
-                    AddMissing(FormulaCostExtensions::GetCraftMaterials(made), wanted);
-        } else
+        if (const CraftFormulaConfig* row = RecipeFor(goal->target))
+            AddMissingMade(FormulaCostExtensions::GetCraftMaterials(row), wanted);
+        else
             wanted.insert(goal->target);
         break;
     default: break;
@@ -749,19 +780,24 @@ void Bot::MakeTickets()
                         }
 }
 
-bool Bot::CraftItem(const std::string& itemName)
+void Bot::MakeMaterials(const std::vector<ItemRequirement>& cost)
 {
     // The materials that benches make come first, as far as the base holds what they are made from.
-    if (const CraftFormulaConfig* row = RecipeFor(itemName))
-        for (const ItemRequirement& need : FormulaCostExtensions::GetCraftMaterials(row))
-            for (int tries = 0; need.data && RecipeFor(need.data->itemName) &&
-                                Moves::CountOwned(need.data->itemName) < need.quantity && tries < need.quantity;
-                 ++tries) {
-                const Ref<BenchCanvas> maker = moves.FindBenchFor(need.data->itemName);
-                if (!maker || !moves.CraftAndClaim(maker, need.data->itemName))
-                    break;
-            }
+    for (const ItemRequirement& need : cost)
+        for (int tries = 0; need.data && RecipeFor(need.data->itemName) &&
+                            Moves::CountOwned(need.data->itemName) < need.quantity && tries < need.quantity;
+             ++tries) {
+            const Ref<BenchCanvas> maker = moves.FindBenchFor(need.data->itemName);
+            if (!maker || !moves.CraftAndClaim(maker, need.data->itemName))
+                break;
+        }
     CloseScreens();
+}
+
+bool Bot::CraftItem(const std::string& itemName)
+{
+    if (const CraftFormulaConfig* row = RecipeFor(itemName))
+        MakeMaterials(FormulaCostExtensions::GetCraftMaterials(row));
     const Ref<BenchCanvas> bench = moves.FindBenchFor(itemName);
     const bool made = bench && moves.CraftAndClaim(bench, itemName);
     CloseScreens();
@@ -942,6 +978,8 @@ void Bot::Plan()
     bool moved = false;
     switch (goal->type) {
     case QuestConditionType::BuildStructure: {
+        if (const BuildFormulaConfig* row = DataManager::Find(DataManager::BuildFormulaConfigData(), goal->target))
+            MakeMaterials(FormulaCostExtensions::GetBuildCosts(row));
         std::string name;
         int level = 1;
         if (QuestSystem::TryParseUpgradeTarget(goal->target, name, level))

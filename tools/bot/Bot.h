@@ -3,6 +3,7 @@
 #include "bot/Moves.h"
 #include "drive/DrivenGame.h"
 #include "drive/Hand.h"
+#include "game/items/FormulaCostExtensions.h"
 
 #include <array>
 #include <map>
@@ -102,6 +103,8 @@ private:
     /// Crafts the item, and first the materials of its recipe that benches make, as far as the base holds what they
     /// are made from.
     bool CraftItem(const std::string& itemName);
+    /// Makes at the benches the materials of a cost that they make, as far as the base holds what they are made from.
+    void MakeMaterials(const std::vector<game::ItemRequirement>& cost);
     /// Makes a ticket of each sub-map that serves the walk, when the base holds none of its tickets and a bench can.
     void MakeTickets();
     /// Before a walk: the repair bench for worn pieces, and the benches for what beats each slot's best.
