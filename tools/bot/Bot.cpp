@@ -978,7 +978,10 @@ void Bot::Plan()
     bool moved = false;
     switch (goal->type) {
     case QuestConditionType::BuildStructure: {
-        if (const BuildFormulaConfig* row = DataManager::Find(DataManager::BuildFormulaConfigData(), goal->target))
+        // Its ingots and leather are made once the base holds all that they and the rest of the cost ask for, so
+        // that no hides are tanned for a building that the base cannot pay for yet.
+        const BuildFormulaConfig* row = DataManager::Find(DataManager::BuildFormulaConfigData(), goal->target);
+        if (row && std::ranges::all_of(Wanted(), [](const std::string& item) { return RecipeFor(item) != nullptr; }))
             MakeMaterials(FormulaCostExtensions::GetBuildCosts(row));
         std::string name;
         int level = 1;
