@@ -178,6 +178,18 @@ void AddMissing(const std::vector<ItemRequirement>& cost, std::set<std::string>&
             wanted.insert(need.data->itemName);
 }
 
+/// The food in the backpack, counted in meals.
+int CarriedMeals()
+{
+    const Ref<Hero> hero = Moves::Hero();
+    int meals = 0;
+    if (hero && hero->backpack)
+        for (const ItemPtr& item : hero->backpack->items)
+            if (item && item->data && item->data->HasTag(ItemTag::食物))
+                meals += item->quantity;
+    return meals;
+}
+
 float HeroHealth()
 {
     const Ref<Hero> hero = Moves::Hero();
@@ -193,7 +205,7 @@ float TimeToFell(const CharacterData& striker, const CharacterData& target)
 }
 
 /// Whether the hero's numbers, with what it wears, beat those of each boss of the map by the margin.
-bool ReadyFor(const MapConfig& bossMap)
+bool ReadyFor(const MapConfig& bossMap, float margin)
 {
     const Ref<Hero> hero = Moves::Hero();
     if (!hero || !hero->selfBody)
@@ -207,7 +219,7 @@ bool ReadyFor(const MapConfig& bossMap)
                                      : body != bodies.end() ? body->second
                                                             : nullptr;
             const Ref<Character> boss = spawn.isBoss && prefab ? prefab->Get<Character>() : nullptr;
-            if (boss && TimeToFell(mine, boss->data) * bossMargin > TimeToFell(boss->data, mine))
+            if (boss && TimeToFell(mine, boss->data) * margin > TimeToFell(boss->data, mine))
                 return false;
         }
     return true;
@@ -915,7 +927,10 @@ void Bot::SetOut(const std::optional<Goal>& goal)
             if (const Ref<MapConfig> boss = Resources::Load<MapConfig>(bossPath); boss && ServesAny(*boss, targets)) {
                 chosen = &map;
                 toBottom = !map.bossUnlocked;
-                unready = map.bossUnlocked && !ReadyFor(*boss);
+                // Nor does it go to the boss with fewer meals than it keeps for the battles on a walk, unless its
+                // numbers beat the boss's twice as well.
+                unready =
+                    map.bossUnlocked && !ReadyFor(*boss, CarriedMeals() < battleMeals ? bossMargin * 2 : bossMargin);
                 entry = map.bossUnlocked && !unready && !rebuilding ? PortalEntryType::Boss : entry;
                 break;
             }
