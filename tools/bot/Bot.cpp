@@ -7,6 +7,8 @@
 #include "game/base/Build.h"
 #include "game/base/BuildController.h"
 #include "game/base/screens/bench/BenchCanvas.h"
+#include "game/base/unlock/BuildUnlockSystem.h"
+#include "game/base/unlock/UnlockCondition.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/config/ConfigRecords.h"
@@ -63,6 +65,8 @@ EngineOptions Seeded(EngineOptions options, int seed)
     return options;
 }
 
+/// How many buildings and levels a building goal may lead back through before the first that can be built.
+constexpr int maxBuildSteps = 8;
 /// Past this share of its weight the backpack takes only what the goal wants.
 constexpr float spareLoad = 0.6f;
 /// Enough double taps to empty a loot that fits; past them the rest stays where it lies.
@@ -90,6 +94,10 @@ constexpr int rebuildWalkLimit = 12;
 /// How much sooner the hero must fell the boss than the boss the hero, in a plain exchange of blows, before it
 /// fights: the boss's skills and the herd of its map are not in that sum.
 constexpr float bossMargin = 1.5f;
+/// How long a main quest's goal may lead without moving before the side quests in progress go first, and how long
+/// a side quest's may before the next one has its turn.
+constexpr double mainPatience = 20;
+constexpr double sidePatience = 10;
 
 bool IsExpeditionGoal(QuestConditionType type)
 {
@@ -170,6 +178,18 @@ void AddMissing(const std::vector<ItemRequirement>& cost, std::set<std::string>&
             wanted.insert(need.data->itemName);
 }
 
+/// The food in the backpack, counted in meals.
+int CarriedMeals()
+{
+    const Ref<Hero> hero = Moves::Hero();
+    int meals = 0;
+    if (hero && hero->backpack)
+        for (const ItemPtr& item : hero->backpack->items)
+            if (item && item->data && item->data->HasTag(ItemTag::食物))
+                meals += item->quantity;
+    return meals;
+}
+
 float HeroHealth()
 {
     const Ref<Hero> hero = Moves::Hero();
@@ -185,7 +205,7 @@ float TimeToFell(const CharacterData& striker, const CharacterData& target)
 }
 
 /// Whether the hero's numbers, with what it wears, beat those of each boss of the map by the margin.
-bool ReadyFor(const MapConfig& bossMap)
+bool ReadyFor(const MapConfig& bossMap, float margin)
 {
     const Ref<Hero> hero = Moves::Hero();
     if (!hero || !hero->selfBody)
@@ -199,7 +219,7 @@ bool ReadyFor(const MapConfig& bossMap)
                                      : body != bodies.end() ? body->second
                                                             : nullptr;
             const Ref<Character> boss = spawn.isBoss && prefab ? prefab->Get<Character>() : nullptr;
-            if (boss && TimeToFell(mine, boss->data) * bossMargin > TimeToFell(boss->data, mine))
+            if (boss && TimeToFell(mine, boss->data) * margin > TimeToFell(boss->data, mine))
                 return false;
         }
     return true;
@@ -334,13 +354,83 @@ bool Bot::ClaimCompleted()
     return claimed;
 }
 
-std::optional<Goal> Bot::CurrentGoal()
+namespace {
+
+/// The recipe that makes the item, at a bench or an equipment bench.
+const CraftFormulaConfig* RecipeFor(const std::string& itemName)
 {
+    if (const CraftFormulaConfig* row = DataManager::Find(DataManager::CraftFormulaConfigData(), itemName))
+        return row;
+    return DataManager::Find(DataManager::WeaponFormulaConfigData(), itemName);
+}
+
+/// What of a cost the base lacks, and for a missing material that a bench makes, such as an ingot, what it is made
+/// from.
+void AddMissingMade(const std::vector<ItemRequirement>& cost, std::set<std::string>& wanted)
+{
+    AddMissing(cost, wanted);
+    for (const std::string& material : std::set(wanted))
+        if (const CraftFormulaConfig* made = RecipeFor(material))
+            AddMissing(FormulaCostExtensions::GetCraftMaterials(made), wanted);
+}
+
+/// The building, or its next level, that an unlock text waits for: "建筑:熔炉_2" while the furnace is below 2.
+std::optional<std::string> BuildingAwaited(std::string_view unlockText)
+{
+    const Ref<BuildController> builds = GameContent::Context().buildCtrl;
+    if (!builds)
+        return std::nullopt;
+    for (const UnlockCondition& condition : UnlockConditionExtensions::ParseConditions(unlockText)) {
+        if (condition.type != UnlockConditionExtensions::BuildingType)
+            continue;
+        if (const int level = builds->GetBuildLevel(condition.value); level < condition.level)
+            return level == 0 ? condition.value : fmt::format("{}_{}", condition.value, level + 1);
+    }
+    return std::nullopt;
+}
+
+/// What a goal comes to in the base as it stands. A craft whose recipe is locked behind a building's level is that
+/// building or its next level, and nothing when it waits for something else (a blueprint to study), which no walk
+/// brings. An upgrade is reached a level at a time, each after the buildings that it waits for.
+std::optional<Goal> Pursuable(Goal goal)
+{
+    if (goal.type == QuestConditionType::CraftItem) {
+        const CraftFormulaConfig* craft = DataManager::Find(DataManager::CraftFormulaConfigData(), goal.target);
+        const CraftFormulaConfig* row = RecipeFor(goal.target);
+        const BuildUnlockSystem* unlocks = BuildUnlockSystem::Instance();
+        if (!row || !unlocks || (craft ? unlocks->IsCraftUnlocked(row->ID) : unlocks->IsWeaponUnlocked(row->ID)))
+            return goal;
+        const std::optional<std::string> awaited = BuildingAwaited(row->unlockResource);
+        if (!awaited)
+            return std::nullopt;
+        goal = {goal.questId, QuestConditionType::BuildStructure, *awaited, 1, goal.main};
+    }
+    const Ref<BuildController> builds = GameContent::Context().buildCtrl;
+    for (int step = 0; builds && goal.type == QuestConditionType::BuildStructure && step < maxBuildSteps; ++step) {
+        std::string name;
+        int level = 1;
+        if (QuestSystem::TryParseUpgradeTarget(goal.target, name, level))
+            if (const int now = builds->GetBuildLevel(name); now > 0 && now + 1 < level) {
+                goal.target = fmt::format("{}_{}", name, now + 1);
+                continue;
+            }
+        const BuildFormulaConfig* row = DataManager::Find(DataManager::BuildFormulaConfigData(), goal.target);
+        const std::optional<std::string> awaited = row ? BuildingAwaited(row->unlockResource) : std::nullopt;
+        if (!awaited || *awaited == goal.target)
+            break;
+        goal.target = *awaited;
+    }
+    return goal;
+}
+
+/// The first unmet objective of each quest in progress, the main quests first.
+std::vector<Goal> ReadGoals()
+{
+    std::vector<Goal> goals;
+    std::ptrdiff_t mains = 0;
     QuestSystem* quests = QuestSystem::Instance();
     if (!quests)
-        return std::nullopt;
-    // The first main quest in progress leads; a side quest only when no main quest is in progress.
-    std::optional<Goal> side;
+        return goals;
     for (const QuestRuntime& quest : quests->GetActiveQuests()) {
         const QuestProgress* progress = quests->GetProgress(quest.questId);
         if (!progress || progress->state != QuestState::InProgress)
@@ -353,18 +443,61 @@ std::optional<Goal> Bot::CurrentGoal()
             // Nothing counts a talk: the dialogue that the quest leads to ends it, and the bot reads dialogues on.
             if (objective.type == QuestConditionType::TalkToNPC)
                 break;
-            Goal goal{quest.questId, objective.type, objective.targetId, objective.required - done};
-            if (quest.type == QuestType::Main)
-                return goal;
-            if (!side)
-                side = goal;
+            const std::optional<Goal> goal = Pursuable({quest.questId, objective.type, objective.targetId,
+                                                        objective.required - done, quest.type == QuestType::Main});
+            if (goal && goal->main)
+                goals.insert(goals.begin() + mains++, *goal);
+            else if (goal)
+                goals.push_back(*goal);
             break;
         }
     }
-    return side;
+    return goals;
 }
 
-std::set<std::string> Bot::Wanted()
+std::string GoalKey(const Goal& goal)
+{
+    return fmt::format("{} {} {}", goal.questId, goal.target, goal.missing);
+}
+
+} // namespace
+
+std::optional<Goal> Bot::CurrentGoal() const
+{
+    // The first main quest in progress leads, and a side quest when no main quest is in progress. A goal that has
+    // led for a while without moving makes way for the first side quest that has not stood still as long: a furnace
+    // or a better bench is often what the main quest waits for.
+    const std::vector<Goal> goals = ReadGoals();
+    const auto found = std::ranges::find_if(goals, [&](const Goal& goal) { return !StoodStill(goal); });
+    if (found != goals.end())
+        return *found;
+    return goals.empty() ? std::nullopt : std::optional(goals.front());
+}
+
+bool Bot::StoodStill(const Goal& goal) const
+{
+    const auto led = ledSeconds.find(GoalKey(goal));
+    return led != ledSeconds.end() && led->second >= (goal.main ? mainPatience : sidePatience) * 60;
+}
+
+void Bot::WatchGoals()
+{
+    const double now = GameSeconds();
+    if (const std::optional<Goal> goal = CurrentGoal()) {
+        const std::string key = GoalKey(*goal);
+        if (key != leading)
+            Note(fmt::format("the goal is {}", key));
+        leading = key;
+        ledSeconds[key] += now - lastLook;
+        // When every goal in progress has stood still, each has its turn again: the base has grown meanwhile.
+        const std::vector<Goal> goals = ReadGoals();
+        if (std::ranges::all_of(goals, [&](const Goal& each) { return StoodStill(each); }))
+            ledSeconds.clear();
+    }
+    lastLook = now;
+}
+
+std::set<std::string> Bot::Wanted() const
 {
     std::set<std::string> wanted;
     const std::optional<Goal> goal = CurrentGoal();
@@ -375,15 +508,17 @@ std::set<std::string> Bot::Wanted()
     case QuestConditionType::BuildStructure:
         // A building's row is its name, an upgrade's "name_level", as the objective writes them.
         if (const BuildFormulaConfig* row = DataManager::Find(DataManager::BuildFormulaConfigData(), goal->target))
-            AddMissing(FormulaCostExtensions::GetBuildCosts(row), wanted);
+            AddMissingMade(FormulaCostExtensions::GetBuildCosts(row), wanted);
         break;
     case QuestConditionType::CraftItem:
     case QuestConditionType::EquipItem:
     case QuestConditionType::UseItem:
-        if (Moves::CountOwned(goal->target) > 0)
+        // A piece owned is worn or used as it is; a craft is counted only when it is made, so one in store does
+        // not meet it.
+        if (goal->type != QuestConditionType::CraftItem && Moves::CountOwned(goal->target) > 0)
             break;
-        if (const CraftFormulaConfig* row = DataManager::Find(DataManager::CraftFormulaConfigData(), goal->target))
-            AddMissing(FormulaCostExtensions::GetCraftMaterials(row), wanted);
+        if (const CraftFormulaConfig* row = RecipeFor(goal->target))
+            AddMissingMade(FormulaCostExtensions::GetCraftMaterials(row), wanted);
         else
             wanted.insert(goal->target);
         break;
@@ -392,7 +527,7 @@ std::set<std::string> Bot::Wanted()
     return wanted;
 }
 
-std::set<std::string> Bot::Targets()
+std::set<std::string> Bot::Targets() const
 {
     std::set<std::string> targets = Wanted();
     if (const std::optional<Goal> goal = CurrentGoal())
@@ -559,6 +694,14 @@ void Bot::Explore()
             Note(fmt::format("eats at the evacuation point, health {:.0f}%", HeroHealth() * 100));
             return;
         }
+        // A walk to a depth or to a map's bottom moves its goal with every floor deeper than before, as a player
+        // counts it.
+        const std::optional<Goal> goal = CurrentGoal();
+        const bool depthWalk = toBottom || (goal && goal->type == QuestConditionType::ReachDepth);
+        if (int& deepest = deepestFloor[evac->Data().mapName]; depthWalk && evac->Data().currentFloor > deepest) {
+            deepest = evac->Data().currentFloor;
+            ledSeconds.erase(leading);
+        }
         const bool deeper = ShouldGoDeeper() && !evac->Data().isLastDepth;
         Note(fmt::format("evacuation point on floor {}, health {:.0f}%, backpack {}: {}", evac->Data().currentFloor,
                          HeroHealth() * 100, BackpackFull() ? "full" : "has room", deeper ? "on" : "home"));
@@ -631,8 +774,42 @@ void Bot::CloseScreens()
     }
 }
 
+void Bot::MakeTickets()
+{
+    const std::set<std::string> targets = Targets();
+    const auto held = [](const TicketRequirement& ticket) {
+        return ticket.item && Moves::CountOwned(ticket.item->itemName) >= ticket.amount;
+    };
+    for (const PortalMapEntry& map : Moves::PortalMaps())
+        if (map.config)
+            for (const Ref<MapConfig>& sub : SubMaps(*map.config))
+                if (ServesAny(*sub, targets) && !sub->startTickets.empty() &&
+                    std::ranges::none_of(sub->startTickets, held))
+                    for (const TicketRequirement& ticket : sub->startTickets)
+                        if (ticket.item && CraftItem(ticket.item->itemName)) {
+                            Note(fmt::format("made {} for {}", ticket.item->itemName, sub->mapName));
+                            break;
+                        }
+}
+
+void Bot::MakeMaterials(const std::vector<ItemRequirement>& cost)
+{
+    // The materials that benches make come first, as far as the base holds what they are made from.
+    for (const ItemRequirement& need : cost)
+        for (int tries = 0; need.data && RecipeFor(need.data->itemName) &&
+                            Moves::CountOwned(need.data->itemName) < need.quantity && tries < need.quantity;
+             ++tries) {
+            const Ref<BenchCanvas> maker = moves.FindBenchFor(need.data->itemName);
+            if (!maker || !moves.CraftAndClaim(maker, need.data->itemName))
+                break;
+        }
+    CloseScreens();
+}
+
 bool Bot::CraftItem(const std::string& itemName)
 {
+    if (const CraftFormulaConfig* row = RecipeFor(itemName))
+        MakeMaterials(FormulaCostExtensions::GetCraftMaterials(row));
     const Ref<BenchCanvas> bench = moves.FindBenchFor(itemName);
     const bool made = bench && moves.CraftAndClaim(bench, itemName);
     CloseScreens();
@@ -660,8 +837,13 @@ void Bot::GearUp()
         Note(fmt::format("cooked {} meals, {} in store", cooked, Moves::CountTagged(ItemTag::食物)));
     CloseScreens();
     for (int pieces = 0; pieces < piecesPerVisit; ++pieces) {
-        const std::string made = moves.CraftBetterGear();
+        std::string wish;
+        std::string made = moves.CraftBetterGear(&wish);
         CloseScreens();
+        // A better piece that lacks only what a bench makes from the base's stock, such as an ingot from the ore
+        // brought home, is made with it.
+        if (made.empty() && !wish.empty() && CraftItem(wish))
+            made = wish;
         if (made.empty())
             break;
         Note(fmt::format("crafted better gear: {}", made));
@@ -745,7 +927,10 @@ void Bot::SetOut(const std::optional<Goal>& goal)
             if (const Ref<MapConfig> boss = Resources::Load<MapConfig>(bossPath); boss && ServesAny(*boss, targets)) {
                 chosen = &map;
                 toBottom = !map.bossUnlocked;
-                unready = map.bossUnlocked && !ReadyFor(*boss);
+                // Nor does it go to the boss with fewer meals than it keeps for the battles on a walk, unless its
+                // numbers beat the boss's twice as well.
+                unready =
+                    map.bossUnlocked && !ReadyFor(*boss, CarriedMeals() < battleMeals ? bossMargin * 2 : bossMargin);
                 entry = map.bossUnlocked && !unready && !rebuilding ? PortalEntryType::Boss : entry;
                 break;
             }
@@ -801,12 +986,18 @@ void Bot::Plan()
             return SetOut(goal);
         }
         stalled.reset();
+        MakeTickets();
         return SetOut(goal);
     }
     // What the base cannot pay for yet stalls the goal, and the next walk goes out for its missing materials.
     bool moved = false;
     switch (goal->type) {
     case QuestConditionType::BuildStructure: {
+        // Its ingots and leather are made once the base holds all that they and the rest of the cost ask for, so
+        // that no hides are tanned for a building that the base cannot pay for yet.
+        const BuildFormulaConfig* row = DataManager::Find(DataManager::BuildFormulaConfigData(), goal->target);
+        if (row && std::ranges::all_of(Wanted(), [](const std::string& item) { return RecipeFor(item) != nullptr; }))
+            MakeMaterials(FormulaCostExtensions::GetBuildCosts(row));
         std::string name;
         int level = 1;
         if (QuestSystem::TryParseUpgradeTarget(goal->target, name, level))
@@ -829,7 +1020,8 @@ void Bot::Plan()
     default: break;
     }
     CloseScreens();
-    Note(fmt::format("{} {} in the base: {}", EnumName(goal->type), goal->target, moved ? "done" : "not yet"));
+    Note(fmt::format("{} {} in the base: {}", EnumName(goal->type), goal->target,
+                     moved ? "done" : fmt::format("not yet, lacks {}", fmt::join(Wanted(), ", "))));
     if (!moved)
         stalled = goal;
 }
@@ -860,6 +1052,7 @@ bool Bot::PlayFor(double until)
         if (Converse())
             continue;
         WatchProgress();
+        WatchGoals();
         const std::string scene = Scenes::ActiveName();
         if (scene != lastScene) {
             // Every stay in the map's scene is one expedition, the tutorial's too.

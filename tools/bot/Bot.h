@@ -3,8 +3,10 @@
 #include "bot/Moves.h"
 #include "drive/DrivenGame.h"
 #include "drive/Hand.h"
+#include "game/items/FormulaCostExtensions.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -34,6 +36,7 @@ struct Goal {
     game::QuestConditionType type{};
     std::string target;
     int missing = 0;
+    bool main = false;
 };
 
 /// Plays a new game toward the last main quest on the real engine without a window. It acts only through what the
@@ -57,8 +60,9 @@ public:
     const std::vector<std::string>& Errors() const { return errors; }
     /// The table of claimed quests, a line each, and the run's speed.
     std::string Table() const;
-    /// The objective that the bot works toward now, or none when no quest is in progress.
-    static std::optional<Goal> CurrentGoal();
+    /// The objective that the bot works toward now, or none when no quest is in progress: the first main quest's,
+    /// unless it has led for a while without moving and a side quest in progress has not.
+    std::optional<Goal> CurrentGoal() const;
 
 private:
     bool PlayFor(double gameSeconds);
@@ -76,9 +80,9 @@ private:
     void Explore();
     /// The items that the current goal still needs: what it collects, or what its building or recipe costs and the
     /// base lacks.
-    static std::set<std::string> Wanted();
+    std::set<std::string> Wanted() const;
     /// What the walk is for: the wanted items and the goal's own target.
-    static std::set<std::string> Targets();
+    std::set<std::string> Targets() const;
     /// The items that let the hero into a sub-map that serves the targets.
     static std::set<std::string> Tickets(const std::set<std::string>& targets);
     /// The backpack's stacks that the walk can do without, the least worth for their weight first: nothing wanted,
@@ -96,13 +100,23 @@ private:
     bool ShouldGoDeeper() const;
     /// In the base: the move toward the current goal.
     void Plan();
+    /// Crafts the item, and first the materials of its recipe that benches make, as far as the base holds what they
+    /// are made from.
     bool CraftItem(const std::string& itemName);
+    /// Makes at the benches the materials of a cost that they make, as far as the base holds what they are made from.
+    void MakeMaterials(const std::vector<game::ItemRequirement>& cost);
+    /// Makes a ticket of each sub-map that serves the walk, when the base holds none of its tickets and a bench can.
+    void MakeTickets();
     /// Before a walk: the repair bench for worn pieces, and the benches for what beats each slot's best.
     void GearUp();
     void SetOut(const std::optional<Goal>& goal);
     void CloseScreens();
     /// Marks the game time of each new quest, level, map or building, and keeps the longest stretch without one.
     void WatchProgress();
+    /// Counts the time that the goal leads without moving.
+    void WatchGoals();
+    /// Whether the goal has led long enough without moving to make way for another.
+    bool StoodStill(const Goal& goal) const;
     void Note(const std::string& text) const;
     void Step(int frames);
     /// The driven game steps a sixtieth of a second a frame.
@@ -127,6 +141,8 @@ private:
     double longestStretch = 0;
     /// The walk goes to the map's bottom, which opens its boss map.
     bool toBottom = false;
+    /// The deepest floor of each map whose evacuation point the hero reached on a walk to its bottom.
+    std::map<std::string, int> deepestFloor;
     /// The benches were asked for better gear since the last walk.
     bool geared = false;
     /// The worth of the gear worn when the hero last set out whole.
@@ -139,6 +155,11 @@ private:
     std::set<std::string> wanted;
     /// Goals that the base could not move toward this time: the next expedition goes out for their materials.
     std::optional<Goal> stalled;
+    /// The game time that each goal, with what it still missed, has led; the goal that leads now, and when it was
+    /// last looked at.
+    std::map<std::string, double> ledSeconds;
+    std::string leading;
+    double lastLook = 0;
 };
 
 } // namespace ringpath::bot

@@ -4,8 +4,10 @@
 #include "game/base/BuildController.h"
 #include "game/base/BuildKinds.h"
 #include "game/base/BuildingCard.h"
+#include "game/base/CardGridController.h"
 #include "game/base/crafting/CraftingManager.h"
 #include "game/base/crafting/CraftingQueue.h"
+#include "game/base/screens/BuildSceneCanvas.h"
 #include "game/base/screens/bench/BenchCanvas.h"
 #include "game/base/screens/bench/BenchPanel.h"
 #include "game/base/screens/bench/CraftQueueSlot.h"
@@ -152,11 +154,29 @@ int Moves::CountOwned(const std::string& itemName)
 
 bool Moves::TapBuilding(const std::string& buildName)
 {
-    for (const Ref<BuildingCard>& card : ActiveComponents<BuildingCard>())
-        if (card->building && card->building->BuildName() == buildName) {
-            card->Click();
+    const auto tap = [&] {
+        for (const Ref<BuildingCard>& card : ActiveComponents<BuildingCard>())
+            if (card->building && card->building->BuildName() == buildName) {
+                card->Click();
+                return true;
+            }
+        return false;
+    };
+    if (tap())
+        return true;
+    // The base shows a page of nine cards at a time: the page buttons turn to the one that holds the building.
+    const std::vector<Ref<BuildSceneCanvas>> scenes = ActiveComponents<BuildSceneCanvas>();
+    const Ref<CardGridController> grid = CardGridController::Instance();
+    if (scenes.empty() || !grid)
+        return false;
+    for (int page = grid->CurrentPage(); page > 0; --page)
+        scenes.front()->OnPrevPageClick();
+    for (int page = 0; page < grid->TotalPages(); ++page) {
+        if (page > 0)
+            scenes.front()->OnNextPageClick();
+        if (tap())
             return true;
-        }
+    }
     return false;
 }
 
@@ -307,7 +327,7 @@ void Moves::ClaimCrafted(const Ref<BenchCanvas>& bench)
     }
 }
 
-std::string Moves::CraftBetterGear()
+std::string Moves::CraftBetterGear(std::string* wish)
 {
     const Ref<game::Hero> hero = Hero();
     if (!hero || !hero->equipment)
@@ -324,15 +344,23 @@ std::string Moves::CraftBetterGear()
         if (HeroSlotType slot{}; item->IsEquipment() && hero->equipment->CanEquip(*item, slot))
             note(*item, slot);
     std::string made;
+    int wished = 0;
     VisitBenches([&](const Ref<BenchCanvas>& bench) {
         std::optional<BenchEntry> chosen;
         int gain = 0;
         for (const BenchEntry& entry : bench->Panel()->Entries()) {
-            const ItemPtr product = entry.canAfford ? bench->CreateResultItem(entry) : nullptr;
+            const ItemPtr product =
+                entry.canAfford || (wish && entry.unlocked) ? bench->CreateResultItem(entry) : nullptr;
             HeroSlotType slot{};
             if (!product || !product->IsEquipment() || !hero->equipment->CanEquip(*product, slot))
                 continue;
-            if (const int more = Worth(*product) - best[slot]; more > gain) {
+            const int more = Worth(*product) - best[slot];
+            if (!entry.canAfford) {
+                if (more > wished) {
+                    wished = more;
+                    *wish = entry.ID();
+                }
+            } else if (more > gain) {
                 gain = more;
                 chosen = entry;
             }

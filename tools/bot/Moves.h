@@ -103,7 +103,8 @@ public:
     static bool Favours(HeroBuild build, const game::ItemInstance& item);
     /// Opens each bench in turn and crafts there the piece of equipment that would be worth most over what its slot
     /// wears, among those that the base can pay for and nothing owned already beats; says which one was made, if any.
-    std::string CraftBetterGear();
+    /// `wish`, when given, learns the best such piece among the unlocked ones that the base cannot pay for yet.
+    std::string CraftBetterGear(std::string* wish = nullptr);
     /// How much health a meal gives, over all its rounds; nothing for what is no food.
     static float Healing(const game::ItemInstance& item);
     /// How many items of the tag the backpack and the warehouse hold together.
