@@ -2,6 +2,7 @@
 // the whole content and the late save that the campaign bot left.
 #include "BenchEngine.h"
 #include "LateGame.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "game/base/Build.h"
@@ -263,29 +264,43 @@ double ResidentMegabytes()
     return 0;
 }
 
-/// The late game's memory over thirty expeditions and returns home at top speed, without a window: resident after the
-/// first, the tenth and the thirtieth.
+/// The megabytes of the pictures and glyphs that the atlas keeps.
+double AtlasMegabytes()
+{
+    std::size_t bytes = 0;
+    for (const Atlas::Patch& patch : Atlas::Instance().Patches())
+        bytes += patch.pixels.Pixels().size_bytes();
+    return static_cast<double>(bytes) / (1024 * 1024);
+}
+
+/// The late game's memory over a hundred expeditions and returns home at top speed, without a window: resident, and
+/// what the atlas keeps of it, after the first, the tenth, the thirtieth and the hundredth.
 void late_resident_memory(benchmark::State& state)
 {
-    constexpr int trips = 30;
-    std::array<double, 3> resident{};
+    constexpr std::array sampledTrips{1, 10, 30, 100};
+    std::array<double, sampledTrips.size()> resident{};
+    std::array<double, sampledTrips.size()> atlas{};
     bool walked = true;
     for (auto _ : state) {
         LateGame game;
         walked = game.EnterBase();
-        for (int trip = 1; trip <= trips && walked; ++trip) {
+        for (int trip = 1; trip <= sampledTrips.back() && walked; ++trip) {
             walked = game.EnterMap();
             LateGame::SetTopSpeed();
             Walk(game, 2400, [](Clock::duration, bool) {});
             walked = walked && game.ReturnToBase();
-            if (trip == 1 || trip == 10 || trip == trips)
-                resident[trip == 1 ? 0 : trip == 10 ? 1 : 2] = ResidentMegabytes();
+            if (const auto sampled = std::ranges::find(sampledTrips, trip); sampled != sampledTrips.end()) {
+                const auto slot = static_cast<std::size_t>(sampled - sampledTrips.begin());
+                resident[slot] = ResidentMegabytes();
+                atlas[slot] = AtlasMegabytes();
+            }
         }
     }
-    state.counters["resident_1_mb"] = resident[0];
-    state.counters["resident_10_mb"] = resident[1];
-    state.counters["resident_30_mb"] = resident[2];
-    Check(state, walked && resident[2] > 0);
+    for (std::size_t slot = 0; slot < sampledTrips.size(); ++slot) {
+        state.counters[fmt::format("resident_{}_mb", sampledTrips[slot])] = resident[slot];
+        state.counters[fmt::format("atlas_{}_mb", sampledTrips[slot])] = atlas[slot];
+    }
+    Check(state, walked && resident.back() > 0);
 }
 BENCHMARK(late_resident_memory)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/presentation/audio/TypewriterSFX.h"
 #include "game/startup/FailureNotice.h"
 
 #include <cmath>
@@ -65,6 +66,8 @@ void Loading::TryLoadScene(std::string nextSceneName, Action action)
 
 void Loading::OnStart()
 {
+    // Thirty-two files, read while the bar fills rather than in the frame that types a talk's first letter.
+    TypewriterSFX::singleton();
     StartRoutine(LoadingScene(State().nextSceneName));
 }
 

@@ -145,18 +145,24 @@ void SoundManager::LoadClips(SoundName soundName)
 {
     std::vector<Ref<AudioClip>>& clips = Tables().sfxDic[soundName];
     for (int index = 0;; ++index) {
-        const std::string path = fmt::format("SFX/{}_{}", soundName, index);
-        const Ref<AudioClip> clip = Resources::Exists(path) ? Resources::Load<AudioClip>(path) : nullptr;
+        const Ref<AudioClip> clip = LoadAhead(fmt::format("SFX/{}_{}", soundName, index));
         if (!clip)
             return;
-        // Loaded ahead of their first hearing, so decoded too; one that cannot be is played as silence.
-        try {
-            clip->Decode();
-        } catch (const Error& error) {
-            Log::Warning("{}: {}", path, error.what());
-        }
         clips.push_back(clip);
     }
+}
+
+Ref<AudioClip> SoundManager::LoadAhead(const std::string& path)
+{
+    const Ref<AudioClip> clip = Resources::Exists(path) ? Resources::Load<AudioClip>(path) : nullptr;
+    if (!clip)
+        return nullptr;
+    try {
+        clip->Decode();
+    } catch (const Error& error) {
+        Log::Warning("{}: {}", path, error.what());
+    }
+    return clip;
 }
 
 void SoundManager::MakeSources()

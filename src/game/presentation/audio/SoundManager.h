@@ -74,6 +74,9 @@ public:
     /// Makes sure the manager exists, then loads the "default" series once.
     static void LoadSFX();
     static void LoadAudioSeries(std::string_view seriesName);
+    /// The clip at a resource path, or none when there is no such file: read and decoded now, ahead of its first
+    /// hearing. One that cannot be decoded is logged, and plays as silence.
+    static Ref<AudioClip> LoadAhead(const std::string& path);
 
     // The plays give the source that they started, or none; a failure is logged.
     static Ref<AudioSource> PlayUISound(SoundName soundName, float volume = 1, float pitch = 1);

@@ -5,7 +5,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Store.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Resources.h"
 #include "game/presentation/audio/AudioMixerManager.h"
 #include "game/presentation/audio/SoundManager.h"
 
@@ -32,10 +31,8 @@ Ref<TypewriterSFX> TypewriterSFX::singleton()
 
 void TypewriterSFX::Init()
 {
-    for (int k = 1; k <= CLIP_COUNT; ++k) {
-        const std::string path = fmt::format("{}{:03}", CLIP_PATH, k);
-        clips[k - 1] = Resources::Exists(path) ? Resources::Load<AudioClip>(path) : nullptr;
-    }
+    for (int k = 1; k <= CLIP_COUNT; ++k)
+        clips[k - 1] = SoundManager::LoadAhead(fmt::format("{}{:03}", CLIP_PATH, k));
     audioSource = GetNode()->Add<AudioSource>();
     audioSource->playOnEnable = false;
     audioSource->loop = false;

@@ -13,7 +13,7 @@ class AudioSource;
 namespace ringpath::game {
 
 /// Plays a random key press for each character that a typewriter text reveals. Key presses overlap rather than cut
-/// each other off. Made on first use and kept across scenes.
+/// each other off. Made as the first loading screen starts, or at its first use before that, and kept across scenes.
 class TypewriterSFX : public Component {
 public:
     static constexpr int CLIP_COUNT = 32;
@@ -21,7 +21,7 @@ public:
 
     static Ref<TypewriterSFX> singleton();
 
-    /// Loads the key presses, leaving an empty entry for a missing one, and makes the source.
+    /// Loads and decodes the key presses, leaving an empty entry for a missing one, and makes the source.
     void Init();
     void PlayRandom();
 

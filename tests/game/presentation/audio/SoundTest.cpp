@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -11,6 +12,7 @@
 #include "game/presentation/audio/BGMManager.h"
 #include "game/presentation/audio/SoundManager.h"
 #include "game/presentation/audio/TypewriterSFX.h"
+#include "game/startup/Loading.h"
 #include "support/EngineTest.h"
 
 namespace ringpath {
@@ -183,6 +185,27 @@ TEST_F(SoundTest, ThroughTheMixersEverySoundIsUnclippedAsLoudAsItsKindAndSilentW
     EXPECT_EQ(Peak(Listen(0.5f)), 0);
     AudioMixerManager::BGMEnable(true);
     EXPECT_GT(Peak(Listen(0.5f)), 0.01f);
+}
+
+// Thirty-two key presses read in the frame of a talk's first letter cost it 14 ms; the loading screen reads them.
+TEST_F(SoundTest, KeyPressesAreReadAndDecodedWhileTheLoadingScreenShows)
+{
+    Audio::StartCapture();
+    AddContent("Scenes/Base.yaml", "children: [{name: base}]");
+    game::Loading::LoadScene("Base");
+    for (int frame = 0; frame < 10 && Scenes::ActiveName() != "Base"; ++frame)
+        Step();
+    ASSERT_EQ(Scenes::ActiveName(), "Base");
+
+    // Were any of them read now, it would be an empty file.
+    for (int k = 1; k <= TypewriterSFX::CLIP_COUNT; ++k)
+        AddContent(fmt::format("{}{:03}.ogg", TypewriterSFX::CLIP_PATH, k), "");
+    const Ref<TypewriterSFX> keys = TypewriterSFX::singleton();
+    for (const Ref<AudioClip>& clip : keys->clips) {
+        ASSERT_TRUE(clip);
+        keys->audioSource->PlayOneShot(clip);
+        EXPECT_GT(Peak(Listen(0.1f)), 0) << clip->Name();
+    }
 }
 
 TEST_F(SoundTest, TheSnapshotsColourMusicAndEffectsAndDefaultTakesItBack)
