@@ -50,7 +50,7 @@ class FormatArgument {
 public:
     template <class T>
     explicit FormatArgument(const T& value)
-        : value(&value), write([](const void* erased, std::string_view format) {
+        : value(static_cast<const void*>(&value)), write([](const void* erased, std::string_view format) {
               return ToText(*static_cast<const T*>(erased), format);
           })
     {}

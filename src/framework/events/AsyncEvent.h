@@ -97,6 +97,8 @@ private:
         }
     }
 
+    // An argument passed by reference names an object that outlives the event's handlers, such as the game's context.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     static Task Run(std::shared_ptr<State> state, Args... args)
     {
         const int version = state->version;

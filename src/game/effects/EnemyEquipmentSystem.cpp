@@ -355,6 +355,7 @@ void EnemyEquipmentSystem::ApplyEnemyEnchantment(Ref<Body> body, EnemyEquipmentD
 
     EnchantmentData enchantment;
     std::vector<EnchantPropertyType> types;
+    types.reserve(EnchantPropertyCount);
     for (int type = 0; type < EnchantPropertyCount; ++type)
         types.push_back(static_cast<EnchantPropertyType>(type));
     constexpr int SlotCount = 3;

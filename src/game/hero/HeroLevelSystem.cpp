@@ -144,6 +144,7 @@ std::vector<LevelUpOption> HeroLevelSystem::GenerateLevelUpOptions() const
         types.assign(all.begin(), all.begin() + 3);
     }
     std::vector<LevelUpOption> options;
+    options.reserve(types.size());
     for (const LevelUpOptionType type : types)
         options.push_back({type, GetQualityForType(type)});
     return options;

@@ -84,6 +84,7 @@ std::array<ElementType, 5> ElementPropertyMapping::GetAllElements()
 std::vector<EnchantPropertyType> ElementPropertyMapping::GetAllProperties()
 {
     std::vector<EnchantPropertyType> all;
+    all.reserve(EnchantPropertyCount);
     for (int i = 0; i < EnchantPropertyCount; ++i)
         all.push_back(static_cast<EnchantPropertyType>(i));
     return all;

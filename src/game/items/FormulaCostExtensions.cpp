@@ -63,7 +63,8 @@ std::vector<ItemRequirement> FormulaCostExtensions::ParseRequirements(std::strin
             continue;
         int count = 1;
         if (digits > 0) {
-            const auto [rest, error] = std::from_chars(piece.data(), piece.data() + digits, count);
+            const auto [rest, error] =
+                std::from_chars(std::to_address(piece.begin()), std::to_address(piece.begin() + digits), count);
             if (error != std::errc() || count < 1)
                 count = 1;
         }

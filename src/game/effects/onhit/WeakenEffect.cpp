@@ -20,7 +20,10 @@ void WeakenEffect::Initialize(Ref<Body> body, Ref<Hero> wearer, const std::strin
 
 void WeakenEffect::OnHit(const SkillRelease& /*release*/, Ref<Body> target)
 {
-    GiveStatus(owner, target, BuffID::破甲, static_cast<int>(reducePercent), static_cast<float>(duration), 0);
+    // The armour break's level is its percentage, and it lasts its rounds.
+    const int level = static_cast<int>(reducePercent);
+    const auto rounds = static_cast<float>(duration);
+    GiveStatus(owner, target, BuffID::破甲, level, rounds, 0);
     Log::Info("🔨 破甲之戒：{} 防御-{}%，持续{}回合", target->BodyName(), reducePercent, duration);
 }
 

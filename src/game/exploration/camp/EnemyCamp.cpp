@@ -409,7 +409,9 @@ void EnemyCamp::DropVillageChiefItem(Inventory& loot, const std::vector<std::str
 
 BlueprintQuality EnemyCamp::RollVillageChiefItemQuality(BlueprintQuality base, int floor)
 {
-    const float multiplier = std::min(1 + 0.5f * static_cast<float>(floor / 20), 4.0f);
+    // Half a step more for every twenty whole floors.
+    const int twenties = floor / 20;
+    const float multiplier = std::min(1 + 0.5f * static_cast<float>(twenties), 4.0f);
     const float roll = Rng::Value();
     float sum = 0;
     for (const auto [levels, chance] : QualityUpgradeChances) {

@@ -44,6 +44,11 @@ protected:
     std::optional<Data> OnCreateData() override { return Data{}; }
 
     std::optional<Data> data;
+
+private:
+    // Only `Self` derives from it.
+    friend Self;
+    PityModule() = default;
 };
 
 } // namespace ringpath::game

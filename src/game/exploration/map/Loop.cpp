@@ -37,7 +37,8 @@ std::vector<Vector2Int> Loop::GenerateRingPath(int width, int height, int ring)
         return {};
     }
     std::vector<Vector2Int> cells;
-    cells.reserve(static_cast<std::size_t>(2 * (maxX - ring) + 2 * (maxZ - ring)));
+    const int perimeter = 2 * (maxX - ring) + 2 * (maxZ - ring);
+    cells.reserve(static_cast<std::size_t>(perimeter));
     for (int x = ring; x <= maxX; ++x)
         cells.emplace_back(x, ring);
     for (int z = ring + 1; z <= maxZ; ++z)

@@ -337,12 +337,12 @@ void MapController::EnsureTutorialResources()
         Log::Info("[Tutorial] 强制生成鹿: ({}, {})", tile->coordinate.x, tile->coordinate.y);
     }
     if (!hasBox && !path.empty()) {
-        const std::shared_ptr<PreviewTileInfo> tile = path.front();
-        place(*tile, SpawnType::Box, "ItemBox", "资源箱", 1);
-        tile->boxPoolName = "ItemBox";
-        tile->drops.push_back(TutorialDrop("草叶", 2));
-        tile->drops.push_back(TutorialDrop("石头", 2));
-        Log::Info("[Tutorial] 强制生成资源箱: ({}, {})", tile->coordinate.x, tile->coordinate.y);
+        PreviewTileInfo& tile = *path.front();
+        place(tile, SpawnType::Box, "ItemBox", "资源箱", 1);
+        tile.boxPoolName = "ItemBox";
+        tile.drops.push_back(TutorialDrop("草叶", 2));
+        tile.drops.push_back(TutorialDrop("石头", 2));
+        Log::Info("[Tutorial] 强制生成资源箱: ({}, {})", tile.coordinate.x, tile.coordinate.y);
     }
 }
 

@@ -71,7 +71,8 @@ std::shared_ptr<MapPreviewResult> MapPreviewGenerator::Generate(const MapConfig*
     const MapRingConfig& path = RingAt(*map, 1);
     const MapRingConfig& inner = RingAt(*map, 2);
 
-    result->tiles.reserve(static_cast<std::size_t>(std::max(size, 0) * std::max(size, 0)));
+    const int cellCount = std::max(size, 0) * std::max(size, 0);
+    result->tiles.reserve(static_cast<std::size_t>(cellCount));
     for (int x = 0; x < size; ++x)
         for (int z = 0; z < size; ++z) {
             auto tile = std::make_shared<PreviewTileInfo>();

@@ -97,6 +97,7 @@ void DimensionTowerSystem::TryUpdateHighestFloor(int floor)
 std::vector<SaveSlotPreview> DimensionTowerSystem::GetAllSlotPreviews() const
 {
     std::vector<SaveSlotPreview> previews;
+    previews.reserve(MaxSlotCount);
     for (int slot = 0; slot < MaxSlotCount; ++slot)
         previews.push_back(SaveSlotPreviewOf(slot));
     if (const DimensionCharacterManager* imported = DimensionCharacterManager::Instance())

@@ -72,6 +72,7 @@ void AutoSellSettingsCanvas::CreateFilterItems()
     for (ItemType type : EnumValues<ItemType>())
         types.emplace_back(AutoSellSettings::GetItemTypeDisplayName(type), static_cast<int>(type));
     std::vector<std::pair<std::string, int>> slots;
+    slots.reserve(std::size(AutoSellSettings::BaseSlotTypes));
     for (HeroSlotType slot : AutoSellSettings::BaseSlotTypes)
         slots.emplace_back(AutoSellSettings::GetSlotDisplayName(slot), static_cast<int>(slot));
 

@@ -854,7 +854,7 @@ void BoxInventoryUI::CreateFilterItem(const std::string& label, FilterType filte
         item.toggle->onValueChanged.Add(this, [clicked](bool) { clicked(); });
     else if (item.button)
         item.button->onClick.Add(this, clicked);
-    _autoSellFilterItems.push_back(std::move(item));
+    _autoSellFilterItems.push_back(item);
 }
 
 void BoxInventoryUI::RefreshAutoSellFilterStates()

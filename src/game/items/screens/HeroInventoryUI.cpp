@@ -23,7 +23,8 @@ namespace {
 
 using enum HeroSlotType;
 
-struct SlotLook {
+// A dozen rows, written in the slot's order: their padding is of no account.
+struct SlotLook { // NOLINT(clang-analyzer-optin.performance.Padding)
     HeroSlotType slot;
     const char* name;
     int iconIndex;
@@ -119,9 +120,11 @@ int HeroInventoryUI::GetSlotTypeIconIndex(HeroSlotType slot)
 void HeroInventoryUI::SetBottomSlotIcon(Ref<Node> placeholder, HeroSlotType slot)
 {
     Ref<Node> iconNode;
-    for (const char* name : {"Icon", "icon", "Image"})
-        if ((iconNode = placeholder->Find(name)))
+    for (const char* name : {"Icon", "icon", "Image"}) {
+        iconNode = placeholder->Find(name);
+        if (iconNode)
             break;
+    }
     const Ref<Image> image = iconNode ? iconNode->Get<Image>() : Ref<Image>();
     const int index = GetSlotTypeIconIndex(slot);
     if (image && index >= 0 && index < static_cast<int>(slotTypeIcons.size()))

@@ -122,7 +122,8 @@ ItemActionPair ItemSlotActions::GetActionForSourceType(const UIItemSlot& slot, I
     case ItemSourceType::Quickbar: return {"使用", DoubleClickOf(slot), {}, {}};
     default: return {};
     }
-}
+    // The analyser loses track of the closures that the actions' std::function holds.
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 bool ItemSlotActions::WalletTakes(Inventory& wallet, const ItemPtr& coins, const ItemPtr& leaving)
 {

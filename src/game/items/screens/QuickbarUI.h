@@ -53,7 +53,7 @@ private:
     Pool& SlotPool();
     void FillSlot(int slotIndex, const std::shared_ptr<ItemInstance>& item);
 
-    std::optional<Pool> __unitGraph;
+    std::optional<Pool> __unitGraph; // NOLINT(bugprone-reserved-identifier): the slot pool's own name
     std::array<Ref<UIItemSlotMono>, SLOT_COUNT> slotObjects;
     std::shared_ptr<Quickbar> quickbar;
 

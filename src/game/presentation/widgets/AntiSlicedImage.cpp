@@ -11,7 +11,8 @@ RINGPATH_REGISTER(AntiSlicedImage)
 void AntiSlicedImage::OnPopulateMesh(DrawMesh& toFill)
 {
     if (!GetSprite() || GetType() != ImageType::Sliced) {
-        Image::OnPopulateMesh(toFill);
+        // Anything but a sliced sprite is an ordinary image, not the filled nine-grid of the parent.
+        Image::OnPopulateMesh(toFill); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     const Sprite& sprite = *GetSprite();

@@ -165,8 +165,9 @@ void TutorialSystem::RegisterTutorials()
         Log::Warning("[Tutorial] TutorialConfig.csv not found");
         return;
     }
-    for (auto& [id, tutorial] : ParseTable(*text))
-        RegisterTutorial(std::move(tutorial));
+    OrderedMap<std::string, TutorialConfig> table = ParseTable(*text);
+    for (auto each = table.begin(); each != table.end(); ++each)
+        RegisterTutorial(std::move(each.value()));
     Log::Info("[Tutorial] 加载了 {} 个教程", _tutorials.size());
 }
 

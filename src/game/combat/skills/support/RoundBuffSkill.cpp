@@ -84,8 +84,10 @@ void RoundBuffSkill::OnActionComplete(GameContext&, Ref<Body> actionBody)
 {
     if (!self || actionBody != self)
         return;
-    if (isOnCooldown && cooldownRounds > 0 && --cooldownRounds == 0)
-        isOnCooldown = false;
+    if (isOnCooldown && cooldownRounds > 0) {
+        --cooldownRounds;
+        isOnCooldown = cooldownRounds > 0;
+    }
     if (!isActive)
         return;
     if (--remainingRounds > 0) {

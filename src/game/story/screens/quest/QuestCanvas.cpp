@@ -93,7 +93,7 @@ void QuestCanvas::Refresh()
     }
     if (emptyHint)
         emptyHint->SetActive(main.empty());
-    if (!_questPool)
+    if (!_questPool || !quests)
         return;
     for (const QuestRuntime& quest : main)
         _questPool->GetNext(true)->Setup(quest, quests->GetProgress(quest.questId));
