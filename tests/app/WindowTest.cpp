@@ -86,7 +86,7 @@ class WindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"Xvfb", "xdotool", "xwd"})
+        for (const char* tool : {"Xvfb", "xdotool", "xwd", "xlogo"})
             if (!IsOnPath(tool))
                 GTEST_SKIP() << tool << " is absent; scripts/setup --dev installs it.";
         display = std::make_unique<VirtualDisplay>();
@@ -252,6 +252,19 @@ TEST_F(WindowTest, ASecondCopyIsToldAndTheFirstPlaysOnUntilItsWindowIsClosed)
     EXPECT_TRUE(std::ranges::any_of(Look(window).Pixels(), IsGold));
     display->Close(window);
     EXPECT_EQ(first.Wait().status, 0) << first.Output();
+}
+
+TEST_F(WindowTest, TheShownWindowsAreListedWhileOthersComeAndGo)
+{
+    // Many go between the listing of the tree and the questions about each window in it, as the hidden window of a
+    // copy that fails to start does.
+    Process churn({"DISPLAY=" + display->Name(), "sh", "-c",
+                   "for i in $(seq 150); do timeout 0.4 xlogo & sleep 0.01; done; wait"});
+    int listings = 0;
+    for (; churn.IsRunning(); ++listings)
+        EXPECT_THAT(WindowManager::Shown(display->Name(), "Ringpath"), testing::IsEmpty());
+    EXPECT_EQ(churn.Wait().status, 0);
+    EXPECT_GT(listings, 0);
 }
 
 TEST_F(WindowTest, AWindowClosedAfterALoadThatItWasResizedThroughLeavesAWholeSave)
