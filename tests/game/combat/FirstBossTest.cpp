@@ -28,8 +28,8 @@ namespace {
 /// meets it, bare and in the gear that the bot wears by then.
 class FirstBossTest : public ExpeditionArena {
 protected:
-    /// The highest level at which the bot claimed main_16_defeat_red_stag on seeds 1 to 6 (12, 10, 11, 9, 10, 8).
-    static constexpr int BotLevel = 12;
+    /// The highest level at which the bot claimed main_16_defeat_red_stag on seeds 1 to 6 (9, 10, 11, 9, 10, 8).
+    static constexpr int BotLevel = 11;
     static constexpr int Seeds = 6;
 
     /// Raises a new game's level as the bot does: each level's offer of the highest quality, and among equals attack,
@@ -126,7 +126,7 @@ TEST_F(FirstBossTest, AHeroWithoutEquipmentLosesToTheRedStagAndOneInTheFirstChap
         const Fight bare = FightTheBoss(seed, {});
         EXPECT_TRUE(bare.heroFell) << bare.story;
     }
-    // What the bot wore on seed 3 as it claimed the quest, at level 11.
+    // What the bot wore on seed 3 as it claimed the quest at that level.
     const std::vector<std::string> gear{"羊角锤", "木盾", "皮帽", "木甲", "皮护腿", "木护腕"};
     int wins = 0;
     std::string fights;
