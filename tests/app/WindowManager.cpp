@@ -4,6 +4,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <fmt/format.h>
 
 #include <memory>
 
@@ -12,9 +13,26 @@ namespace {
 
 using Connection = std::unique_ptr<Display, int (*)(Display*)>;
 
+/// A window can go between the listing of the tree and a question about it, as a program that starts or ends
+/// destroys its own. Xlib's own handler would end the test's process on the error that follows; here the question
+/// fails instead, and such a window counts as gone. Any other error is told as well.
+int OnError(Display*, XErrorEvent* error)
+{
+    if (error->error_code != BadWindow)
+        fmt::print(stderr, "X error {} in request {}\n", error->error_code, error->request_code);
+    return 0;
+}
+
+/// None while the display cannot be reached.
+Connection Open(const std::string& display)
+{
+    XSetErrorHandler(&OnError);
+    return Connection(XOpenDisplay(display.c_str()), &XCloseDisplay);
+}
+
 Connection Connect(const std::string& display)
 {
-    Connection connection(XOpenDisplay(display.c_str()), &XCloseDisplay);
+    Connection connection = Open(display);
     Require(connection != nullptr, "the display cannot be reached");
     return connection;
 }
@@ -40,7 +58,7 @@ std::string Property(Display* connection, Window window, Atom name)
 
 std::vector<unsigned long> WindowManager::Shown(const std::string& display, const std::string& inTitle)
 {
-    const Connection connection(XOpenDisplay(display.c_str()), &XCloseDisplay);
+    const Connection connection = Open(display);
     if (!connection)
         return {};
     Window root = 0;

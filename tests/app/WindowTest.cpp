@@ -34,19 +34,22 @@ bool IsOnPath(const std::string& program)
     return false;
 }
 
-/// A display of its own, on a number that no other is using.
+/// A display of its own, on a number that the server picks among those that no other is using, so that tests that
+/// run side by side never share one.
 class VirtualDisplay {
 public:
     VirtualDisplay()
-        : number(FreeNumber()), server({"Xvfb", Name(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp", "-noreset"})
+        : server({"Xvfb", "-displayfd", "1", "-screen", "0", "1080x1920x24", "-nolisten", "tcp", "-noreset"})
     {
         // A first start on a busy machine compiles its keymap and reads its fonts: give it time, unless it gave up.
-        for (int patience = 3000; patience > 0 && !std::filesystem::exists(Socket()) && server.IsRunning(); --patience)
+        for (int patience = 3000; patience > 0 && !number && server.IsRunning(); --patience) {
             std::this_thread::sleep_for(10ms);
+            number = AnnouncedNumber(server.Output());
+        }
     }
 
-    std::string Name() const { return fmt::format(":{}", number); }
-    bool IsUp() const { return std::filesystem::exists(Socket()); }
+    std::string Name() const { return fmt::format(":{}", number.value_or(-1)); }
+    bool IsUp() const { return number.has_value(); }
 
     /// The first shown window of the game, or of a sentence that it shows, that is none of these, within ten seconds;
     /// empty if none came. The game's name is in every title.
@@ -70,15 +73,20 @@ public:
     }
 
 private:
-    static int FreeNumber()
+    /// The server writes its number on a line of its own once it takes connections.
+    static std::optional<std::int64_t> AnnouncedNumber(const std::string& output)
     {
-        for (int number = 300 + getpid() % 200;; ++number)
-            if (!std::filesystem::exists(fmt::format("/tmp/.X{}-lock", number)))
+        std::vector<std::string> lines = Text::Split(output, "\n");
+        // The last is not whole yet.
+        if (!lines.empty())
+            lines.pop_back();
+        for (const std::string& line : lines)
+            if (const std::optional<std::int64_t> number = ParseLong(Text::Trim(line)))
                 return number;
+        return std::nullopt;
     }
-    std::filesystem::path Socket() const { return fmt::format("/tmp/.X11-unix/X{}", number); }
 
-    int number;
+    std::optional<std::int64_t> number;
     Process server;
 };
 
@@ -86,7 +94,7 @@ class WindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"Xvfb", "xdotool", "xwd"})
+        for (const char* tool : {"Xvfb", "xdotool", "xwd", "xlogo"})
             if (!IsOnPath(tool))
                 GTEST_SKIP() << tool << " is absent; scripts/setup --dev installs it.";
         display = std::make_unique<VirtualDisplay>();
@@ -252,6 +260,19 @@ TEST_F(WindowTest, ASecondCopyIsToldAndTheFirstPlaysOnUntilItsWindowIsClosed)
     EXPECT_TRUE(std::ranges::any_of(Look(window).Pixels(), IsGold));
     display->Close(window);
     EXPECT_EQ(first.Wait().status, 0) << first.Output();
+}
+
+TEST_F(WindowTest, TheShownWindowsAreListedWhileOthersComeAndGo)
+{
+    // Many go between the listing of the tree and the questions about each window in it, as the hidden window of a
+    // copy that fails to start does.
+    Process churn({"DISPLAY=" + display->Name(), "sh", "-c",
+                   "for i in $(seq 150); do timeout 0.4 xlogo & sleep 0.01; done; wait"});
+    int listings = 0;
+    for (; churn.IsRunning(); ++listings)
+        EXPECT_THAT(WindowManager::Shown(display->Name(), "Ringpath"), testing::IsEmpty());
+    EXPECT_EQ(churn.Wait().status, 0);
+    EXPECT_GT(listings, 0);
 }
 
 TEST_F(WindowTest, AWindowClosedAfterALoadThatItWasResizedThroughLeavesAWholeSave)
