@@ -161,7 +161,7 @@ Picture Picture::Resized(Vector2Int newSize) const
             std::ranges::copy(sum, &rows[(y * newWidth + x) * channels]);
         }
     }
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(channel)); };
     std::vector<float> row(newWidth * channels);
     const float* weight = down.weights.data();
     for (std::size_t y = 0; y < static_cast<std::size_t>(newSize.y); ++y) {
