@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <map>
 #include <ranges>
 #include <span>
 
@@ -135,6 +136,30 @@ bool ServesWithSubMaps(const MapConfig& map, const std::set<std::string>& target
 {
     return ServesAny(map, targets) ||
            std::ranges::any_of(SubMaps(map), [&](const Ref<MapConfig>& sub) { return ServesAny(*sub, targets); });
+}
+
+/// The open map that serves the targets best: each target counts the more, the fewer maps serve it, so that the walk
+/// goes where the scarce material lies (copper ore, not the wood that every map has). None when no map serves one.
+const PortalMapEntry* ScarcestServer(const std::vector<PortalMapEntry>& maps, const std::set<std::string>& targets)
+{
+    std::map<std::string, int> servers;
+    for (const PortalMapEntry& map : maps)
+        for (const std::string& target : targets)
+            if (map.config && ServesWithSubMaps(*map.config, {target}))
+                ++servers[target];
+    const PortalMapEntry* best = nullptr;
+    float most = 0;
+    for (const PortalMapEntry& map : maps) {
+        float score = 0;
+        for (const auto& [target, count] : servers)
+            if (map.config && ServesWithSubMaps(*map.config, {target}))
+                score += 1.0f / static_cast<float>(count);
+        if (score > most) {
+            most = score;
+            best = &map;
+        }
+    }
+    return best;
 }
 
 /// The newest open main map whose bottom lies at or below the depth: a depth goal that names no map is met there.
@@ -374,8 +399,7 @@ std::set<std::string> Bot::Wanted()
     case QuestConditionType::CollectItem: wanted.insert(goal->target); break;
     case QuestConditionType::BuildStructure:
         // A building's row is its name, an upgrade's "name_level", as the objective writes them.
-        if (const BuildFormulaConfig* row = DataManager::Find(DataManager::BuildFormulaConfigData(), goal->target))
-            AddMissing(FormulaCostExtensions::GetBuildCosts(row), wanted);
+        wanted = BuildingWants(goal->target);
         break;
     case QuestConditionType::CraftItem:
     case QuestConditionType::EquipItem:
@@ -660,7 +684,8 @@ void Bot::GearUp()
         Note(fmt::format("cooked {} meals, {} in store", cooked, Moves::CountTagged(ItemTag::食物)));
     CloseScreens();
     for (int pieces = 0; pieces < piecesPerVisit; ++pieces) {
-        const std::string made = moves.CraftBetterGear();
+        const std::string made =
+            moves.CraftBetterGear([&](const std::string& material) { return needed.contains(material); });
         CloseScreens();
         if (made.empty())
             break;
@@ -709,6 +734,7 @@ void Bot::SetOut(const std::optional<Goal>& goal)
         ++meals;
         return std::min(fits, item.quantity);
     };
+    KeepWarehouseRoom();
     moves.StoreAll(keep);
     CloseScreens();
     // What the new pieces replaced goes back in.
@@ -733,10 +759,11 @@ void Bot::SetOut(const std::optional<Goal>& goal)
             deepEnough = DeepEnough(maps, *depth);
     if (deepEnough)
         chosen = deepEnough;
+    const PortalMapEntry* scarcest = ScarcestServer(maps, targets);
     for (const PortalMapEntry& map : deepEnough ? std::span<const PortalMapEntry>() : std::span(maps)) {
         if (!map.config)
             continue;
-        if (ServesWithSubMaps(*map.config, targets)) {
+        if (&map == scarcest) {
             chosen = &map;
             break;
         }
@@ -806,15 +833,7 @@ void Bot::Plan()
     // What the base cannot pay for yet stalls the goal, and the next walk goes out for its missing materials.
     bool moved = false;
     switch (goal->type) {
-    case QuestConditionType::BuildStructure: {
-        std::string name;
-        int level = 1;
-        if (QuestSystem::TryParseUpgradeTarget(goal->target, name, level))
-            moved = moves.Upgrade(name, level);
-        else
-            moved = moves.Build(goal->target);
-        break;
-    }
+    case QuestConditionType::BuildStructure: moved = RaiseBuilding(goal->target, chainDepth); break;
     case QuestConditionType::CraftItem: moved = CraftItem(goal->target); break;
     case QuestConditionType::EquipItem:
         for (const std::shared_ptr<ItemInstance>& item : Moves::OwnedItems())

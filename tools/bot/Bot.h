@@ -13,6 +13,7 @@
 
 namespace ringpath::game {
 class ItemInstance;
+struct ItemRequirement;
 class MysteriousMerchantCanvas;
 enum class QuestConditionType : std::int32_t;
 } // namespace ringpath::game
@@ -97,6 +98,25 @@ private:
     /// In the base: the move toward the current goal.
     void Plan();
     bool CraftItem(const std::string& itemName);
+    /// How far down a chain of buildings and recipes the bot looks; the game's longest is three or four steps.
+    static constexpr int chainDepth = 6;
+    /// The building row to raise now on the way to `target` ("name" or "name_level"): the levels come one at a
+    /// time, and a level whose row waits for another building's level names that building's row instead.
+    static std::string BuildStep(const std::string& target);
+    /// What the cost lacks, and for what a bench makes, what its recipe and its bench lack in turn, `depth` steps
+    /// down.
+    static void AddMissingMade(const std::vector<game::ItemRequirement>& cost, std::set<std::string>& wanted,
+                               int depth);
+    /// What the next step toward the building lacks, down to what the walks bring.
+    static std::set<std::string> BuildingWants(const std::string& target);
+    /// Makes at the benches what the cost lacks and a recipe turns out (raising the bench first), as far as the
+    /// base can pay; true when anything was made or raised.
+    bool MakeMissing(const std::vector<game::ItemRequirement>& cost, int depth);
+    /// Raises the building toward `target` step by step, with the buildings and materials that the steps ask for;
+    /// true when any step was taken or the target stands.
+    bool RaiseBuilding(const std::string& target, int depth);
+    /// Raises the warehouse a level when it is nearly full and the base can pay.
+    void KeepWarehouseRoom();
     /// Before a walk: the repair bench for worn pieces, and the benches for what beats each slot's best.
     void GearUp();
     void SetOut(const std::optional<Goal>& goal);

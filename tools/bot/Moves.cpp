@@ -307,7 +307,16 @@ void Moves::ClaimCrafted(const Ref<BenchCanvas>& bench)
     }
 }
 
-std::string Moves::CraftBetterGear()
+std::vector<ItemRequirement> Moves::MaterialsOf(const BenchEntry& entry)
+{
+    // The equipment bench's rows are weapon formulas, whose extras depend on the quality; the other benches' are not.
+    if (const WeaponFormulaConfig* weapon = DataManager::Find(DataManager::WeaponFormulaConfigData(), entry.ID());
+        weapon && weapon == entry.formula)
+        return FormulaCostExtensions::GetWeaponMaterials(weapon, entry.quality);
+    return entry.formula ? FormulaCostExtensions::GetCraftMaterials(entry.formula) : std::vector<ItemRequirement>{};
+}
+
+std::string Moves::CraftBetterGear(const std::function<bool(const std::string& material)>& spare)
 {
     const Ref<game::Hero> hero = Hero();
     if (!hero || !hero->equipment)
@@ -330,7 +339,10 @@ std::string Moves::CraftBetterGear()
         for (const BenchEntry& entry : bench->Panel()->Entries()) {
             const ItemPtr product = entry.canAfford ? bench->CreateResultItem(entry) : nullptr;
             HeroSlotType slot{};
-            if (!product || !product->IsEquipment() || !hero->equipment->CanEquip(*product, slot))
+            if (!product || !product->IsEquipment() || !hero->equipment->CanEquip(*product, slot) ||
+                std::ranges::any_of(MaterialsOf(entry), [&](const ItemRequirement& need) {
+                    return need.data && spare(need.data->itemName);
+                }))
                 continue;
             if (const int more = Worth(*product) - best[slot]; more > gain) {
                 gain = more;
