@@ -44,6 +44,7 @@
 #include "game/story/tutorial/TutorialSystem.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
@@ -683,6 +684,7 @@ void Bot::GearUp()
             moves.CookMeals(stockedMeals, [&](const std::string& material) { return needed.contains(material); }))
         Note(fmt::format("cooked {} meals, {} in store", cooked, Moves::CountTagged(ItemTag::食物)));
     CloseScreens();
+    RefineForGear(needed);
     for (int pieces = 0; pieces < piecesPerVisit; ++pieces) {
         const std::string made =
             moves.CraftBetterGear([&](const std::string& material) { return needed.contains(material); });
@@ -848,7 +850,11 @@ void Bot::Plan()
     default: break;
     }
     CloseScreens();
-    Note(fmt::format("{} {} in the base: {}", EnumName(goal->type), goal->target, moved ? "done" : "not yet"));
+    if (moved)
+        Note(fmt::format("{} {} in the base: done", EnumName(goal->type), goal->target));
+    else
+        Note(fmt::format("{} {} in the base: not yet, lacks {}", EnumName(goal->type), goal->target,
+                         fmt::join(Wanted(), " ")));
     if (!moved)
         stalled = goal;
 }

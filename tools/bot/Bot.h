@@ -115,6 +115,9 @@ private:
     /// Raises the building toward `target` step by step, with the buildings and materials that the steps ask for;
     /// true when any step was taken or the target stands.
     bool RaiseBuilding(const std::string& target, int depth);
+    /// Makes the parts that the equipment bench asks for from what it never takes raw (ingots from ore), a few of
+    /// each, raising their bench when needed, and uses nothing that `spare` keeps.
+    void RefineForGear(const std::set<std::string>& spare);
     /// Raises the warehouse a level when it is nearly full and the base can pay.
     void KeepWarehouseRoom();
     /// Before a walk: the repair bench for worn pieces, and the benches for what beats each slot's best.

@@ -7,11 +7,16 @@
 #include "game/config/ConfigRecords.h"
 #include "game/config/DataManager.h"
 #include "game/config/ItemData.h"
+#include "game/hero/Hero.h"
 #include "game/hub/GameContent.h"
 #include "game/items/FormulaCostExtensions.h"
+#include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
 
 namespace ringpath::bot {
 using namespace game;
@@ -54,6 +59,8 @@ std::vector<ItemRequirement> BatchesFor(const CraftFormulaConfig& recipe, int co
 
 /// The warehouse is raised a level once fewer slots than this are free.
 constexpr int warehouseSlack = 10;
+/// How many of each part the base keeps made for the equipment bench: an iron body asks for six ingots.
+constexpr int partStock = 6;
 
 } // namespace
 
@@ -160,6 +167,36 @@ std::set<std::string> Bot::BuildingWants(const std::string& target)
     if (const BuildFormulaConfig* row = DataManager::Find(DataManager::BuildFormulaConfigData(), step))
         AddMissingMade(FormulaCostExtensions::GetBuildCosts(row), wanted, chainDepth);
     return wanted;
+}
+
+void Bot::RefineForGear(const std::set<std::string>& spare)
+{
+    // The parts that the equipment bench's rows ask for and another bench makes from what no row takes as it is:
+    // ingots from ore. A player smelts the ore that comes home, so that the better pieces can be paid for; hides,
+    // fibre and wool stay as they are, since the early pieces take them raw.
+    std::map<std::string, Ref<ItemData>> parts;
+    std::set<std::string> takenRaw;
+    for (const auto& [id, weapon] : DataManager::WeaponFormulaConfigData())
+        for (const ItemRequirement& need : FormulaCostExtensions::GetCraftMaterials(weapon.get()))
+            if (need.data) {
+                takenRaw.insert(need.data->itemName);
+                if (RecipeOf(need.data->itemName))
+                    parts.emplace(need.data->itemName, need.data);
+            }
+    const Ref<Hero> hero = Moves::Hero();
+    std::vector<ItemRequirement> stock;
+    for (const auto& [name, data] : parts) {
+        const std::vector<ItemRequirement> materials = FormulaCostExtensions::GetCraftMaterials(RecipeOf(name));
+        const bool kept = std::ranges::any_of(materials, [&](const ItemRequirement& need) {
+            return need.data && (spare.contains(need.data->itemName) || takenRaw.contains(need.data->itemName));
+        });
+        if (!kept && !spare.contains(name) &&
+            FormulaCostExtensions::CanAffordCombined(materials, hero ? hero->backpack.get() : nullptr,
+                                                     Moves::Warehouse().get()))
+            stock.push_back({data, partStock});
+    }
+    MakeMissing(stock, 1);
+    CloseScreens();
 }
 
 void Bot::KeepWarehouseRoom()
