@@ -118,8 +118,11 @@ private:
     /// Makes the parts that the equipment bench asks for from what it never takes raw (ingots from ore), a few of
     /// each, raising their bench when needed, and uses nothing that `spare` keeps.
     void RefineForGear(const std::set<std::string>& spare);
-    /// Raises the warehouse a level when it is nearly full and the base can pay.
+    /// Raises the warehouse a level when it is nearly full and the base can pay, and else sells the stored pieces
+    /// past each slot's best two.
     void KeepWarehouseRoom();
+    /// Sells the stored pieces past each slot's best two at the warehouse; says how many.
+    int SellSpareGear();
     /// Before a walk: the repair bench for worn pieces, and the benches for what beats each slot's best.
     void GearUp();
     void SetOut(const std::optional<Goal>& goal);

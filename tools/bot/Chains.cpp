@@ -12,6 +12,10 @@
 #include "game/items/FormulaCostExtensions.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
+#include "game/items/ItemInstance.h"
+#include "game/items/screens/InventoryUI.h"
+#include "game/items/screens/ItemSlotActions.h"
+#include "game/presentation/screens/ConfirmCanvas.h"
 
 #include <fmt/format.h>
 
@@ -59,6 +63,8 @@ std::vector<ItemRequirement> BatchesFor(const CraftFormulaConfig& recipe, int co
 
 /// The warehouse is raised a level once fewer slots than this are free.
 constexpr int warehouseSlack = 10;
+/// How many stored pieces each slot keeps when the warehouse must make room.
+constexpr std::size_t sparePieces = 2;
 /// How many of each part the base keeps made for the equipment bench: an iron body asks for six ingots.
 constexpr int partStock = 6;
 
@@ -199,6 +205,39 @@ void Bot::RefineForGear(const std::set<std::string>& spare)
     CloseScreens();
 }
 
+int Bot::SellSpareGear()
+{
+    // Each slot keeps its best two stored pieces, a spare for after a defeat; the rest goes for coins at the
+    // warehouse's sale button and its confirmation.
+    const std::shared_ptr<Inventory> warehouse = Moves::Warehouse();
+    const Ref<Hero> hero = Moves::Hero();
+    if (!warehouse || !hero || !hero->equipment || !moves.TapBuilding(WarehouseCanvas::WarehouseName) ||
+        !WaitUntil([] { return static_cast<bool>(OpenScreen<WarehouseCanvas>()); }, 5))
+        return 0;
+    Ref<InventoryUI> view;
+    for (const Ref<InventoryUI>& each : ActiveComponents<InventoryUI>())
+        if (each->inventory == warehouse)
+            view = each;
+    std::map<HeroSlotType, std::vector<std::shared_ptr<ItemInstance>>> stored;
+    for (const std::shared_ptr<ItemInstance>& item : warehouse->items)
+        if (HeroSlotType slot{}; item->IsEquipment() && hero->equipment->CanEquip(*item, slot))
+            stored[slot].push_back(item);
+    int sold = 0;
+    for (auto& [slot, pieces] : stored) {
+        std::ranges::sort(pieces, std::ranges::greater(), [&](const auto& item) { return moves.Worth(*item); });
+        for (std::size_t index = sparePieces; view && index < pieces.size(); ++index) {
+            ItemSlotActions::TrySellFromWarehouse(pieces[index], view);
+            if (!WaitUntil([] { return OpenScreen<ConfirmCanvas>() != nullptr; }, 5))
+                break;
+            OpenScreen<ConfirmCanvas>()->OnConfirmClick();
+            Step(6);
+            ++sold;
+        }
+    }
+    CloseScreens();
+    return sold;
+}
+
 void Bot::KeepWarehouseRoom()
 {
     // A full warehouse leaves the loot in the backpack, and every walk after it comes home at once: it is raised a
@@ -208,11 +247,12 @@ void Bot::KeepWarehouseRoom()
         return;
     const std::string name = WarehouseCanvas::WarehouseName;
     const std::string next = RowOf(name, BuildLevel(name) + 1);
-    if (BuildStep(next) != next)
-        return;
     CloseScreens();
-    if (moves.Upgrade(name, BuildLevel(name) + 1))
+    if (BuildStep(next) == next && moves.Upgrade(name, BuildLevel(name) + 1))
         Note(fmt::format("raised {}: {} of {} slots in use", next, warehouse->UsedSlots(), warehouse->maxSlots));
+    else if (const int sold = SellSpareGear())
+        Note(fmt::format("sold {} spare pieces from the warehouse: {} of {} slots in use", sold, warehouse->UsedSlots(),
+                         warehouse->maxSlots));
     CloseScreens();
 }
 

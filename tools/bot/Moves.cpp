@@ -607,6 +607,24 @@ std::vector<PortalMapEntry> Moves::PortalMaps()
     return PortalCanvas::BuildMapList();
 }
 
+namespace {
+
+/// On an endless map, the button of the deepest start floor that the portal offers, as a player who climbs on takes
+/// it; false when it offers none past the first floor.
+bool ChooseDeepestStartFloor(PortalPanel& panel)
+{
+    int deepest = 0;
+    for (const PortalPanel::EntryButtonInfo& button : panel.CurrentEntryButtons())
+        if (button.interactable)
+            deepest = std::max(deepest, button.startFloor);
+    if (deepest <= 1)
+        return false;
+    panel.SelectInfiniteFloor(deepest);
+    return true;
+}
+
+} // namespace
+
 bool Moves::SetOut(const PortalMapEntry& map, PortalEntryType entry)
 {
     PortalCanvas::OpenPortal();
@@ -615,7 +633,8 @@ bool Moves::SetOut(const PortalMapEntry& map, PortalEntryType entry)
     const Ref<PortalCanvas> portal = OpenScreen<PortalCanvas>();
     // The entry's button, then the one that goes, which hands the chosen entry to the portal.
     portal->portalPanel->OnEntrySelected(map);
-    portal->portalPanel->SelectEntryType(entry);
+    if (!ChooseDeepestStartFloor(*portal->portalPanel))
+        portal->portalPanel->SelectEntryType(entry);
     portal->OnRequestTeleport(map, entry);
     return !portal->IsOpen();
 }
