@@ -701,8 +701,8 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     if (maps.empty())
         return;
     // The map that holds the goal's monster or drops what it wants, else the first that the portal lists. A goal
-    // on a map's boss map takes the boss entry once it is open, and until then the walk to the map's bottom that
-    // opens it.
+    // on a map's boss map (its boss, not a material that the boss also drops) takes the boss entry once it is open,
+    // and until then the walk to the map's bottom that opens it.
     const std::set<std::string> targets = Targets();
     const PortalMapEntry* chosen = &maps.front();
     PortalEntryType entry = PortalEntryType::FromStart;
@@ -771,7 +771,8 @@ void Bot::SetOut(const std::optional<Goal>& goal)
         }
         const std::string bossPath = fmt::format("{}/{}_Boss", PortalCanvas::MapFolder, map.config->mapName);
         if (Resources::Exists(bossPath))
-            if (const Ref<MapConfig> boss = Resources::Load<MapConfig>(bossPath); boss && ServesAny(*boss, targets)) {
+            if (const Ref<MapConfig> boss = Resources::Load<MapConfig>(bossPath);
+                boss && goal && ServesAny(*boss, {goal->target})) {
                 chosen = &map;
                 toBottom = !map.bossUnlocked;
                 unready = map.bossUnlocked && !ReadyFor(*boss);
