@@ -132,29 +132,43 @@ bool ServesAny(const MapConfig& map, const std::set<std::string>& targets)
         targets, [&](const std::string& target) { return map.mapName == target || MapServes(map, target); });
 }
 
-/// Whether the map or one of its sub-maps serves the targets.
-bool ServesWithSubMaps(const MapConfig& map, const std::set<std::string>& targets)
+/// The best chance that one of the map's spawns, or its sub-maps', gives the target: 1 for the map itself or a
+/// monster that the target names, else the highest rate of a drop of it; 0 when none does.
+float BestChance(const MapConfig& map, const std::string& target)
 {
-    return ServesAny(map, targets) ||
-           std::ranges::any_of(SubMaps(map), [&](const Ref<MapConfig>& sub) { return ServesAny(*sub, targets); });
+    float best = map.mapName == target ? 1.0f : 0.0f;
+    for (const MapRingConfig& ring : map.ringConfigs)
+        for (const MapSpawnEntry& spawn : ring.spawns) {
+            if (spawn.prefabName == target)
+                best = 1;
+            for (const DropEntry& drop : spawn.drops)
+                if (drop.item && drop.item->itemName == target)
+                    best = std::max(best, drop.baseRate);
+        }
+    for (const Ref<MapConfig>& sub : SubMaps(map))
+        if (sub.Get() != &map)
+            best = std::max(best, BestChance(*sub, target));
+    return best;
 }
 
 /// The open map that serves the targets best: each target counts the more, the fewer maps serve it, so that the walk
-/// goes where the scarce material lies (copper ore, not the wood that every map has). None when no map serves one.
+/// goes where the scarce material lies (copper ore, not the wood that every map has), and the more, the likelier a
+/// spawn there gives it (hides from the armoured sheep, not from the stags that the first floors seldom hold).
+/// None when no map serves one.
 const PortalMapEntry* ScarcestServer(const std::vector<PortalMapEntry>& maps, const std::set<std::string>& targets)
 {
     std::map<std::string, int> servers;
     for (const PortalMapEntry& map : maps)
         for (const std::string& target : targets)
-            if (map.config && ServesWithSubMaps(*map.config, {target}))
+            if (map.config && BestChance(*map.config, target) > 0)
                 ++servers[target];
     const PortalMapEntry* best = nullptr;
     float most = 0;
     for (const PortalMapEntry& map : maps) {
         float score = 0;
         for (const auto& [target, count] : servers)
-            if (map.config && ServesWithSubMaps(*map.config, {target}))
-                score += 1.0f / static_cast<float>(count);
+            if (map.config)
+                score += BestChance(*map.config, target) / static_cast<float>(count);
         if (score > most) {
             most = score;
             best = &map;

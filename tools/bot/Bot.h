@@ -119,10 +119,11 @@ private:
     /// each, raising their bench when needed, and uses nothing that `spare` keeps.
     void RefineForGear(const std::set<std::string>& spare);
     /// Raises the warehouse a level when it is nearly full and the base can pay, and else sells the stored pieces
-    /// past each slot's best two.
+    /// past each slot's best two and the stacks past each material's largest two.
     void KeepWarehouseRoom();
-    /// Sells the stored pieces past each slot's best two at the warehouse; says how many.
-    int SellSpareGear();
+    /// Sells at the warehouse the stored pieces past each slot's best two and the stacks past each material's two
+    /// largest, keeping coins, food, meal materials and what the goal wants; says how many.
+    int SellSpareStacks();
     /// Before a walk: the repair bench for worn pieces, and the benches for what beats each slot's best.
     void GearUp();
     void SetOut(const std::optional<Goal>& goal);

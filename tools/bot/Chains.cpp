@@ -7,6 +7,7 @@
 #include "game/config/ConfigRecords.h"
 #include "game/config/DataManager.h"
 #include "game/config/ItemData.h"
+#include "game/exploration/screens/ShopCanvas.h"
 #include "game/hero/Hero.h"
 #include "game/hub/GameContent.h"
 #include "game/items/FormulaCostExtensions.h"
@@ -63,8 +64,8 @@ std::vector<ItemRequirement> BatchesFor(const CraftFormulaConfig& recipe, int co
 
 /// The warehouse is raised a level once fewer slots than this are free.
 constexpr int warehouseSlack = 10;
-/// How many stored pieces each slot keeps when the warehouse must make room.
-constexpr std::size_t sparePieces = 2;
+/// How many stored pieces each slot keeps, and stacks each material, when the warehouse must make room.
+constexpr std::size_t spareStacks = 2;
 /// How many of each part the base keeps made for the equipment bench: an iron body asks for six ingots.
 constexpr int partStock = 6;
 
@@ -205,10 +206,11 @@ void Bot::RefineForGear(const std::set<std::string>& spare)
     CloseScreens();
 }
 
-int Bot::SellSpareGear()
+int Bot::SellSpareStacks()
 {
-    // Each slot keeps its best two stored pieces, a spare for after a defeat; the rest goes for coins at the
-    // warehouse's sale button and its confirmation.
+    // Each slot keeps its best two stored pieces, a spare for after a defeat, and each material its two largest
+    // stacks; the rest goes for coins at the warehouse's sale button and its confirmation. Coins, food, what meals
+    // are cooked from and what the goal wants stay.
     const std::shared_ptr<Inventory> warehouse = Moves::Warehouse();
     const Ref<Hero> hero = Moves::Hero();
     if (!warehouse || !hero || !hero->equipment || !moves.TapBuilding(WarehouseCanvas::WarehouseName) ||
@@ -218,15 +220,24 @@ int Bot::SellSpareGear()
     for (const Ref<InventoryUI>& each : ActiveComponents<InventoryUI>())
         if (each->inventory == warehouse)
             view = each;
-    std::map<HeroSlotType, std::vector<std::shared_ptr<ItemInstance>>> stored;
-    for (const std::shared_ptr<ItemInstance>& item : warehouse->items)
+    std::set<std::string> kept = Targets();
+    kept.insert(ShopCanvas::CoinName);
+    kept.merge(Moves::MealMaterials());
+    std::map<std::string, std::vector<std::shared_ptr<ItemInstance>>> groups;
+    for (const std::shared_ptr<ItemInstance>& item : warehouse->items) {
+        if (!item->data || kept.contains(item->data->itemName) || item->data->HasTag(ItemTag::食物))
+            continue;
         if (HeroSlotType slot{}; item->IsEquipment() && hero->equipment->CanEquip(*item, slot))
-            stored[slot].push_back(item);
+            groups[std::string(EnumName(slot))].push_back(item);
+        else if (!item->IsEquipment())
+            groups[item->data->itemName].push_back(item);
+    }
     int sold = 0;
-    for (auto& [slot, pieces] : stored) {
-        std::ranges::sort(pieces, std::ranges::greater(), [&](const auto& item) { return moves.Worth(*item); });
-        for (std::size_t index = sparePieces; view && index < pieces.size(); ++index) {
-            ItemSlotActions::TrySellFromWarehouse(pieces[index], view);
+    for (auto& [group, stacks] : groups) {
+        std::ranges::sort(stacks, std::ranges::greater(),
+                          [&](const auto& item) { return item->IsEquipment() ? moves.Worth(*item) : item->quantity; });
+        for (std::size_t index = spareStacks; view && index < stacks.size(); ++index) {
+            ItemSlotActions::TrySellFromWarehouse(stacks[index], view);
             if (!WaitUntil([] { return OpenScreen<ConfirmCanvas>() != nullptr; }, 5))
                 break;
             OpenScreen<ConfirmCanvas>()->OnConfirmClick();
@@ -250,8 +261,8 @@ void Bot::KeepWarehouseRoom()
     CloseScreens();
     if (BuildStep(next) == next && moves.Upgrade(name, BuildLevel(name) + 1))
         Note(fmt::format("raised {}: {} of {} slots in use", next, warehouse->UsedSlots(), warehouse->maxSlots));
-    else if (const int sold = SellSpareGear())
-        Note(fmt::format("sold {} spare pieces from the warehouse: {} of {} slots in use", sold, warehouse->UsedSlots(),
+    else if (const int sold = SellSpareStacks())
+        Note(fmt::format("sold {} spare stacks from the warehouse: {} of {} slots in use", sold, warehouse->UsedSlots(),
                          warehouse->maxSlots));
     CloseScreens();
 }
