@@ -138,6 +138,16 @@ bool ServesAny(const MapConfig& map, const std::set<std::string>& targets)
         targets, [&](const std::string& target) { return map.mapName == target || MapServes(map, target); });
 }
 
+/// Whether clearing the boss map opens the named map: a boss won in a battle that the hero still lost counts for its
+/// quest but opens nothing, and the next map waits for the boss map to be cleared again.
+bool OpensMap(const MapConfig& boss, const std::string& mapName)
+{
+    if (boss.unlockMapsOnClear.empty())
+        return boss.unlockMapOnClear && boss.unlockMapOnClear->mapName == mapName;
+    return std::ranges::any_of(boss.unlockMapsOnClear,
+                               [&](const Ref<MapConfig>& next) { return next && next->mapName == mapName; });
+}
+
 /// The best chance that one of the map's spawns, or its sub-maps', gives the target: 1 for the map itself or a
 /// monster that the target names, else the highest rate of a drop of it; 0 when none does.
 float BestChance(const MapConfig& map, const std::string& target)
@@ -911,6 +921,9 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     if (deepEnough)
         chosen = deepEnough;
     const PortalMapEntry* scarcest = ScarcestServer(maps, targets);
+    const bool targetOpen = goal && std::ranges::any_of(maps, [&](const PortalMapEntry& map) {
+                                return map.config && map.config->mapName == goal->target;
+                            });
     for (const PortalMapEntry& map : deepEnough ? std::span<const PortalMapEntry>() : std::span(maps)) {
         if (!map.config)
             continue;
@@ -921,7 +934,7 @@ void Bot::SetOut(const std::optional<Goal>& goal)
         const std::string bossPath = fmt::format("{}/{}_Boss", PortalCanvas::MapFolder, map.config->mapName);
         if (Resources::Exists(bossPath))
             if (const Ref<MapConfig> boss = Resources::Load<MapConfig>(bossPath);
-                boss && goal && ServesAny(*boss, {goal->target})) {
+                boss && goal && (ServesAny(*boss, {goal->target}) || (!targetOpen && OpensMap(*boss, goal->target)))) {
                 chosen = &map;
                 toBottom = !map.bossUnlocked;
                 // Nor does it go to the boss with fewer meals than it keeps for the battles on a walk, unless its
