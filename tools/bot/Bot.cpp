@@ -46,10 +46,12 @@
 #include "game/story/tutorial/TutorialSystem.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <map>
 #include <ranges>
 #include <span>
 
@@ -65,8 +67,6 @@ EngineOptions Seeded(EngineOptions options, int seed)
     return options;
 }
 
-/// How many buildings and levels a building goal may lead back through before the first that can be built.
-constexpr int maxBuildSteps = 8;
 /// Past this share of its weight the backpack takes only what the goal wants.
 constexpr float spareLoad = 0.6f;
 /// Enough double taps to empty a loot that fits; past them the rest stays where it lies.
@@ -138,11 +138,59 @@ bool ServesAny(const MapConfig& map, const std::set<std::string>& targets)
         targets, [&](const std::string& target) { return map.mapName == target || MapServes(map, target); });
 }
 
-/// Whether the map or one of its sub-maps serves the targets.
-bool ServesWithSubMaps(const MapConfig& map, const std::set<std::string>& targets)
+/// Whether clearing the boss map opens the named map: a boss won in a battle that the hero still lost counts for its
+/// quest but opens nothing, and the next map waits for the boss map to be cleared again.
+bool OpensMap(const MapConfig& boss, const std::string& mapName)
 {
-    return ServesAny(map, targets) ||
-           std::ranges::any_of(SubMaps(map), [&](const Ref<MapConfig>& sub) { return ServesAny(*sub, targets); });
+    if (boss.unlockMapsOnClear.empty())
+        return boss.unlockMapOnClear && boss.unlockMapOnClear->mapName == mapName;
+    return std::ranges::any_of(boss.unlockMapsOnClear,
+                               [&](const Ref<MapConfig>& next) { return next && next->mapName == mapName; });
+}
+
+/// The best chance that one of the map's spawns, or its sub-maps', gives the target: 1 for the map itself or a
+/// monster that the target names, else the highest rate of a drop of it; 0 when none does.
+float BestChance(const MapConfig& map, const std::string& target)
+{
+    float best = map.mapName == target ? 1.0f : 0.0f;
+    for (const MapRingConfig& ring : map.ringConfigs)
+        for (const MapSpawnEntry& spawn : ring.spawns) {
+            if (spawn.prefabName == target)
+                best = 1;
+            for (const DropEntry& drop : spawn.drops)
+                if (drop.item && drop.item->itemName == target)
+                    best = std::max(best, drop.baseRate);
+        }
+    for (const Ref<MapConfig>& sub : SubMaps(map))
+        if (sub.Get() != &map)
+            best = std::max(best, BestChance(*sub, target));
+    return best;
+}
+
+/// The open map that serves the targets best: each target counts the more, the fewer maps serve it, so that the walk
+/// goes where the scarce material lies (copper ore, not the wood that every map has), and the more, the likelier a
+/// spawn there gives it (hides from the armoured sheep, not from the stags that the first floors seldom hold).
+/// None when no map serves one.
+const PortalMapEntry* ScarcestServer(const std::vector<PortalMapEntry>& maps, const std::set<std::string>& targets)
+{
+    std::map<std::string, int> servers;
+    for (const PortalMapEntry& map : maps)
+        for (const std::string& target : targets)
+            if (map.config && BestChance(*map.config, target) > 0)
+                ++servers[target];
+    const PortalMapEntry* best = nullptr;
+    float most = 0;
+    for (const PortalMapEntry& map : maps) {
+        float score = 0;
+        for (const auto& [target, count] : servers)
+            if (map.config)
+                score += BestChance(*map.config, target) / static_cast<float>(count);
+        if (score > most) {
+            most = score;
+            best = &map;
+        }
+    }
+    return best;
 }
 
 /// The newest open main map whose bottom lies at or below the depth: a depth goal that names no map is met there.
@@ -168,14 +216,6 @@ bool BackpackLoaded(float share)
 bool BackpackFull()
 {
     return BackpackLoaded(0.9f);
-}
-
-/// What of a cost the backpack and the warehouse do not hold.
-void AddMissing(const std::vector<ItemRequirement>& cost, std::set<std::string>& wanted)
-{
-    for (const ItemRequirement& need : cost)
-        if (need.data && Moves::CountOwned(need.data->itemName) < need.quantity)
-            wanted.insert(need.data->itemName);
 }
 
 /// The food in the backpack, counted in meals.
@@ -364,16 +404,6 @@ const CraftFormulaConfig* RecipeFor(const std::string& itemName)
     return DataManager::Find(DataManager::WeaponFormulaConfigData(), itemName);
 }
 
-/// What of a cost the base lacks, and for a missing material that a bench makes, such as an ingot, what it is made
-/// from.
-void AddMissingMade(const std::vector<ItemRequirement>& cost, std::set<std::string>& wanted)
-{
-    AddMissing(cost, wanted);
-    for (const std::string& material : std::set(wanted))
-        if (const CraftFormulaConfig* made = RecipeFor(material))
-            AddMissing(FormulaCostExtensions::GetCraftMaterials(made), wanted);
-}
-
 /// The building, or its next level, that an unlock text waits for: "建筑:熔炉_2" while the furnace is below 2.
 std::optional<std::string> BuildingAwaited(std::string_view unlockText)
 {
@@ -405,21 +435,8 @@ std::optional<Goal> Pursuable(Goal goal)
             return std::nullopt;
         goal = {goal.questId, QuestConditionType::BuildStructure, *awaited, 1, goal.main};
     }
-    const Ref<BuildController> builds = GameContent::Context().buildCtrl;
-    for (int step = 0; builds && goal.type == QuestConditionType::BuildStructure && step < maxBuildSteps; ++step) {
-        std::string name;
-        int level = 1;
-        if (QuestSystem::TryParseUpgradeTarget(goal.target, name, level))
-            if (const int now = builds->GetBuildLevel(name); now > 0 && now + 1 < level) {
-                goal.target = fmt::format("{}_{}", name, now + 1);
-                continue;
-            }
-        const BuildFormulaConfig* row = DataManager::Find(DataManager::BuildFormulaConfigData(), goal.target);
-        const std::optional<std::string> awaited = row ? BuildingAwaited(row->unlockResource) : std::nullopt;
-        if (!awaited || *awaited == goal.target)
-            break;
-        goal.target = *awaited;
-    }
+    if (goal.type == QuestConditionType::BuildStructure)
+        goal.target = Bot::BuildStep(goal.target);
     return goal;
 }
 
@@ -507,8 +524,7 @@ std::set<std::string> Bot::Wanted() const
     case QuestConditionType::CollectItem: wanted.insert(goal->target); break;
     case QuestConditionType::BuildStructure:
         // A building's row is its name, an upgrade's "name_level", as the objective writes them.
-        if (const BuildFormulaConfig* row = DataManager::Find(DataManager::BuildFormulaConfigData(), goal->target))
-            AddMissingMade(FormulaCostExtensions::GetBuildCosts(row), wanted);
+        wanted = BuildingWants(goal->target);
         break;
     case QuestConditionType::CraftItem:
     case QuestConditionType::EquipItem:
@@ -518,7 +534,7 @@ std::set<std::string> Bot::Wanted() const
         if (goal->type != QuestConditionType::CraftItem && Moves::CountOwned(goal->target) > 0)
             break;
         if (const CraftFormulaConfig* row = RecipeFor(goal->target))
-            AddMissingMade(FormulaCostExtensions::GetCraftMaterials(row), wanted);
+            AddMissingMade(FormulaCostExtensions::GetCraftMaterials(row), wanted, chainDepth);
         else
             wanted.insert(goal->target);
         break;
@@ -792,24 +808,15 @@ void Bot::MakeTickets()
                         }
 }
 
-void Bot::MakeMaterials(const std::vector<ItemRequirement>& cost)
-{
-    // The materials that benches make come first, as far as the base holds what they are made from.
-    for (const ItemRequirement& need : cost)
-        for (int tries = 0; need.data && RecipeFor(need.data->itemName) &&
-                            Moves::CountOwned(need.data->itemName) < need.quantity && tries < need.quantity;
-             ++tries) {
-            const Ref<BenchCanvas> maker = moves.FindBenchFor(need.data->itemName);
-            if (!maker || !moves.CraftAndClaim(maker, need.data->itemName))
-                break;
-        }
-    CloseScreens();
-}
-
 bool Bot::CraftItem(const std::string& itemName)
 {
     if (const CraftFormulaConfig* row = RecipeFor(itemName))
-        MakeMaterials(FormulaCostExtensions::GetCraftMaterials(row));
+        MakeMissing(FormulaCostExtensions::GetCraftMaterials(row), chainDepth);
+    return CraftAtBench(itemName);
+}
+
+bool Bot::CraftAtBench(const std::string& itemName)
+{
     const Ref<BenchCanvas> bench = moves.FindBenchFor(itemName);
     const bool made = bench && moves.CraftAndClaim(bench, itemName);
     CloseScreens();
@@ -836,14 +843,11 @@ void Bot::GearUp()
             moves.CookMeals(stockedMeals, [&](const std::string& material) { return needed.contains(material); }))
         Note(fmt::format("cooked {} meals, {} in store", cooked, Moves::CountTagged(ItemTag::食物)));
     CloseScreens();
+    RefineForGear(needed);
     for (int pieces = 0; pieces < piecesPerVisit; ++pieces) {
-        std::string wish;
-        std::string made = moves.CraftBetterGear(&wish);
+        const std::string made =
+            moves.CraftBetterGear([&](const std::string& material) { return needed.contains(material); });
         CloseScreens();
-        // A better piece that lacks only what a bench makes from the base's stock, such as an ingot from the ore
-        // brought home, is made with it.
-        if (made.empty() && !wish.empty() && CraftItem(wish))
-            made = wish;
         if (made.empty())
             break;
         Note(fmt::format("crafted better gear: {}", made));
@@ -856,8 +860,8 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     if (maps.empty())
         return;
     // The map that holds the goal's monster or drops what it wants, else the first that the portal lists. A goal
-    // on a map's boss map takes the boss entry once it is open, and until then the walk to the map's bottom that
-    // opens it.
+    // on a map's boss map (its boss, not a material that the boss also drops) takes the boss entry once it is open,
+    // and until then the walk to the map's bottom that opens it.
     const std::set<std::string> targets = Targets();
     const PortalMapEntry* chosen = &maps.front();
     PortalEntryType entry = PortalEntryType::FromStart;
@@ -891,6 +895,7 @@ void Bot::SetOut(const std::optional<Goal>& goal)
         ++meals;
         return std::min(fits, item.quantity);
     };
+    KeepWarehouseRoom();
     moves.StoreAll(keep);
     CloseScreens();
     // What the new pieces replaced goes back in.
@@ -915,16 +920,21 @@ void Bot::SetOut(const std::optional<Goal>& goal)
             deepEnough = DeepEnough(maps, *depth);
     if (deepEnough)
         chosen = deepEnough;
+    const PortalMapEntry* scarcest = ScarcestServer(maps, targets);
+    const bool targetOpen = goal && std::ranges::any_of(maps, [&](const PortalMapEntry& map) {
+                                return map.config && map.config->mapName == goal->target;
+                            });
     for (const PortalMapEntry& map : deepEnough ? std::span<const PortalMapEntry>() : std::span(maps)) {
         if (!map.config)
             continue;
-        if (ServesWithSubMaps(*map.config, targets)) {
+        if (&map == scarcest) {
             chosen = &map;
             break;
         }
         const std::string bossPath = fmt::format("{}/{}_Boss", PortalCanvas::MapFolder, map.config->mapName);
         if (Resources::Exists(bossPath))
-            if (const Ref<MapConfig> boss = Resources::Load<MapConfig>(bossPath); boss && ServesAny(*boss, targets)) {
+            if (const Ref<MapConfig> boss = Resources::Load<MapConfig>(bossPath);
+                boss && goal && (ServesAny(*boss, {goal->target}) || (!targetOpen && OpensMap(*boss, goal->target)))) {
                 chosen = &map;
                 toBottom = !map.bossUnlocked;
                 // Nor does it go to the boss with fewer meals than it keeps for the battles on a walk, unless its
@@ -992,20 +1002,7 @@ void Bot::Plan()
     // What the base cannot pay for yet stalls the goal, and the next walk goes out for its missing materials.
     bool moved = false;
     switch (goal->type) {
-    case QuestConditionType::BuildStructure: {
-        // Its ingots and leather are made once the base holds all that they and the rest of the cost ask for, so
-        // that no hides are tanned for a building that the base cannot pay for yet.
-        const BuildFormulaConfig* row = DataManager::Find(DataManager::BuildFormulaConfigData(), goal->target);
-        if (row && std::ranges::all_of(Wanted(), [](const std::string& item) { return RecipeFor(item) != nullptr; }))
-            MakeMaterials(FormulaCostExtensions::GetBuildCosts(row));
-        std::string name;
-        int level = 1;
-        if (QuestSystem::TryParseUpgradeTarget(goal->target, name, level))
-            moved = moves.Upgrade(name, level);
-        else
-            moved = moves.Build(goal->target);
-        break;
-    }
+    case QuestConditionType::BuildStructure: moved = RaiseBuilding(goal->target, chainDepth); break;
     case QuestConditionType::CraftItem: moved = CraftItem(goal->target); break;
     case QuestConditionType::EquipItem:
         for (const std::shared_ptr<ItemInstance>& item : Moves::OwnedItems())

@@ -15,6 +15,7 @@
 
 namespace ringpath::game {
 class ItemInstance;
+struct ItemRequirement;
 class MysteriousMerchantCanvas;
 enum class QuestConditionType : std::int32_t;
 } // namespace ringpath::game
@@ -64,6 +65,12 @@ public:
     /// unless it has led for a while without moving and a side quest in progress has not.
     std::optional<Goal> CurrentGoal() const;
 
+    /// How far down a chain of buildings and recipes the bot looks; the game's longest is three or four steps.
+    static constexpr int chainDepth = 6;
+    /// The building row to raise now on the way to `target` ("name" or "name_level"): the levels come one at a
+    /// time, and a level whose row waits for another building's level names that building's row instead.
+    static std::string BuildStep(const std::string& target);
+
 private:
     bool PlayFor(double gameSeconds);
     /// Steps until a visible target matches the word, for at most `seconds` of game time.
@@ -103,10 +110,31 @@ private:
     /// Crafts the item, and first the materials of its recipe that benches make, as far as the base holds what they
     /// are made from.
     bool CraftItem(const std::string& itemName);
-    /// Makes at the benches the materials of a cost that they make, as far as the base holds what they are made from.
-    void MakeMaterials(const std::vector<game::ItemRequirement>& cost);
+    /// Crafts the item at the bench that makes it, with what the base holds as it is.
+    bool CraftAtBench(const std::string& itemName);
     /// Makes a ticket of each sub-map that serves the walk, when the base holds none of its tickets and a bench can.
     void MakeTickets();
+    /// What the cost lacks, and for what a bench makes, what its recipe and its bench lack in turn, `depth` steps
+    /// down.
+    static void AddMissingMade(const std::vector<game::ItemRequirement>& cost, std::set<std::string>& wanted,
+                               int depth);
+    /// What the next step toward the building lacks, down to what the walks bring.
+    static std::set<std::string> BuildingWants(const std::string& target);
+    /// Makes at the benches what the cost lacks and a recipe turns out (raising the bench first), as far as the
+    /// base can pay; true when anything was made or raised.
+    bool MakeMissing(const std::vector<game::ItemRequirement>& cost, int depth);
+    /// Raises the building toward `target` step by step, with the buildings and materials that the steps ask for;
+    /// true when any step was taken or the target stands.
+    bool RaiseBuilding(const std::string& target, int depth);
+    /// Makes the parts that the equipment bench asks for from what it never takes raw (ingots from ore), a few of
+    /// each, raising their bench when needed, and uses nothing that `spare` keeps.
+    void RefineForGear(const std::set<std::string>& spare);
+    /// Raises the warehouse a level when it is nearly full and the base can pay, and else sells the stored pieces
+    /// past each slot's best two and the stacks past each material's largest two.
+    void KeepWarehouseRoom();
+    /// Sells at the warehouse the stored pieces past each slot's best two and the stacks past each material's two
+    /// largest, keeping coins, food, meal materials and what the goal wants; says how many.
+    int SellSpareStacks();
     /// Before a walk: the repair bench for worn pieces, and the benches for what beats each slot's best.
     void GearUp();
     void SetOut(const std::optional<Goal>& goal);

@@ -327,7 +327,16 @@ void Moves::ClaimCrafted(const Ref<BenchCanvas>& bench)
     }
 }
 
-std::string Moves::CraftBetterGear(std::string* wish)
+std::vector<ItemRequirement> Moves::MaterialsOf(const BenchEntry& entry)
+{
+    // The equipment bench's rows are weapon formulas, whose extras depend on the quality; the other benches' are not.
+    if (const WeaponFormulaConfig* weapon = DataManager::Find(DataManager::WeaponFormulaConfigData(), entry.ID());
+        weapon && weapon == entry.formula)
+        return FormulaCostExtensions::GetWeaponMaterials(weapon, entry.quality);
+    return entry.formula ? FormulaCostExtensions::GetCraftMaterials(entry.formula) : std::vector<ItemRequirement>{};
+}
+
+std::string Moves::CraftBetterGear(const std::function<bool(const std::string& material)>& spare)
 {
     const Ref<game::Hero> hero = Hero();
     if (!hero || !hero->equipment)
@@ -344,23 +353,18 @@ std::string Moves::CraftBetterGear(std::string* wish)
         if (HeroSlotType slot{}; item->IsEquipment() && hero->equipment->CanEquip(*item, slot))
             note(*item, slot);
     std::string made;
-    int wished = 0;
     VisitBenches([&](const Ref<BenchCanvas>& bench) {
         std::optional<BenchEntry> chosen;
         int gain = 0;
         for (const BenchEntry& entry : bench->Panel()->Entries()) {
-            const ItemPtr product =
-                entry.canAfford || (wish && entry.unlocked) ? bench->CreateResultItem(entry) : nullptr;
+            const ItemPtr product = entry.canAfford ? bench->CreateResultItem(entry) : nullptr;
             HeroSlotType slot{};
-            if (!product || !product->IsEquipment() || !hero->equipment->CanEquip(*product, slot))
+            if (!product || !product->IsEquipment() || !hero->equipment->CanEquip(*product, slot) ||
+                std::ranges::any_of(MaterialsOf(entry), [&](const ItemRequirement& need) {
+                    return need.data && spare(need.data->itemName);
+                }))
                 continue;
-            const int more = Worth(*product) - best[slot];
-            if (!entry.canAfford) {
-                if (more > wished) {
-                    wished = more;
-                    *wish = entry.ID();
-                }
-            } else if (more > gain) {
+            if (const int more = Worth(*product) - best[slot]; more > gain) {
                 gain = more;
                 chosen = entry;
             }
@@ -623,6 +627,24 @@ std::vector<PortalMapEntry> Moves::PortalMaps()
     return PortalCanvas::BuildMapList();
 }
 
+namespace {
+
+/// On an endless map, the button of the deepest start floor that the portal offers, as a player who climbs on takes
+/// it; false when it offers none past the first floor.
+bool ChooseDeepestStartFloor(PortalPanel& panel)
+{
+    int deepest = 0;
+    for (const PortalPanel::EntryButtonInfo& button : panel.CurrentEntryButtons())
+        if (button.interactable)
+            deepest = std::max(deepest, button.startFloor);
+    if (deepest <= 1)
+        return false;
+    panel.SelectInfiniteFloor(deepest);
+    return true;
+}
+
+} // namespace
+
 bool Moves::SetOut(const PortalMapEntry& map, PortalEntryType entry)
 {
     PortalCanvas::OpenPortal();
@@ -631,7 +653,8 @@ bool Moves::SetOut(const PortalMapEntry& map, PortalEntryType entry)
     const Ref<PortalCanvas> portal = OpenScreen<PortalCanvas>();
     // The entry's button, then the one that goes, which hands the chosen entry to the portal.
     portal->portalPanel->OnEntrySelected(map);
-    portal->portalPanel->SelectEntryType(entry);
+    if (!ChooseDeepestStartFloor(*portal->portalPanel))
+        portal->portalPanel->SelectEntryType(entry);
     portal->OnRequestTeleport(map, entry);
     return !portal->IsOpen();
 }

@@ -13,6 +13,8 @@
 
 namespace ringpath::game {
 class BenchCanvas;
+struct BenchEntry;
+struct ItemRequirement;
 class Hero;
 class Inventory;
 class ItemInstance;
@@ -102,9 +104,11 @@ public:
     /// Whether the item's modifiers carry a stat that the build favours.
     static bool Favours(HeroBuild build, const game::ItemInstance& item);
     /// Opens each bench in turn and crafts there the piece of equipment that would be worth most over what its slot
-    /// wears, among those that the base can pay for and nothing owned already beats; says which one was made, if any.
-    /// `wish`, when given, learns the best such piece among the unlocked ones that the base cannot pay for yet.
-    std::string CraftBetterGear(std::string* wish = nullptr);
+    /// wears, among those that the base can pay for, use nothing that `spare` keeps, and nothing owned already beats;
+    /// says which one was made, if any.
+    std::string CraftBetterGear(const std::function<bool(const std::string& material)>& spare);
+    /// What a bench's row costs at the quality it is listed at.
+    static std::vector<game::ItemRequirement> MaterialsOf(const game::BenchEntry& entry);
     /// How much health a meal gives, over all its rounds; nothing for what is no food.
     static float Healing(const game::ItemInstance& item);
     /// How many items of the tag the backpack and the warehouse hold together.
