@@ -3,6 +3,7 @@
 #include "engine/physics/ColliderBase.h"
 #include "engine/render/world/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/layout/LineLayout.h"
+#include "game/presentation/screens/CanvasManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,6 +23,20 @@ namespace {
 constexpr float backdropShare = 0.25f;
 /// Layout units kept between a column raised from low on the screen and the screen's foot, clear of a panel's frame.
 constexpr float footRoom = 48;
+/// Seconds after another screen comes to the top before the column looks again, once the screen's opening has grown it
+/// to its full size.
+constexpr float settleAfterOpening = 0.3f;
+
+/// The screen that stands over the others, a popup before a full panel; null when none is open.
+Ref<BaseCanvas> TopScreen()
+{
+    const Ref<CanvasManager> manager = CanvasManager::Singleton();
+    if (!manager)
+        return {};
+    if (!manager->PopupPanels().empty())
+        return manager->PopupPanels().back();
+    return manager->FullPanels().empty() ? Ref<BaseCanvas>() : manager->FullPanels().back();
+}
 
 /// The screen rectangle of a box in the world that the pointer can hit, as the main camera shows it.
 Rect OnScreen(const Bounds& box, const Camera& camera)
@@ -101,6 +117,16 @@ void ToastStack::OnLateUpdate()
     for (const Ref<Node>& child : GetNode()->Children())
         if (child->IsActiveSelf())
             ++lines;
+    // Lines that were placed for the screens below look again once a screen that opens over those has grown.
+    if (const Ref<BaseCanvas> top = TopScreen(); top != shownOver) {
+        shownOver = top;
+        settleIn = settleAfterOpening;
+    }
+    if (settleIn >= 0) {
+        settleIn -= Time::UnscaledDelta();
+        if (settleIn < 0 && lines > 0 && lines == shownLines)
+            Settle(lines);
+    }
     if (lines != shownLines && lines > 0)
         Settle(lines);
     shownLines = lines;

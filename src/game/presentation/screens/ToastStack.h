@@ -7,8 +7,11 @@
 
 namespace ringpath::game {
 
+class BaseCanvas;
+
 /// The column of toast lines, which stands at the first of its places where the lines shown cover no control or text of
-/// the screens below, or else where they cover the fewest: each time the count of lines changes, it looks again.
+/// the screens below, or else where they cover the fewest: each time the count of lines changes, or another screen
+/// comes to the top, it looks again.
 class ToastStack : public Component {
 public:
     /// The column's top edge, in layout units below the screen's top, in the order tried.
@@ -28,6 +31,9 @@ private:
     void Settle(int lines);
 
     int shownLines = 0;
+    /// The screen on top when the column last looked, and the seconds until it looks again after that changed.
+    Ref<BaseCanvas> shownOver;
+    float settleIn = -1;
 
     RINGPATH_FIELDS(ToastStack, Component, places)
 };
