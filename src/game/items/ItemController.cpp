@@ -128,7 +128,8 @@ void ItemController::TryRecordObtain(GameContext& context, std::shared_ptr<Inven
 void ItemController::OnPlayerObtainItem(GameContext& context, Ref<ItemData> item, int quantity)
 {
     GameContent::Run(GameContent::itemContent().OnItemObtained, item, quantity);
-    const Vector2 at = Vector2(Screen::Size()) * 0.15f;
+    // Centred across the screen, low, so that it rises over the lower half whatever screen is open.
+    const Vector2 at = Vector2(Screen::Size()) * Vector2(0.5f, 0.15f);
     PopMsgPanel::PopMsg(Format("获得 {0} x{1}", item ? item->DisplayName() : std::string(), quantity), Vector3(at, 0),
                         2, 1, true);
     if (context.buildUnlock)

@@ -112,8 +112,9 @@ TEST(ToastStackTest, TheFirstPlaceThatMeetsNoControlOrElseTheOneThatMeetsFewest)
     };
     for (const Case& each : cases)
         EXPECT_EQ(ToastStack::ChoosePlace({100, 500}, {400, 100}, screen, 2, each.controls), each.place) << each.what;
-    EXPECT_EQ(ToastStack::ChoosePlace({950}, {400, 100}, screen, 2, {}), 900)
-        << "the column's foot stays on the screen";
+    // The screen is 1000 units tall: a column of 100 units rises to keep its foot 48 units above the edge.
+    EXPECT_EQ(ToastStack::ChoosePlace({950}, {400, 100}, screen, 2, {}), 852)
+        << "the column's foot stays clear of the screen's edge";
 }
 
 TEST_F(PopMsgPanelTest, AFloatingTextStaysOnTheScreenAndDriftsUp)

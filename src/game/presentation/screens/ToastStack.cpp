@@ -3,11 +3,15 @@
 #include "engine/physics/ColliderBase.h"
 #include "engine/render/world/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/layout/LineLayout.h"
+#include "game/presentation/screens/CanvasManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -17,6 +21,22 @@ namespace {
 
 /// A control larger than this share of the screen is a backdrop that closes a popup, not one to keep clear.
 constexpr float backdropShare = 0.25f;
+/// Layout units kept between a column raised from low on the screen and the screen's foot, clear of a panel's frame.
+constexpr float footRoom = 48;
+/// Seconds after another screen comes to the top before the column looks again, once the screen's opening has grown it
+/// to its full size.
+constexpr float settleAfterOpening = 0.3f;
+
+/// The screen that stands over the others, a popup before a full panel; null when none is open.
+Ref<BaseCanvas> TopScreen()
+{
+    const Ref<CanvasManager> manager = CanvasManager::Singleton();
+    if (!manager)
+        return {};
+    if (!manager->PopupPanels().empty())
+        return manager->PopupPanels().back();
+    return manager->FullPanels().empty() ? Ref<BaseCanvas>() : manager->FullPanels().back();
+}
 
 /// The screen rectangle of a box in the world that the pointer can hit, as the main camera shows it.
 Rect OnScreen(const Bounds& box, const Camera& camera)
@@ -32,9 +52,18 @@ Rect OnScreen(const Bounds& box, const Camera& camera)
     return Rect::FromCorners(low, high);
 }
 
-/// What the pointer can use on the screens below: the interface's controls, and the things in the world, such as the
-/// base's building cards, that answer it.
-std::vector<Rect> Controls(const Rect& screen)
+bool IsWithin(const Ref<Node>& node, const Ref<Node>& root)
+{
+    for (Ref<Node> at = node; at; at = at->Parent())
+        if (at == root)
+            return true;
+    return false;
+}
+
+/// What the toasts should leave readable on the screens below: the interface's controls and texts, and the things in
+/// the world, such as the base's building cards, that answer the pointer. The toasts' own panel under `own` is left
+/// out.
+std::vector<Rect> Controls(const Rect& screen, const Ref<Node>& own)
 {
     std::vector<Rect> controls;
     const auto keep = [&](const Rect& rect) {
@@ -44,6 +73,10 @@ std::vector<Rect> Controls(const Rect& screen)
     for (const Ref<Selectable>& control : World::FindAll<Selectable>())
         if (control->IsInteractable())
             if (const Ref<RectTransform> rect = control->GetNode()->Get<RectTransform>())
+                keep(rect->ScreenRect());
+    for (const Ref<Label>& label : World::FindAll<Label>())
+        if (!label->GetText().empty() && !IsWithin(label->GetNode(), own) && Group::AlphaAt(*label->GetNode()) > 0)
+            if (const Ref<RectTransform> rect = label->GetNode()->Get<RectTransform>())
                 keep(rect->ScreenRect());
     if (const Ref<Camera> camera = Camera::Main())
         for (const Ref<ColliderBase>& collider : World::FindAll<ColliderBase>())
@@ -61,8 +94,8 @@ float ToastStack::ChoosePlace(const std::vector<float>& places, Vector2 size, co
     float best = 0;
     std::size_t fewest = std::numeric_limits<std::size_t>::max();
     for (const float wanted : places) {
-        // A column too long for a place low on the screen rises until its foot is on the screen.
-        const float place = std::max(0.0f, std::min(wanted, screen.height / scale - size.y));
+        // A column too long for a place low on the screen rises until its foot is clear of the screen's edge.
+        const float place = std::max(0.0f, std::min(wanted, screen.height / scale - size.y - footRoom));
         const float top = screen.y + screen.height - place * scale;
         const Rect column{screen.x + (screen.width - size.x * scale) / 2, top - size.y * scale, size.x * scale,
                           size.y * scale};
@@ -84,6 +117,16 @@ void ToastStack::OnLateUpdate()
     for (const Ref<Node>& child : GetNode()->Children())
         if (child->IsActiveSelf())
             ++lines;
+    // Lines that were placed for the screens below look again once a screen that opens over those has grown.
+    if (const Ref<BaseCanvas> top = TopScreen(); top != shownOver) {
+        shownOver = top;
+        settleIn = settleAfterOpening;
+    }
+    if (settleIn >= 0) {
+        settleIn -= Time::UnscaledDelta();
+        if (settleIn < 0 && lines > 0 && lines == shownLines)
+            Settle(lines);
+    }
     if (lines != shownLines && lines > 0)
         Settle(lines);
     shownLines = lines;
@@ -104,7 +147,7 @@ void ToastStack::Settle(int lines)
     const float spacing = layout ? layout->Spacing() : 0;
     const Vector2 size(column->Width(), lines * lineHeight + (lines - 1) * spacing);
 
-    const float place = ChoosePlace(places, size, screen, canvas->ScaleFactor(), Controls(screen));
+    const float place = ChoosePlace(places, size, screen, canvas->ScaleFactor(), Controls(screen, canvas->GetNode()));
     column->SetAnchoredPosition(Vector2(column->AnchoredPosition().x, -place));
 }
 

@@ -7,8 +7,11 @@
 
 namespace ringpath::game {
 
-/// The column of toast lines, which stands at the first of its places where the lines shown cover no control of the
-/// screens below, or else where they cover the fewest: each time the count of lines changes, it looks again.
+class BaseCanvas;
+
+/// The column of toast lines, which stands at the first of its places where the lines shown cover no control or text of
+/// the screens below, or else where they cover the fewest: each time the count of lines changes, or another screen
+/// comes to the top, it looks again.
 class ToastStack : public Component {
 public:
     /// The column's top edge, in layout units below the screen's top, in the order tried.
@@ -16,8 +19,8 @@ public:
 
     /// The first place where a column of `size` in layout units, centred across `screen`, meets none of `controls`,
     /// or else the first of those where it meets the fewest; a place too low for the column is raised until the
-    /// column's foot is on the screen. `screen` and `controls` are in screen pixels, y up; `scale` is pixels per
-    /// layout unit.
+    /// column's foot stands a little above the screen's edge. `screen` and `controls` are in screen pixels, y up;
+    /// `scale` is pixels per layout unit.
     static float ChoosePlace(const std::vector<float>& places, Vector2 size, const Rect& screen, float scale,
                              const std::vector<Rect>& controls);
 
@@ -28,6 +31,9 @@ private:
     void Settle(int lines);
 
     int shownLines = 0;
+    /// The screen on top when the column last looked, and the seconds until it looks again after that changed.
+    Ref<BaseCanvas> shownOver;
+    float settleIn = -1;
 
     RINGPATH_FIELDS(ToastStack, Component, places)
 };
