@@ -254,7 +254,7 @@ bool Fonts::HasEmoji(std::string_view emoji)
     return EmojiIndex(Text::DecodeLenient(emoji)) != 0;
 }
 
-Picture Fonts::EmojiPicture(std::string_view emoji)
+const Picture& Fonts::EmojiPicture(std::string_view emoji)
 {
     const std::uint16_t index = EmojiIndex(Text::DecodeLenient(emoji));
     if (index == 0)
@@ -277,7 +277,7 @@ std::uint16_t Fonts::EmojiIndex(std::u32string_view sequence) const
     return count == 1 ? static_cast<std::uint16_t>(shaped->codepoint) : 0;
 }
 
-Picture Fonts::EmojiPicture(std::uint16_t index) const
+const Picture& Fonts::EmojiPicture(std::uint16_t index) const
 {
     const auto [decoded, isNew] = faces->emojiPictures.try_emplace(index);
     if (isNew) {

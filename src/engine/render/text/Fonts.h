@@ -43,8 +43,9 @@ public:
 
     /// Whether the text is exactly one emoji, which may be a sequence.
     bool HasEmoji(std::string_view emoji);
-    /// A square picture at the font's own resolution. Throws `Error` unless `HasEmoji`.
-    Picture EmojiPicture(std::string_view emoji);
+    /// A square picture at the font's own resolution, decoded once and kept while the fonts live. Throws `Error` unless
+    /// `HasEmoji`.
+    const Picture& EmojiPicture(std::string_view emoji);
 
 private:
     struct Faces;
@@ -52,7 +53,7 @@ private:
     Glyph GlyphOf(char32_t character);
     Glyph LookUp(char32_t character) const;
     std::uint16_t EmojiIndex(std::u32string_view sequence) const;
-    Picture EmojiPicture(std::uint16_t index) const;
+    const Picture& EmojiPicture(std::uint16_t index) const;
 
     std::unique_ptr<Faces> faces;
     std::unordered_map<char32_t, Glyph> glyphs;
