@@ -7,6 +7,7 @@
 #include "game/base/Build.h"
 #include "game/base/BuildController.h"
 #include "game/base/screens/bench/BenchCanvas.h"
+#include "game/base/screens/bench/BenchPanel.h"
 #include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/base/unlock/UnlockCondition.h"
 #include "game/combat/Body.h"
@@ -69,6 +70,8 @@ EngineOptions Seeded(EngineOptions options, int seed)
 
 /// Past this share of its weight the backpack takes only what the goal wants.
 constexpr float spareLoad = 0.6f;
+/// Slots of the backpack that loot the goal does not want leaves free.
+constexpr int wantedSlots = 2;
 /// Enough double taps to empty a loot that fits; past them the rest stays where it lies.
 constexpr int lootTapLimit = 12;
 /// Below this share of its health the hero goes home at the next evacuation point.
@@ -201,6 +204,15 @@ const PortalMapEntry* DeepEnough(const std::vector<PortalMapEntry>& maps, int de
                map.config->maxDepth >= depth;
     });
     return found == std::ranges::rend(maps) ? nullptr : &*found;
+}
+
+/// Whether the goal's monster is a boss on the map's own floors.
+bool HoldsBoss(const MapConfig& map, const std::string& target)
+{
+    return std::ranges::any_of(map.ringConfigs, [&](const MapRingConfig& ring) {
+        return std::ranges::any_of(
+            ring.spawns, [&](const MapSpawnEntry& spawn) { return spawn.isBoss && spawn.prefabName == target; });
+    });
 }
 
 /// Whether the backpack holds that share of its weight, or has no free slot.
@@ -424,6 +436,11 @@ std::optional<std::string> BuildingAwaited(std::string_view unlockText)
 /// brings. An upgrade is reached a level at a time, each after the buildings that it waits for.
 std::optional<Goal> Pursuable(Goal goal)
 {
+    // A recipe that its bench lists only from a higher level (毛毡 at the third workbench) waits for that level.
+    if (goal.type == QuestConditionType::CraftItem)
+        if (const CraftFormulaConfig* row = RecipeFor(goal.target))
+            if (const std::optional<std::string> bench = Bot::BenchBelow(*row))
+                goal = {goal.questId, QuestConditionType::BuildStructure, *bench, 1, goal.main};
     if (goal.type == QuestConditionType::CraftItem) {
         const CraftFormulaConfig* craft = DataManager::Find(DataManager::CraftFormulaConfigData(), goal.target);
         const CraftFormulaConfig* row = RecipeFor(goal.target);
@@ -520,6 +537,10 @@ std::set<std::string> Bot::Wanted() const
     const std::optional<Goal> goal = CurrentGoal();
     if (!goal)
         return wanted;
+    // Away from the base its buildings and its store are not known: the walk wants what the base lacked when it set
+    // out, and not the wood and stone that lie in the warehouse.
+    if (!GameContent::Context().buildCtrl && goal->type != QuestConditionType::CollectItem)
+        return walkWants;
     switch (goal->type) {
     case QuestConditionType::CollectItem: wanted.insert(goal->target); break;
     case QuestConditionType::BuildStructure:
@@ -572,6 +593,7 @@ std::vector<std::shared_ptr<ItemInstance>> Bot::Junk() const
     const std::set<std::string> keep = [&] {
         std::set<std::string> names = Targets();
         names.merge(Tickets(names));
+        names.insert(gearWanted.begin(), gearWanted.end());
         names.insert(ShopCanvas::CoinName);
         names.merge(Moves::MealMaterials());
         return names;
@@ -652,6 +674,7 @@ std::optional<Vector2> Bot::PickLoot() const
     static const std::set<std::string> mealMaterials = Moves::MealMaterials();
     const auto cooks = [&](const ItemInstance& item) { return mealMaterials.contains(item.data->itemName); };
     std::optional<Vector2> other;
+    std::optional<Vector2> gear;
     bool otherCooks = false;
     for (const Ref<BoxInventoryUI>& box : ActiveComponents<BoxInventoryUI>())
         for (const Ref<UIItemSlotMono>& cell : box->GetNode()->GetAllInChildren<UIItemSlotMono>()) {
@@ -662,6 +685,10 @@ std::optional<Vector2> Bot::PickLoot() const
                 continue;
             if (wanted.contains(item->data->itemName))
                 return seen.Center();
+            // Then what the next piece of gear lacks, as far as the backpack's weight allows.
+            if (!gear && gearWanted.contains(item->data->itemName) && hero->backpack &&
+                hero->backpack->CurrentWeight() + item->TotalWeight() <= hero->backpack->maxWeight)
+                gear = seen.Center();
             // Loot that the goal does not want comes along only while it keeps the backpack within its weight; what
             // meals are cooked from first.
             if ((!other || (!otherCooks && cooks(*item))) && hero->backpack &&
@@ -670,17 +697,26 @@ std::optional<Vector2> Bot::PickLoot() const
                 otherCooks = cooks(*item);
             }
         }
-    return BackpackLoaded(spareLoad) ? std::nullopt : other;
+    // What the goal does not want leaves a few slots free for what it does.
+    const bool roomy = hero && hero->backpack && hero->backpack->maxSlots - hero->backpack->UsedSlots() > wantedSlots;
+    if (gear)
+        return gear;
+    return BackpackLoaded(spareLoad) || !roomy ? std::nullopt : other;
 }
 
 bool Bot::ShouldGoDeeper() const
 {
     const std::optional<Goal> goal = CurrentGoal();
-    if (!goal || !IsExpeditionGoal(goal->type) || goal->type == QuestConditionType::SafeEvacuate ||
-        HeroHealth() < homewardHealth)
+    if (!goal || goal->type == QuestConditionType::SafeEvacuate || HeroHealth() < homewardHealth)
         return false;
-    // Only what is carried home needs room in the backpack; a fight or a depth is had whatever it holds.
-    return toBottom || Wanted().empty() || !BackpackFull();
+    // A goal of the base (a building, a craft) sends the walk out for what it lacks, and the walk goes on until the
+    // backpack holds it all.
+    const bool wants = !Wanted().empty();
+    if (!IsExpeditionGoal(goal->type) && !wants)
+        return false;
+    // Only what is carried home needs room in the backpack; a fight or a depth is had whatever it holds. A backpack
+    // full of junk goes on too, since the junk makes way for what the goal wants.
+    return toBottom || !wants || !BackpackFull() || !Junk().empty();
 }
 
 void Bot::Explore()
@@ -719,8 +755,13 @@ void Bot::Explore()
             ledSeconds.erase(leading);
         }
         const bool deeper = ShouldGoDeeper() && !evac->Data().isLastDepth;
-        Note(fmt::format("evacuation point on floor {}, health {:.0f}%, backpack {}: {}", evac->Data().currentFloor,
-                         HeroHealth() * 100, BackpackFull() ? "full" : "has room", deeper ? "on" : "home"));
+        const Ref<Hero> hero = Moves::Hero();
+        const std::shared_ptr<Inventory> bag = hero ? hero->backpack : nullptr;
+        Note(
+            fmt::format("evacuation point on floor {}, health {:.0f}%, backpack {} ({} of {} slots, {:.1f}/{:.0f}): {}",
+                        evac->Data().currentFloor, HeroHealth() * 100, BackpackFull() ? "full" : "has room",
+                        bag ? bag->UsedSlots() : 0, bag ? bag->maxSlots : 0, bag ? bag->CurrentWeight() : 0,
+                        bag ? bag->maxWeight : 0, deeper ? "on" : "home"));
         if (deeper)
             evac->继续探索OnClick();
         else
@@ -810,8 +851,11 @@ void Bot::MakeTickets()
 
 bool Bot::CraftItem(const std::string& itemName)
 {
-    if (const CraftFormulaConfig* row = RecipeFor(itemName))
+    if (const CraftFormulaConfig* row = RecipeFor(itemName)) {
+        if (const std::optional<std::string> bench = BenchBelow(*row); bench && !RaiseBuilding(*bench, chainDepth))
+            return false;
         MakeMissing(FormulaCostExtensions::GetCraftMaterials(row), chainDepth);
+    }
     return CraftAtBench(itemName);
 }
 
@@ -819,6 +863,13 @@ bool Bot::CraftAtBench(const std::string& itemName)
 {
     const Ref<BenchCanvas> bench = moves.FindBenchFor(itemName);
     const bool made = bench && moves.CraftAndClaim(bench, itemName);
+    if (!made && verbose) {
+        const auto entries = bench ? bench->Panel()->Entries() : std::vector<BenchEntry>{};
+        const auto entry = std::ranges::find_if(entries, [&](const BenchEntry& each) { return each.ID() == itemName; });
+        Note(entry == entries.end() ? fmt::format("no bench lists {}", itemName)
+                                    : fmt::format("{} not made: unlocked {}, affordable {}, fuel {:.0f}", itemName,
+                                                  entry->unlocked, entry->canAfford, entry->fuelRequired));
+    }
     CloseScreens();
     return made;
 }
@@ -852,6 +903,10 @@ void Bot::GearUp()
             break;
         Note(fmt::format("crafted better gear: {}", made));
     }
+    gearWanted.clear();
+    AddMissingMade(moves.nextPieceCost, gearWanted, chainDepth);
+    if (!gearWanted.empty())
+        Note(fmt::format("gathers for {}: {}", moves.nextPiece, fmt::join(gearWanted, ", ")));
 }
 
 void Bot::SetOut(const std::optional<Goal>& goal)
@@ -895,6 +950,9 @@ void Bot::SetOut(const std::optional<Goal>& goal)
         ++meals;
         return std::min(fits, item.quantity);
     };
+    walkWants = Wanted();
+    // The pieces just made lie in the backpack and go on first; the store would take them in as new stacks.
+    moves.EquipBest();
     KeepWarehouseRoom();
     moves.StoreAll(keep);
     CloseScreens();
@@ -924,6 +982,9 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     const bool targetOpen = goal && std::ranges::any_of(maps, [&](const PortalMapEntry& map) {
                                 return map.config && map.config->mapName == goal->target;
                             });
+    // Nor does it go to a boss with fewer meals than it keeps for the battles on a walk, unless its numbers beat the
+    // boss's twice as well.
+    const float margin = CarriedMeals() < battleMeals ? bossMargin * 2 : bossMargin;
     for (const PortalMapEntry& map : deepEnough ? std::span<const PortalMapEntry>() : std::span(maps)) {
         if (!map.config)
             continue;
@@ -937,14 +998,19 @@ void Bot::SetOut(const std::optional<Goal>& goal)
                 boss && goal && (ServesAny(*boss, {goal->target}) || (!targetOpen && OpensMap(*boss, goal->target)))) {
                 chosen = &map;
                 toBottom = !map.bossUnlocked;
-                // Nor does it go to the boss with fewer meals than it keeps for the battles on a walk, unless its
-                // numbers beat the boss's twice as well.
-                unready =
-                    map.bossUnlocked && !ReadyFor(*boss, CarriedMeals() < battleMeals ? bossMargin * 2 : bossMargin);
+                unready = map.bossUnlocked && !ReadyFor(*boss, margin);
                 entry = map.bossUnlocked && !unready && !rebuilding ? PortalEntryType::Boss : entry;
                 break;
             }
     }
+    // A tower or the chief's room holds the goal's boss on its own floors, and the hero climbs to him only when its
+    // numbers beat his as they must a boss map's; until then it gains levels on the newest main map.
+    if (goal && goal->type == QuestConditionType::KillMonster && !toBottom && chosen->config &&
+        HoldsBoss(*chosen->config, goal->target) && (rebuilding || !ReadyFor(*chosen->config, margin)))
+        if (const PortalMapEntry* main = DeepEnough(maps, 0)) {
+            chosen = main;
+            unready = true;
+        }
     // A walk that must go deep starts at the deepest entry that is open; a hero not ready for the boss gains levels
     // and materials there meanwhile.
     const bool deep =

@@ -15,6 +15,7 @@
 
 namespace ringpath::game {
 class ItemInstance;
+struct CraftFormulaConfig;
 struct ItemRequirement;
 class MysteriousMerchantCanvas;
 enum class QuestConditionType : std::int32_t;
@@ -70,6 +71,9 @@ public:
     /// The building row to raise now on the way to `target` ("name" or "name_level"): the levels come one at a
     /// time, and a level whose row waits for another building's level names that building's row instead.
     static std::string BuildStep(const std::string& target);
+    /// The row of the bench, at the level that the recipe asks for, while the base's bench stands lower; none once
+    /// the bench lists the recipe.
+    static std::optional<std::string> BenchBelow(const game::CraftFormulaConfig& recipe);
 
 private:
     bool PlayFor(double gameSeconds);
@@ -181,6 +185,11 @@ private:
     int rebuildWalks = 0;
     /// What the loot should bring, worked out once a look while no loot is open.
     std::set<std::string> wanted;
+    /// What the base lacked for the goal when the hero set out: what the walk gathers.
+    std::set<std::string> walkWants;
+    /// What the next piece of gear lacks, down to what the walks bring: loot that comes along after what the goal
+    /// wants, and stays in store.
+    std::set<std::string> gearWanted;
     /// Goals that the base could not move toward this time: the next expedition goes out for their materials.
     std::optional<Goal> stalled;
     /// The game time that each goal, with what it still missed, has led; the goal that leads now, and when it was

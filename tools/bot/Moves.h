@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/World.h"
 #include "game/exploration/screens/PortalMapEntry.h"
+#include "game/items/FormulaCostExtensions.h"
 #include "game/presentation/screens/BaseCanvas.h"
 
 #include <functional>
@@ -107,6 +108,11 @@ public:
     /// wears, among those that the base can pay for, use nothing that `spare` keeps, and nothing owned already beats;
     /// says which one was made, if any.
     std::string CraftBetterGear(const std::function<bool(const std::string& material)>& spare);
+    /// The piece that would be worth most over what its slot has among those that a bench lists and the base cannot
+    /// pay for yet, and what it costs: the walks gather for it. `CraftBetterGear` sets both once it has asked every
+    /// bench.
+    std::string nextPiece;
+    std::vector<game::ItemRequirement> nextPieceCost;
     /// What a bench's row costs at the quality it is listed at.
     static std::vector<game::ItemRequirement> MaterialsOf(const game::BenchEntry& entry);
     /// How much health a meal gives, over all its rounds; nothing for what is no food.
