@@ -30,6 +30,7 @@
 #include "game/hero/HeroLevelSystem.h"
 #include "game/hub/GameContent.h"
 #include "game/items/FormulaCostExtensions.h"
+#include "game/items/FuelSystem.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
@@ -97,6 +98,8 @@ constexpr int rebuildWalkLimit = 12;
 /// How much sooner the hero must fell the boss than the boss the hero, in a plain exchange of blows, before it
 /// fights: the boss's skills and the herd of its map are not in that sum.
 constexpr float bossMargin = 1.5f;
+/// How much the margin grows with each walk that a boss won.
+constexpr float bossLossStep = 0.25f;
 /// How long a main quest's goal may lead without moving before the side quests in progress go first, and how long
 /// a side quest's may before the next one has its turn.
 constexpr double mainPatience = 20;
@@ -206,6 +209,19 @@ const PortalMapEntry* DeepEnough(const std::vector<PortalMapEntry>& maps, int de
     return found == std::ranges::rend(maps) ? nullptr : &*found;
 }
 
+/// What the benches that burn take as fuel.
+std::set<std::string> Fuels()
+{
+    static const std::set<std::string> fuels = [] {
+        std::set<std::string> names;
+        for (const auto& [name, row] : DataManager::ItemConfigData())
+            if (FuelSystem::IsFuel(PrefabManager::GetItemData(name)))
+                names.insert(name);
+        return names;
+    }();
+    return fuels;
+}
+
 /// Whether the goal's monster is a boss on the map's own floors.
 bool HoldsBoss(const MapConfig& map, const std::string& target)
 {
@@ -223,6 +239,12 @@ bool BackpackLoaded(float share)
         return false;
     const Inventory& bag = *hero->backpack;
     return bag.UsedSlots() >= bag.maxSlots || bag.CurrentWeight() >= bag.maxWeight * share;
+}
+
+bool Overweight()
+{
+    const Ref<Hero> hero = Moves::Hero();
+    return hero && hero->backpack && hero->backpack->CurrentWeight() > hero->backpack->maxWeight;
 }
 
 bool BackpackFull()
@@ -508,6 +530,13 @@ std::optional<Goal> Bot::CurrentGoal() const
     return goals.empty() ? std::nullopt : std::optional(goals.front());
 }
 
+float Bot::BossMargin(const std::string& mapName, float margin) const
+{
+    // A boss that won asks for a stronger hero next time: its skills are not in the plain sum.
+    const auto lost = bossLosses.find(mapName);
+    return lost == bossLosses.end() ? margin : margin * (1 + bossLossStep * static_cast<float>(lost->second));
+}
+
 bool Bot::StoodStill(const Goal& goal) const
 {
     const auto led = ledSeconds.find(GoalKey(goal));
@@ -554,10 +583,16 @@ std::set<std::string> Bot::Wanted() const
         // not meet it.
         if (goal->type != QuestConditionType::CraftItem && Moves::CountOwned(goal->target) > 0)
             break;
-        if (const CraftFormulaConfig* row = RecipeFor(goal->target))
+        if (const CraftFormulaConfig* row = RecipeFor(goal->target)) {
             AddMissingMade(FormulaCostExtensions::GetCraftMaterials(row), wanted, chainDepth);
-        else
+            // A bench that burns asks for fuel too, which the base may have burnt up.
+            if (FuelSystem::ParseFuelRequired(row->materialsRaw) > 0 &&
+                std::ranges::none_of(Moves::OwnedItems(),
+                                     [](const ItemPtr& item) { return FuelSystem::IsFuel(item.get()); }))
+                wanted.merge(Fuels());
+        } else {
             wanted.insert(goal->target);
+        }
         break;
     default: break;
     }
@@ -593,7 +628,7 @@ std::vector<std::shared_ptr<ItemInstance>> Bot::Junk() const
     const std::set<std::string> keep = [&] {
         std::set<std::string> names = Targets();
         names.merge(Tickets(names));
-        names.insert(gearWanted.begin(), gearWanted.end());
+        names.insert(alsoWanted.begin(), alsoWanted.end());
         names.insert(ShopCanvas::CoinName);
         names.merge(Moves::MealMaterials());
         return names;
@@ -685,8 +720,10 @@ std::optional<Vector2> Bot::PickLoot() const
                 continue;
             if (wanted.contains(item->data->itemName))
                 return seen.Center();
-            // Then what the next piece of gear lacks, as far as the backpack's weight allows.
-            if (!gear && gearWanted.contains(item->data->itemName) && hero->backpack &&
+            // Then what the next piece of gear lacks, and food while the base is short of meals, as far as the
+            // backpack's weight allows.
+            const bool meal = mealsShort && (cooks(*item) || item->data->HasTag(ItemTag::食物));
+            if (!gear && (meal || alsoWanted.contains(item->data->itemName)) && hero->backpack &&
                 hero->backpack->CurrentWeight() + item->TotalWeight() <= hero->backpack->maxWeight)
                 gear = seen.Center();
             // Loot that the goal does not want comes along only while it keeps the backpack within its weight; what
@@ -715,8 +752,9 @@ bool Bot::ShouldGoDeeper() const
     if (!IsExpeditionGoal(goal->type) && !wants)
         return false;
     // Only what is carried home needs room in the backpack; a fight or a depth is had whatever it holds. A backpack
-    // full of junk goes on too, since the junk makes way for what the goal wants.
-    return toBottom || !wants || !BackpackFull() || !Junk().empty();
+    // full of junk goes on too while it is within its weight, since the junk makes way for what the goal wants; past
+    // its weight the hero strikes at half speed.
+    return toBottom || !wants || !BackpackFull() || (!Overweight() && !Junk().empty());
 }
 
 void Bot::Explore()
@@ -728,6 +766,8 @@ void Bot::Explore()
         // No rewarded ad: the loss is taken.
         if (!defeat->IsAdRunning()) {
             Note("defeated");
+            if (!bossWalk.empty())
+                ++bossLosses[bossWalk];
             defeat->OnConfirmLoseClicked();
             if (rebuildWorth == 0) {
                 rebuildWorth = static_cast<int>(static_cast<float>(setOutWorth) * rebuiltShare);
@@ -831,6 +871,15 @@ void Bot::CloseScreens()
     }
 }
 
+bool Bot::SpendsWanted(const std::string& itemName) const
+{
+    const CraftFormulaConfig* row = RecipeFor(itemName);
+    const std::set<std::string> needed = Wanted();
+    return row && std::ranges::any_of(FormulaCostExtensions::GetCraftMaterials(row), [&](const ItemRequirement& need) {
+               return need.data && needed.contains(need.data->itemName);
+           });
+}
+
 void Bot::MakeTickets()
 {
     const std::set<std::string> targets = Targets();
@@ -843,7 +892,7 @@ void Bot::MakeTickets()
                 if (ServesAny(*sub, targets) && !sub->startTickets.empty() &&
                     std::ranges::none_of(sub->startTickets, held))
                     for (const TicketRequirement& ticket : sub->startTickets)
-                        if (ticket.item && CraftItem(ticket.item->itemName)) {
+                        if (ticket.item && !SpendsWanted(ticket.item->itemName) && CraftItem(ticket.item->itemName)) {
                             Note(fmt::format("made {} for {}", ticket.item->itemName, sub->mapName));
                             break;
                         }
@@ -895,18 +944,34 @@ void Bot::GearUp()
         Note(fmt::format("cooked {} meals, {} in store", cooked, Moves::CountTagged(ItemTag::食物)));
     CloseScreens();
     RefineForGear(needed);
-    for (int pieces = 0; pieces < piecesPerVisit; ++pieces) {
-        const std::string made =
-            moves.CraftBetterGear([&](const std::string& material) { return needed.contains(material); });
-        CloseScreens();
-        if (made.empty())
-            break;
-        Note(fmt::format("crafted better gear: {}", made));
+    const auto spare = [&](const std::string& material) { return needed.contains(material); };
+    const auto craftBetter = [&] {
+        for (int pieces = 0; pieces < piecesPerVisit; ++pieces) {
+            const std::string made = moves.CraftBetterGear(spare);
+            CloseScreens();
+            if (made.empty())
+                break;
+            Note(fmt::format("crafted better gear: {}", made));
+        }
+    };
+    craftBetter();
+    // The piece worth most of those that the base cannot pay for yet: the parts that its benches make (leather from
+    // hides, ingots from ore) are made when they use nothing that the goal lacks, and the piece follows; what the
+    // pieces still lack, every slot's, comes along on the walks after what the goal wants.
+    if (!moves.nextPieces.empty()) {
+        std::set<std::string> chain;
+        AddMissingMade(moves.nextPieces.front().cost, chain, chainDepth);
+        if (std::ranges::none_of(chain, spare) && MakeMissing(moves.nextPieces.front().cost, chainDepth)) {
+            CloseScreens();
+            craftBetter();
+        }
     }
-    gearWanted.clear();
-    AddMissingMade(moves.nextPieceCost, gearWanted, chainDepth);
-    if (!gearWanted.empty())
-        Note(fmt::format("gathers for {}: {}", moves.nextPiece, fmt::join(gearWanted, ", ")));
+    mealsShort = Moves::CountTagged(ItemTag::食物) < stockedMeals;
+    alsoWanted.clear();
+    for (const Moves::Wish& wish : moves.nextPieces)
+        AddMissingMade(wish.cost, alsoWanted, chainDepth);
+    if (!moves.nextPieces.empty())
+        Note(fmt::format("gathers for {}: {}", moves.nextPieces.front().piece, fmt::join(alsoWanted, ", ")));
 }
 
 void Bot::SetOut(const std::optional<Goal>& goal)
@@ -985,6 +1050,7 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     // Nor does it go to a boss with fewer meals than it keeps for the battles on a walk, unless its numbers beat the
     // boss's twice as well.
     const float margin = CarriedMeals() < battleMeals ? bossMargin * 2 : bossMargin;
+    bossWalk.clear();
     for (const PortalMapEntry& map : deepEnough ? std::span<const PortalMapEntry>() : std::span(maps)) {
         if (!map.config)
             continue;
@@ -998,7 +1064,7 @@ void Bot::SetOut(const std::optional<Goal>& goal)
                 boss && goal && (ServesAny(*boss, {goal->target}) || (!targetOpen && OpensMap(*boss, goal->target)))) {
                 chosen = &map;
                 toBottom = !map.bossUnlocked;
-                unready = map.bossUnlocked && !ReadyFor(*boss, margin);
+                unready = map.bossUnlocked && !ReadyFor(*boss, BossMargin(boss->mapName, margin));
                 entry = map.bossUnlocked && !unready && !rebuilding ? PortalEntryType::Boss : entry;
                 break;
             }
@@ -1006,11 +1072,17 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     // A tower or the chief's room holds the goal's boss on its own floors, and the hero climbs to him only when its
     // numbers beat his as they must a boss map's; until then it gains levels on the newest main map.
     if (goal && goal->type == QuestConditionType::KillMonster && !toBottom && chosen->config &&
-        HoldsBoss(*chosen->config, goal->target) && (rebuilding || !ReadyFor(*chosen->config, margin)))
+        HoldsBoss(*chosen->config, goal->target) &&
+        (rebuilding || !ReadyFor(*chosen->config, BossMargin(chosen->config->mapName, margin))))
         if (const PortalMapEntry* main = DeepEnough(maps, 0)) {
             chosen = main;
             unready = true;
         }
+    // A defeat on this walk counts against the boss that it goes for.
+    if (entry == PortalEntryType::Boss)
+        bossWalk = fmt::format("{}_Boss", chosen->config->mapName);
+    else if (goal && !unready && chosen->config && HoldsBoss(*chosen->config, goal->target))
+        bossWalk = chosen->config->mapName;
     // A walk that must go deep starts at the deepest entry that is open; a hero not ready for the boss gains levels
     // and materials there meanwhile.
     const bool deep =

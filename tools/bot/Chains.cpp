@@ -231,7 +231,7 @@ int Bot::SellSpareStacks()
         if (each->inventory == warehouse)
             view = each;
     std::set<std::string> kept = Targets();
-    kept.insert(gearWanted.begin(), gearWanted.end());
+    kept.insert(alsoWanted.begin(), alsoWanted.end());
     kept.insert(ShopCanvas::CoinName);
     kept.merge(Moves::MealMaterials());
     std::map<std::string, std::vector<std::shared_ptr<ItemInstance>>> groups;

@@ -353,9 +353,7 @@ std::string Moves::CraftBetterGear(const std::function<bool(const std::string& m
         if (HeroSlotType slot{}; item->IsEquipment() && hero->equipment->CanEquip(*item, slot))
             note(*item, slot);
     std::string made;
-    std::string wish;
-    std::vector<ItemRequirement> wishCost;
-    int wishGain = 0;
+    std::map<HeroSlotType, Wish> wishes;
     const Ref<BenchCanvas> stopped = VisitBenches([&](const Ref<BenchCanvas>& bench) {
         std::optional<BenchEntry> chosen;
         int gain = 0;
@@ -367,11 +365,8 @@ std::string Moves::CraftBetterGear(const std::function<bool(const std::string& m
             const int more = Worth(*product) - best[slot];
             // What the base cannot pay for yet is what the walks gather for next.
             if (!entry.canAfford) {
-                if (more > wishGain) {
-                    wishGain = more;
-                    wish = entry.ID();
-                    wishCost = MaterialsOf(entry);
-                }
+                if (Wish& wish = wishes[slot]; more > wish.gain)
+                    wish = {entry.ID(), MaterialsOf(entry), more};
                 continue;
             }
             if (std::ranges::any_of(MaterialsOf(entry), [&](const ItemRequirement& need) {
@@ -389,8 +384,10 @@ std::string Moves::CraftBetterGear(const std::function<bool(const std::string& m
         return true;
     });
     if (!stopped) {
-        nextPiece = wish;
-        nextPieceCost = wishCost;
+        nextPieces.clear();
+        for (auto& [slot, wish] : wishes)
+            nextPieces.push_back(std::move(wish));
+        std::ranges::sort(nextPieces, std::ranges::greater(), &Wish::gain);
     }
     return made;
 }
