@@ -76,7 +76,7 @@ constexpr int wantedSlots = 2;
 /// Enough double taps to empty a loot that fits; past them the rest stays where it lies.
 constexpr int lootTapLimit = 12;
 /// Below this share of its health the hero goes home at the next evacuation point.
-constexpr float homewardHealth = 0.7f;
+constexpr float homewardHealth = 0.8f;
 /// Below this share of its health the hero eats in battle.
 constexpr float hungryHealth = 0.4f;
 /// Stacks of food that come along on each walk.
