@@ -7,6 +7,7 @@
 #include "game/base/Build.h"
 #include "game/base/BuildController.h"
 #include "game/base/screens/bench/BenchCanvas.h"
+#include "game/base/screens/bench/BenchPanel.h"
 #include "game/base/unlock/BuildUnlockSystem.h"
 #include "game/base/unlock/UnlockCondition.h"
 #include "game/combat/Body.h"
@@ -29,6 +30,7 @@
 #include "game/hero/HeroLevelSystem.h"
 #include "game/hub/GameContent.h"
 #include "game/items/FormulaCostExtensions.h"
+#include "game/items/FuelSystem.h"
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
@@ -69,10 +71,12 @@ EngineOptions Seeded(EngineOptions options, int seed)
 
 /// Past this share of its weight the backpack takes only what the goal wants.
 constexpr float spareLoad = 0.6f;
+/// Slots of the backpack that loot the goal does not want leaves free.
+constexpr int wantedSlots = 2;
 /// Enough double taps to empty a loot that fits; past them the rest stays where it lies.
 constexpr int lootTapLimit = 12;
 /// Below this share of its health the hero goes home at the next evacuation point.
-constexpr float homewardHealth = 0.7f;
+constexpr float homewardHealth = 0.8f;
 /// Below this share of its health the hero eats in battle.
 constexpr float hungryHealth = 0.4f;
 /// Stacks of food that come along on each walk.
@@ -94,6 +98,8 @@ constexpr int rebuildWalkLimit = 12;
 /// How much sooner the hero must fell the boss than the boss the hero, in a plain exchange of blows, before it
 /// fights: the boss's skills and the herd of its map are not in that sum.
 constexpr float bossMargin = 1.5f;
+/// How much the margin grows with each walk that a boss won.
+constexpr float bossLossStep = 0.25f;
 /// How long a main quest's goal may lead without moving before the side quests in progress go first, and how long
 /// a side quest's may before the next one has its turn.
 constexpr double mainPatience = 20;
@@ -203,6 +209,28 @@ const PortalMapEntry* DeepEnough(const std::vector<PortalMapEntry>& maps, int de
     return found == std::ranges::rend(maps) ? nullptr : &*found;
 }
 
+/// What the benches that burn take as fuel.
+std::set<std::string> Fuels()
+{
+    static const std::set<std::string> fuels = [] {
+        std::set<std::string> names;
+        for (const auto& [name, row] : DataManager::ItemConfigData())
+            if (FuelSystem::IsFuel(PrefabManager::GetItemData(name)))
+                names.insert(name);
+        return names;
+    }();
+    return fuels;
+}
+
+/// Whether the goal's monster is a boss on the map's own floors.
+bool HoldsBoss(const MapConfig& map, const std::string& target)
+{
+    return std::ranges::any_of(map.ringConfigs, [&](const MapRingConfig& ring) {
+        return std::ranges::any_of(
+            ring.spawns, [&](const MapSpawnEntry& spawn) { return spawn.isBoss && spawn.prefabName == target; });
+    });
+}
+
 /// Whether the backpack holds that share of its weight, or has no free slot.
 bool BackpackLoaded(float share)
 {
@@ -211,6 +239,12 @@ bool BackpackLoaded(float share)
         return false;
     const Inventory& bag = *hero->backpack;
     return bag.UsedSlots() >= bag.maxSlots || bag.CurrentWeight() >= bag.maxWeight * share;
+}
+
+bool Overweight()
+{
+    const Ref<Hero> hero = Moves::Hero();
+    return hero && hero->backpack && hero->backpack->CurrentWeight() > hero->backpack->maxWeight;
 }
 
 bool BackpackFull()
@@ -424,6 +458,11 @@ std::optional<std::string> BuildingAwaited(std::string_view unlockText)
 /// brings. An upgrade is reached a level at a time, each after the buildings that it waits for.
 std::optional<Goal> Pursuable(Goal goal)
 {
+    // A recipe that its bench lists only from a higher level (毛毡 at the third workbench) waits for that level.
+    if (goal.type == QuestConditionType::CraftItem)
+        if (const CraftFormulaConfig* row = RecipeFor(goal.target))
+            if (const std::optional<std::string> bench = Bot::BenchBelow(*row))
+                goal = {goal.questId, QuestConditionType::BuildStructure, *bench, 1, goal.main};
     if (goal.type == QuestConditionType::CraftItem) {
         const CraftFormulaConfig* craft = DataManager::Find(DataManager::CraftFormulaConfigData(), goal.target);
         const CraftFormulaConfig* row = RecipeFor(goal.target);
@@ -491,6 +530,13 @@ std::optional<Goal> Bot::CurrentGoal() const
     return goals.empty() ? std::nullopt : std::optional(goals.front());
 }
 
+float Bot::BossMargin(const std::string& mapName, float margin) const
+{
+    // A boss that won asks for a stronger hero next time: its skills are not in the plain sum.
+    const auto lost = bossLosses.find(mapName);
+    return lost == bossLosses.end() ? margin : margin * (1 + bossLossStep * static_cast<float>(lost->second));
+}
+
 bool Bot::StoodStill(const Goal& goal) const
 {
     const auto led = ledSeconds.find(GoalKey(goal));
@@ -520,6 +566,10 @@ std::set<std::string> Bot::Wanted() const
     const std::optional<Goal> goal = CurrentGoal();
     if (!goal)
         return wanted;
+    // Away from the base its buildings and its store are not known: the walk wants what the base lacked when it set
+    // out, and not the wood and stone that lie in the warehouse.
+    if (!GameContent::Context().buildCtrl && goal->type != QuestConditionType::CollectItem)
+        return walkWants;
     switch (goal->type) {
     case QuestConditionType::CollectItem: wanted.insert(goal->target); break;
     case QuestConditionType::BuildStructure:
@@ -533,10 +583,16 @@ std::set<std::string> Bot::Wanted() const
         // not meet it.
         if (goal->type != QuestConditionType::CraftItem && Moves::CountOwned(goal->target) > 0)
             break;
-        if (const CraftFormulaConfig* row = RecipeFor(goal->target))
+        if (const CraftFormulaConfig* row = RecipeFor(goal->target)) {
             AddMissingMade(FormulaCostExtensions::GetCraftMaterials(row), wanted, chainDepth);
-        else
+            // A bench that burns asks for fuel too, which the base may have burnt up.
+            if (FuelSystem::ParseFuelRequired(row->materialsRaw) > 0 &&
+                std::ranges::none_of(Moves::OwnedItems(),
+                                     [](const ItemPtr& item) { return FuelSystem::IsFuel(item.get()); }))
+                wanted.merge(Fuels());
+        } else {
             wanted.insert(goal->target);
+        }
         break;
     default: break;
     }
@@ -572,6 +628,7 @@ std::vector<std::shared_ptr<ItemInstance>> Bot::Junk() const
     const std::set<std::string> keep = [&] {
         std::set<std::string> names = Targets();
         names.merge(Tickets(names));
+        names.insert(alsoWanted.begin(), alsoWanted.end());
         names.insert(ShopCanvas::CoinName);
         names.merge(Moves::MealMaterials());
         return names;
@@ -652,6 +709,7 @@ std::optional<Vector2> Bot::PickLoot() const
     static const std::set<std::string> mealMaterials = Moves::MealMaterials();
     const auto cooks = [&](const ItemInstance& item) { return mealMaterials.contains(item.data->itemName); };
     std::optional<Vector2> other;
+    std::optional<Vector2> gear;
     bool otherCooks = false;
     for (const Ref<BoxInventoryUI>& box : ActiveComponents<BoxInventoryUI>())
         for (const Ref<UIItemSlotMono>& cell : box->GetNode()->GetAllInChildren<UIItemSlotMono>()) {
@@ -662,6 +720,12 @@ std::optional<Vector2> Bot::PickLoot() const
                 continue;
             if (wanted.contains(item->data->itemName))
                 return seen.Center();
+            // Then what the next piece of gear lacks, and food while the base is short of meals, as far as the
+            // backpack's weight allows.
+            const bool meal = mealsShort && (cooks(*item) || item->data->HasTag(ItemTag::食物));
+            if (!gear && (meal || alsoWanted.contains(item->data->itemName)) && hero->backpack &&
+                hero->backpack->CurrentWeight() + item->TotalWeight() <= hero->backpack->maxWeight)
+                gear = seen.Center();
             // Loot that the goal does not want comes along only while it keeps the backpack within its weight; what
             // meals are cooked from first.
             if ((!other || (!otherCooks && cooks(*item))) && hero->backpack &&
@@ -670,17 +734,27 @@ std::optional<Vector2> Bot::PickLoot() const
                 otherCooks = cooks(*item);
             }
         }
-    return BackpackLoaded(spareLoad) ? std::nullopt : other;
+    // What the goal does not want leaves a few slots free for what it does.
+    const bool roomy = hero && hero->backpack && hero->backpack->maxSlots - hero->backpack->UsedSlots() > wantedSlots;
+    if (gear)
+        return gear;
+    return BackpackLoaded(spareLoad) || !roomy ? std::nullopt : other;
 }
 
 bool Bot::ShouldGoDeeper() const
 {
     const std::optional<Goal> goal = CurrentGoal();
-    if (!goal || !IsExpeditionGoal(goal->type) || goal->type == QuestConditionType::SafeEvacuate ||
-        HeroHealth() < homewardHealth)
+    if (!goal || goal->type == QuestConditionType::SafeEvacuate || HeroHealth() < homewardHealth)
         return false;
-    // Only what is carried home needs room in the backpack; a fight or a depth is had whatever it holds.
-    return toBottom || Wanted().empty() || !BackpackFull();
+    // A goal of the base (a building, a craft) sends the walk out for what it lacks, and the walk goes on until the
+    // backpack holds it all.
+    const bool wants = !Wanted().empty();
+    if (!IsExpeditionGoal(goal->type) && !wants)
+        return false;
+    // Only what is carried home needs room in the backpack; a fight or a depth is had whatever it holds. A backpack
+    // full of junk goes on too while it is within its weight, since the junk makes way for what the goal wants; past
+    // its weight the hero strikes at half speed.
+    return toBottom || !wants || !BackpackFull() || (!Overweight() && !Junk().empty());
 }
 
 void Bot::Explore()
@@ -692,6 +766,8 @@ void Bot::Explore()
         // No rewarded ad: the loss is taken.
         if (!defeat->IsAdRunning()) {
             Note("defeated");
+            if (!bossWalk.empty())
+                ++bossLosses[bossWalk];
             defeat->OnConfirmLoseClicked();
             if (rebuildWorth == 0) {
                 rebuildWorth = static_cast<int>(static_cast<float>(setOutWorth) * rebuiltShare);
@@ -719,8 +795,13 @@ void Bot::Explore()
             ledSeconds.erase(leading);
         }
         const bool deeper = ShouldGoDeeper() && !evac->Data().isLastDepth;
-        Note(fmt::format("evacuation point on floor {}, health {:.0f}%, backpack {}: {}", evac->Data().currentFloor,
-                         HeroHealth() * 100, BackpackFull() ? "full" : "has room", deeper ? "on" : "home"));
+        const Ref<Hero> hero = Moves::Hero();
+        const std::shared_ptr<Inventory> bag = hero ? hero->backpack : nullptr;
+        Note(
+            fmt::format("evacuation point on floor {}, health {:.0f}%, backpack {} ({} of {} slots, {:.1f}/{:.0f}): {}",
+                        evac->Data().currentFloor, HeroHealth() * 100, BackpackFull() ? "full" : "has room",
+                        bag ? bag->UsedSlots() : 0, bag ? bag->maxSlots : 0, bag ? bag->CurrentWeight() : 0,
+                        bag ? bag->maxWeight : 0, deeper ? "on" : "home"));
         if (deeper)
             evac->继续探索OnClick();
         else
@@ -790,6 +871,15 @@ void Bot::CloseScreens()
     }
 }
 
+bool Bot::SpendsWanted(const std::string& itemName) const
+{
+    const CraftFormulaConfig* row = RecipeFor(itemName);
+    const std::set<std::string> needed = Wanted();
+    return row && std::ranges::any_of(FormulaCostExtensions::GetCraftMaterials(row), [&](const ItemRequirement& need) {
+               return need.data && needed.contains(need.data->itemName);
+           });
+}
+
 void Bot::MakeTickets()
 {
     const std::set<std::string> targets = Targets();
@@ -802,7 +892,7 @@ void Bot::MakeTickets()
                 if (ServesAny(*sub, targets) && !sub->startTickets.empty() &&
                     std::ranges::none_of(sub->startTickets, held))
                     for (const TicketRequirement& ticket : sub->startTickets)
-                        if (ticket.item && CraftItem(ticket.item->itemName)) {
+                        if (ticket.item && !SpendsWanted(ticket.item->itemName) && CraftItem(ticket.item->itemName)) {
                             Note(fmt::format("made {} for {}", ticket.item->itemName, sub->mapName));
                             break;
                         }
@@ -810,8 +900,11 @@ void Bot::MakeTickets()
 
 bool Bot::CraftItem(const std::string& itemName)
 {
-    if (const CraftFormulaConfig* row = RecipeFor(itemName))
+    if (const CraftFormulaConfig* row = RecipeFor(itemName)) {
+        if (const std::optional<std::string> bench = BenchBelow(*row); bench && !RaiseBuilding(*bench, chainDepth))
+            return false;
         MakeMissing(FormulaCostExtensions::GetCraftMaterials(row), chainDepth);
+    }
     return CraftAtBench(itemName);
 }
 
@@ -819,6 +912,13 @@ bool Bot::CraftAtBench(const std::string& itemName)
 {
     const Ref<BenchCanvas> bench = moves.FindBenchFor(itemName);
     const bool made = bench && moves.CraftAndClaim(bench, itemName);
+    if (!made && verbose) {
+        const auto entries = bench ? bench->Panel()->Entries() : std::vector<BenchEntry>{};
+        const auto entry = std::ranges::find_if(entries, [&](const BenchEntry& each) { return each.ID() == itemName; });
+        Note(entry == entries.end() ? fmt::format("no bench lists {}", itemName)
+                                    : fmt::format("{} not made: unlocked {}, affordable {}, fuel {:.0f}", itemName,
+                                                  entry->unlocked, entry->canAfford, entry->fuelRequired));
+    }
     CloseScreens();
     return made;
 }
@@ -844,14 +944,34 @@ void Bot::GearUp()
         Note(fmt::format("cooked {} meals, {} in store", cooked, Moves::CountTagged(ItemTag::食物)));
     CloseScreens();
     RefineForGear(needed);
-    for (int pieces = 0; pieces < piecesPerVisit; ++pieces) {
-        const std::string made =
-            moves.CraftBetterGear([&](const std::string& material) { return needed.contains(material); });
-        CloseScreens();
-        if (made.empty())
-            break;
-        Note(fmt::format("crafted better gear: {}", made));
+    const auto spare = [&](const std::string& material) { return needed.contains(material); };
+    const auto craftBetter = [&] {
+        for (int pieces = 0; pieces < piecesPerVisit; ++pieces) {
+            const std::string made = moves.CraftBetterGear(spare);
+            CloseScreens();
+            if (made.empty())
+                break;
+            Note(fmt::format("crafted better gear: {}", made));
+        }
+    };
+    craftBetter();
+    // The piece worth most of those that the base cannot pay for yet: the parts that its benches make (leather from
+    // hides, ingots from ore) are made when they use nothing that the goal lacks, and the piece follows; what the
+    // pieces still lack, every slot's, comes along on the walks after what the goal wants.
+    if (!moves.nextPieces.empty()) {
+        std::set<std::string> chain;
+        AddMissingMade(moves.nextPieces.front().cost, chain, chainDepth);
+        if (std::ranges::none_of(chain, spare) && MakeMissing(moves.nextPieces.front().cost, chainDepth)) {
+            CloseScreens();
+            craftBetter();
+        }
     }
+    mealsShort = Moves::CountTagged(ItemTag::食物) < stockedMeals;
+    alsoWanted.clear();
+    for (const Moves::Wish& wish : moves.nextPieces)
+        AddMissingMade(wish.cost, alsoWanted, chainDepth);
+    if (!moves.nextPieces.empty())
+        Note(fmt::format("gathers for {}: {}", moves.nextPieces.front().piece, fmt::join(alsoWanted, ", ")));
 }
 
 void Bot::SetOut(const std::optional<Goal>& goal)
@@ -895,6 +1015,9 @@ void Bot::SetOut(const std::optional<Goal>& goal)
         ++meals;
         return std::min(fits, item.quantity);
     };
+    walkWants = Wanted();
+    // The pieces just made lie in the backpack and go on first; the store would take them in as new stacks.
+    moves.EquipBest();
     KeepWarehouseRoom();
     moves.StoreAll(keep);
     CloseScreens();
@@ -924,6 +1047,10 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     const bool targetOpen = goal && std::ranges::any_of(maps, [&](const PortalMapEntry& map) {
                                 return map.config && map.config->mapName == goal->target;
                             });
+    // Nor does it go to a boss with fewer meals than it keeps for the battles on a walk, unless its numbers beat the
+    // boss's twice as well.
+    const float margin = CarriedMeals() < battleMeals ? bossMargin * 2 : bossMargin;
+    bossWalk.clear();
     for (const PortalMapEntry& map : deepEnough ? std::span<const PortalMapEntry>() : std::span(maps)) {
         if (!map.config)
             continue;
@@ -937,14 +1064,25 @@ void Bot::SetOut(const std::optional<Goal>& goal)
                 boss && goal && (ServesAny(*boss, {goal->target}) || (!targetOpen && OpensMap(*boss, goal->target)))) {
                 chosen = &map;
                 toBottom = !map.bossUnlocked;
-                // Nor does it go to the boss with fewer meals than it keeps for the battles on a walk, unless its
-                // numbers beat the boss's twice as well.
-                unready =
-                    map.bossUnlocked && !ReadyFor(*boss, CarriedMeals() < battleMeals ? bossMargin * 2 : bossMargin);
+                unready = map.bossUnlocked && !ReadyFor(*boss, BossMargin(boss->mapName, margin));
                 entry = map.bossUnlocked && !unready && !rebuilding ? PortalEntryType::Boss : entry;
                 break;
             }
     }
+    // A tower or the chief's room holds the goal's boss on its own floors, and the hero climbs to him only when its
+    // numbers beat his as they must a boss map's; until then it gains levels on the newest main map.
+    if (goal && goal->type == QuestConditionType::KillMonster && !toBottom && chosen->config &&
+        HoldsBoss(*chosen->config, goal->target) &&
+        (rebuilding || !ReadyFor(*chosen->config, BossMargin(chosen->config->mapName, margin))))
+        if (const PortalMapEntry* main = DeepEnough(maps, 0)) {
+            chosen = main;
+            unready = true;
+        }
+    // A defeat on this walk counts against the boss that it goes for.
+    if (entry == PortalEntryType::Boss)
+        bossWalk = fmt::format("{}_Boss", chosen->config->mapName);
+    else if (goal && !unready && chosen->config && HoldsBoss(*chosen->config, goal->target))
+        bossWalk = chosen->config->mapName;
     // A walk that must go deep starts at the deepest entry that is open; a hero not ready for the boss gains levels
     // and materials there meanwhile.
     const bool deep =

@@ -15,6 +15,7 @@
 
 namespace ringpath::game {
 class ItemInstance;
+struct CraftFormulaConfig;
 struct ItemRequirement;
 class MysteriousMerchantCanvas;
 enum class QuestConditionType : std::int32_t;
@@ -70,6 +71,9 @@ public:
     /// The building row to raise now on the way to `target` ("name" or "name_level"): the levels come one at a
     /// time, and a level whose row waits for another building's level names that building's row instead.
     static std::string BuildStep(const std::string& target);
+    /// The row of the bench, at the level that the recipe asks for, while the base's bench stands lower; none once
+    /// the bench lists the recipe.
+    static std::optional<std::string> BenchBelow(const game::CraftFormulaConfig& recipe);
 
 private:
     bool PlayFor(double gameSeconds);
@@ -112,6 +116,8 @@ private:
     bool CraftItem(const std::string& itemName);
     /// Crafts the item at the bench that makes it, with what the base holds as it is.
     bool CraftAtBench(const std::string& itemName);
+    /// Whether the item's recipe uses what the goal lacks.
+    bool SpendsWanted(const std::string& itemName) const;
     /// Makes a ticket of each sub-map that serves the walk, when the base holds none of its tickets and a bench can.
     void MakeTickets();
     /// What the cost lacks, and for what a bench makes, what its recipe and its bench lack in turn, `depth` steps
@@ -143,6 +149,8 @@ private:
     void WatchProgress();
     /// Counts the time that the goal leads without moving.
     void WatchGoals();
+    /// The margin by which the hero's numbers must beat the boss's on that map, grown by each walk that he won.
+    float BossMargin(const std::string& mapName, float margin) const;
     /// Whether the goal has led long enough without moving to make way for another.
     bool StoodStill(const Goal& goal) const;
     void Note(const std::string& text) const;
@@ -162,6 +170,9 @@ private:
     int expeditions = 0;
     int defeats = 0;
     bool inBattle = false;
+    /// The map whose boss the walk goes for, if any, and the walks lost to each boss's map.
+    std::string bossWalk;
+    std::map<std::string, int> bossLosses;
     /// Double taps on the loot that is open now.
     int lootTaps = 0;
     std::array<int, 4> lastProgress{};
@@ -181,6 +192,13 @@ private:
     int rebuildWalks = 0;
     /// What the loot should bring, worked out once a look while no loot is open.
     std::set<std::string> wanted;
+    /// What the base lacked for the goal when the hero set out: what the walk gathers.
+    std::set<std::string> walkWants;
+    /// What the next piece of gear lacks, down to what the walks bring: loot that comes along after what the goal
+    /// wants, and stays in store.
+    std::set<std::string> alsoWanted;
+    /// The base holds fewer meals than it keeps for the walks: food and what it is cooked from come along next.
+    bool mealsShort = false;
     /// Goals that the base could not move toward this time: the next expedition goes out for their materials.
     std::optional<Goal> stalled;
     /// The game time that each goal, with what it still missed, has led; the goal that leads now, and when it was

@@ -71,6 +71,15 @@ constexpr int partStock = 6;
 
 } // namespace
 
+std::optional<std::string> Bot::BenchBelow(const CraftFormulaConfig& recipe)
+{
+    // The bench lists a recipe only from the level that it asks for, and before that it cannot be made at all.
+    const auto [bench, level] = UnlockConditionExtensions::SplitLevel(recipe.requiredBench);
+    if (bench.empty() || !GameContent::Context().buildCtrl || BuildLevel(bench) >= level)
+        return std::nullopt;
+    return RowOf(bench, level);
+}
+
 std::string Bot::BuildStep(const std::string& target)
 {
     // Away from the base the buildings' levels are not known, and the goal stays as the quest writes it.
@@ -114,10 +123,9 @@ void Bot::AddMissingMade(const std::vector<ItemRequirement>& cost, std::set<std:
             continue;
         AddMissingMade(BatchesFor(*recipe, missing), wanted, depth - 1);
         // And what the bench that makes it still costs.
-        if (const auto [bench, benchLevel] = UnlockConditionExtensions::SplitLevel(recipe->requiredBench);
-            !bench.empty() && BuildLevel(bench) < benchLevel)
+        if (const std::optional<std::string> bench = BenchBelow(*recipe))
             if (const BuildFormulaConfig* row =
-                    DataManager::Find(DataManager::BuildFormulaConfigData(), BuildStep(RowOf(bench, benchLevel))))
+                    DataManager::Find(DataManager::BuildFormulaConfigData(), BuildStep(*bench)))
                 AddMissingMade(FormulaCostExtensions::GetBuildCosts(row), wanted, depth - 1);
     }
 }
@@ -131,9 +139,8 @@ bool Bot::MakeMissing(const std::vector<ItemRequirement>& cost, int depth)
             continue;
         const std::string& name = need.data->itemName;
         // The bench first, raised as far as the recipe asks; then what the recipe itself lacks.
-        const auto [bench, benchLevel] = UnlockConditionExtensions::SplitLevel(recipe->requiredBench);
-        if (!bench.empty() && BuildLevel(bench) < benchLevel)
-            made |= RaiseBuilding(RowOf(bench, benchLevel), depth - 1);
+        if (const std::optional<std::string> bench = BenchBelow(*recipe))
+            made |= RaiseBuilding(*bench, depth - 1);
         made |= MakeMissing(BatchesFor(*recipe, need.quantity - Moves::CountOwned(name)), depth - 1);
         int batches = 0;
         while (Moves::CountOwned(name) < need.quantity && CraftAtBench(name))
@@ -224,6 +231,7 @@ int Bot::SellSpareStacks()
         if (each->inventory == warehouse)
             view = each;
     std::set<std::string> kept = Targets();
+    kept.insert(alsoWanted.begin(), alsoWanted.end());
     kept.insert(ShopCanvas::CoinName);
     kept.merge(Moves::MealMaterials());
     std::map<std::string, std::vector<std::shared_ptr<ItemInstance>>> groups;

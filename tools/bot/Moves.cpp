@@ -353,18 +353,27 @@ std::string Moves::CraftBetterGear(const std::function<bool(const std::string& m
         if (HeroSlotType slot{}; item->IsEquipment() && hero->equipment->CanEquip(*item, slot))
             note(*item, slot);
     std::string made;
-    VisitBenches([&](const Ref<BenchCanvas>& bench) {
+    std::map<HeroSlotType, Wish> wishes;
+    const Ref<BenchCanvas> stopped = VisitBenches([&](const Ref<BenchCanvas>& bench) {
         std::optional<BenchEntry> chosen;
         int gain = 0;
         for (const BenchEntry& entry : bench->Panel()->Entries()) {
-            const ItemPtr product = entry.canAfford ? bench->CreateResultItem(entry) : nullptr;
+            const ItemPtr product = entry.unlocked ? bench->CreateResultItem(entry) : nullptr;
             HeroSlotType slot{};
-            if (!product || !product->IsEquipment() || !hero->equipment->CanEquip(*product, slot) ||
-                std::ranges::any_of(MaterialsOf(entry), [&](const ItemRequirement& need) {
+            if (!product || !product->IsEquipment() || !hero->equipment->CanEquip(*product, slot))
+                continue;
+            const int more = Worth(*product) - best[slot];
+            // What the base cannot pay for yet is what the walks gather for next.
+            if (!entry.canAfford) {
+                if (Wish& wish = wishes[slot]; more > wish.gain)
+                    wish = {entry.ID(), MaterialsOf(entry), more};
+                continue;
+            }
+            if (std::ranges::any_of(MaterialsOf(entry), [&](const ItemRequirement& need) {
                     return need.data && spare(need.data->itemName);
                 }))
                 continue;
-            if (const int more = Worth(*product) - best[slot]; more > gain) {
+            if (more > gain) {
                 gain = more;
                 chosen = entry;
             }
@@ -374,6 +383,12 @@ std::string Moves::CraftBetterGear(const std::function<bool(const std::string& m
         made = chosen->ID();
         return true;
     });
+    if (!stopped) {
+        nextPieces.clear();
+        for (auto& [slot, wish] : wishes)
+            nextPieces.push_back(std::move(wish));
+        std::ranges::sort(nextPieces, std::ranges::greater(), &Wish::gain);
+    }
     return made;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/World.h"
 #include "game/exploration/screens/PortalMapEntry.h"
+#include "game/items/FormulaCostExtensions.h"
 #include "game/presentation/screens/BaseCanvas.h"
 
 #include <functional>
@@ -107,6 +108,16 @@ public:
     /// wears, among those that the base can pay for, use nothing that `spare` keeps, and nothing owned already beats;
     /// says which one was made, if any.
     std::string CraftBetterGear(const std::function<bool(const std::string& material)>& spare);
+    /// A piece that a bench lists and the base cannot pay for yet: what it costs, and how much it would add to its
+    /// slot.
+    struct Wish {
+        std::string piece;
+        std::vector<game::ItemRequirement> cost;
+        int gain = 0;
+    };
+    /// For each slot, the wish worth most, the greatest gain first: the walks gather for them. `CraftBetterGear` sets
+    /// them once it has asked every bench.
+    std::vector<Wish> nextPieces;
     /// What a bench's row costs at the quality it is listed at.
     static std::vector<game::ItemRequirement> MaterialsOf(const game::BenchEntry& entry);
     /// How much health a meal gives, over all its rounds; nothing for what is no food.
