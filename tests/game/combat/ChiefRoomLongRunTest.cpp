@@ -182,7 +182,7 @@ TEST_F(ChiefRoomLongRunTest, AHeroInTheThirdChaptersGearClimbsToTheChiefAndBeats
     const int wins = Wins(
         {.level = 28, .gear = {"铁剑", "铜盾", "铁盔", "羊毛披风", "铁护腿", "铜护腕"}, .food = "烤羊肉", .meals = 10},
         stories);
-    // Measured: six of the eight seeds; the other two fall to the chief on floor 20 or on floor 19.
+    // Measured: six of the eight seeds; on the other two the hero reaches the chief at full health and falls to him.
     EXPECT_GE(wins, 5) << stories;
 }
 
