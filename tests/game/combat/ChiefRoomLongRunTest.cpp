@@ -55,7 +55,8 @@ protected:
         std::string story;
     };
 
-    /// Health and the camp's monsters with what each wore, "成年鹿 (铁剑 3, 铜盾 4)".
+    /// Each of the camp's monsters with its attack, its health and what it wears at which quality,
+    /// "成年鹿 20/372 (铁剑 3, 铜盾 4)".
     static std::string Describe(const std::vector<Ref<Body>>& bodies)
     {
         std::string text;
