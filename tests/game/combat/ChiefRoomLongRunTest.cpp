@@ -36,7 +36,8 @@ protected:
     static constexpr int Seeds = 8;
     static constexpr float HomewardHealth = 0.7f;
     static constexpr float HungryHealth = 0.4f;
-    /// Battles come out alike at any frame rate; ten frames a second keep twenty floors quick.
+    /// Ten frames a second keep twenty floors quick. A frame's length moves single fights, not the tally: at thirty
+    /// frames a second the third chapter's hero won five climbs of eight and the one a chapter behind none.
     static constexpr int FramesASecond = 10;
     static constexpr float Frame = 1.0f / FramesASecond;
 
