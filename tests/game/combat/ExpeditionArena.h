@@ -2,9 +2,14 @@
 
 #include "engine/scene/Node.h"
 #include "game/combat/GameSpeedController.h"
+#include "game/hero/HeroLevelSystem.h"
 #include "game/startup/Launcher.h"
 #include "game/story/tutorial/TutorialSystem.h"
 #include "support/EngineTest.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace ringpath::game {
 
@@ -33,6 +38,26 @@ protected:
                         {name: E1, position: [1, -1.2, 0]}, {name: E2, position: [2, 0, 0]},
                         {name: E3, position: [2.1, 1.5, 0]}, {name: E4, position: [2.2, -2, 0]}]}]})");
         ASSERT_TRUE(arena);
+    }
+
+    /// Raises a new game's level as the bot does: each level's offer of the highest quality, and among equals attack,
+    /// then health, then defence, then speed, then the rest.
+    static void LevelUpTo(int level)
+    {
+        using enum LevelUpOptionType;
+        constexpr std::array preferred{Attack, MaxHealth, Defense, AttackSpeed};
+        HeroLevelSystem* levels = HeroLevelSystem::Instance();
+        ASSERT_TRUE(levels);
+        while (levels->Level < level) {
+            levels->AddExp(levels->ExpRequired());
+            ASSERT_TRUE(levels->TryLevelUp());
+            std::vector<LevelUpOption> options = levels->GenerateLevelUpOptions();
+            std::ranges::stable_sort(options, {}, [&](const LevelUpOption& option) {
+                return std::ranges::find(preferred, option.type) - preferred.begin();
+            });
+            std::ranges::stable_sort(options, std::ranges::greater{}, &LevelUpOption::quality);
+            levels->ApplyLevelUpOption(options.front());
+        }
     }
 
     Ref<Node> arena;

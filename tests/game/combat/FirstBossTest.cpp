@@ -10,7 +10,6 @@
 #include "game/exploration/map/Loop.h"
 #include "game/exploration/map/MapController.h"
 #include "game/hero/Hero.h"
-#include "game/hero/HeroLevelSystem.h"
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
 #include "game/items/HeroInventory.h"
@@ -18,8 +17,6 @@
 #include "game/save/SaveManager.h"
 
 #include <fmt/format.h>
-
-#include <array>
 
 namespace ringpath::game {
 namespace {
@@ -31,26 +28,6 @@ protected:
     /// The highest level at which the bot claimed main_16_defeat_red_stag on seeds 1 to 6 (9, 10, 11, 9, 10, 8).
     static constexpr int BotLevel = 11;
     static constexpr int Seeds = 6;
-
-    /// Raises a new game's level as the bot does: each level's offer of the highest quality, and among equals attack,
-    /// then health, then defence, then speed, then the rest.
-    static void LevelUpTo(int level)
-    {
-        using enum LevelUpOptionType;
-        constexpr std::array preferred{Attack, MaxHealth, Defense, AttackSpeed};
-        HeroLevelSystem* levels = HeroLevelSystem::Instance();
-        ASSERT_TRUE(levels);
-        while (levels->Level < level) {
-            levels->AddExp(levels->ExpRequired());
-            ASSERT_TRUE(levels->TryLevelUp());
-            std::vector<LevelUpOption> options = levels->GenerateLevelUpOptions();
-            std::ranges::stable_sort(options, {}, [&](const LevelUpOption& option) {
-                return std::ranges::find(preferred, option.type) - preferred.begin();
-            });
-            std::ranges::stable_sort(options, std::ranges::greater{}, &LevelUpOption::quality);
-            levels->ApplyLevelUpOption(options.front());
-        }
-    }
 
     struct Fight {
         bool heroFell = false, bossFell = false;

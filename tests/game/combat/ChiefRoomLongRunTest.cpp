@@ -1,0 +1,202 @@
+#include "ExpeditionArena.h"
+#include "engine/core/Random.h"
+#include "game/combat/BattleController.h"
+#include "game/combat/Body.h"
+#include "game/combat/Character.h"
+#include "game/config/PrefabManager.h"
+#include "game/exploration/InfiniteMapSystem.h"
+#include "game/exploration/blocks/BlockController.h"
+#include "game/exploration/camp/EnemyCamp.h"
+#include "game/exploration/map/GameProgress.h"
+#include "game/exploration/map/Loop.h"
+#include "game/exploration/map/MapController.h"
+#include "game/exploration/preview/PreviewData.h"
+#include "game/hero/Hero.h"
+#include "game/hero/PlayerController.h"
+#include "game/hub/GameContent.h"
+#include "game/items/HeroInventory.h"
+#include "game/items/ItemInstance.h"
+#include "game/items/Quickbar.h"
+#include "game/save/SaveManager.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace ringpath::game {
+namespace {
+
+/// The chief's endless room climbed from its first floor to the chief on floor 20, fight after fight on the floors
+/// that the room itself plans, builds and dresses, with the hero's health carried from one fight to the next. The hero
+/// eats from the quickbar as the campaign bot does: up to 70 % of its health between fights and below 40 % in one.
+/// RINGPATH_CHIEF_ROOM_LOG=1 prints every fight.
+class ChiefRoomLongRunTest : public ExpeditionArena {
+protected:
+    static constexpr int ChiefFloor = 20;
+    static constexpr int Seeds = 8;
+    static constexpr float HomewardHealth = 0.7f;
+    static constexpr float HungryHealth = 0.4f;
+    /// Ten frames a second keep twenty floors quick. A frame's length moves single fights, not the tally: at thirty
+    /// frames a second the third chapter's hero won five climbs of eight and the one a chapter behind none.
+    static constexpr int FramesASecond = 10;
+    static constexpr float Frame = 1.0f / FramesASecond;
+
+    struct Preparation {
+        int level;
+        std::vector<std::string> gear;
+        std::string food;
+        int meals;
+    };
+
+    struct Climb {
+        int floorsCleared = 0;
+        bool chiefFell = false;
+        float battleSeconds = 0;
+        /// Per floor the health lost and to whom, the meals eaten, and how the climb ended.
+        std::string story;
+    };
+
+    /// Each of the camp's monsters with its attack, its health and what it wears at which quality,
+    /// "成年鹿 20/372 (铁剑 3, 铜盾 4)".
+    static std::string Describe(const std::vector<Ref<Body>>& bodies)
+    {
+        std::string text;
+        for (const Ref<Body>& body : bodies) {
+            std::string worn;
+            for (const EnemyEquipmentData& piece : body->equippedItems)
+                worn +=
+                    fmt::format("{}{} {}", worn.empty() ? "" : ", ", piece.itemName, static_cast<int>(piece.quality));
+            text += fmt::format("{}{} {:.0f}/{:.0f} ({})", text.empty() ? "" : "; ", body->BodyName(),
+                                body->character()->data.Get(PropertyType::Attack), body->MaxHealth(), worn);
+        }
+        return text;
+    }
+
+    Climb ClimbTheRoom(int seed, const Preparation& preparation)
+    {
+        Rng::Seed(seed);
+        MapController::SetTargetMap(MapController::LoadMapConfig("石溪村长房间"), PortalEntryType::FromStart, 1);
+        const Ref<Node> scene = Spawn(R"({name: Expedition, children: [
+            {name: Map, MapController: {mapConfig: ScriptableObjects/MapConfig/石溪村长房间}},
+            {name: Blocks, BlockController: {}}, {name: Items, ItemController: {}},
+            {name: Player, PlayerController: {}}, {name: Progress, GameProgress: {}}]})");
+        Step();
+        const GameContext& context = GameContent::Context();
+        const Ref<MapController> map = context.mapCtrl;
+        const Ref<Hero> hero = context.playerCtrl->hero;
+        for (const std::string& name : preparation.gear)
+            EXPECT_TRUE(hero->equipment->TryEquip(
+                std::make_shared<ItemInstance>(PrefabManager::GetItemData(name), 1, false, BlueprintQuality::Normal)))
+                << name;
+        const auto meals = std::make_shared<ItemInstance>(PrefabManager::GetItemData(preparation.food),
+                                                          preparation.meals, false, BlueprintQuality::Normal);
+        EXPECT_TRUE(hero->backpack->AddItem(meals));
+        EXPECT_TRUE(hero->quickbar->SetSlot(0, meals));
+        const Ref<Character> self = hero->selfBody->character();
+        self->SetHealth(hero->selfBody->MaxHealth());
+
+        EXPECT_EQ(InfiniteMapSystem::GetBossName(ChiefFloor, map->mapConfig->bossFloorInterval, false),
+                  InfiniteMapSystem::VillageChiefName);
+        Climb climb;
+        climb.story = fmt::format("seed {}: hero Lv{} health {:.0f} attack {:.0f} defence {:.0f}\n", seed,
+                                  preparation.level, hero->selfBody->MaxHealth(), self->data.Get(PropertyType::Attack),
+                                  self->data.Get(PropertyType::Defense));
+        const std::shared_ptr<Loop> walk = context.gameProgress->loop;
+        // A fallen hero's body may be gone by the end of its battle.
+        const auto alive = [&] { return self && hero->selfBody && hero->selfBody->IsActiveLife(); };
+        const auto health = [&] { return alive() ? self->data.Health() : 0.0f; };
+        for (int floor = map->currentLoopDepth + 1; floor <= ChiefFloor && alive(); ++floor) {
+            const std::shared_ptr<MapPreviewResult>& preview = map->currentPreview();
+            const float start = health();
+            std::string losses;
+            for (const Vector2Int& cell : InfiniteMapSystem::GetPathCoords(preview->width, preview->height)) {
+                Ref<MapBlock> block;
+                const auto tile = preview->GetTile(cell);
+                if (!tile || tile->spawnType != SpawnType::Monster || !context.blockCtrl->TryGetMapBlock(cell, block))
+                    continue;
+                const Ref<EnemyCamp> camp = block.As<EnemyCamp>();
+                if (!camp)
+                    continue;
+                while (health() < HomewardHealth * hero->selfBody->MaxHealth() && meals->quantity > 0 &&
+                       hero->quickbar->UseSlot(0)) {
+                }
+                const float before = health();
+                const std::vector<Ref<Body>> enemies = camp->Bodies();
+                const std::string enemy = Describe(enemies);
+                camp->CreateBattle();
+                float time = 0;
+                for (int frame = 0; context.battleCtrl->battle() && time < 600; ++frame, time += Frame) {
+                    // Once a second the hero may call for a meal, which it eats at its next action.
+                    if (frame % FramesASecond == 0 && alive() &&
+                        health() < HungryHealth * hero->selfBody->MaxHealth() && meals->quantity > 0)
+                        hero->quickbar->UseSlot(0);
+                    Step(1, Frame);
+                }
+                climb.battleSeconds += time;
+                const auto standing =
+                    std::ranges::count_if(enemies, [](const Ref<Body>& body) { return body && body->IsActiveLife(); });
+                losses += fmt::format("  {:.0f} to {} in {:.0f} s{}\n", before - health(), enemy, time,
+                                      standing > 0 ? fmt::format(", {} left standing", standing) : "");
+                if (!alive())
+                    break;
+                // The last floor's one camp is the chief's; a fallen body may be gone.
+                if (floor == ChiefFloor && tile->isBoss)
+                    climb.chiefFell = std::ranges::none_of(
+                        enemies, [](const Ref<Body>& body) { return body && body->IsActiveLife(); });
+            }
+            climb.story += fmt::format(" floor {}: {:.0f} → {:.0f}, defence {:.0f}, meals eaten {}\n{}", floor, start,
+                                       health(), alive() ? self->data.Get(PropertyType::Defense) : 0.0f,
+                                       preparation.meals - meals->quantity, losses);
+            if (!alive())
+                break;
+            climb.floorsCleared = floor;
+            walk->SetLoopCount(floor);
+            walk->uOnLoopComplete(floor);
+        }
+        climb.story += fmt::format(" cleared {} floors, chief {}, {:.0f} s of battle\n", climb.floorsCleared,
+                                   climb.chiefFell ? "fell" : "stands", climb.battleSeconds);
+        scene->DestroyNow();
+        Step();
+        // The hero's module hands what it wore to the next scene's; each climb starts from a new game's hero.
+        SaveManager::Instance()->RemovePendingData("Hero");
+        return climb;
+    }
+
+    /// How many of the seeds' climbs end with the chief fallen, with every climb's story printed when asked for.
+    int Wins(const Preparation& preparation, std::string& stories)
+    {
+        LevelUpTo(preparation.level);
+        int wins = 0;
+        for (int seed = 1; seed <= Seeds; ++seed) {
+            const Climb climb = ClimbTheRoom(seed, preparation);
+            wins += climb.chiefFell;
+            stories += climb.story;
+        }
+        if (std::getenv("RINGPATH_CHIEF_ROOM_LOG"))
+            fmt::print("{}", stories);
+        return wins;
+    }
+};
+
+TEST_F(ChiefRoomLongRunTest, AHeroInTheThirdChaptersGearClimbsToTheChiefAndBeatsHim)
+{
+    std::string stories;
+    const int wins = Wins(
+        {.level = 28, .gear = {"铁剑", "铜盾", "铁盔", "羊毛披风", "铁护腿", "铜护腕"}, .food = "烤羊肉", .meals = 10},
+        stories);
+    // Measured: six of the eight seeds; on the other two the hero reaches the chief at full health and falls to him.
+    EXPECT_GE(wins, 5) << stories;
+}
+
+TEST_F(ChiefRoomLongRunTest, AHeroAChapterBehindFallsOnTheWay)
+{
+    std::string stories;
+    const int wins = Wins(
+        {.level = 20, .gear = {"羊角锤", "石盾", "骨盔", "骨甲", "石护腿", "骨护腕"}, .food = "熟鹿肉", .meals = 10},
+        stories);
+    // Measured: none of the eight; the hero falls on floors 11 to 14.
+    EXPECT_LE(wins, 1) << stories;
+}
+
+} // namespace
+} // namespace ringpath::game
