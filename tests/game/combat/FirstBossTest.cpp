@@ -28,7 +28,7 @@ namespace {
 /// meets it, bare and in the gear that the bot wears by then.
 class FirstBossTest : public ExpeditionArena {
 protected:
-    /// The highest level at which the bot claimed main_16_defeat_red_stag on seeds 1 to 6 (9, 10, 12, 12, 13, 9).
+    /// The highest level at which the bot claimed main_16_defeat_red_stag on seeds 1 to 6 (9, 12, 9, 12, 10, 13).
     static constexpr int BotLevel = 13;
     static constexpr int Seeds = 6;
 
