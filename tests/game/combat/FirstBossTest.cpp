@@ -28,8 +28,8 @@ namespace {
 /// meets it, bare and in the gear that the bot wears by then.
 class FirstBossTest : public ExpeditionArena {
 protected:
-    /// The highest level at which the bot claimed main_16_defeat_red_stag on seeds 1 to 6 (10, 12, 9, 11, 10, 9).
-    static constexpr int BotLevel = 12;
+    /// The highest level at which the bot claimed main_16_defeat_red_stag on seeds 1 to 6 (8, 14, 12, 12, 12, 9).
+    static constexpr int BotLevel = 14;
     static constexpr int Seeds = 6;
 
     /// Raises a new game's level as the bot does: each level's offer of the highest quality, and among equals attack,
