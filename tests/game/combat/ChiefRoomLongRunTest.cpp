@@ -197,7 +197,7 @@ TEST_F(ChiefRoomLongRunTest, AHeroInTheMixedGearOfTheLastTowersBeatsTheChiefOnHa
                            .food = "烤羊肉",
                            .meals = 10},
                           stories);
-    // Measured: five of the eight; on the others the hero falls on floors 14, 18 and 20.
+    // Measured: six of the eight; on the other two the hero falls to the chief.
     EXPECT_GE(wins, 4) << stories;
 }
 
@@ -207,7 +207,7 @@ TEST_F(ChiefRoomLongRunTest, AHeroAChapterBehindFallsOnTheWay)
     const int wins = Wins(
         {.level = 20, .gear = {"羊角锤", "石盾", "骨盔", "骨甲", "石护腿", "骨护腕"}, .food = "熟鹿肉", .meals = 10},
         stories);
-    // Measured: none of the eight; the hero falls on floors 11 to 14.
+    // Measured: none of the eight; the hero falls on floors 14 to 17.
     EXPECT_LE(wins, 1) << stories;
 }
 
