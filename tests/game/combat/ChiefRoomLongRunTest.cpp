@@ -184,8 +184,21 @@ TEST_F(ChiefRoomLongRunTest, AHeroInTheThirdChaptersGearClimbsToTheChiefAndBeats
     const int wins = Wins(
         {.level = 28, .gear = {"铁剑", "铜盾", "铁盔", "羊毛披风", "铁护腿", "铜护腕"}, .food = "烤羊肉", .meals = 10},
         stories);
-    // Measured: six of the eight seeds; on the other two the hero reaches the chief at full health and falls to him.
+    // Measured: all eight seeds.
     EXPECT_GE(wins, 5) << stories;
+}
+
+TEST_F(ChiefRoomLongRunTest, AHeroInTheMixedGearOfTheLastTowersBeatsTheChiefOnHalfTheSeedsOrMore)
+{
+    // What the campaign's hero wears when 苏咚咚 falls: the third chapter's copper beside pieces of the second's.
+    std::string stories;
+    const int wins = Wins({.level = 28,
+                           .gear = {"羊角锤", "铜盾", "骨盔", "兽皮披风", "羊皮护腿", "羊皮手套"},
+                           .food = "烤羊肉",
+                           .meals = 10},
+                          stories);
+    // Measured: six of the eight; on the other two the hero falls to the chief.
+    EXPECT_GE(wins, 4) << stories;
 }
 
 TEST_F(ChiefRoomLongRunTest, AHeroAChapterBehindFallsOnTheWay)
@@ -194,7 +207,7 @@ TEST_F(ChiefRoomLongRunTest, AHeroAChapterBehindFallsOnTheWay)
     const int wins = Wins(
         {.level = 20, .gear = {"羊角锤", "石盾", "骨盔", "骨甲", "石护腿", "骨护腕"}, .food = "熟鹿肉", .meals = 10},
         stories);
-    // Measured: none of the eight; the hero falls on floors 11 to 14.
+    // Measured: none of the eight; the hero falls on floors 14 to 17.
     EXPECT_LE(wins, 1) << stories;
 }
 
