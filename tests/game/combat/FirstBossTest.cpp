@@ -25,7 +25,7 @@ namespace {
 /// meets it, bare and in the gear that the bot wears by then.
 class FirstBossTest : public ExpeditionArena {
 protected:
-    /// The highest level at which the bot claimed main_16_defeat_red_stag on seeds 1 to 6 (8, 14, 12, 12, 12, 9).
+    /// The highest level at which the bot claimed main_16_defeat_red_stag on seeds 1 to 6 (9, 14, 8, 11, 10, 8).
     static constexpr int BotLevel = 14;
     static constexpr int Seeds = 6;
 
