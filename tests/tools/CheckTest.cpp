@@ -138,6 +138,18 @@ TEST_F(CheckTest, AnItemWithoutItsNameOrEitherDescriptionIsAFault)
         EXPECT_THAT(output, ContainsRegex(fmt::format("ItemSO.*text for {}", key))) << output;
 }
 
+TEST_F(CheckTest, TwoItemsWhoseIconsAreDrawnAlikeAreAFault)
+{
+    // Stone's own icon, drawn as the log that wood shows; flint keeps a picture that differs only a little.
+    overlay.Write("Sprites/Items/石头.yaml", "{asset: Sprite, size: 128, emoji: 🪵}");
+    overlay.Write("Sprites/Items/燧石.yaml", "{asset: Sprite, size: 128, emoji: 🪵, hue: 20}");
+
+    const auto [status, output] = Check();
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, HasSubstr("ItemSO/资源/石头: its icon is drawn exactly as 木材's is")) << output;
+    EXPECT_THAT(output, HasSubstr("Faults: 1.")) << output;
+}
+
 TEST_F(CheckTest, ADropTableRowThatTheBoxesWouldMisreadIsAFault)
 {
     // The boxes read the table up to its first empty line, each row with its eight fields.
