@@ -49,7 +49,9 @@ Vector2 LeastMove(const Rect& rect, const std::vector<Rect>& laid, float gap, fl
             if (up < 0 || (best && std::abs(side) + up >= std::abs(best->x) + best->y))
                 continue;
             const Rect moved{rect.x + side, rect.y + up, rect.width, rect.height};
-            const bool onScreen = side == 0 || (moved.x >= 0 && moved.x + moved.width <= screenWidth);
+            // A block wider than the screen keeps to its left edge.
+            const bool onScreen =
+                side == 0 || (moved.x >= 0 && moved.x + moved.width <= std::max(screenWidth, moved.width));
             if (onScreen &&
                 std::none_of(laid.begin(), laid.end(), [&](const Rect& other) { return Overlap(moved, other); }))
                 best = Vector2(side, up);
@@ -111,7 +113,10 @@ std::vector<Vector2> OverheadPlacement::Separate(const std::vector<Rect>& blocks
     std::vector<Vector2> moves(blocks.size(), Vector2(0));
     std::vector<Rect> laid;
     for (const std::size_t index : order) {
-        const Vector2 move = LeastMove(blocks[index], laid, gap, screenWidth);
+        // A body near the screen's edge first brings its block inside, so that its bar and name are read whole.
+        Rect inside = blocks[index];
+        inside.x = std::max(0.0f, std::min(inside.x, screenWidth - inside.width));
+        const Vector2 move = Vector2(inside.x - blocks[index].x, 0) + LeastMove(inside, laid, gap, screenWidth);
         moves[index] = move;
         laid.push_back({blocks[index].x + move.x, blocks[index].y + move.y, blocks[index].width, blocks[index].height});
     }

@@ -42,6 +42,10 @@ TEST(OverheadPlacementTest, BlocksFurtherBackMoveTheLeastThatClearsThoseInFront)
         {"a third rises over both",
          {{150, 0, 100, 50}, {150, 30, 100, 50}, {150, 60, 100, 50}},
          {Vector2(0), Vector2(0, 30), Vector2(0, 60)}},
+        {"past either edge: brought inside", {{350, 0, 100, 50}, {-30, 0, 100, 50}}, {Vector2(-50, 0), Vector2(30, 0)}},
+        {"brought inside onto the one in front: it rises",
+         {{300, 0, 100, 50}, {330, 20, 100, 50}},
+         {Vector2(0), Vector2(-30, 40)}},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(OverheadPlacement::Separate(each.blocks, 10, 400), each.moves) << each.what;
@@ -98,7 +102,9 @@ TEST_F(OverheadBlocksTest, TwoBodiesOneBehindTheOtherShowTheirBlocksApartAndEach
         blocks.push_back(block);
     }
     EXPECT_FALSE(Overlap(blocks[0], blocks[1]));
-    EXPECT_EQ(OverheadPlacement::Move(front), Vector2(0)) << "the body in front keeps its labels at its head";
+    // Without a camera both heads stand at the screen's left edge.
+    EXPECT_EQ(OverheadPlacement::Move(front).y, 0) << "the body in front keeps its labels at its head";
+    EXPECT_FLOAT_EQ(blocks[0].x, 0) << "brought just inside the screen";
     EXPECT_NE(OverheadPlacement::Move(back), Vector2(0));
     const Vector3 frontGap = bars[0].second->GetNode()->Position() - bars[0].first->GetNode()->Position();
     const Vector3 backGap = bars[1].second->GetNode()->Position() - bars[1].first->GetNode()->Position();
