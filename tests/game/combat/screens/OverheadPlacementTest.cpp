@@ -23,8 +23,10 @@ TEST(OverheadPlacementTest, BlocksFurtherBackMoveTheLeastThatClearsThoseInFront)
         const char* what;
         std::vector<Rect> blocks;
         std::vector<Vector2> moves;
+        float screenWidth = 400;
+        float ceiling = std::numeric_limits<float>::max();
     };
-    // Blocks 100 wide and 50 high on a screen 400 wide, 10 apart at the least.
+    // Blocks 100 wide and 50 high on a screen 400 wide unless given, 10 apart at the least.
     const Case cases[] = {
         {"apart", {{0, 0, 100, 50}, {200, 0, 100, 50}}, {Vector2(0), Vector2(0)}},
         {"a little to the side: the back one steps aside",
@@ -46,9 +48,20 @@ TEST(OverheadPlacementTest, BlocksFurtherBackMoveTheLeastThatClearsThoseInFront)
         {"brought inside onto the one in front: it rises",
          {{300, 0, 100, 50}, {330, 20, 100, 50}},
          {Vector2(0), Vector2(-30, 40)}},
+        {"a low ceiling and no room aside: it goes down under the front one",
+         {{50, 20, 100, 50}, {50, 40, 100, 50}},
+         {Vector2(0), Vector2(0, -80)},
+         200,
+         120},
+        {"a low ceiling with room aside: it steps aside",
+         {{150, 20, 100, 50}, {150, 40, 100, 50}},
+         {Vector2(0), Vector2(110, 0)},
+         400,
+         120},
     };
     for (const Case& each : cases) {
-        EXPECT_EQ(OverheadPlacement::Separate(each.blocks, 10, 400), each.moves) << each.what;
+        EXPECT_EQ(OverheadPlacement::Separate(each.blocks, 10, each.screenWidth, each.ceiling), each.moves)
+            << each.what;
         std::vector<Rect> laid = each.blocks;
         for (std::size_t i = 0; i < laid.size(); ++i) {
             laid[i].x += each.moves[i].x;
