@@ -144,6 +144,18 @@ TEST_F(PopMsgPanelTest, WhatLiesUnderAnOpenScreenDoesNotMoveTheToasts)
     EXPECT_FLOAT_EQ(column->AnchoredPosition().y, -260) << "at the first place, over the dimmed card";
 }
 
+TEST_F(PopMsgPanelTest, AScreenWithoutABackdropLeavesWhatLiesBesideItToKeepClearOf)
+{
+    // As the backpack stays open at the foot of the screen through a walk, and the walk's controls above it work.
+    const Ref<RectTransform> card = ButtonBelowTheScreens();
+    const Ref<FixturePopup> popup = Open<FixturePopup>(CanvasType::PopUpPanel);
+    popup->GetNode()->Find("Scrim")->SetActive(false);
+    StepSeconds(1);
+    PopMsgPanel::ShowMsg("背包已满", 3);
+    StepSeconds(1);
+    EXPECT_TRUE(Lines()->Get<RectTransform>()->ScreenRect().Intersection(card->ScreenRect()).IsEmpty());
+}
+
 TEST(ToastStackTest, TheFirstPlaceThatMeetsNoControlOrElseTheOneThatMeetsFewest)
 {
     const Rect screen{0, 0, 1000, 2000};

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Selectable.h"
@@ -74,32 +75,40 @@ int LayerOrder(const Ref<Node>& node)
 }
 
 /// What the toasts should leave readable: the interface's controls and texts, and the things in the world, such as
-/// the base's building cards, that answer the pointer. While a screen is open, only what it holds and what draws over
-/// it counts, since all below lies dimmed under its backdrop or hidden. The toasts' own panel under `own` is left out.
+/// the base's building cards, that answer the pointer. While a screen is open, what lies under its backdrop or its
+/// panels does not count, since it is dimmed or hidden there; what it leaves bare, such as the walk above the
+/// backpack, does. The toasts' own panel under `own` is left out.
 std::vector<Rect> Controls(const Rect& screen, const Ref<Node>& own, const Ref<BaseCanvas>& top)
 {
     std::vector<Rect> controls;
     const Ref<Node> topNode = top ? top->GetNode() : Ref<Node>();
     const int topOrder = topNode ? LayerOrder(topNode) : std::numeric_limits<int>::min();
-    const auto shown = [&](const Ref<Node>& node) {
-        return !topNode || IsWithin(node, topNode) || LayerOrder(node) > topOrder;
+    const auto uncovered = [&](const Rect& rect) {
+        const Ref<Graphic> over = HitTest::Topmost(rect.Center());
+        return !over || !IsWithin(over->GetNode(), topNode);
+    };
+    const auto shown = [&](const Ref<Node>& node, const Rect& rect) {
+        return !topNode || IsWithin(node, topNode) || LayerOrder(node) > topOrder || uncovered(rect);
     };
     const auto keep = [&](const Rect& rect) {
         if (rect.width * rect.height < backdropShare * screen.width * screen.height)
             controls.push_back(rect);
     };
+    const auto keepNode = [&](const Ref<Node>& node) {
+        if (const Ref<RectTransform> rect = node->Get<RectTransform>())
+            if (const Rect area = rect->ScreenRect(); shown(node, area))
+                keep(area);
+    };
     for (const Ref<Selectable>& control : World::FindAll<Selectable>())
-        if (control->IsInteractable() && shown(control->GetNode()))
-            if (const Ref<RectTransform> rect = control->GetNode()->Get<RectTransform>())
-                keep(rect->ScreenRect());
+        if (control->IsInteractable())
+            keepNode(control->GetNode());
     for (const Ref<Label>& label : World::FindAll<Label>())
-        if (!label->GetText().empty() && !IsWithin(label->GetNode(), own) && Group::AlphaAt(*label->GetNode()) > 0 &&
-            shown(label->GetNode()))
-            if (const Ref<RectTransform> rect = label->GetNode()->Get<RectTransform>())
-                keep(rect->ScreenRect());
-    if (const Ref<Camera> camera = Camera::Main(); camera && !topNode)
+        if (!label->GetText().empty() && !IsWithin(label->GetNode(), own) && Group::AlphaAt(*label->GetNode()) > 0)
+            keepNode(label->GetNode());
+    if (const Ref<Camera> camera = Camera::Main())
         for (const Ref<ColliderBase>& collider : World::FindAll<ColliderBase>())
-            keep(OnScreen(collider->WorldBounds(), *camera));
+            if (const Rect area = OnScreen(collider->WorldBounds(), *camera); !topNode || uncovered(area))
+                keep(area);
     return controls;
 }
 
