@@ -114,6 +114,26 @@ TEST_F(PopMsgPanelTest, ToastsStandWhereTheyCoverNoButton)
     EXPECT_EQ(ShownLines().size(), 3u) << "each keeps its line";
 }
 
+/// A cell that answers a tap of its own, as a bench's queue does, without being a button.
+class TappableCell : public Component, public PointerClickHandler {
+public:
+    void OnPointerClick(const PointerEvent&) override {}
+};
+
+TEST_F(PopMsgPanelTest, ToastsStandClearOfACellThatAnswersATap)
+{
+    PopMsgPanel::ShowMsg("解锁建筑: 仓库", 3);
+    Step(2);
+    const Ref<RectTransform> column = Lines()->Get<RectTransform>();
+    const Ref<Node> cell = Node::Create("QueueCell", PopMsgPanel::Singleton()->GetNode());
+    cell->Add<RectTransform>()->SetSize({160, 160});
+    cell->Get<RectTransform>()->SetAnchoredPosition({0, 960 + column->AnchoredPosition().y - 60});
+    cell->Add<TappableCell>();
+    PopMsgPanel::ShowMsg("篝火 升级到 Lv.2", 3);
+    Step(2);
+    EXPECT_TRUE(column->ScreenRect().Intersection(cell->Get<RectTransform>()->ScreenRect()).IsEmpty());
+}
+
 TEST_F(PopMsgPanelTest, ABurstOfToastsShowsItsNewestFourAndALaterOneTakesTheOldestsPlaceAtOnce)
 {
     for (const char* text : {"一", "二", "三", "四", "五", "六"})

@@ -9,6 +9,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/layout/LineLayout.h"
@@ -74,8 +75,8 @@ int LayerOrder(const Ref<Node>& node)
     return std::numeric_limits<int>::min();
 }
 
-/// What the toasts should leave readable: the interface's controls and texts, and the things in the world, such as
-/// the base's building cards, that answer the pointer. While a screen is open, what lies under its backdrop or its
+/// What the toasts should leave readable: the interface's controls, cells and texts, and the things in the world, such
+/// as the base's building cards, that answer the pointer. While a screen is open, what lies under its backdrop or its
 /// panels does not count, since it is dimmed or hidden there; what it leaves bare, such as the walk above the
 /// backpack, does. The toasts' own panel under `own` is left out.
 std::vector<Rect> Controls(const Rect& screen, const Ref<Node>& own, const Ref<BaseCanvas>& top)
@@ -102,6 +103,10 @@ std::vector<Rect> Controls(const Rect& screen, const Ref<Node>& own, const Ref<B
     for (const Ref<Selectable>& control : World::FindAll<Selectable>())
         if (control->IsInteractable())
             keepNode(control->GetNode());
+    // Cells that answer a tap of their own, such as a bench's queue, are controls too.
+    for (const Ref<Component>& each : World::FindAll<Component>())
+        if (dynamic_cast<const PointerClickHandler*>(each.Get()) && !dynamic_cast<const Selectable*>(each.Get()))
+            keepNode(each->GetNode());
     for (const Ref<Label>& label : World::FindAll<Label>())
         if (!label->GetText().empty() && !IsWithin(label->GetNode(), own) && Group::AlphaAt(*label->GetNode()) > 0)
             keepNode(label->GetNode());
