@@ -1,22 +1,24 @@
 #include "game/presentation/screens/PopMsgPanel.h"
 
+#include "ScreenFixture.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "game/presentation/screens/ToastStack.h"
-#include "support/EngineTest.h"
 
 namespace ringpath::game {
 namespace {
 
-class PopMsgPanelTest : public EngineTest {
+/// The fixture screens come along for the toasts over an open screen.
+class PopMsgPanelTest : public ScreenFixture {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        ScreenFixture::SetUp();
         Screen::SetSize({1080, 1920});
     }
 
@@ -28,6 +30,26 @@ protected:
             if (line->IsActiveSelf())
                 shown.push_back(line);
         return shown;
+    }
+    static std::vector<std::string> ShownTexts()
+    {
+        std::vector<std::string> texts;
+        for (const Ref<Node>& line : ShownLines())
+            texts.push_back(line->GetInChildren<Label>()->GetText());
+        return texts;
+    }
+    /// A button on a canvas of its own under every screen, across the toasts' first place.
+    static Ref<RectTransform> ButtonBelowTheScreens()
+    {
+        const Ref<Node> below = Node::Create("Below");
+        below->Add<RectTransform>()->SetSize({1080, 1920});
+        below->Add<Canvas>()->SetSortingOrder(-1);
+        const Ref<Node> button = Node::Create("Card", below);
+        const Ref<RectTransform> rect = button->Add<RectTransform>();
+        rect->SetSize({600, 200});
+        rect->SetAnchoredPosition({0, 960 - 300});
+        button->Add<Button>();
+        return rect;
     }
 };
 
@@ -90,6 +112,68 @@ TEST_F(PopMsgPanelTest, ToastsStandWhereTheyCoverNoButton)
         EXPECT_TRUE(column->ScreenRect().Intersection(button->Get<RectTransform>()->ScreenRect()).IsEmpty()) << text;
     }
     EXPECT_EQ(ShownLines().size(), 3u) << "each keeps its line";
+}
+
+/// A cell that answers a tap of its own, as a bench's queue does, without being a button.
+class TappableCell : public Component, public PointerClickHandler {
+public:
+    void OnPointerClick(const PointerEvent&) override {}
+};
+
+TEST_F(PopMsgPanelTest, ToastsStandClearOfACellThatAnswersATap)
+{
+    PopMsgPanel::ShowMsg("解锁建筑: 仓库", 3);
+    Step(2);
+    const Ref<RectTransform> column = Lines()->Get<RectTransform>();
+    const Ref<Node> cell = Node::Create("QueueCell", PopMsgPanel::Singleton()->GetNode());
+    cell->Add<RectTransform>()->SetSize({160, 160});
+    cell->Get<RectTransform>()->SetAnchoredPosition({0, 960 + column->AnchoredPosition().y - 60});
+    cell->Add<TappableCell>();
+    PopMsgPanel::ShowMsg("篝火 升级到 Lv.2", 3);
+    Step(2);
+    EXPECT_TRUE(column->ScreenRect().Intersection(cell->Get<RectTransform>()->ScreenRect()).IsEmpty());
+}
+
+TEST_F(PopMsgPanelTest, ABurstOfToastsShowsItsNewestFourAndALaterOneTakesTheOldestsPlaceAtOnce)
+{
+    for (const char* text : {"一", "二", "三", "四", "五", "六"})
+        PopMsgPanel::ShowMsg(text, 2);
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"三", "四", "五", "六"}));
+    StepSeconds(1);
+    PopMsgPanel::ShowMsg("七", 2);
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"四", "五", "六", "七"}))
+        << "the newest last, on a line used again";
+    // At two seconds the lines of the first burst end, and those taken off early must not end the newest with them.
+    StepSeconds(1.1f);
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"七"}));
+    StepSeconds(1);
+    EXPECT_TRUE(ShownTexts().empty());
+}
+
+TEST_F(PopMsgPanelTest, WhatLiesUnderAnOpenScreenDoesNotMoveTheToasts)
+{
+    const Ref<RectTransform> card = ButtonBelowTheScreens();
+    const Ref<RectTransform> column = Lines()->Get<RectTransform>();
+
+    PopMsgPanel::ShowMsg("解锁建筑: 仓库", 3);
+    Step(2);
+    EXPECT_TRUE(column->ScreenRect().Intersection(card->ScreenRect()).IsEmpty()) << "no screen open: clear of it";
+
+    Open<FixturePopup>(CanvasType::PopUpPanel);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(column->AnchoredPosition().y, -260) << "at the first place, over the dimmed card";
+}
+
+TEST_F(PopMsgPanelTest, AScreenWithoutABackdropLeavesWhatLiesBesideItToKeepClearOf)
+{
+    // As the backpack stays open at the foot of the screen through a walk, and the walk's controls above it work.
+    const Ref<RectTransform> card = ButtonBelowTheScreens();
+    const Ref<FixturePopup> popup = Open<FixturePopup>(CanvasType::PopUpPanel);
+    popup->GetNode()->Find("Scrim")->SetActive(false);
+    StepSeconds(1);
+    PopMsgPanel::ShowMsg("背包已满", 3);
+    StepSeconds(1);
+    EXPECT_TRUE(Lines()->Get<RectTransform>()->ScreenRect().Intersection(card->ScreenRect()).IsEmpty());
 }
 
 TEST(ToastStackTest, TheFirstPlaceThatMeetsNoControlOrElseTheOneThatMeetsFewest)

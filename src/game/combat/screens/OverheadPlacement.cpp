@@ -22,6 +22,8 @@ namespace {
 
 /// Layout units between two blocks that had to move apart.
 constexpr float blockGap = 6;
+/// Layout units at the screen's top that the battle's and the walk's own controls take, which no block rises into.
+constexpr float topRoom = 240;
 
 struct Moves {
     int frame = -1;
@@ -33,29 +35,49 @@ bool Overlap(const Rect& a, const Rect& b)
     return !a.Intersection(b).IsEmpty();
 }
 
-/// The least move of `rect` that clears every block in `laid` and keeps it within the screen's width: straight up
-/// over a block, or sideways past one, or both, whichever is shortest.
-Vector2 LeastMove(const Rect& rect, const std::vector<Rect>& laid, float gap, float screenWidth)
+/// The least move of `rect` by one of `verticals` and a step sideways that clears every block in `laid`, keeps it
+/// within the screen's width and its top under `ceiling`; none when no such move is found.
+std::optional<Vector2> LeastMoveBy(const Rect& rect, const std::vector<Rect>& laid, const std::vector<float>& verticals,
+                                   float gap, float screenWidth, float ceiling)
 {
-    std::vector<float> ups{0}, sideways{0};
+    std::vector<float> sideways{0};
     for (const Rect& other : laid) {
-        ups.push_back(other.y + other.height + gap - rect.y);
         sideways.push_back(other.x + other.width + gap - rect.x);
         sideways.push_back(other.x - gap - rect.x - rect.width);
     }
     std::optional<Vector2> best;
-    for (const float up : ups)
+    for (const float vertical : verticals)
         for (const float side : sideways) {
-            if (up < 0 || (best && std::abs(side) + up >= std::abs(best->x) + best->y))
+            if (best && std::abs(side) + std::abs(vertical) >= std::abs(best->x) + std::abs(best->y))
                 continue;
-            const Rect moved{rect.x + side, rect.y + up, rect.width, rect.height};
-            const bool onScreen = side == 0 || (moved.x >= 0 && moved.x + moved.width <= screenWidth);
-            if (onScreen &&
+            const Rect moved{rect.x + side, rect.y + vertical, rect.width, rect.height};
+            // A block wider than the screen keeps to its left edge.
+            const bool onScreen =
+                side == 0 || (moved.x >= 0 && moved.x + moved.width <= std::max(screenWidth, moved.width));
+            if (onScreen && moved.y + moved.height <= ceiling &&
                 std::none_of(laid.begin(), laid.end(), [&](const Rect& other) { return Overlap(moved, other); }))
-                best = Vector2(side, up);
+                best = Vector2(side, vertical);
         }
+    return best;
+}
+
+/// The least move of `rect` that clears every block in `laid`: straight up over a block, or sideways past one, or
+/// both, whichever is shortest; down under one only where no way up keeps the block under `ceiling`.
+Vector2 LeastMove(const Rect& rect, const std::vector<Rect>& laid, float gap, float screenWidth, float ceiling)
+{
+    std::vector<float> ups{0}, downs;
+    for (const Rect& other : laid) {
+        ups.push_back(other.y + other.height + gap - rect.y);
+        downs.push_back(other.y - gap - rect.height - rect.y);
+    }
+    std::erase_if(ups, [](float up) { return up < 0; });
+    std::erase_if(downs, [](float down) { return down > 0; });
+    if (const std::optional<Vector2> up = LeastMoveBy(rect, laid, ups, gap, screenWidth, ceiling))
+        return *up;
+    if (const std::optional<Vector2> down = LeastMoveBy(rect, laid, downs, gap, screenWidth, ceiling))
+        return *down;
     // Rising over the highest block always clears them all.
-    return best.value_or(Vector2(0, *std::max_element(ups.begin(), ups.end())));
+    return Vector2(0, *std::max_element(ups.begin(), ups.end()));
 }
 
 /// The moves of the blocks of the bars shown this frame.
@@ -69,11 +91,12 @@ void LayOut(Moves& moves)
     std::vector<Ref<Body>> bodies;
     std::vector<Rect> blocks;
     float gap = blockGap;
+    float scale = 1;
     canvas->ForeachBar([&](HealthUI& bar) {
         if (!bar.selfBody)
             return;
         const Ref<Canvas> overlay = bar.GetNode()->GetInParents<Canvas>();
-        const float scale = overlay ? overlay->ScaleFactor() : 1;
+        scale = overlay ? overlay->ScaleFactor() : 1;
         // Where the bar stands before any move.
         const Vector3 place =
             OverheadPlacement::ToScreen(bar.selfBody->headPosition()) + Vector3(0, bar.upOffset * scale, 0);
@@ -84,7 +107,9 @@ void LayOut(Moves& moves)
         blocks.push_back(rect);
         gap = blockGap * scale;
     });
-    const std::vector<Vector2> separated = OverheadPlacement::Separate(blocks, gap, screen->ScreenRect().width);
+    const Rect area = screen->ScreenRect();
+    const std::vector<Vector2> separated =
+        OverheadPlacement::Separate(blocks, gap, area.width, area.y + area.height - topRoom * scale);
     for (std::size_t i = 0; i < bodies.size(); ++i)
         moves.byBody.emplace_back(bodies[i], separated[i]);
 }
@@ -102,7 +127,8 @@ Vector3 OverheadPlacement::ToScreen(Vector3 world)
     return Vector3(point.x, point.y, 0);
 }
 
-std::vector<Vector2> OverheadPlacement::Separate(const std::vector<Rect>& blocks, float gap, float screenWidth)
+std::vector<Vector2> OverheadPlacement::Separate(const std::vector<Rect>& blocks, float gap, float screenWidth,
+                                                 float ceiling)
 {
     std::vector<std::size_t> order(blocks.size());
     std::iota(order.begin(), order.end(), 0);
@@ -111,7 +137,11 @@ std::vector<Vector2> OverheadPlacement::Separate(const std::vector<Rect>& blocks
     std::vector<Vector2> moves(blocks.size(), Vector2(0));
     std::vector<Rect> laid;
     for (const std::size_t index : order) {
-        const Vector2 move = LeastMove(blocks[index], laid, gap, screenWidth);
+        // A body near the screen's edge first brings its block inside, so that its bar and name are read whole.
+        Rect inside = blocks[index];
+        inside.x = std::max(0.0f, std::min(inside.x, screenWidth - inside.width));
+        const Vector2 move =
+            Vector2(inside.x - blocks[index].x, 0) + LeastMove(inside, laid, gap, screenWidth, ceiling);
         moves[index] = move;
         laid.push_back({blocks[index].x + move.x, blocks[index].y + move.y, blocks[index].width, blocks[index].height});
     }

@@ -10,6 +10,8 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+
 namespace ringpath::game {
 namespace {
 
@@ -80,7 +82,13 @@ void PopMsgPanel::Init()
 void PopMsgPanel::Show(const std::string& text, float duration)
 {
     Init();
+    while (static_cast<int>(shown.size()) >= MaxLines)
+        Retire(shown.front().second);
     const Ref<Node> unit = lines->GetNext(true);
+    // A line taken again from the pool goes below the others, so that the newest toast is always the last.
+    unit->MoveToLastSibling();
+    const int serial = ++lastSerial;
+    shown.emplace_back(unit, serial);
     const Ref<Node> moving = unit->ChildCount() > 0 ? unit->Child(0) : unit;
     if (const Ref<Label> label = FirstText(moving))
         label->SetText(text);
@@ -96,11 +104,24 @@ void PopMsgPanel::Show(const std::string& text, float duration)
     const float fadeOut = std::min(fadeOutSeconds, duration);
     Tweens::Fade(group, 0, fadeOut).SetDelay(duration - fadeOut).Unscaled();
 
-    Tweens::DelayedCall(this, duration, [this, unit, moving] {
-        if (moving)
-            moving->SetLocalPosition({});
-        lines->DestroyOnGC(unit);
-    }).Unscaled();
+    Tweens::DelayedCall(this, duration, [this, serial] { Retire(serial); }).Unscaled();
+}
+
+void PopMsgPanel::Retire(int serial)
+{
+    const auto found = std::ranges::find(shown, serial, &std::pair<Ref<Node>, int>::second);
+    if (found == shown.end())
+        return;
+    const Ref<Node> unit = found->first;
+    shown.erase(found);
+    if (!unit)
+        return;
+    const Ref<Node> moving = unit->ChildCount() > 0 ? unit->Child(0) : unit;
+    Tweens::Kill(moving);
+    if (const Ref<Group> group = unit->Get<Group>())
+        Tweens::Kill(group);
+    moving->SetLocalPosition({});
+    lines->DestroyOnGC(unit);
 }
 
 void PopMsgPanel::Pop(const std::string& text, Vector3 position, float duration, float upSpeed, bool showTop)

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "framework/pools/SelfGrowthPrefab.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,9 @@ class PopMsgPanel : public Component {
 public:
     /// The distance in canvas units from below which a toast line slides into place.
     static constexpr float LineHeight = 60;
+    /// Toast lines shown at once. A newer one takes the place of the oldest at once, so that a burst of messages never
+    /// fills a screen and the latest is always read.
+    static constexpr int MaxLines = 4;
 
     /// Made from the template at the top of the scene when there is none.
     static Ref<PopMsgPanel> Singleton();
@@ -37,6 +41,8 @@ private:
 
     void Init();
     void Show(const std::string& text, float duration);
+    /// Takes the line that showed the toast numbered `serial` off the screen; nothing when it is gone already.
+    void Retire(int serial);
     void Pop(const std::string& text, Vector3 position, float duration, float upSpeed, bool showTop);
     static float ClampToScreen(float x, float halfWidth);
 
@@ -45,6 +51,9 @@ private:
     std::optional<Pool> pops;
     std::optional<Pool> pops_uiTop;
     bool isInit = false;
+    /// The lines on the screen, oldest first, each with the number of the toast it shows.
+    std::deque<std::pair<Ref<Node>, int>> shown;
+    int lastSerial = 0;
 
     RINGPATH_FIELDS(PopMsgPanel, Component, line, pop, pop_uiTop)
 };

@@ -7,10 +7,13 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/layout/LineLayout.h"
+#include "game/presentation/screens/BaseCanvas.h"
 #include "game/presentation/screens/CanvasManager.h"
 
 #include <algorithm>
@@ -26,6 +29,9 @@ constexpr float footRoom = 48;
 /// Seconds after another screen comes to the top before the column looks again, once the screen's opening has grown it
 /// to its full size.
 constexpr float settleAfterOpening = 0.3f;
+/// Seconds between looks while lines are shown, for a screen that changes what it holds, such as the hero's offers
+/// that come in under his figures.
+constexpr float lookAgainEvery = 0.5f;
 
 /// The screen that stands over the others, a popup before a full panel; null when none is open.
 Ref<BaseCanvas> TopScreen()
@@ -60,27 +66,54 @@ bool IsWithin(const Ref<Node>& node, const Ref<Node>& root)
     return false;
 }
 
-/// What the toasts should leave readable on the screens below: the interface's controls and texts, and the things in
-/// the world, such as the base's building cards, that answer the pointer. The toasts' own panel under `own` is left
-/// out.
-std::vector<Rect> Controls(const Rect& screen, const Ref<Node>& own)
+/// The sorting order of the layer that draws the node: that of the nearest canvas above it that sorts on its own.
+int LayerOrder(const Ref<Node>& node)
+{
+    for (Ref<Node> at = node; at; at = at->Parent())
+        if (const Ref<Canvas> canvas = at->Get<Canvas>(); canvas && canvas->IsLayer())
+            return canvas->SortingOrder();
+    return std::numeric_limits<int>::min();
+}
+
+/// What the toasts should leave readable: the interface's controls, cells and texts, and the things in the world, such
+/// as the base's building cards, that answer the pointer. While a screen is open, what lies under its backdrop or its
+/// panels does not count, since it is dimmed or hidden there; what it leaves bare, such as the walk above the
+/// backpack, does. The toasts' own panel under `own` is left out.
+std::vector<Rect> Controls(const Rect& screen, const Ref<Node>& own, const Ref<BaseCanvas>& top)
 {
     std::vector<Rect> controls;
+    const Ref<Node> topNode = top ? top->GetNode() : Ref<Node>();
+    const int topOrder = topNode ? LayerOrder(topNode) : std::numeric_limits<int>::min();
+    const auto uncovered = [&](const Rect& rect) {
+        const Ref<Graphic> over = HitTest::Topmost(rect.Center());
+        return !over || !IsWithin(over->GetNode(), topNode);
+    };
+    const auto shown = [&](const Ref<Node>& node, const Rect& rect) {
+        return !topNode || IsWithin(node, topNode) || LayerOrder(node) > topOrder || uncovered(rect);
+    };
     const auto keep = [&](const Rect& rect) {
         if (rect.width * rect.height < backdropShare * screen.width * screen.height)
             controls.push_back(rect);
     };
+    const auto keepNode = [&](const Ref<Node>& node) {
+        if (const Ref<RectTransform> rect = node->Get<RectTransform>())
+            if (const Rect area = rect->ScreenRect(); shown(node, area))
+                keep(area);
+    };
     for (const Ref<Selectable>& control : World::FindAll<Selectable>())
         if (control->IsInteractable())
-            if (const Ref<RectTransform> rect = control->GetNode()->Get<RectTransform>())
-                keep(rect->ScreenRect());
+            keepNode(control->GetNode());
+    // Cells that answer a tap of their own, such as a bench's queue, are controls too.
+    for (const Ref<Component>& each : World::FindAll<Component>())
+        if (dynamic_cast<const PointerClickHandler*>(each.Get()) && !dynamic_cast<const Selectable*>(each.Get()))
+            keepNode(each->GetNode());
     for (const Ref<Label>& label : World::FindAll<Label>())
         if (!label->GetText().empty() && !IsWithin(label->GetNode(), own) && Group::AlphaAt(*label->GetNode()) > 0)
-            if (const Ref<RectTransform> rect = label->GetNode()->Get<RectTransform>())
-                keep(rect->ScreenRect());
+            keepNode(label->GetNode());
     if (const Ref<Camera> camera = Camera::Main())
         for (const Ref<ColliderBase>& collider : World::FindAll<ColliderBase>())
-            keep(OnScreen(collider->WorldBounds(), *camera));
+            if (const Rect area = OnScreen(collider->WorldBounds(), *camera); !topNode || uncovered(area))
+                keep(area);
     return controls;
 }
 
@@ -127,7 +160,8 @@ void ToastStack::OnLateUpdate()
         if (settleIn < 0 && lines > 0 && lines == shownLines)
             Settle(lines);
     }
-    if (lines != shownLines && lines > 0)
+    lookAgainIn -= Time::UnscaledDelta();
+    if ((lines != shownLines || lookAgainIn < 0) && lines > 0)
         Settle(lines);
     shownLines = lines;
 }
@@ -147,7 +181,9 @@ void ToastStack::Settle(int lines)
     const float spacing = layout ? layout->Spacing() : 0;
     const Vector2 size(column->Width(), lines * lineHeight + (lines - 1) * spacing);
 
-    const float place = ChoosePlace(places, size, screen, canvas->ScaleFactor(), Controls(screen, canvas->GetNode()));
+    lookAgainIn = lookAgainEvery;
+    const float place =
+        ChoosePlace(places, size, screen, canvas->ScaleFactor(), Controls(screen, canvas->GetNode(), TopScreen()));
     column->SetAnchoredPosition(Vector2(column->AnchoredPosition().x, -place));
 }
 

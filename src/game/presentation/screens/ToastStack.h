@@ -10,8 +10,8 @@ namespace ringpath::game {
 class BaseCanvas;
 
 /// The column of toast lines, which stands at the first of its places where the lines shown cover no control or text of
-/// the screens below, or else where they cover the fewest: each time the count of lines changes, or another screen
-/// comes to the top, it looks again.
+/// the screens below, or else where they cover the fewest: it looks again each time the count of lines changes or
+/// another screen comes to the top, and every half second while lines are shown.
 class ToastStack : public Component {
 public:
     /// The column's top edge, in layout units below the screen's top, in the order tried.
@@ -34,6 +34,7 @@ private:
     /// The screen on top when the column last looked, and the seconds until it looks again after that changed.
     Ref<BaseCanvas> shownOver;
     float settleIn = -1;
+    float lookAgainIn = 0;
 
     RINGPATH_FIELDS(ToastStack, Component, places)
 };

@@ -23,8 +23,10 @@ TEST(OverheadPlacementTest, BlocksFurtherBackMoveTheLeastThatClearsThoseInFront)
         const char* what;
         std::vector<Rect> blocks;
         std::vector<Vector2> moves;
+        float screenWidth = 400;
+        float ceiling = std::numeric_limits<float>::max();
     };
-    // Blocks 100 wide and 50 high on a screen 400 wide, 10 apart at the least.
+    // Blocks 100 wide and 50 high on a screen 400 wide unless given, 10 apart at the least.
     const Case cases[] = {
         {"apart", {{0, 0, 100, 50}, {200, 0, 100, 50}}, {Vector2(0), Vector2(0)}},
         {"a little to the side: the back one steps aside",
@@ -42,9 +44,24 @@ TEST(OverheadPlacementTest, BlocksFurtherBackMoveTheLeastThatClearsThoseInFront)
         {"a third rises over both",
          {{150, 0, 100, 50}, {150, 30, 100, 50}, {150, 60, 100, 50}},
          {Vector2(0), Vector2(0, 30), Vector2(0, 60)}},
+        {"past either edge: brought inside", {{350, 0, 100, 50}, {-30, 0, 100, 50}}, {Vector2(-50, 0), Vector2(30, 0)}},
+        {"brought inside onto the one in front: it rises",
+         {{300, 0, 100, 50}, {330, 20, 100, 50}},
+         {Vector2(0), Vector2(-30, 40)}},
+        {"a low ceiling and no room aside: it goes down under the front one",
+         {{50, 20, 100, 50}, {50, 40, 100, 50}},
+         {Vector2(0), Vector2(0, -80)},
+         200,
+         120},
+        {"a low ceiling with room aside: it steps aside",
+         {{150, 20, 100, 50}, {150, 40, 100, 50}},
+         {Vector2(0), Vector2(110, 0)},
+         400,
+         120},
     };
     for (const Case& each : cases) {
-        EXPECT_EQ(OverheadPlacement::Separate(each.blocks, 10, 400), each.moves) << each.what;
+        EXPECT_EQ(OverheadPlacement::Separate(each.blocks, 10, each.screenWidth, each.ceiling), each.moves)
+            << each.what;
         std::vector<Rect> laid = each.blocks;
         for (std::size_t i = 0; i < laid.size(); ++i) {
             laid[i].x += each.moves[i].x;
@@ -98,7 +115,9 @@ TEST_F(OverheadBlocksTest, TwoBodiesOneBehindTheOtherShowTheirBlocksApartAndEach
         blocks.push_back(block);
     }
     EXPECT_FALSE(Overlap(blocks[0], blocks[1]));
-    EXPECT_EQ(OverheadPlacement::Move(front), Vector2(0)) << "the body in front keeps its labels at its head";
+    // Without a camera both heads stand at the screen's left edge.
+    EXPECT_EQ(OverheadPlacement::Move(front).y, 0) << "the body in front keeps its labels at its head";
+    EXPECT_FLOAT_EQ(blocks[0].x, 0) << "brought just inside the screen";
     EXPECT_NE(OverheadPlacement::Move(back), Vector2(0));
     const Vector3 frontGap = bars[0].second->GetNode()->Position() - bars[0].first->GetNode()->Position();
     const Vector3 backGap = bars[1].second->GetNode()->Position() - bars[1].first->GetNode()->Position();
