@@ -268,6 +268,18 @@ int CarriedMeals()
     return meals;
 }
 
+/// The hero's gear, slot by slot, with the pieces that the build favours marked.
+std::string WornGear(HeroBuild build)
+{
+    std::string worn;
+    if (const Ref<Hero> hero = Moves::Hero(); hero && hero->equipment)
+        for (const auto& [slot, item] : hero->equipment->GetAllEquippedItems())
+            if (item && item->data)
+                worn += fmt::format("{}{} ({}{})", worn.empty() ? "" : ", ", item->data->itemName, EnumName(slot),
+                                    build != HeroBuild::Any && Moves::Favours(build, *item) ? ", favoured" : "");
+    return worn;
+}
+
 int HeroLevel()
 {
     const HeroLevelSystem* levels = HeroLevelSystem::Instance();
@@ -1143,6 +1155,7 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     Note(fmt::format("sets out to {} by {} for {} ({} missing), load {:.1f}/{:.0f}", chosen->config->mapName,
                      EnumName(entry), goal ? goal->target : "the lessons", goal ? goal->missing : 0,
                      bag ? bag->CurrentWeight() : 0, bag ? bag->maxWeight : 0));
+    worn = WornGear(moves.build);
     if (moves.SetOut(*chosen, entry))
         WaitUntil([] { return Scenes::ActiveName() == "Main"; }, 60);
 }
@@ -1198,10 +1211,6 @@ bool Bot::Play(double gameMinutes)
 {
     const auto start = std::chrono::steady_clock::now();
     const bool finished = PlayFor(gameMinutes * 60);
-    if (const Ref<Hero> hero = Moves::Hero(); hero && hero->equipment)
-        for (const auto& [slot, item] : hero->equipment->GetAllEquippedItems())
-            if (item && item->data)
-                worn += fmt::format("{}{} ({})", worn.empty() ? "" : ", ", item->data->itemName, EnumName(slot));
     wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return finished;
 }
@@ -1295,7 +1304,7 @@ std::string Bot::Table() const
         table += fmt::format("{:<36} {:>4}:{:02}:{:02} {:>5} {:>11} {:>7}\n", mark.questId, seconds / 3600,
                              seconds / 60 % 60, seconds % 60, mark.level, mark.expeditions, mark.defeats);
     }
-    table += fmt::format("worn at the end: {}\n", worn.empty() ? "nothing" : worn);
+    table += fmt::format("worn on the last walk: {}\n", worn.empty() ? "nothing" : worn);
     table += fmt::format("{} expeditions, {} lost; longest stretch with no new quest, level, map or building {:.0f} "
                          "min; {:.0f} s of game time in {:.1f} s, {:.0f} times real time\n",
                          expeditions, defeats, longestStretch / 60, GameSeconds(), wallSeconds,

@@ -163,7 +163,7 @@ private:
     Moves moves;
     std::vector<QuestMark> marks;
     std::vector<std::string> errors;
-    /// The hero's gear when the run ended, slot by slot.
+    /// The hero's gear when it last set out, slot by slot.
     std::string worn;
     long long frames = 0;
     double wallSeconds = 0;
