@@ -51,6 +51,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <chrono>
 #include <map>
@@ -100,6 +101,9 @@ constexpr int rebuildWalkLimit = 12;
 constexpr float bossMargin = 1.5f;
 /// How much the margin grows with each walk that a boss won.
 constexpr float bossLossStep = 0.25f;
+/// After a sub-map felled the hero, it goes in again only this many levels stronger; so too past the evacuation
+/// point after which a map felled it.
+constexpr int lossLevels = 2;
 /// How long a main quest's goal may lead without moving before the side quests in progress go first, and how long
 /// a side quest's may before the next one has its turn.
 constexpr double mainPatience = 20;
@@ -264,6 +268,24 @@ int CarriedMeals()
     return meals;
 }
 
+/// The hero's gear, slot by slot, with the pieces that the build favours marked.
+std::string WornGear(HeroBuild build)
+{
+    std::string worn;
+    if (const Ref<Hero> hero = Moves::Hero(); hero && hero->equipment)
+        for (const auto& [slot, item] : hero->equipment->GetAllEquippedItems())
+            if (item && item->data)
+                worn += fmt::format("{}{} ({}{})", worn.empty() ? "" : ", ", item->data->itemName, EnumName(slot),
+                                    build != HeroBuild::Any && Moves::Favours(build, *item) ? ", favoured" : "");
+    return worn;
+}
+
+int HeroLevel()
+{
+    const HeroLevelSystem* levels = HeroLevelSystem::Instance();
+    return levels ? levels->Level : 1;
+}
+
 float HeroHealth()
 {
     const Ref<Hero> hero = Moves::Hero();
@@ -278,25 +300,26 @@ float TimeToFell(const CharacterData& striker, const CharacterData& target)
     return target.MaxHealth() / hit / std::max(striker.AttackSpeed(), 1.0f);
 }
 
-/// Whether the hero's numbers, with what it wears, beat those of each boss of the map by the margin.
-bool ReadyFor(const MapConfig& bossMap, float margin)
+/// How many times sooner the hero, with what it wears, fells the map's strongest boss than the boss the hero, blow for
+/// blow; a map without a boss gives the largest figure, a missing hero none.
+float BossOdds(const MapConfig& bossMap)
 {
     const Ref<Hero> hero = Moves::Hero();
     if (!hero || !hero->selfBody)
-        return false;
+        return 0;
     const CharacterData& mine = hero->selfBody->character()->data;
     const PrefabManager::Templates& bodies = PrefabManager::bodyPrefabs();
+    float odds = std::numeric_limits<float>::max();
     for (const MapRingConfig& ring : bossMap.ringConfigs)
         for (const MapSpawnEntry& spawn : ring.spawns) {
             const auto body = bodies.find(spawn.prefabName);
             const Ref<Node> prefab = spawn.prefab           ? Ref<Node>(spawn.prefab)
                                      : body != bodies.end() ? body->second
                                                             : nullptr;
-            const Ref<Character> boss = spawn.isBoss && prefab ? prefab->Get<Character>() : nullptr;
-            if (boss && TimeToFell(mine, boss->data) * margin > TimeToFell(boss->data, mine))
-                return false;
+            if (const Ref<Character> boss = spawn.isBoss && prefab ? prefab->Get<Character>() : nullptr)
+                odds = std::min(odds, TimeToFell(boss->data, mine) / TimeToFell(mine, boss->data));
         }
-    return true;
+    return odds;
 }
 
 } // namespace
@@ -421,8 +444,7 @@ bool Bot::ClaimCompleted()
         quests->ClaimRewards(quest.questId);
         if (quests->GetState(quest.questId) != game::QuestState::Claimed)
             continue;
-        const HeroLevelSystem* levels = HeroLevelSystem::Instance();
-        marks.push_back({quest.questId, GameSeconds(), levels ? levels->Level : 1, expeditions, defeats});
+        marks.push_back({quest.questId, GameSeconds(), HeroLevel(), expeditions, defeats});
         claimed = true;
     }
     return claimed;
@@ -768,6 +790,10 @@ void Bot::Explore()
             Note("defeated");
             if (!bossWalk.empty())
                 ++bossLosses[bossWalk];
+            if (!subMapWalk.empty())
+                subMapLossLevel[subMapWalk] = HeroLevel();
+            else if (bossWalk.empty() && !lastEvacMap.empty())
+                depthLoss[lastEvacMap] = {lastEvacFloor, HeroLevel()};
             defeat->OnConfirmLoseClicked();
             if (rebuildWorth == 0) {
                 rebuildWorth = static_cast<int>(static_cast<float>(setOutWorth) * rebuiltShare);
@@ -794,7 +820,13 @@ void Bot::Explore()
             deepest = evac->Data().currentFloor;
             ledSeconds.erase(leading);
         }
-        const bool deeper = ShouldGoDeeper() && !evac->Data().isLastDepth;
+        // Past the evacuation point after which the map felled the hero, it goes on only once it has grown.
+        lastEvacMap = evac->Data().mapName;
+        lastEvacFloor = evac->Data().currentFloor;
+        const auto lost = depthLoss.find(lastEvacMap);
+        const bool feared = lost != depthLoss.end() && lastEvacFloor >= lost->second.first &&
+                            HeroLevel() < lost->second.second + lossLevels;
+        const bool deeper = ShouldGoDeeper() && !evac->Data().isLastDepth && !feared;
         const Ref<Hero> hero = Moves::Hero();
         const std::shared_ptr<Inventory> bag = hero ? hero->backpack : nullptr;
         Note(
@@ -812,7 +844,13 @@ void Bot::Explore()
         // In when the sub-map serves the goal and the hero carries its ticket; past it otherwise.
         const std::string path = fmt::format("{}/{}", PortalCanvas::MapFolder, entrance->Data().mapName);
         const Ref<MapConfig> sub = Resources::Exists(path) ? Resources::Load<MapConfig>(path) : nullptr;
-        const bool enter = sub && entrance->CanEnter() && ServesAny(*sub, Targets());
+        // A hero that is rebuilding its gear, is hurt, or was felled there and has not grown since stays out.
+        const auto lost = subMapLossLevel.find(entrance->Data().mapName);
+        const bool enter = sub && entrance->CanEnter() && ServesAny(*sub, Targets()) && rebuildWorth == 0 &&
+                           HeroHealth() >= homewardHealth &&
+                           (lost == subMapLossLevel.end() || HeroLevel() >= lost->second + lossLevels);
+        if (enter)
+            subMapWalk = entrance->Data().mapName;
         Note(fmt::format("sub-map {}: {}", entrance->Data().mapName, enter ? "in" : "past"));
         if (enter)
             entrance->进入按钮OnClick();
@@ -1064,7 +1102,7 @@ void Bot::SetOut(const std::optional<Goal>& goal)
                 boss && goal && (ServesAny(*boss, {goal->target}) || (!targetOpen && OpensMap(*boss, goal->target)))) {
                 chosen = &map;
                 toBottom = !map.bossUnlocked;
-                unready = map.bossUnlocked && !ReadyFor(*boss, BossMargin(boss->mapName, margin));
+                unready = map.bossUnlocked && BossOdds(*boss) < BossMargin(boss->mapName, margin);
                 entry = map.bossUnlocked && !unready && !rebuilding ? PortalEntryType::Boss : entry;
                 break;
             }
@@ -1073,7 +1111,7 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     // numbers beat his as they must a boss map's; until then it gains levels on the newest main map.
     if (goal && goal->type == QuestConditionType::KillMonster && !toBottom && chosen->config &&
         HoldsBoss(*chosen->config, goal->target) &&
-        (rebuilding || !ReadyFor(*chosen->config, BossMargin(chosen->config->mapName, margin))))
+        (rebuilding || BossOdds(*chosen->config) < BossMargin(chosen->config->mapName, margin)))
         if (const PortalMapEntry* main = DeepEnough(maps, 0)) {
             chosen = main;
             unready = true;
@@ -1083,6 +1121,13 @@ void Bot::SetOut(const std::optional<Goal>& goal)
         bossWalk = fmt::format("{}_Boss", chosen->config->mapName);
     else if (goal && !unready && chosen->config && HoldsBoss(*chosen->config, goal->target))
         bossWalk = chosen->config->mapName;
+    subMapWalk.clear();
+    lastEvacMap.clear();
+    if (const std::string path = fmt::format("{}/{}", PortalCanvas::MapFolder, bossWalk);
+        !bossWalk.empty() && Resources::Exists(path))
+        if (const Ref<MapConfig> boss = Resources::Load<MapConfig>(path))
+            Note(fmt::format("goes for the boss of {} at odds {:.2f}, {:.2f} asked", bossWalk, BossOdds(*boss),
+                             BossMargin(bossWalk, margin)));
     // A walk that must go deep starts at the deepest entry that is open; a hero not ready for the boss gains levels
     // and materials there meanwhile.
     const bool deep =
@@ -1110,6 +1155,7 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     Note(fmt::format("sets out to {} by {} for {} ({} missing), load {:.1f}/{:.0f}", chosen->config->mapName,
                      EnumName(entry), goal ? goal->target : "the lessons", goal ? goal->missing : 0,
                      bag ? bag->CurrentWeight() : 0, bag ? bag->maxWeight : 0));
+    worn = WornGear(moves.build);
     if (moves.SetOut(*chosen, entry))
         WaitUntil([] { return Scenes::ActiveName() == "Main"; }, 60);
 }
@@ -1148,9 +1194,9 @@ void Bot::Plan()
                 moved = true;
                 break;
             }
+        // A piece owned no more (a defeat took it) is made again, and what its recipe lacks stalls the goal.
         if (!moved)
-            CraftItem(goal->target);
-        moved = true;
+            moved = CraftItem(goal->target);
         break;
     default: break;
     }
@@ -1165,10 +1211,6 @@ bool Bot::Play(double gameMinutes)
 {
     const auto start = std::chrono::steady_clock::now();
     const bool finished = PlayFor(gameMinutes * 60);
-    if (const Ref<Hero> hero = Moves::Hero(); hero && hero->equipment)
-        for (const auto& [slot, item] : hero->equipment->GetAllEquippedItems())
-            if (item && item->data)
-                worn += fmt::format("{}{} ({})", worn.empty() ? "" : ", ", item->data->itemName, EnumName(slot));
     wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return finished;
 }
@@ -1262,7 +1304,7 @@ std::string Bot::Table() const
         table += fmt::format("{:<36} {:>4}:{:02}:{:02} {:>5} {:>11} {:>7}\n", mark.questId, seconds / 3600,
                              seconds / 60 % 60, seconds % 60, mark.level, mark.expeditions, mark.defeats);
     }
-    table += fmt::format("worn at the end: {}\n", worn.empty() ? "nothing" : worn);
+    table += fmt::format("worn on the last walk: {}\n", worn.empty() ? "nothing" : worn);
     table += fmt::format("{} expeditions, {} lost; longest stretch with no new quest, level, map or building {:.0f} "
                          "min; {:.0f} s of game time in {:.1f} s, {:.0f} times real time\n",
                          expeditions, defeats, longestStretch / 60, GameSeconds(), wallSeconds,

@@ -163,7 +163,7 @@ private:
     Moves moves;
     std::vector<QuestMark> marks;
     std::vector<std::string> errors;
-    /// The hero's gear when the run ended, slot by slot.
+    /// The hero's gear when it last set out, slot by slot.
     std::string worn;
     long long frames = 0;
     double wallSeconds = 0;
@@ -173,6 +173,14 @@ private:
     /// The map whose boss the walk goes for, if any, and the walks lost to each boss's map.
     std::string bossWalk;
     std::map<std::string, int> bossLosses;
+    /// The sub-map that the walk went into, and the hero's level when each sub-map last felled it.
+    std::string subMapWalk;
+    std::map<std::string, int> subMapLossLevel;
+    /// The map and floor of the walk's last evacuation point, and for each map the floor after whose evacuation point
+    /// it last felled the hero, with the hero's level then.
+    std::string lastEvacMap;
+    int lastEvacFloor = 0;
+    std::map<std::string, std::pair<int, int>> depthLoss;
     /// Double taps on the loot that is open now.
     int lootTaps = 0;
     std::array<int, 4> lastProgress{};
