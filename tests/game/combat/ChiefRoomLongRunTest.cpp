@@ -52,7 +52,7 @@ protected:
         int arrows = 0;
     };
 
-    /// What the hero's own blows did, which tells one build's way of fighting from another's.
+    /// What the hero did to its enemies, which tells one build's way of fighting from another's.
     struct Fighting {
         int blows = 0;
         int crits = 0;
@@ -277,7 +277,7 @@ protected:
     static Preparation Prepared(Build build)
     {
         switch (build) {
-        // The iron line's shield, as no shield goes without a shield's modifiers.
+        // Every shield carries a shield, which the thorns build favours; the iron one at least carries no thorns.
         // Measured: all eight seeds, with 1,162 crits in 4,760 blows (24 %).
         case Build::Crit:
             return {
