@@ -1,8 +1,10 @@
 #include "ExpeditionArena.h"
 #include "engine/core/Random.h"
+#include "game/combat/Battle.h"
 #include "game/combat/BattleController.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
+#include "game/combat/skills/ArrowSkillRelease.h"
 #include "game/config/PrefabManager.h"
 #include "game/exploration/InfiniteMapSystem.h"
 #include "game/exploration/blocks/BlockController.h"
@@ -46,12 +48,36 @@ protected:
         std::vector<std::string> gear;
         std::string food;
         int meals;
+        /// The stack that a piece of ammunition among the gear comes in.
+        int arrows = 0;
+    };
+
+    /// What the hero did to its enemies, which tells one build's way of fighting from another's.
+    struct Fighting {
+        int blows = 0;
+        int crits = 0;
+        /// Dealt back to attackers, after their defence.
+        float thornsDamage = 0;
+        float poisonDamage = 0;
+        /// Arrows that struck; one whose target fell on its way does not count.
+        int arrowHits = 0;
+
+        Fighting& operator+=(const Fighting& other)
+        {
+            blows += other.blows;
+            crits += other.crits;
+            thornsDamage += other.thornsDamage;
+            poisonDamage += other.poisonDamage;
+            arrowHits += other.arrowHits;
+            return *this;
+        }
     };
 
     struct Climb {
         int floorsCleared = 0;
         bool chiefFell = false;
         float battleSeconds = 0;
+        Fighting fighting;
         /// Per floor the health lost and to whom, the meals eaten, and how the climb ended.
         std::string story;
     };
@@ -84,10 +110,13 @@ protected:
         const GameContext& context = GameContent::Context();
         const Ref<MapController> map = context.mapCtrl;
         const Ref<Hero> hero = context.playerCtrl->hero;
-        for (const std::string& name : preparation.gear)
-            EXPECT_TRUE(hero->equipment->TryEquip(
-                std::make_shared<ItemInstance>(PrefabManager::GetItemData(name), 1, false, BlueprintQuality::Normal)))
-                << name;
+        for (const std::string& name : preparation.gear) {
+            const Ref<ItemData> data = PrefabManager::GetItemData(name);
+            const bool ammunition = data && data->equipSlot == HeroSlotType::Ammo;
+            auto piece = std::make_shared<ItemInstance>(data, ammunition ? preparation.arrows : 1, false,
+                                                        BlueprintQuality::Normal);
+            EXPECT_TRUE(hero->equipment->TryEquip(piece)) << name;
+        }
         const auto meals = std::make_shared<ItemInstance>(PrefabManager::GetItemData(preparation.food),
                                                           preparation.meals, false, BlueprintQuality::Normal);
         EXPECT_TRUE(hero->backpack->AddItem(meals));
@@ -98,6 +127,23 @@ protected:
         EXPECT_EQ(InfiniteMapSystem::GetBossName(ChiefFloor, map->mapConfig->bossFloorInterval, false),
                   InfiniteMapSystem::VillageChiefName);
         Climb climb;
+        // A hit of depth 0 is a blow of the hero's own or an arrow; each thorns retaliation is one deeper.
+        hero->selfBody->battle()->mOnMakeAttack.Add(
+            self, [&](Ref<SkillRelease> release, Ref<Body>, const std::shared_ptr<AttackDamageMessage>& hit) {
+                Fighting& fighting = climb.fighting;
+                if (hit->depth > 0)
+                    fighting.thornsDamage += hit->finalDamage;
+                else if (release.As<ArrowSkillRelease>())
+                    ++fighting.arrowHits;
+                else if (!hit->isDodged) {
+                    ++fighting.blows;
+                    fighting.crits += hit->isCrit;
+                }
+            });
+        self->mOnMakeTrueDamage.Add(self, [&](TrueDamageMessage& tick) {
+            if (tick.buffID == BuffID::中毒)
+                climb.fighting.poisonDamage += tick.damage;
+        });
         climb.story = fmt::format("seed {}: hero Lv{} health {:.0f} attack {:.0f} defence {:.0f}\n", seed,
                                   preparation.level, hero->selfBody->MaxHealth(), self->data.Get(PropertyType::Attack),
                                   self->data.Get(PropertyType::Defense));
@@ -153,8 +199,12 @@ protected:
             walk->SetLoopCount(floor);
             walk->uOnLoopComplete(floor);
         }
-        climb.story += fmt::format(" cleared {} floors, chief {}, {:.0f} s of battle\n", climb.floorsCleared,
-                                   climb.chiefFell ? "fell" : "stands", climb.battleSeconds);
+        const Fighting& fought = climb.fighting;
+        climb.story +=
+            fmt::format(" cleared {} floors, chief {}, {:.0f} s of battle; {} blows, {} crits, {:.0f} "
+                        "thorns damage, {:.0f} poison damage, {} arrow hits\n",
+                        climb.floorsCleared, climb.chiefFell ? "fell" : "stands", climb.battleSeconds, fought.blows,
+                        fought.crits, fought.thornsDamage, fought.poisonDamage, fought.arrowHits);
         scene->DestroyNow();
         Step();
         // The hero's module hands what it wore to the next scene's; each climb starts from a new game's hero.
@@ -163,7 +213,7 @@ protected:
     }
 
     /// How many of the seeds' climbs end with the chief fallen, with every climb's story printed when asked for.
-    int Wins(const Preparation& preparation, std::string& stories)
+    int Wins(const Preparation& preparation, std::string& stories, Fighting* fighting = nullptr)
     {
         LevelUpTo(preparation.level);
         int wins = 0;
@@ -171,6 +221,8 @@ protected:
             const Climb climb = ClimbTheRoom(seed, preparation);
             wins += climb.chiefFell;
             stories += climb.story;
+            if (fighting)
+                *fighting += climb.fighting;
         }
         if (std::getenv("RINGPATH_CHIEF_ROOM_LOG"))
             fmt::print("{}", stories);
@@ -210,6 +262,68 @@ TEST_F(ChiefRoomLongRunTest, AHeroAChapterBehindFallsOnTheWay)
     // Measured: none of the eight; the hero falls on floors 14 to 17.
     EXPECT_LE(wins, 1) << stories;
 }
+
+enum class Build { Crit, Thorns, Bow };
+
+void PrintTo(Build build, std::ostream* os)
+{
+    *os << (build == Build::Crit ? "Crit" : build == Build::Thorns ? "Thorns" : "Bow");
+}
+
+/// Three ways to build the hero at the third chapter's end: every piece of that time that favours the build, and the
+/// chapter's plain gear in the other slots.
+class ChiefRoomBuildTest : public ChiefRoomLongRunTest, public testing::WithParamInterface<Build> {
+protected:
+    static Preparation Prepared(Build build)
+    {
+        switch (build) {
+        // Every shield carries a shield, which the thorns build favours; the iron one at least carries no thorns.
+        // Measured: all eight seeds, with 1,162 crits in 4,760 blows (24 %).
+        case Build::Crit:
+            return {
+                .level = 28,
+                .gear = {"铁剑", "铁盾", "铁盔", "羊毛披风", "铁护腿", "铁护腕", "狼牙戒指", "锐眼符文", "守护符文"},
+                .food = "烤羊肉",
+                .meals = 10};
+        // Measured: all eight seeds, in 1,944 blows of the hero's own and 50,845 thorns damage.
+        case Build::Thorns:
+            return {
+                .level = 28,
+                .gear = {"羊角锤", "铜盾", "铁盔", "铁甲", "铁护腿", "盾击护腕", "荆棘戒指", "力量符文", "荆棘符文"},
+                .food = "烤羊肉",
+                .meals = 10};
+        // Of two pieces that poison, the first worn gives the stacks: the ring's two, before the arrows' one.
+        // Measured: all eight seeds, with 849 arrow hits beside 2,375 blows and 7,468 poison damage.
+        case Build::Bow:
+            return {.level = 28,
+                    .gear = {"羊角锤", "铁胎弓", "铁盔", "羊毛披风", "铁护腿", "猎手护腕", "毒牙戒指", "毒箭",
+                             "力量符文", "守护符文"},
+                    .food = "烤羊肉",
+                    .meals = 10,
+                    .arrows = 99};
+        }
+        return {};
+    }
+};
+
+/// The crit build's blade, ring and rune add 16 points to the hero's own 5 and the few that levels give, where the
+/// others crit on about one blow in twelve; only the thorns build wears thorns, and only the bow build shoots and
+/// poisons.
+TEST_P(ChiefRoomBuildTest, BeatsTheChiefOnHalfTheSeedsOrMoreDoingWhatTheOtherBuildsDoNot)
+{
+    const Build build = GetParam();
+    std::string stories;
+    Fighting fighting;
+    EXPECT_GE(Wins(Prepared(build), stories, &fighting), Seeds / 2) << stories;
+    const float critShare = fighting.blows > 0 ? static_cast<float>(fighting.crits) / fighting.blows : 0;
+    EXPECT_EQ(critShare > 0.15f, build == Build::Crit) << critShare;
+    EXPECT_EQ(fighting.thornsDamage > 0, build == Build::Thorns) << fighting.thornsDamage;
+    EXPECT_EQ(fighting.arrowHits > 0, build == Build::Bow) << fighting.arrowHits;
+    EXPECT_EQ(fighting.poisonDamage > 0, build == Build::Bow) << fighting.poisonDamage;
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ChiefRoomBuildTest, testing::Values(Build::Crit, Build::Thorns, Build::Bow),
+                         [](const testing::TestParamInfo<Build>& info) { return testing::PrintToString(info.param); });
 
 } // namespace
 } // namespace ringpath::game
