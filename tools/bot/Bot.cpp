@@ -51,9 +51,9 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <limits>
 #include <array>
 #include <chrono>
+#include <limits>
 #include <map>
 #include <ranges>
 #include <span>
