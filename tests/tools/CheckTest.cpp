@@ -138,6 +138,39 @@ TEST_F(CheckTest, AnItemWithoutItsNameOrEitherDescriptionIsAFault)
         EXPECT_THAT(output, ContainsRegex(fmt::format("ItemSO.*text for {}", key))) << output;
 }
 
+TEST_F(CheckTest, ADescriptionWithAPlaceholderThatAScreenLeavesWithoutANumberIsAFault)
+{
+    // The rounds after "@" count on the tooltip and not at the enchanting bench; a stick has one number anywhere.
+    const struct {
+        const char* key;
+        const char* text;
+        std::vector<const char*> screens;
+    } cases[] = {
+        {"猎手护腕_describe", "弓箭护甲穿透 +{0}%，战斗开始攻击 +{1}%（{2}回合）", {"the enchanting bench"}},
+        {"木棍_describe", "攻击 +{0}，暴击 +{1}", {"the tooltip", "the enchanting bench", "the shops"}},
+    };
+    std::ifstream original(content / "LocalizationCSV/Item.csv");
+    std::string table;
+    for (std::string line; std::getline(original, line);) {
+        for (const auto& entry : cases)
+            if (line.starts_with(std::string(entry.key) + ","))
+                line = fmt::format("{},{},{}", entry.key, entry.text, entry.text);
+        table += line + "\n";
+    }
+    overlay.Write("LocalizationCSV/Item.csv", table);
+
+    const auto [status, output] = Check();
+    EXPECT_EQ(status, 1);
+    for (const auto& entry : cases) {
+        const std::string item = std::string(entry.key).substr(0, std::string_view(entry.key).find('_'));
+        for (const char* screen : entry.screens)
+            EXPECT_THAT(output, HasSubstr(fmt::format("{}: its description keeps a placeholder without a number on {}",
+                                                      item, screen)))
+                << output;
+    }
+    EXPECT_THAT(output, HasSubstr("Faults: 4.")) << output;
+}
+
 TEST_F(CheckTest, TwoItemsWhoseIconsAreDrawnAlikeAreAFault)
 {
     // Stone's own icon, drawn as the log that wood shows; flint keeps a picture that differs only a little.
@@ -240,18 +273,21 @@ TEST_F(CheckTest, ABodysSkillThatTheSkillFolderLacksIsAFault)
 
 TEST_F(CheckTest, AnEffectOrHeroBuffOnNoItemIsAFault)
 {
-    // The item table with the modifiers of the only rows that name these two entries blanked out; the enchantments
-    // and mythic effects name neither.
+    // The item table with these two entries taken out of the only rows that name them, the rows' other modifiers
+    // left for their descriptions; the enchantments and mythic effects name neither.
     const char* const names[] = {"Doom:", "CritEveryN:"};
     std::ifstream original(content / "configData/ItemConfig.txt");
     std::string table;
     for (std::string line; std::getline(original, line);) {
         std::vector<std::string> fields = Text::Split(line, "&");
         constexpr std::size_t modifiers = 5;
-        if (fields.size() > modifiers && std::ranges::any_of(names, [&](const char* name) {
-                return fields[modifiers].find(name) != std::string::npos;
-            }))
-            fields[modifiers].clear();
+        if (fields.size() > modifiers) {
+            std::vector<std::string> entries = Text::Split(fields[modifiers], ",");
+            std::erase_if(entries, [&](const std::string& entry) {
+                return std::ranges::any_of(names, [&](const char* name) { return entry.starts_with(name); });
+            });
+            fields[modifiers] = Text::Join(entries, ",");
+        }
         table += Text::Join(fields, "&") + "\n";
     }
     overlay.Write("configData/ItemConfig.txt", table);

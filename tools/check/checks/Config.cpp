@@ -14,6 +14,7 @@
 #include "game/config/MythicEffectManager.h"
 #include "game/config/PrefabManager.h"
 #include "game/config/RecipeIngredient.h"
+#include "game/items/ItemDescription.h"
 
 #include <set>
 #include <span>
@@ -257,6 +258,32 @@ RINGPATH_CHECK(EveryItemIsComplete)
         if (item->icon)
             if (const auto [entry, added] = icons.emplace(item->icon.Get(), name); !added)
                 Fault(item->DebugName(), fmt::format("it shares its icon with {}", entry->second));
+}
+
+/// Each screen fills an item's description with its own choice of the modifiers' numbers: the tooltip and the equipment
+/// bench count rounds after "@", the enchanting bench does not, and the shops and the benches of food and remedies take
+/// every number. A placeholder left without a number shows the whole text raw, so each must have one on every screen
+/// that shows the item.
+RINGPATH_CHECK(EveryDescriptionFills)
+{
+    LoadAll();
+    static const Regex placeholder(R"(\{\d+)");
+    for (const auto& [name, item] : PrefabManager::itemSOCacheFromName()) {
+        const ItemConfig* row = DataManager::Find(DataManager::ItemConfigData(), name);
+        if (!row)
+            continue;
+        const auto quality = static_cast<BlueprintQuality>(row->defaultQuality);
+        std::vector<std::pair<DescribeNumbers, std::string_view>> screens{
+            {DescribeNumbers::AfterColonAndRounds, "the tooltip"}};
+        if (item->itemType == ItemType::装备)
+            screens.emplace_back(DescribeNumbers::AfterColon, "the enchanting bench");
+        if (item->itemType == ItemType::装备 || item->itemType == ItemType::消耗品)
+            screens.emplace_back(DescribeNumbers::Every, "the shops");
+        for (const auto& [numbers, screen] : screens)
+            if (placeholder.IsMatch(ItemDescription::Describe(item, numbers, quality)))
+                Fault(item->DebugName(),
+                      fmt::format("its description keeps a placeholder without a number on {}", screen));
+    }
 }
 
 /// Every key that the screens ask for is in the interface table, in both languages.
