@@ -618,6 +618,15 @@ TEST_F(DialogueGuideMapTest, TheFirstFightsLessonsFrameTheHerosChargeAndTheEnemy
     const Ref<SpeedUI> charge = First<SpeedUI>([](const SpeedUI& bar) { return bar.selfBody == HeroBody(); });
     ASSERT_TRUE(charge);
     ExpectFramed(RectOf(*charge->speedBar->GetNode()->Parent()), "HeroSpeedUI");
+    // Its label stands above the charge and leaves the health bar over it in sight, with its name and buff labels.
+    const Rect hint = RectOf(*Screen()->clickHint->GetNode()->Parent());
+    EXPECT_GE(hint.y, Hole().Max().y) << "above the hole";
+    const Ref<HealthUI> own = First<HealthUI>([](const HealthUI& bar) { return bar.selfBody == HeroBody(); });
+    ASSERT_TRUE(own);
+    for (const Ref<RectTransform>& part : own->GetNode()->GetAllInChildren<RectTransform>())
+        if (part->Width() > 0 && part->Height() > 0)
+            EXPECT_TRUE(hint.Intersection(part->ScreenRect()).IsEmpty())
+                << "the hint covers " << part->GetNode()->Name();
     TapAnywhere();
 
     AwaitStep(TutorialSystem::Battle, 1, 20);

@@ -152,6 +152,21 @@ RINGPATH_REGISTER(BoxInventoryUI)
 BoxInventoryUI::BoxInventoryUI() = default;
 BoxInventoryUI::~BoxInventoryUI() = default;
 
+std::string BoxInventoryUI::TitleOf(std::string_view containerName)
+{
+    // A chest that the map's plan placed is named after its template; the names are its pictures'.
+    static constexpr std::pair<std::string_view, std::string_view> chestNames[] = {
+        {"ItemBox", "宝箱"}, {"WeaponBox", "武器箱"}, {"ResourceBox", "资源箱"}, {"FoodBox", "食物篮"}};
+    for (const auto& [kind, name] : chestNames)
+        if (containerName == kind)
+            return std::string(name);
+    const std::size_t amount = containerName.rfind(" x");
+    if (amount != std::string_view::npos && amount > 0 && amount + 2 < containerName.size() &&
+        std::ranges::all_of(containerName.substr(amount + 2), [](char c) { return c >= '0' && c <= '9'; }))
+        containerName = containerName.substr(0, amount);
+    return std::string(containerName);
+}
+
 void BoxInventoryUI::BindInventory(std::shared_ptr<Inventory> inv)
 {
     BindInventory(std::move(inv), false, false, false, false);
@@ -169,6 +184,8 @@ void BoxInventoryUI::BindInventory(std::shared_ptr<Inventory> inv, bool enableFi
     _disableAutoPickup = disableAutoPickup;
     _currentCategory.reset();
     _currentSubCategory.reset();
+    if (titleText && inv)
+        titleText->SetText(TitleOf(inv->inventoryName));
 
     if (ShouldUseVirtualScroll(inv.get()) || enableFiltering)
         BindInventoryOptimized(std::move(inv));

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace ringpath::engine {
@@ -79,6 +80,8 @@ public:
     OptionalRef<Button> autoSellSettingsCloseButton;
     OptionalRef<Sprite> autoSellCheckSprite;
     OptionalRef<Sprite> autoSellCrossSprite;
+    /// The title tab over the inventory screen's container, which shows the container's name.
+    OptionalRef<Label> titleText;
     /// Rows kept alive above and below the rows in sight of a long list.
     int bufferRows = 2;
 
@@ -92,6 +95,9 @@ public:
     void OnItemDoubleClick(UIItemSlot& slot) override;
 
     static bool ShouldUseVirtualScroll(const Inventory* inv);
+    /// What the title tab reads for a container's name: a chest's kind in the player's words, and a gathering point
+    /// without the amount that the map's plan gave it ("树 x3" reads "树").
+    static std::string TitleOf(std::string_view containerName);
     void OnCategoryClicked(const std::string& category);
     void OnSubCategoryClicked(const std::string& sub);
     void OnSortClicked();
@@ -192,7 +198,7 @@ private:
     RINGPATH_FIELDS(BoxInventoryUI, InventoryUI, categoryTabContainer, subCategoryTabContainer, categoryTabTemplate,
                     subCategoryTabTemplate, sortButton, categoryIcons, autoLootButton, autoLootText, autoSellButton,
                     autoSellText, autoSellSettingsPanel, autoSellFilterContent, autoSellFilterTemplate,
-                    autoSellSettingsCloseButton, autoSellCheckSprite, autoSellCrossSprite, bufferRows)
+                    autoSellSettingsCloseButton, autoSellCheckSprite, autoSellCrossSprite, titleText, bufferRows)
 };
 
 } // namespace ringpath::game

@@ -106,6 +106,32 @@ TEST_F(InventoryScreenTest, TheFirstCloseShutsOnlyTheBoxAndTheSecondTheScreenUnl
     EXPECT_FALSE(Canvas()->IsOpen()) << "the discard box closes everything at once";
 }
 
+TEST_F(InventoryScreenTest, TheBoxWearsItsContainersNameOnATabAboveItsCells)
+{
+    struct Case {
+        const char *container, *title;
+    };
+    for (const auto [container, title] : {Case{"战利品", "战利品"},
+                                          {"WeaponBox", "武器箱"},
+                                          {"ItemBox", "宝箱"},
+                                          {"铜矿脉 x3", "铜矿脉"},
+                                          {"元素宝箱", "元素宝箱"},
+                                          {"Boss x", "Boss x"}}) {
+        auto box = std::make_shared<Inventory>(container, 100, 6);
+        box->AddItem(Make("FixWood", 3));
+        Show(box, {.isLootMode = true});
+        const Ref<Label> tab = BoxView()->titleText;
+        ASSERT_TRUE(tab) << container;
+        EXPECT_TRUE(tab->GetNode()->IsActive()) << container;
+        EXPECT_EQ(tab->GetText(), title) << container;
+        const Rect plaque = tab->GetNode()->Parent()->Get<RectTransform>()->ScreenRect();
+        const Rect cell = CellOf(*BoxView(), box->items.front().get())->Get<RectTransform>()->ScreenRect();
+        EXPECT_TRUE(plaque.Intersection(cell).IsEmpty()) << container << ": the tab covers the first cell";
+        Canvas()->Close(false);
+        Canvas()->Close(false);
+    }
+}
+
 TEST_F(InventoryScreenTest, ADoubleClickMovesIntoTheBoxBesideTheBackpackOrElsePutsEquipmentOn)
 {
     const ItemPtr sword = Carry("FixSword");

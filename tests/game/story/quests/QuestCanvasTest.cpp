@@ -1,9 +1,12 @@
 #include "game/story/screens/quest/QuestCanvas.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "game/config/DataManager.h"
 #include "game/hero/Hero.h"
+#include "game/hero/HeroLevelSystem.h"
+#include "game/hero/screens/ExpPopCanvas.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemInstance.h"
 #include "game/story/quests/QuestFixture.h"
@@ -147,8 +150,27 @@ TEST_F(QuestCanvasTest, ACompletedQuestIsClaimedOnlyInTheBase)
     EXPECT_THAT(toasts, ElementsAre("需要回到庄园领取奖励"));
 }
 
+TEST_F(QuestCanvasTest, TheExperienceThatAClaimGivesShowsClearOfTheScreensTitleTab)
+{
+    HeroLevelSystem::AutoCreate();
+    Quests().CompleteQuest("m1");
+    const Ref<QuestCanvas> screen = OpenScreen();
+    const Ref<QuestItemUI> row = RowOf(*screen, "m1");
+    ASSERT_TRUE(row);
+    row->claimButton->onClick();
+    StepSeconds(0.5f);
+    const ExpPopCanvas* popup = ExpPopCanvas::Instance();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->GetNode()->IsActive());
+    const Rect shown = popup->animRoot->Get<RectTransform>()->ScreenRect();
+    const Rect tab = screen->GetNode()->Find("root/Frame/Title")->Get<RectTransform>()->ScreenRect();
+    EXPECT_GT(shown.height, 0);
+    EXPECT_TRUE(shown.Intersection(tab).IsEmpty()) << "the popup covers the title tab";
+}
+
 TEST_F(QuestCanvasTest, AClaimHandsItsRowToTheNextQuestFoldedAndTellsTheClaimedId)
 {
+    HeroLevelSystem::AutoCreate();
     Quests().CompleteQuest("m1");
     const Ref<QuestCanvas> screen = OpenScreen();
     const auto claimed = std::make_shared<std::vector<std::string>>();

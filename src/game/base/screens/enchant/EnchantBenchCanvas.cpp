@@ -40,7 +40,8 @@ namespace {
 
 constexpr float MessageSeconds = 2;
 constexpr Color Red{1, 0, 0, 1};
-constexpr Color Grey{0.5f, 0.5f, 0.5f, 1};
+// The slot lines' dark grey (#555555): a lighter one fades into the parchment.
+constexpr Color Grey{0x55 / 255.0f, 0x55 / 255.0f, 0x55 / 255.0f, 1};
 
 void SetText(const OptionalRef<Label>& label, std::string_view text)
 {

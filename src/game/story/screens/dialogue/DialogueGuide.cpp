@@ -432,7 +432,20 @@ void DialogueCanvas::UpdateClickHint(Vector2 center, Vector2 size)
         return;
     // The hint's box may pad the text; its own width counts once it has been laid out.
     const float width = std::max(clickHint->PreferredWidth(), placed->Width() - 20);
-    placed->SetAnchoredPosition(DialogueGuideTargets::HintPosition(center, size, area->Size(), width));
+    // The hint keeps clear of what the target keeps in sight beside it, framed with the hole's margin, as it does of
+    // the hole.
+    Vector2 low = center - size / 2.0f;
+    Vector2 high = center + size / 2.0f;
+    const Vector2 margin(UIHoleMargin / 2);
+    if (hollowMask)
+        for (const Ref<RectTransform>& part : DialogueGuideTargets::KeptInSight(_highlightTargetName))
+            for (const Vector3& corner : part->WorldCorners()) {
+                const Vector2 local = hollowMask->GetRectTransform()->ScreenToLocal({corner.x, corner.y});
+                low = glm::min(low, local - margin);
+                high = glm::max(high, local + margin);
+            }
+    placed->SetAnchoredPosition(
+        DialogueGuideTargets::HintPosition((low + high) / 2.0f, high - low, area->Size(), width));
 }
 
 void DialogueCanvas::HandleHighlightClick()

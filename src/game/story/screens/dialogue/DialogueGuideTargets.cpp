@@ -369,6 +369,21 @@ Ref<BuildingCard> DialogueGuideTargets::FindBuildingCard(std::string_view buildN
     return nullptr;
 }
 
+std::vector<Ref<RectTransform>> DialogueGuideTargets::KeptInSight(std::string_view targetName)
+{
+    if (targetName != "HeroSpeedUI")
+        return {};
+    const Ref<Body> hero = HeroBody();
+    const Ref<HealthUI> bar =
+        FirstInScene<HealthUI>([&](const HealthUI& each) { return hero && each.selfBody == hero; });
+    std::vector<Ref<RectTransform>> parts;
+    if (bar)
+        for (const Ref<RectTransform>& part : bar->GetNode()->GetAllInChildren<RectTransform>())
+            if (part->Width() > 0 && part->Height() > 0)
+                parts.push_back(part);
+    return parts;
+}
+
 Vector2 DialogueGuideTargets::HintPosition(Vector2 center, Vector2 size, Vector2 parentSize, float hintPreferredWidth)
 {
     const float halfWidth = parentSize.x / 2;

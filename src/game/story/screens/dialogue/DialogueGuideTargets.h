@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ringpath::engine {
 class Node;
@@ -31,6 +32,9 @@ public:
     /// The first card of the scene whose building has exactly that name.
     static Ref<BuildingCard> FindBuildingCard(std::string_view buildName);
 
+    /// What stands right beside a target's hole and must stay in sight with it, so that the hint keeps clear of it
+    /// as of the hole: over the hero's charge, its health bar with its name and buff labels. Empty for other targets.
+    static std::vector<Ref<RectTransform>> KeptInSight(std::string_view targetName);
     /// Where the hint stands for a hole of that centre and size, inside a parent of `parentSize` that shares the
     /// mask's centre: above the hole, below it when the top edge is too near, and never past the sides.
     static Vector2 HintPosition(Vector2 holeCenter, Vector2 holeSize, Vector2 parentSize, float hintPreferredWidth);
