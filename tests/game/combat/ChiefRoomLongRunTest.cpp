@@ -249,7 +249,7 @@ TEST_F(ChiefRoomLongRunTest, AHeroInTheMixedGearOfTheLastTowersBeatsTheChiefOnHa
                            .food = "烤羊肉",
                            .meals = 10},
                           stories);
-    // Measured: six of the eight; on the other two the hero falls to the chief.
+    // Measured: seven of the eight; on the other the hero falls on floor 19.
     EXPECT_GE(wins, 4) << stories;
 }
 
@@ -278,14 +278,14 @@ protected:
     {
         switch (build) {
         // Every shield carries a shield, which the thorns build favours; the iron one at least carries no thorns.
-        // Measured: all eight seeds, with 1,162 crits in 4,760 blows (24 %).
+        // Measured: all eight seeds, with 1,137 crits in 4,832 blows (24 %).
         case Build::Crit:
             return {
                 .level = 28,
                 .gear = {"铁剑", "铁盾", "铁盔", "羊毛披风", "铁护腿", "铁护腕", "狼牙戒指", "锐眼符文", "守护符文"},
                 .food = "烤羊肉",
                 .meals = 10};
-        // Measured: all eight seeds, in 1,944 blows of the hero's own and 50,845 thorns damage.
+        // Measured: all eight seeds, in 1,920 blows of the hero's own and 50,898 thorns damage.
         case Build::Thorns:
             return {
                 .level = 28,
@@ -293,7 +293,7 @@ protected:
                 .food = "烤羊肉",
                 .meals = 10};
         // Of two pieces that poison, the first worn gives the stacks: the ring's two, before the arrows' one.
-        // Measured: all eight seeds, with 849 arrow hits beside 2,375 blows and 7,468 poison damage.
+        // Measured: all eight seeds, with 838 arrow hits beside 2,385 blows and 7,429 poison damage.
         case Build::Bow:
             return {.level = 28,
                     .gear = {"羊角锤", "铁胎弓", "铁盔", "羊毛披风", "铁护腿", "猎手护腕", "毒牙戒指", "毒箭",
