@@ -842,8 +842,7 @@ void Bot::Explore()
     }
     if (const Ref<SubMapEntryCanvas> entrance = OpenScreen<SubMapEntryCanvas>()) {
         // In when the sub-map serves the goal and the hero carries its ticket; past it otherwise.
-        const std::string path = fmt::format("{}/{}", PortalCanvas::MapFolder, entrance->Data().mapName);
-        const Ref<MapConfig> sub = Resources::Exists(path) ? Resources::Load<MapConfig>(path) : nullptr;
+        const Ref<MapConfig> sub = MapController::LoadMapConfig(entrance->Data().mapName);
         // A hero that is rebuilding its gear, is hurt, or was felled there and has not grown since stays out.
         const auto lost = subMapLossLevel.find(entrance->Data().mapName);
         const bool enter = sub && entrance->CanEnter() && ServesAny(*sub, Targets()) && rebuildWorth == 0 &&
@@ -1096,16 +1095,14 @@ void Bot::SetOut(const std::optional<Goal>& goal)
             chosen = &map;
             break;
         }
-        const std::string bossPath = fmt::format("{}/{}_Boss", PortalCanvas::MapFolder, map.config->mapName);
-        if (Resources::Exists(bossPath))
-            if (const Ref<MapConfig> boss = Resources::Load<MapConfig>(bossPath);
-                boss && goal && (ServesAny(*boss, {goal->target}) || (!targetOpen && OpensMap(*boss, goal->target)))) {
-                chosen = &map;
-                toBottom = !map.bossUnlocked;
-                unready = map.bossUnlocked && BossOdds(*boss) < BossMargin(boss->mapName, margin);
-                entry = map.bossUnlocked && !unready && !rebuilding ? PortalEntryType::Boss : entry;
-                break;
-            }
+        if (const Ref<MapConfig> boss = MapController::LoadMapConfig(map.config->mapName + "_Boss");
+            boss && goal && (ServesAny(*boss, {goal->target}) || (!targetOpen && OpensMap(*boss, goal->target)))) {
+            chosen = &map;
+            toBottom = !map.bossUnlocked;
+            unready = map.bossUnlocked && BossOdds(*boss) < BossMargin(boss->mapName, margin);
+            entry = map.bossUnlocked && !unready && !rebuilding ? PortalEntryType::Boss : entry;
+            break;
+        }
     }
     // A tower or the chief's room holds the goal's boss on its own floors, and the hero climbs to him only when its
     // numbers beat his as they must a boss map's; until then it gains levels on the newest main map.
@@ -1123,11 +1120,9 @@ void Bot::SetOut(const std::optional<Goal>& goal)
         bossWalk = chosen->config->mapName;
     subMapWalk.clear();
     lastEvacMap.clear();
-    if (const std::string path = fmt::format("{}/{}", PortalCanvas::MapFolder, bossWalk);
-        !bossWalk.empty() && Resources::Exists(path))
-        if (const Ref<MapConfig> boss = Resources::Load<MapConfig>(path))
-            Note(fmt::format("goes for the boss of {} at odds {:.2f}, {:.2f} asked", bossWalk, BossOdds(*boss),
-                             BossMargin(bossWalk, margin)));
+    if (const Ref<MapConfig> boss = bossWalk.empty() ? nullptr : MapController::LoadMapConfig(bossWalk))
+        Note(fmt::format("goes for the boss of {} at odds {:.2f}, {:.2f} asked", bossWalk, BossOdds(*boss),
+                         BossMargin(bossWalk, margin)));
     // A walk that must go deep starts at the deepest entry that is open; a hero not ready for the boss gains levels
     // and materials there meanwhile.
     const bool deep =

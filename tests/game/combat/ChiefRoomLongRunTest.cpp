@@ -101,22 +101,11 @@ protected:
     Climb ClimbTheRoom(int seed, const Preparation& preparation)
     {
         Rng::Seed(seed);
-        MapController::SetTargetMap(MapController::LoadMapConfig("石溪村长房间"), PortalEntryType::FromStart, 1);
-        const Ref<Node> scene = Spawn(R"({name: Expedition, children: [
-            {name: Map, MapController: {mapConfig: ScriptableObjects/MapConfig/石溪村长房间}},
-            {name: Blocks, BlockController: {}}, {name: Items, ItemController: {}},
-            {name: Player, PlayerController: {}}, {name: Progress, GameProgress: {}}]})");
-        Step();
+        const Ref<Node> scene = EnterMap("石溪村长房间", PortalEntryType::FromStart, 1);
         const GameContext& context = GameContent::Context();
         const Ref<MapController> map = context.mapCtrl;
         const Ref<Hero> hero = context.playerCtrl->hero;
-        for (const std::string& name : preparation.gear) {
-            const Ref<ItemData> data = PrefabManager::GetItemData(name);
-            const bool ammunition = data && data->equipSlot == HeroSlotType::Ammo;
-            auto piece = std::make_shared<ItemInstance>(data, ammunition ? preparation.arrows : 1, false,
-                                                        BlueprintQuality::Normal);
-            EXPECT_TRUE(hero->equipment->TryEquip(piece)) << name;
-        }
+        Dress(*hero, preparation.gear, preparation.arrows);
         const auto meals = std::make_shared<ItemInstance>(PrefabManager::GetItemData(preparation.food),
                                                           preparation.meals, false, BlueprintQuality::Normal);
         EXPECT_TRUE(hero->backpack->AddItem(meals));
@@ -205,10 +194,7 @@ protected:
                         "thorns damage, {:.0f} poison damage, {} arrow hits\n",
                         climb.floorsCleared, climb.chiefFell ? "fell" : "stands", climb.battleSeconds, fought.blows,
                         fought.crits, fought.thornsDamage, fought.poisonDamage, fought.arrowHits);
-        scene->DestroyNow();
-        Step();
-        // The hero's module hands what it wore to the next scene's; each climb starts from a new game's hero.
-        SaveManager::Instance()->RemovePendingData("Hero");
+        LeaveMap(scene);
         return climb;
     }
 

@@ -2,13 +2,21 @@
 
 #include "engine/scene/Node.h"
 #include "game/combat/GameSpeedController.h"
+#include "game/config/PrefabManager.h"
+#include "game/exploration/map/MapController.h"
+#include "game/hero/Hero.h"
 #include "game/hero/HeroLevelSystem.h"
+#include "game/items/HeroInventory.h"
+#include "game/items/ItemInstance.h"
+#include "game/save/SaveManager.h"
 #include "game/startup/Launcher.h"
 #include "game/story/tutorial/TutorialSystem.h"
 #include "support/EngineTest.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace ringpath::game {
@@ -58,6 +66,40 @@ protected:
             std::ranges::stable_sort(options, std::ranges::greater{}, &LevelUpOption::quality);
             levels->ApplyLevelUpOption(options.front());
         }
+    }
+
+    /// The expedition's scene on the map, entered as the portal's entry enters it at that depth.
+    Ref<Node> EnterMap(const std::string& mapName, PortalEntryType entry, int depth)
+    {
+        MapController::SetTargetMap(MapController::LoadMapConfig(mapName), entry, depth);
+        const Ref<Node> scene = Spawn(R"({name: Expedition, children: [
+            {name: Map, MapController: {mapConfig: ScriptableObjects/MapConfig/)" +
+                                      mapName + R"(}},
+            {name: Blocks, BlockController: {}}, {name: Items, ItemController: {}},
+            {name: Player, PlayerController: {}}, {name: Progress, GameProgress: {}}]})");
+        Step();
+        return scene;
+    }
+
+    /// Puts on the hero each piece named, at normal quality; a piece of ammunition comes as a stack of `arrows`.
+    static void Dress(Hero& hero, const std::vector<std::string>& gear, int arrows = 1)
+    {
+        for (const std::string& name : gear) {
+            const Ref<ItemData> data = PrefabManager::GetItemData(name);
+            const bool ammunition = data && data->equipSlot == HeroSlotType::Ammo;
+            EXPECT_TRUE(hero.equipment->TryEquip(
+                std::make_shared<ItemInstance>(data, ammunition ? arrows : 1, false, BlueprintQuality::Normal)))
+                << name;
+        }
+    }
+
+    /// Ends the expedition's scene. The hero's module hands what it wore to the next scene's; with that taken back,
+    /// each fight starts from a new game's hero.
+    void LeaveMap(const Ref<Node>& scene)
+    {
+        scene->DestroyNow();
+        Step();
+        SaveManager::Instance()->RemovePendingData("Hero");
     }
 
     Ref<Node> arena;

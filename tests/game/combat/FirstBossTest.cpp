@@ -40,22 +40,14 @@ protected:
     Fight FightTheBoss(int seed, const std::vector<std::string>& gear)
     {
         Rng::Seed(seed);
-        MapController::SetTargetMap(MapController::LoadMapConfig("云杉原野"), PortalEntryType::Boss, 0);
-        const Ref<Node> scene = Spawn(R"({name: Expedition, children: [
-            {name: Map, MapController: {mapConfig: ScriptableObjects/MapConfig/云杉原野}},
-            {name: Blocks, BlockController: {}}, {name: Items, ItemController: {}},
-            {name: Player, PlayerController: {}}, {name: Progress, GameProgress: {}}]})");
-        Step();
+        const Ref<Node> scene = EnterMap("云杉原野", PortalEntryType::Boss, 0);
         const GameContext& context = GameContent::Context();
         const Ref<MapController> map = context.mapCtrl;
         EXPECT_EQ(map->mapConfig->mapName, "云杉原野_Boss");
         const Ref<Hero> hero = context.playerCtrl->hero;
         for (const auto& [slot, worn] : hero->equipment->GetAllEquippedItems())
             EXPECT_FALSE(worn) << "a new game's hero wears nothing, but has " << worn->data->itemName;
-        for (const std::string& name : gear)
-            EXPECT_TRUE(hero->equipment->TryEquip(
-                std::make_shared<ItemInstance>(PrefabManager::GetItemData(name), 1, false, BlueprintQuality::Normal)))
-                << name;
+        Dress(*hero, gear);
         hero->selfBody->character()->SetHealth(hero->selfBody->MaxHealth());
 
         // Each lap walked ends as the walk ends one, and the next floor is planned and built.
@@ -88,10 +80,7 @@ protected:
                           .story = fmt::format("seed {}: {}; left: hero {}, boss {}", seed, stats,
                                                hero->selfBody->character()->data.Health(),
                                                boss->character()->data.Health())};
-        scene->DestroyNow();
-        Step();
-        // The hero's module hands what it wore to the next scene's; each fight starts from a new game's hero.
-        SaveManager::Instance()->RemovePendingData("Hero");
+        LeaveMap(scene);
         return fight;
     }
 };
