@@ -103,7 +103,10 @@ public:
     OptionalRef(const Ref<T>& ref) : Ref<T>(ref) {}
 };
 
-/// A `Ref` that also keeps its target's node and that node's components readable after they are destroyed.
+/// A `Ref` that also keeps its target's node and that node's components readable after they are destroyed: a battle
+/// reads its fallen bodies through one. Its test is therefore whether the target can be read, not whether it lives;
+/// `Get()` still gives the living target only. It turns into a plain `Ref` only when asked to, so that the promise of
+/// readability is never dropped by passing it on to code that tests for life.
 /// Pins must not form a cycle; the world reports one at shutdown.
 template <class T>
 class Pin {
@@ -116,12 +119,15 @@ public:
 
     template <class U>
         requires(std::same_as<U, T> || std::derived_from<T, U>)
-    operator Ref<U>() const
+    explicit operator Ref<U>() const
     {
         return ref;
     }
+    /// The same target, no longer kept readable by this handle.
+    Ref<T> Weak() const { return ref; }
 
-    explicit operator bool() const { return static_cast<bool>(ref); }
+    /// True while the target can be read: from the moment it is pinned until the pin goes, destroyed or not.
+    explicit operator bool() const { return ref.GetHandle().Readable() != nullptr; }
     bool WasSet() const { return ref.WasSet(); }
     Handle GetHandle() const { return ref.GetHandle(); }
     T* Get() const { return ref.Get(); }

@@ -13,14 +13,14 @@ Ref<BattleAI> BattleAI::Init(Ref<BattleInstance> battle, Ref<Body> owner)
     return this;
 }
 
-std::vector<Ref<Body>> BattleAI::GetAllEnemy(int camp, bool includeDeath) const
+std::vector<Pin<Body>> BattleAI::GetAllEnemy(int camp, bool includeDeath) const
 {
-    return battleInstance ? battleInstance->GetAllEnemy(camp, includeDeath) : std::vector<Ref<Body>>{};
+    return battleInstance ? battleInstance->GetAllEnemy(camp, includeDeath) : std::vector<Pin<Body>>{};
 }
 
-std::vector<Ref<Body>> BattleAI::GetAllFriend(int camp, bool includeDeath) const
+std::vector<Pin<Body>> BattleAI::GetAllFriend(int camp, bool includeDeath) const
 {
-    return battleInstance ? battleInstance->GetAllFriend(camp, includeDeath) : std::vector<Ref<Body>>{};
+    return battleInstance ? battleInstance->GetAllFriend(camp, includeDeath) : std::vector<Pin<Body>>{};
 }
 
 } // namespace ringpath::game

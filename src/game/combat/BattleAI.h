@@ -14,8 +14,8 @@ class BattleAI : public framework::QorBehaviour {
 public:
     virtual Ref<BattleAI> Init(Ref<BattleInstance> battleInstance, Ref<Body> body);
     /// Empty without a battle.
-    virtual std::vector<Ref<Body>> GetAllEnemy(int camp, bool includeDeath) const;
-    virtual std::vector<Ref<Body>> GetAllFriend(int camp, bool includeDeath) const;
+    virtual std::vector<Pin<Body>> GetAllEnemy(int camp, bool includeDeath) const;
+    virtual std::vector<Pin<Body>> GetAllFriend(int camp, bool includeDeath) const;
 
     Ref<BattleInstance> battleInstance;
     Ref<Body> body;

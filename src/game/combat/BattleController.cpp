@@ -140,14 +140,14 @@ void BattleController::SetPause(bool paused)
         isPaused = paused;
 }
 
-std::vector<Ref<Body>> BattleController::GetAllEnemy(int camp, bool includeDeath) const
+std::vector<Pin<Body>> BattleController::GetAllEnemy(int camp, bool includeDeath) const
 {
-    return running ? running->GetAllEnemy(camp, includeDeath) : std::vector<Ref<Body>>{};
+    return running ? running->GetAllEnemy(camp, includeDeath) : std::vector<Pin<Body>>{};
 }
 
-std::vector<Ref<Body>> BattleController::GetAllFriend(int camp, bool includeDeath) const
+std::vector<Pin<Body>> BattleController::GetAllFriend(int camp, bool includeDeath) const
 {
-    return running ? running->GetAllFriend(camp, includeDeath) : std::vector<Ref<Body>>{};
+    return running ? running->GetAllFriend(camp, includeDeath) : std::vector<Pin<Body>>{};
 }
 
 } // namespace ringpath::game

@@ -29,8 +29,8 @@ public:
     bool IsPaused() const { return isPaused; }
 
     /// Empty outside battles.
-    virtual std::vector<Ref<Body>> GetAllEnemy(int camp, bool includeDeath) const;
-    virtual std::vector<Ref<Body>> GetAllFriend(int camp, bool includeDeath) const;
+    virtual std::vector<Pin<Body>> GetAllEnemy(int camp, bool includeDeath) const;
+    virtual std::vector<Pin<Body>> GetAllFriend(int camp, bool includeDeath) const;
 
     /// None outside battles.
     const std::shared_ptr<BattleInstance>& battle() const { return running; }

@@ -10,14 +10,14 @@ namespace {
 
 /// The bodies of the chosen camps, in camp and list order; destroyed ones count as dead.
 template <class Pick>
-std::vector<Ref<Body>> Collect(const OrderedMap<int, std::vector<Ref<Body>>>& bodies, bool includeDeath, Pick pick)
+std::vector<Pin<Body>> Collect(const OrderedMap<int, std::vector<Pin<Body>>>& bodies, bool includeDeath, Pick pick)
 {
-    std::vector<Ref<Body>> found;
+    std::vector<Pin<Body>> found;
     for (const auto& [camp, list] : bodies) {
         if (!pick(camp))
             continue;
-        for (const Ref<Body>& body : list)
-            if (includeDeath || (body && body->IsActiveLife()))
+        for (const Pin<Body>& body : list)
+            if (includeDeath || (body.Get() && body->IsActiveLife()))
                 found.push_back(body);
     }
     return found;
@@ -42,11 +42,11 @@ void BattleInstance::OnRemove(Ref<Body> body)
 void BattleInstance::EndBattle(Ref<BattleController>)
 {
     for (auto camp = bodies.begin(); camp != bodies.end(); ++camp) {
-        std::vector<Ref<Body>>& list = camp.value();
+        std::vector<Pin<Body>>& list = camp.value();
         while (!list.empty()) {
-            const Ref<Body> first = list.front();
-            if (first)
-                OnRemove(first);
+            const Pin<Body> first = list.front();
+            if (const Ref<Body> living = first.Get())
+                OnRemove(living);
             else
                 list.erase(list.begin());
             // A removal that left the body listed must not loop for ever.
@@ -56,12 +56,17 @@ void BattleInstance::EndBattle(Ref<BattleController>)
     }
 }
 
-std::vector<Ref<Body>> BattleInstance::GetAllEnemy(int camp, bool includeDeath) const
+std::vector<Ref<Body>> Weak(const std::vector<Pin<Body>>& bodies)
+{
+    return {bodies.begin(), bodies.end()};
+}
+
+std::vector<Pin<Body>> BattleInstance::GetAllEnemy(int camp, bool includeDeath) const
 {
     return Collect(bodies, includeDeath, [camp](int each) { return each != camp; });
 }
 
-std::vector<Ref<Body>> BattleInstance::GetAllFriend(int camp, bool includeDeath) const
+std::vector<Pin<Body>> BattleInstance::GetAllFriend(int camp, bool includeDeath) const
 {
     return Collect(bodies, includeDeath, [camp](int each) { return each == camp; });
 }

@@ -13,7 +13,8 @@ class Body;
 
 /// One battle: the fighting bodies by camp, in the order they joined. A kind of battle overrides what happens when a
 /// body joins or leaves and what runs each frame. Its controller owns it; others keep a `Ref`, which is false once the
-/// battle is over. A body destroyed during the battle stays listed, and counts as dead.
+/// battle is over. The battle pins its bodies: one destroyed during the battle stays listed and readable, and counts as
+/// dead, until the battle ends.
 class BattleInstance : public Object {
 public:
     explicit BattleInstance(Ref<BattleController> battleCtrl) : battleCtrl(battleCtrl) {}
@@ -26,13 +27,17 @@ public:
     virtual void OnRemove(Ref<Body> body);
     /// Every body leaves, each camp's list emptied from its front; destroyed bodies are dropped.
     virtual void EndBattle(Ref<BattleController> ctrl);
-    /// Living bodies of the other camps (all when `includeDeath`), camps in the order they joined.
-    virtual std::vector<Ref<Body>> GetAllEnemy(int camp, bool includeDeath) const;
+    /// Living bodies of the other camps (all when `includeDeath`, the fallen still readable), camps in the order they
+    /// joined.
+    virtual std::vector<Pin<Body>> GetAllEnemy(int camp, bool includeDeath) const;
     /// The same over the camp itself; the asker is among its friends.
-    virtual std::vector<Ref<Body>> GetAllFriend(int camp, bool includeDeath) const;
+    virtual std::vector<Pin<Body>> GetAllFriend(int camp, bool includeDeath) const;
 
     Ref<BattleController> battleCtrl;
-    OrderedMap<int, std::vector<Ref<Body>>> bodies;
+    OrderedMap<int, std::vector<Pin<Body>>> bodies;
 };
+
+/// Plain handles to the same bodies, for keeping past the call: a kept handle must not hold a fallen body readable.
+std::vector<Ref<Body>> Weak(const std::vector<Pin<Body>>& bodies);
 
 } // namespace ringpath::game

@@ -137,12 +137,12 @@ void SpeedAutoAI::FindEnemyAndUseSkill()
     std::optional<std::vector<Ref<Body>>> enemies, friends;
     const auto enemiesNow = [&]() -> const std::vector<Ref<Body>>& {
         if (!enemies)
-            enemies = battleInstance->GetAllEnemy(camp, false);
+            enemies = Weak(battleInstance->GetAllEnemy(camp, false));
         return *enemies;
     };
     const auto friendsNow = [&]() -> const std::vector<Ref<Body>>& {
         if (!friends)
-            friends = battleInstance->GetAllFriend(camp, false);
+            friends = Weak(battleInstance->GetAllFriend(camp, false));
         return *friends;
     };
 
@@ -287,7 +287,7 @@ void SpeedAutoAI::CompleteEnter()
     if (pendingCombo && comboSkill) {
         std::vector<Ref<Body>> next = Living(comboTargets);
         if (next.empty() && battleInstance) {
-            const std::vector<Ref<Body>> enemies = battleInstance->GetAllEnemy(body->Camp(), false);
+            const std::vector<Ref<Body>> enemies = Weak(battleInstance->GetAllEnemy(body->Camp(), false));
             std::vector<Ref<Body>> found;
             if (!enemies.empty() && comboSkill->TryFindTarget(enemies, found) && !found.empty()) {
                 Log::Info("⚔️ 连击目标死亡，找到新目标继续连击");

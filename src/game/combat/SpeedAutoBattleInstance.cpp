@@ -26,9 +26,10 @@ namespace ringpath::game {
 
 namespace {
 
-bool AllDead(const std::vector<Ref<Body>>* list)
+/// A destroyed body counts as dead.
+bool AllDead(const std::vector<Pin<Body>>* list)
 {
-    return !list || std::ranges::all_of(*list, [](const Ref<Body>& body) { return !body || body->IsDead(); });
+    return !list || std::ranges::all_of(*list, [](const Pin<Body>& body) { return !body.Get() || body->IsDead(); });
 }
 
 std::string Lower(std::string_view text)

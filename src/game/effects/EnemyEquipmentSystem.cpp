@@ -432,7 +432,7 @@ float EnemyEquipmentSystem::GetDropChanceByQuality(BlueprintQuality quality)
     }
 }
 
-std::vector<std::shared_ptr<ItemInstance>> EnemyEquipmentSystem::CollectEquipmentDrops(Ref<Body> body)
+std::vector<std::shared_ptr<ItemInstance>> EnemyEquipmentSystem::CollectEquipmentDrops(const Pin<Body>& body)
 {
     std::vector<std::shared_ptr<ItemInstance>> drops;
     if (!body || body->equippedItems.empty())

@@ -37,7 +37,7 @@ public:
     static bool TryGenerateEquipment(Ref<Body> body);
     /// The worn pieces that drop from a defeated enemy, made as items to be searched; also for a body that is
     /// already destroyed but still pinned. A boss, and the tutorial's enemy, drop everything.
-    static std::vector<std::shared_ptr<ItemInstance>> CollectEquipmentDrops(Ref<Body> body);
+    static std::vector<std::shared_ptr<ItemInstance>> CollectEquipmentDrops(const Pin<Body>& body);
 
     static float GetEquipChanceByStage(MapRegionStage stage);
     static float GetInfiniteMapEquipChance(int floor);

@@ -7,6 +7,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "game/combat/BattleController.h"
+#include "game/combat/BattleInstance.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/combat/screens/CharacterInfoCanvas.h"
@@ -110,7 +111,7 @@ void PlayerController::OpenEnemySheet()
     const Ref<BattleController> battles = GameContent::Context().battleCtrl;
     if (!battles || !battles->battle() || !hero || !hero->selfBody)
         return;
-    const std::vector<Ref<Body>> enemies = battles->GetAllEnemy(hero->selfBody->Camp(), false);
+    const std::vector<Ref<Body>> enemies = Weak(battles->GetAllEnemy(hero->selfBody->Camp(), false));
     if (enemies.empty() || !enemies.front() || !enemies.front()->IsActiveLife())
         return;
     const Ref<Body> enemy = enemies.front();

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "framework/tasks/StartCoroutineSimple.h"
 #include "game/combat/BattleController.h"
+#include "game/combat/BattleInstance.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/combat/buffs/ArmorPenBuff.h"
@@ -203,7 +204,7 @@ Ref<Body> BowShootEffect::FindRandomEnemy(Ref<Body> of)
     if (!of || !battles || !battles->battle())
         return nullptr;
     std::vector<Ref<Body>> living;
-    for (const Ref<Body>& enemy : battles->GetAllEnemy(of->Camp(), false))
+    for (const Ref<Body>& enemy : Weak(battles->GetAllEnemy(of->Camp(), false)))
         if (enemy && enemy->IsActiveLife())
             living.push_back(enemy);
     if (living.empty())

@@ -24,7 +24,7 @@ std::vector<Ref<Body>> OtherLivingEnemies(const Body& body, const Body* except)
     const Ref<BattleController> controller = GameContent::Context().battleCtrl;
     if (!controller || !controller->battle())
         return {};
-    std::vector<Ref<Body>> enemies = controller->battle()->GetAllEnemy(body.Camp(), false);
+    std::vector<Ref<Body>> enemies = Weak(controller->battle()->GetAllEnemy(body.Camp(), false));
     std::erase_if(enemies, [&](const Ref<Body>& each) { return !each || each == except || !each->IsActiveLife(); });
     return enemies;
 }

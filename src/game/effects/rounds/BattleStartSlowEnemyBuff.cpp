@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Regex.h"
 #include "game/combat/BattleController.h"
+#include "game/combat/BattleInstance.h"
 #include "game/combat/Body.h"
 #include "game/hub/GameContent.h"
 
@@ -37,7 +38,7 @@ Routine BattleStartSlowEnemyBuff::SlowEnemiesNextFrame()
     const Ref<BattleController> controller = GameContent::Context().battleCtrl;
     if (!controller || !owner)
         co_return;
-    for (const Ref<Body>& enemy : controller->GetAllEnemy(owner->Camp(), false))
+    for (const Ref<Body>& enemy : Weak(controller->GetAllEnemy(owner->Camp(), false)))
         if (enemy && enemy->IsActiveLife())
             enemy->AddBuff(owner, BuffID::减速, slowLevel, static_cast<float>(duration), 0, nullptr, true, true, -1);
     Log::Info(Format("📯 哨兵头盔效果触发：对敌人施加{0}层减速，持续{1}回合", slowLevel, duration));

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/combat/Battle.h"
 #include "game/combat/BattleController.h"
+#include "game/combat/BattleInstance.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
 #include "game/combat/messages/AttackDamageMessage.h"
@@ -20,7 +21,7 @@ std::vector<Ref<Body>> EnemiesOf(const Ref<Body>& owner)
 {
     const Ref<BattleController> battles = GameContent::Context().battleCtrl;
     const Ref<Character> character = owner ? owner->character() : nullptr;
-    return battles && character ? battles->GetAllEnemy(character->Camp, false) : std::vector<Ref<Body>>{};
+    return battles && character ? Weak(battles->GetAllEnemy(character->Camp, false)) : std::vector<Ref<Body>>{};
 }
 
 } // namespace

@@ -305,9 +305,8 @@ void EnemyCamp::PlayerWinCallback()
                 AddToLoot(*loot, MakeDrop(drop->item->itemName, drop->finalAmount, BlueprintQuality::Normal, 0));
     }
     for (const Pin<Body>& fighter : _fighters)
-        if (fighter.WasSet())
-            for (std::shared_ptr<ItemInstance>& item : EnemyEquipmentSystem::CollectEquipmentDrops(fighter))
-                AddToLoot(*loot, std::move(item));
+        for (std::shared_ptr<ItemInstance>& item : EnemyEquipmentSystem::CollectEquipmentDrops(fighter))
+            AddToLoot(*loot, std::move(item));
     _fighters.clear();
     if (!tower) {
         TryDropTowerBossLegendaryItem(*loot);

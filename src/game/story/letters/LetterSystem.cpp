@@ -263,14 +263,13 @@ void LetterSystem::OnBattleEnd()
         Log::Info("[LetterSystem] battle 为 null");
         return;
     }
-    const std::vector<Ref<Body>> enemies = battles->battle()->GetAllEnemy(0, true);
+    // The battle keeps its fallen readable, also one that fell early and has left the field.
+    const std::vector<Pin<Body>> enemies = battles->battle()->GetAllEnemy(0, true);
     Log::Info("[LetterSystem] 敌人数量: {}", enemies.size());
-    for (const Ref<Body>& enemy : enemies) {
-        // A body that fell long before the end and is no longer readable cannot be named.
-        const auto* body = dynamic_cast<const Body*>(enemy.GetHandle().Readable());
-        if (!body || !body->IsDead())
+    for (const Pin<Body>& enemy : enemies) {
+        if (!enemy || !enemy->IsDead())
             continue;
-        const std::string name = EnemyName(*body);
+        const std::string name = EnemyName(*enemy);
         const std::string letterId = std::string(EnemyLetterPrefix) + name;
         Log::Info("[LetterSystem] 检查敌人: " + name + ", letterId: " + letterId);
         const LetterConfig* letter = GetConfig(letterId);

@@ -473,7 +473,6 @@ void QuestSystem::SubscribeEvents()
     ItemContent& items = GameContent::itemContent();
     items.OnItemObtained.Add(this, &QuestSystem::OnItemObtained);
     items.OnItemConsumed.Add(this, &QuestSystem::OnItemConsumed);
-    GameContent::battleContent().MOnCreateBattle.Add(this, &QuestSystem::OnBattleStart);
     GameContent::battleContent().UOnEndBattle.Add(this, &QuestSystem::OnBattleEnd);
     MapContent& maps = GameContent::mapContent();
     maps.UOnEnterBlock.Add(this, &QuestSystem::OnEnterBlock);
@@ -487,7 +486,6 @@ void QuestSystem::UnsubscribeEvents()
     ItemContent& items = GameContent::itemContent();
     items.OnItemObtained.Remove(this, &QuestSystem::OnItemObtained);
     items.OnItemConsumed.Remove(this, &QuestSystem::OnItemConsumed);
-    GameContent::battleContent().MOnCreateBattle.Remove(this, &QuestSystem::OnBattleStart);
     GameContent::battleContent().UOnEndBattle.Remove(this, &QuestSystem::OnBattleEnd);
     MapContent& maps = GameContent::mapContent();
     maps.UOnEnterBlock.Remove(this, &QuestSystem::OnEnterBlock);
@@ -506,41 +504,23 @@ void QuestSystem::OnItemConsumed(GameContext& /*context*/, Ref<ItemData> item, i
         UpdateProgress(QuestConditionType::CollectItem, item->itemName, 0);
 }
 
-void QuestSystem::OnBattleStart(GameContext& context)
-{
-    _battleEnemies.clear();
-    const Ref<BattleController> battles = context.battleCtrl;
-    if (!battles || !battles->battle())
-        return;
-    for (const Ref<Body>& enemy : battles->battle()->GetAllEnemy(0, true))
-        if (enemy)
-            _battleEnemies.emplace_back(enemy, enemy->BodyName());
-}
-
 void QuestSystem::OnBattleEnd(GameContext& context)
 {
     const Ref<BattleController> battles = context.battleCtrl;
     if (!battles || !battles->battle())
         return;
-    // An enemy that fell early may be gone from the field by now; its name was taken when the battle began.
-    const auto nameOf = [this](const Ref<Body>& enemy) -> std::optional<std::string> {
-        if (enemy)
-            return enemy->IsDead() ? std::optional(enemy->BodyName()) : std::nullopt;
-        const auto known = std::ranges::find(_battleEnemies, enemy, &std::pair<Ref<Body>, std::string>::first);
-        return known == _battleEnemies.end() ? std::nullopt : std::optional(known->second);
-    };
-    for (const Ref<Body>& enemy : battles->battle()->GetAllEnemy(0, true)) {
-        const std::optional<std::string> fallen = nameOf(enemy);
-        if (!fallen)
+    // The battle keeps its fallen readable, also one that fell early and has left the field.
+    for (const Pin<Body>& enemy : battles->battle()->GetAllEnemy(0, true)) {
+        if (!enemy || !enemy->IsDead())
             continue;
-        UpdateProgress(QuestConditionType::KillMonster, *fallen, 1);
-        if (*fallen == VillageChiefName) {
+        const std::string fallen = enemy->BodyName();
+        UpdateProgress(QuestConditionType::KillMonster, fallen, 1);
+        if (fallen == VillageChiefName) {
             CrossSavePrefs::SetInt(VillageChiefKey, 1);
             CrossSavePrefs::Save();
             Log::Info("[QuestSystem] 击杀石溪村长，已记录到跨存档数据");
         }
     }
-    _battleEnemies.clear();
 }
 
 void QuestSystem::OnEnterBlock(GameContext& context, Ref<MapBlock> block)

@@ -178,7 +178,6 @@ private:
     void UnsubscribeEvents();
     void OnItemObtained(GameContext& context, Ref<ItemData> item, int amount);
     void OnItemConsumed(GameContext& context, Ref<ItemData> item, int amount);
-    void OnBattleStart(GameContext& context);
     void OnBattleEnd(GameContext& context);
     void OnEnterBlock(GameContext& context, Ref<MapBlock> block);
     void OnEnterSubMap(GameContext& context, Ref<MapConfig> subMapConfig);
@@ -193,8 +192,6 @@ private:
     bool _configLoaded = false;
     OrderedMap<std::string, QuestProgress> _quests;
     bool _subscribed = false;
-    /// The current battle's enemies with their names, read while they all still stand.
-    std::vector<std::pair<Ref<Body>, std::string>> _battleEnemies;
 
     RINGPATH_FIELDS(QuestSystem, SaveModule)
 };

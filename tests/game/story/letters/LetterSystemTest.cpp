@@ -179,12 +179,14 @@ protected:
     void Fight()
     {
         outcome.clear();
-        // As an enemy camp does, the fighters are pinned, so the first to fall can still be named at the end.
-        const std::vector<Pin<Body>> fighters{Make("FixWolf(Clone)", 1, 1), Make("FixDeer", 1, 50)};
-        Start(MakeHero(), {fighters.begin(), fighters.end()});
+        // Nobody but the battle keeps the fighters, as in the battle simulator's fights: the wolf falls at the first
+        // blow and its body is gone long before the end, yet the battle can still name it.
+        const std::vector<Ref<Body>> fighters{Make("FixWolf(Clone)", 1, 1), Make("FixDeer", 1, 50)};
+        Start(MakeHero(), fighters);
         for (int frame = 0; frame < 60 * 30 && outcome.empty(); ++frame)
             Step();
         ASSERT_FALSE(outcome.empty());
+        EXPECT_FALSE(fighters.front()) << "the wolf's body was still on the field at the end";
     }
 
     LetterSystem* letters = nullptr;
