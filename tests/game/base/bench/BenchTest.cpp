@@ -196,6 +196,35 @@ TEST_F(BenchTest, TheCampfireCooksOnceItHoldsTheFuelThatTheRecipeNames)
     EXPECT_EQ(QueueSlots(panel).size(), 1u);
 }
 
+TEST_F(BenchTest, AFuelHeldInSeveralStacksIsOfferedOnceWithAllThatIsHeld)
+{
+    Backpack().AddItem(Item("木材", 20));
+    Backpack().AddItem(Item("草叶", 3));
+    ASSERT_TRUE(Builds()->CreateBuild("仓库", 1, 1));
+    const std::shared_ptr<Inventory> warehouse = Builds()->GetWarehouseStorage();
+    ASSERT_TRUE(warehouse);
+    // Wood in three stacks, one of them in the warehouse.
+    warehouse->items.push_back(Item("木材", 5));
+    Backpack().items.push_back(Item("木材", 100));
+    const Ref<CampfireCanvas> screen = Tap<CampfireCanvas>("篝火");
+    BenchPanel& panel = *screen->campfirePanel;
+    panel.addFuelButton->onClick();
+    std::vector<std::pair<std::string, std::string>> choices;
+    Ref<FuelSlotUI> wood;
+    for (const Ref<Node>& node : panel.fuelSelectionRoot->Children())
+        if (const Ref<FuelSlotUI> choice = node->Get<FuelSlotUI>(); node->IsActiveSelf() && choice) {
+            choices.emplace_back(choice->nameText->GetText(), choice->countText->GetText());
+            if (choice->Item()->data->itemName == "木材")
+                wood = choice;
+        }
+    EXPECT_THAT(choices, ElementsAre(std::pair<std::string, std::string>{"木材", "x125"},
+                                     std::pair<std::string, std::string>{"草叶", "x3"}));
+    ASSERT_TRUE(wood);
+    wood->OnLeftClick();
+    EXPECT_EQ(Count("木材"), 119) << "the unit comes from the backpack first";
+    EXPECT_EQ(warehouse->CountItem(PrefabManager::GetItemData("木材")), 5);
+}
+
 TEST_F(BenchTest, TheAddButtonOpensAndClosesTheFuelListAndAPressElsewhereClosesIt)
 {
     Backpack().AddItem(Item("木材", 5));
