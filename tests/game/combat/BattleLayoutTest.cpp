@@ -25,9 +25,7 @@
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
 #include "game/hub/GameContext.h"
-#include "game/startup/Launcher.h"
-#include "game/story/tutorial/TutorialSystem.h"
-#include "support/EngineTest.h"
+#include "game/startup/LaunchedGame.h"
 #include "support/Figure.h"
 
 #include <algorithm>
@@ -87,18 +85,8 @@ struct Shown {
 
 /// The expedition's scene from the launcher's content, entered into the tower with the largest team that it allows,
 /// and fights in it against camps that the block controller makes, in the real battle with its screens.
-class BattleLayoutTest : public EngineTest {
+class BattleLayoutTest : public LaunchedGame {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        const Task loading = Node::Create("Launcher")->Add<Launcher>()->Load();
-        for (int frame = 0; frame < 600 && !loading.IsDone(); ++frame)
-            Step();
-        ASSERT_TRUE(loading.HasSucceeded());
-        TutorialSystem::Instance()->SkipAllTutorials();
-    }
-
     /// Enters the tower at a floor with the hero of slot 0 and companions of other talents from the next slots.
     void EnterTower(int depth)
     {
