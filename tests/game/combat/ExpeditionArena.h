@@ -9,9 +9,7 @@
 #include "game/items/HeroInventory.h"
 #include "game/items/ItemInstance.h"
 #include "game/save/SaveManager.h"
-#include "game/startup/Launcher.h"
-#include "game/story/tutorial/TutorialSystem.h"
-#include "support/EngineTest.h"
+#include "game/startup/LaunchedGame.h"
 
 #include <algorithm>
 #include <array>
@@ -24,17 +22,13 @@ namespace ringpath::game {
 /// The real content, loaded as at start-up, for a player past the lessons, and the expedition scene's battle objects:
 /// the body factory, the release pool, and a battle controller with one place for the hero and five for enemies.
 /// A test adds what else it needs under `arena`.
-class ExpeditionArena : public EngineTest {
+class ExpeditionArena : public LaunchedGame {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        const Task loading = Node::Create("Launcher")->Add<Launcher>()->Load();
-        for (int frame = 0; frame < 600 && !loading.IsDone(); ++frame)
-            Step();
-        ASSERT_TRUE(loading.HasSucceeded());
-        // The battle's lesson would hold the first fight still.
-        TutorialSystem::Instance()->SkipAllTutorials();
+        LaunchedGame::SetUp();
+        if (HasFatalFailure())
+            return;
         GameSpeedController::AutoCreate();
         arena = Spawn(R"({name: Arena, children: [
             {name: Bodies, BodyController: {}},

@@ -53,16 +53,12 @@
 #include "game/story/screens/dialogue/DialogueCanvas.h"
 #include "game/story/screens/dialogue/DialogueGuideTargets.h"
 #include "game/story/tutorial/TutorialSystem.h"
+#include "support/Figure.h"
 
 namespace ringpath::game {
 namespace {
 
 using Type = HighlightTargetType;
-
-Rect Union(const Rect& a, const Rect& b)
-{
-    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
-}
 
 /// The guide's screen as the player sees it: its hole and box in screen pixels, the steps that the test opens on it,
 /// and taps.
@@ -523,23 +519,6 @@ protected:
         AwaitStep(TutorialSystem::MapResources, 3);
         Tap(Hole().Center());
         Step(2);
-    }
-
-    /// Where a map object shows on the screen, in pixels: its pictures, and the bodies that stand in it by the
-    /// shape they collide with.
-    static Rect Figure(const Node& target)
-    {
-        const WorldView camera = WorldView::Of(*Camera::Main());
-        std::optional<Rect> figure;
-        auto add = [&figure](const Rect& part) { figure = figure ? Union(*figure, part) : part; };
-        for (const Ref<SpriteRenderer>& picture : target.GetAllInChildren<SpriteRenderer>())
-            if (picture->sprite)
-                add(camera.For(*picture).PlaneOf(*picture->GetNode()).Bounds(picture->sprite->Bounds()));
-        for (const Ref<CapsuleCollider>& shape : target.GetAllInChildren<CapsuleCollider>()) {
-            const Vector3 foot = shape->center - Vector3(shape->radius, shape->height / 2, 0);
-            add(camera.PlaneOf(*shape->GetNode()).Bounds({foot.x, foot.y, 2 * shape->radius, shape->height}));
-        }
-        return figure.value_or(Rect{});
     }
 
     /// The hole stands over the figure and shows most of it, and the box leaves the hole free.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/storage/KeyValueFile.h"
 #include "game/exploration/tower/DimensionTowerSystem.h"
+#include "game/exploration/tower/TowerSlots.h"
 #include "game/hero/DimensionCharacterManager.h"
 #include "game/hero/Hero.h"
 #include "game/hero/WolfTalentSystem.h"
@@ -9,7 +9,7 @@
 #include "game/items/HeroInventory.h"
 #include "game/save/SaveManager.h"
 
-#include <filesystem>
+#include <optional>
 
 namespace ringpath::game {
 
@@ -35,23 +35,12 @@ protected:
         return equipment.Export();
     }
 
-    static Path SnapshotOf(int slot)
-    {
-        const Path folder = SaveManager::Instance()->GetSlotPath(slot);
-        std::filesystem::create_directories(folder);
-        return folder / "snapshot_20261229_120000.es3";
-    }
+    static Path SnapshotOf(int slot) { return SlotSnapshotPath(slot); }
 
     /// The newest snapshot of a slot: a level entry unless it is 0, the talent, and the worn sword when asked.
     static void WriteSlot(int slot, int level, WolfTalentType talent, bool armed = false)
     {
-        KeyValueFile file;
-        if (armed)
-            file.Set("Hero", HeroSaveData{.equipment = Worn()});
-        if (level > 0)
-            file.Set("HeroLevel", HeroLevelSaveData{.level = level});
-        file.Set("WolfTalent", WolfTalentSaveData{static_cast<int>(talent)});
-        file.Save(SnapshotOf(slot));
+        WriteSlotSnapshot(slot, level, talent, armed ? std::optional(Worn()) : std::nullopt);
     }
 
     static void Import(std::string id, std::string accountName, WolfTalentType talent)
