@@ -156,9 +156,9 @@ protected:
     {
         std::vector<Ref<Body>> bodies;
         for (const auto& [camp, list] : Controller()->battle()->bodies)
-            for (const Ref<Body>& body : list)
-                if (body && body->IsActiveLife())
-                    bodies.push_back(body);
+            for (const Pin<Body>& body : list)
+                if (body.Get() && body->IsActiveLife())
+                    bodies.push_back(body.Weak());
         return bodies;
     }
 

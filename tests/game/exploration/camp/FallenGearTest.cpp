@@ -1,5 +1,4 @@
 #include "engine/core/Random.h"
-#include "engine/storage/KeyValueFile.h"
 #include "game/combat/BattleController.h"
 #include "game/combat/Body.h"
 #include "game/combat/Character.h"
@@ -10,6 +9,7 @@
 #include "game/exploration/map/MapController.h"
 #include "game/exploration/preview/PreviewData.h"
 #include "game/exploration/tower/DimensionTowerSystem.h"
+#include "game/exploration/tower/TowerSlots.h"
 #include "game/hero/HeroLevelSystem.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/WolfTalentSystem.h"
@@ -19,8 +19,6 @@
 #include "game/items/screens/InventoryCanvas.h"
 #include "game/items/screens/InventoryPanel.h"
 #include "game/save/SaveManager.h"
-
-#include <filesystem>
 
 namespace ringpath::game {
 namespace {
@@ -131,13 +129,8 @@ TEST_F(FallenGearTest, InTheTowerWhereEquipmentIsTheOnlyLootNoFallenMonstersPiec
     WolfTalentSystem::AutoCreate();
     const int current = SaveManager::Instance()->CurrentSlotIndex();
     const std::vector<int> team{current, (current + 1) % 6, (current + 2) % 6};
-    for (const int slot : team) {
-        const std::filesystem::path folder = SaveManager::Instance()->GetSlotPath(slot);
-        std::filesystem::create_directories(folder);
-        KeyValueFile file;
-        file.Set("HeroLevel", HeroLevelSaveData{.level = 20});
-        file.Save(folder / "snapshot_20261229_120000.es3");
-    }
+    for (const int slot : team)
+        WriteSlotSnapshot(slot, 20, WolfTalentType::Normal);
     DimensionTowerSystem::Instance()->StartTowerMode(team);
     ASSERT_TRUE(WasLogged("[DimensionTower] 开始次元之塔模式，队伍人数: 3"));
     Rng::Seed(5);
