@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "game/exploration/map/MapController.h"
 #include "game/hub/GameContent.h"
+#include "game/presentation/camera/CameraManager.h"
 
 namespace ringpath::game {
 
@@ -15,17 +16,26 @@ Ref<Node> MapBackdrop::PlaceOf(const MapConfig* map) const
     return fallback ? Ref<Node>(fallback) : Ref<Node>();
 }
 
+Ref<Node> MapBackdrop::PlaceNow() const
+{
+    const Ref<MapController> map = GameContent::Context().mapCtrl;
+    return PlaceOf(map && map->mapConfig ? map->mapConfig.Get() : nullptr);
+}
+
 void MapBackdrop::OnCreate()
 {
-    OnUpdate();
+    Show(PlaceNow());
 }
 
 void MapBackdrop::OnUpdate()
 {
-    const Ref<MapController> map = GameContent::Context().mapCtrl;
-    const Ref<Node> place = PlaceOf(map && map->mapConfig ? map->mapConfig.Get() : nullptr);
-    if (place != _shown)
-        Show(place);
+    const Ref<Node> place = PlaceNow();
+    if (place == _shown)
+        return;
+    Show(place);
+    // Drawn now, on the way into the sub-map, rather than in the first frame of its first battle.
+    if (const Ref<CameraManager> cameras = CameraManager::singleton())
+        cameras->RasterizeBattleAhead();
 }
 
 void MapBackdrop::Show(Ref<Node> place)

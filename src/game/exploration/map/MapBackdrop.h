@@ -20,12 +20,14 @@ public:
     Ref<Node> PlaceOf(const MapConfig* map) const;
 
 protected:
-    /// After the map controller has taken its map, and before the camera prepares the battle's pictures.
+    /// After the map controller has taken its map, and before the camera draws the battle's pictures ahead.
     void OnCreate() override;
     /// The map changes on entering and leaving a sub-map.
     void OnUpdate() override;
 
 private:
+    /// The place of the map being walked.
+    Ref<Node> PlaceNow() const;
     void Show(Ref<Node> place);
 
     /// The template shown, its copy under this node, and the copy's battle picture under `clearing`.
