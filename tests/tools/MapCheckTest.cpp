@@ -76,7 +76,13 @@ TEST_F(MapCheckTest, AMapThatBreaksARuleIsRejectedWithItsReason)
         {"试验无名_Boss", boss + Path("      - {type: Monster, prefabName: 狼人, isBoss: true}\n"),
          "no Body/ template"},
         {"试验倒序_Boss", boss + "ringConfigs:\n  - {ringIndex: 1}\n", "ring 1 stands at place 0"},
+        {"试验无景_Boss", boss, "names no backdrop"},
+        {"试验半景_Boss", boss + "backdrop: Backdrops/试验半景\n", "backdrop 试验半景 has no Walk with a Backdrop"},
+        {"试验空景_Boss", boss + "backdrop: Backdrops/试验半景\n",
+         "backdrop 试验半景 has no Battle with a SpriteRenderer"},
     };
+    // A place whose walk has no picture and whose battle has none at all.
+    overlay.Write("Backdrops/试验半景.yaml", "children:\n  - {name: Walk, Backdrop: {top: \"#101e22\"}}\n");
     for (const Case& each : cases)
         Add(each.name, each.fields);
     const auto [status, output] = Process::Run({Process::Built("ringpath-check"), "--overlay", overlay.Path()});

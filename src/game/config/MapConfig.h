@@ -197,6 +197,8 @@ public:
     /// The width of a cell; the tiles and blocks are drawn one unit wide and grow with it.
     float tileSpacing = 3;
     OptionalRef<Node> outerTilePrefab, pathTilePrefab, innerTilePrefab;
+    /// The place shown behind the walk and its battles: a template of a `Walk` and a `Battle` (see `MapBackdrop`).
+    OptionalRef<Node> backdrop;
     /// Laps until the bottom.
     int maxDepth = 10;
     std::vector<MapRingConfig> ringConfigs;
@@ -233,11 +235,11 @@ public:
     int maxTeamSize = 4;
 
     RINGPATH_FIELDS(MapConfig, Asset, mapName, entryIcon, startCoordinate, Size, tileSpacing, outerTilePrefab,
-                    pathTilePrefab, innerTilePrefab, maxDepth, ringConfigs, itemBoxPool, resourceBoxPool, weaponBoxPool,
-                    tuningConfig, isBossMap, bossCoord, bossChestCoord, unlockMapsOnClear, unlockMapsOnBossUnlock,
-                    unlockMapOnClear, startTickets, midLayerTickets, deepLayerTickets, enemyStatBonuses, isInfiniteMap,
-                    perFloorStatBonus, bossFloorInterval, bossStatBonus, isDimensionTower, enemyHpMultiplier,
-                    disableDurability, disableDrops, maxTeamSize)
+                    pathTilePrefab, innerTilePrefab, backdrop, maxDepth, ringConfigs, itemBoxPool, resourceBoxPool,
+                    weaponBoxPool, tuningConfig, isBossMap, bossCoord, bossChestCoord, unlockMapsOnClear,
+                    unlockMapsOnBossUnlock, unlockMapOnClear, startTickets, midLayerTickets, deepLayerTickets,
+                    enemyStatBonuses, isInfiniteMap, perFloorStatBonus, bossFloorInterval, bossStatBonus,
+                    isDimensionTower, enemyHpMultiplier, disableDurability, disableDrops, maxTeamSize)
 };
 
 } // namespace ringpath::game

@@ -1,5 +1,8 @@
 #include "check/Check.h"
 #include "engine/core/Text.h"
+#include "engine/render/world/Backdrop.h"
+#include "engine/render/world/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 #include "game/config/ItemData.h"
 #include "game/config/MapConfig.h"
 #include "game/config/PrefabManager.h"
@@ -131,6 +134,25 @@ void CheckBossMap(const MapFaults& faults, const MapConfig& map)
         faults.Report("the path's boss entry must be its only monster or one marked isBoss, and be marked isBoss");
 }
 
+/// The place shown behind the walk and its battles, laid as the expedition scene lays it.
+void CheckBackdrop(const MapFaults& faults, const MapConfig& map)
+{
+    if (!map.backdrop) {
+        faults.Report("names no backdrop: give it the place of Backdrops/ that it lies in");
+        return;
+    }
+    const Ref<Node> place = Instantiate(Ref<Node>(map.backdrop));
+    const Ref<Node> walk = place->Find("Walk");
+    const Ref<Backdrop> screen = walk ? walk->Get<Backdrop>() : Ref<Backdrop>();
+    if (!screen || !screen->sprite)
+        faults.Report("backdrop {} has no Walk with a Backdrop and its picture", place->Name());
+    const Ref<Node> battle = place->Find("Battle");
+    const Ref<SpriteRenderer> picture = battle ? battle->Get<SpriteRenderer>() : Ref<SpriteRenderer>();
+    if (!picture || !picture->sprite)
+        faults.Report("backdrop {} has no Battle with a SpriteRenderer and its picture", place->Name());
+    place->DestroyNow();
+}
+
 void CheckMap(const MapConfig& map, const std::vector<Ref<MapConfig>>& maps)
 {
     const MapFaults faults{map};
@@ -192,6 +214,7 @@ void CheckMap(const MapConfig& map, const std::vector<Ref<MapConfig>>& maps)
             faults.Report("ring {} mixes its camps and needs two monster kinds or more", ring.ringIndex);
     }
     CheckPools(faults, map);
+    CheckBackdrop(faults, map);
     if (map.tuningConfig)
         CheckTuning(faults, *map.tuningConfig);
 }
@@ -199,7 +222,8 @@ void CheckMap(const MapConfig& map, const std::vector<Ref<MapConfig>>& maps)
 } // namespace
 
 /// Every map keeps the rules that its laps need: a start where the hero is made, an exit on the last floor, a boss
-/// and its chest on the path, entries that can stand somewhere, and amounts whose least is not above their greatest.
+/// and its chest on the path, entries that can stand somewhere, amounts whose least is not above their greatest, and a
+/// place to be shown in.
 RINGPATH_CHECK(EveryMapCanBeWalked)
 {
     PrefabManager::LoadPrefabs();

@@ -60,8 +60,10 @@ void CameraManager::RasterizeBattleAhead()
     const Ref<BattleController> battles = World::Find<BattleController>(Search::IncludeInactive);
     if (!camera || !battles)
         return;
+    const float size = camera->size;
     SetSize(battleSize);
     WorldPass::RasterizeAhead(*battles->GetNode(), *camera);
+    SetSize(size);
 }
 
 void CameraManager::SetSize(float size)

@@ -32,6 +32,9 @@ public:
     void ShakeLight() { Shake(0.08f, 0.015f, 10); }
     void ShakeMedium() { Shake(0.1f, 0.03f, 12); }
     void ShakeHeavy() { Shake(0.15f, 0.06f, 15); }
+    /// The battle's art, as the battle's camera will show it: while the scene is still arriving, and again when the
+    /// place of the battles changes.
+    void RasterizeBattleAhead();
 
     OptionalRef<Camera> camera;
     /// Not read by the game.
@@ -53,8 +56,6 @@ private:
     void OnDestroy() override;
 
     void SetSize(float size);
-    /// The battle's art, as the battle's camera will show it, while the scene is still arriving.
-    void RasterizeBattleAhead();
     void OnShakeComplete();
 
     Ref<Node> _followTarget;
