@@ -48,7 +48,9 @@ TextStyle Label::Style() const
             .outlineWidth = outline,
             .dilation = dilation,
             .gradientTop = gradient.top,
-            .gradientBottom = gradient.bottom};
+            .gradientBottom = gradient.bottom,
+            .darkPlate = plates.dark,
+            .lightPlate = plates.light};
 }
 
 const TextLayout& Label::GetLayout() const

@@ -15,6 +15,14 @@ public:
         RINGPATH_RECORD(Gradient, top, bottom)
     };
 
+    /// For a text whose colours are set by code and read on no one panel: each line lies on the dark plate when all
+    /// its colours read there, and otherwise on the light one. Without both, the lines lie on what is behind them.
+    struct Plates {
+        Color dark = Color::clear;
+        Color light = Color::clear;
+        RINGPATH_RECORD(Plates, dark, light)
+    };
+
     Label() { SetPointerTarget(false); }
 
     const std::string& GetText() const { return text; }
@@ -83,13 +91,14 @@ private:
     Color outlineColor = Color::black;
     float dilation = 0;
     Gradient gradient;
+    Plates plates;
 
     mutable bool isTextStale = true;
     mutable bool isBoxStale = true;
     mutable TextLayout layout;
 
     RINGPATH_FIELDS(Label, Graphic, text, size, align, verticalAlign, lineSpacing, wrap, richText, bestFit, minSize,
-                    outline, outlineColor, dilation, gradient)
+                    outline, outlineColor, dilation, gradient, plates)
 };
 
 } // namespace ringpath::engine

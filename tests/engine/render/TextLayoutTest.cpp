@@ -1,5 +1,6 @@
 #include "engine/render/text/TextLayout.h"
 
+#include "engine/core/Contrast.h"
 #include "engine/core/Text.h"
 #include "engine/render/gl/Offscreen.h"
 #include "engine/render/text/RichText.h"
@@ -168,6 +169,49 @@ TEST_F(TextLayoutTest, EmojiKeepTheirColoursAndTextTakesItsTagsAndGradient)
     EXPECT_GT(barMiddle.r, 20);
     EXPECT_GT(barMiddle.b, 20);
     EXPECT_LT(barMiddle.g, 20);
+}
+
+TEST_F(TextLayoutTest, EachLineLiesOnThePlateOnWhichAllItsColoursRead)
+{
+    TextStyle style;
+    style.size = 40;
+    style.color = Color::Parse("#3A2C16").value();
+    style.darkPlate = Color::Parse("#0D1213").value();
+    style.lightPlate = Color::Parse("#F3E6C4").value();
+    struct Case {
+        std::string_view text;
+        std::optional<Color> plate;
+    };
+    // Dark grey and dark untagged text need the light plate, bright green the dark one; a named colour takes the tone
+    // of the plate that its line's other colours need, and a line of blanks has none.
+    const Case cases[] = {
+        {"<color=#555555>未解锁</color>", style.lightPlate},
+        {"<color=#00FF00>当前</color>", style.darkPlate},
+        {"剑<color=yellow>12</color>", style.lightPlate},
+        {"<color=white>剑</color>", style.darkPlate},
+        {" ", std::nullopt},
+    };
+    for (const Case& test : cases) {
+        const TextLayout layout = Make(test.text, {600, 100}, style);
+        ASSERT_EQ(layout.LineCount(), 1) << test.text;
+        EXPECT_EQ(layout.PlateOf(0), test.plate) << test.text;
+        for (const Color color : layout.ColorsOf(0))
+            EXPECT_GE(ContrastRatio(color, test.plate.value_or(Color::black)), readableContrast) << test.text;
+    }
+
+    const TextLayout twoLines = Make("<color=#00FF00>有</color>\n<color=#555555>无</color>", {600, 200}, style);
+    ASSERT_EQ(twoLines.LineCount(), 2);
+    EXPECT_EQ(twoLines.PlateOf(0), style.darkPlate);
+    EXPECT_EQ(twoLines.PlateOf(1), style.lightPlate);
+    // The light plate is painted behind the second line, just after its character.
+    const Picture painted = Paint(twoLines);
+    const Rect second = twoLines.CharacterRect(2);
+    const Color32 beside =
+        painted.At(static_cast<int>(second.Max().x) + 4, painted.Size().y - static_cast<int>(second.Center().y));
+    EXPECT_EQ(beside, Color32::From(style.lightPlate));
+
+    style.darkPlate = Color::clear;
+    EXPECT_EQ(Make("<color=#555555>无</color>", {600, 100}, style).PlateOf(0), std::nullopt);
 }
 
 TEST_F(TextLayoutTest, AlignmentPlacesTheLinesInTheBox)

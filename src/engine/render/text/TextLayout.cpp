@@ -1,5 +1,6 @@
 #include "engine/render/text/TextLayout.h"
 
+#include "engine/core/Contrast.h"
 #include "engine/core/Math.h"
 #include "engine/core/Text.h"
 #include "engine/render/text/GlyphCache.h"
@@ -16,6 +17,8 @@ constexpr float descent = 0.24f;
 /// A box that was given the preferred size must hold the text, whatever rounding did to it on the way.
 constexpr float tolerance = 0.01f;
 constexpr float endless = std::numeric_limits<float>::infinity();
+/// How far a plate reaches beyond its line's ends.
+constexpr float platePadding = 0.25f;
 
 /// Half of a flag: two of them in a row make one.
 bool IsRegionalIndicator(char32_t code)
@@ -38,13 +41,16 @@ float ShareBefore(auto align)
 
 bool ShapesAlike(const TextStyle& a, const TextStyle& b)
 {
-    return a.size == b.size && a.richText == b.richText && a.lineSpacing == b.lineSpacing && GroundOf(a) == GroundOf(b);
+    return a.size == b.size && a.richText == b.richText && a.lineSpacing == b.lineSpacing &&
+           GroundOf(a) == GroundOf(b) && a.HasPlates() == b.HasPlates();
 }
 
 bool ArrangesAlike(const TextStyle& a, const TextStyle& b)
 {
     return a.align == b.align && a.verticalAlign == b.verticalAlign && a.wrap == b.wrap && a.bestFit == b.bestFit &&
-           a.minSize == b.minSize;
+           a.minSize == b.minSize &&
+           // Which plate a line takes depends on its colours.
+           (!a.HasPlates() || (a.color == b.color && a.darkPlate == b.darkPlate && a.lightPlate == b.lightPlate));
 }
 
 } // namespace
@@ -180,22 +186,31 @@ void TextLayout::Shape() const
 {
     if (stage >= Stage::Shaped)
         return;
-    const RichText rich = style.richText ? RichText::Parse(text, style.size, GroundOf(style)) : RichText::Plain(text);
+    const RichText::Ground ground = style.HasPlates() ? RichText::Ground::Dark : GroundOf(style);
+    const RichText rich = style.richText ? RichText::Parse(text, style.size, ground) : RichText::Plain(text);
+    // The same runs, with the named colours in their tones for light panels.
+    const RichText light =
+        style.richText && style.HasPlates() ? RichText::Parse(text, style.size, RichText::Ground::Light) : rich;
     const std::u32string_view codes = rich.characters;
     characters.assign(codes.size(), {});
 
     Fonts& fonts = Fonts::Instance();
     RichText::Run run;
+    RichText::Run lightRun;
     auto nextRun = rich.runs.begin();
+    auto nextLightRun = light.runs.begin();
     int nextGlyphAt = 0;
     for (int i = 0; i < std::ssize(codes); ++i) {
         while (nextRun != rich.runs.end() && nextRun->start <= i)
             run = *nextRun++;
+        while (nextLightRun != light.runs.end() && nextLightRun->start <= i)
+            lightRun = *nextLightRun++;
         Character& character = characters[i];
         character.code = codes[i];
         character.scale = run.scale;
         character.hasTagColor = run.color.has_value();
         character.tagColor = Color32::From(run.color.value_or(Color::white));
+        character.lightTagColor = Color32::From(lightRun.color.value_or(Color::white));
         character.isJoined = i < nextGlyphAt;
         if (!character.isJoined) {
             const auto [glyph, length] = fonts.FirstGlyph(codes.substr(i));
@@ -334,7 +349,66 @@ void TextLayout::Arrange() const
             pen += characters[i].Advance();
         }
     }
+    for (Line& line : lines) {
+        line.plate = ChoosePlate(line);
+        if (line.plate != Plate::None)
+            bounds = Rect::FromCorners(glm::min(bounds.Min(), PlateRect(line).Min()),
+                                       glm::max(bounds.Max(), PlateRect(line).Max()));
+    }
     stage = Stage::Arranged;
+}
+
+Color TextLayout::FaceOf(const Character& character, Plate plate) const
+{
+    if (!character.hasTagColor)
+        return style.color;
+    return (plate == Plate::Light ? character.lightTagColor : character.tagColor).ToColor();
+}
+
+TextLayout::Plate TextLayout::ChoosePlate(const Line& line) const
+{
+    if (!style.HasPlates())
+        return Plate::None;
+    float onDark = endless;
+    float onLight = endless;
+    for (int i = line.start; i < line.end; ++i) {
+        const Character& character = characters[i];
+        if (!character.hasInk || character.glyph.typeface == Typeface::Emoji)
+            continue;
+        onDark = std::min(onDark, ContrastRatio(FaceOf(character, Plate::Dark), style.darkPlate));
+        onLight = std::min(onLight, ContrastRatio(FaceOf(character, Plate::Light), style.lightPlate));
+    }
+    if (onDark == endless)
+        return Plate::None;
+    if (onDark >= readableContrast || onDark >= onLight)
+        return Plate::Dark;
+    return Plate::Light;
+}
+
+Rect TextLayout::PlateRect(const Line& line) const
+{
+    const float padding = platePadding * line.scale * fittedSize;
+    return {line.rect.x - padding, line.rect.y, line.rect.width + 2 * padding, line.rect.height};
+}
+
+std::optional<Color> TextLayout::PlateOf(int line) const
+{
+    Arrange();
+    if (line < 0 || line >= std::ssize(lines) || lines[line].plate == Plate::None)
+        return std::nullopt;
+    return lines[line].plate == Plate::Light ? style.lightPlate : style.darkPlate;
+}
+
+std::vector<Color> TextLayout::ColorsOf(int line) const
+{
+    Arrange();
+    std::vector<Color> colors;
+    if (line < 0 || line >= std::ssize(lines))
+        return colors;
+    for (int i = lines[line].start; i < lines[line].end; ++i)
+        if (characters[i].hasInk && characters[i].glyph.typeface != Typeface::Emoji)
+            colors.push_back(FaceOf(characters[i], lines[line].plate));
+    return colors;
 }
 
 void TextLayout::Draw(DrawList& list, const Affine& toScreen, const Tint& tint) const
@@ -350,6 +424,12 @@ void TextLayout::Draw(DrawList& list, const Affine& toScreen, const Tint& tint) 
     const float density = std::min(list.DensityFor(scale), GlyphCache::largestSize / fittedSize);
     if (stage < Stage::Meshed || density != quadDensity || quadGeneration != Atlas::Instance().Generation())
         BuildQuads(density);
+
+    for (const Line& line : lines)
+        if (line.plate != Plate::None && line.start < visibleCharacters) {
+            const Color plate = line.plate == Plate::Light ? style.lightPlate : style.darkPlate;
+            list.AddRect(PlateRect(line), plate * tint.color, toScreen);
+        }
 
     Affine fromTexels = toScreen * Affine::At({bounds.x, bounds.Max().y}, 1 / density);
     if (glm::distance(fromTexels.xAxis, {1, 0}) + glm::distance(fromTexels.yAxis, {0, 1}) < 0.001f)
@@ -395,7 +475,7 @@ void TextLayout::AddQuads(const Line& line, float density, bool outlines) const
         Color top = (outlines ? style.outlineColor : Color::white) * Color::white.WithAlpha(style.color.a);
         Color bottom = top;
         if (!outlines && !isEmoji) {
-            const Color face = character.hasTagColor ? character.tagColor.ToColor() * top : style.color;
+            const Color face = character.hasTagColor ? FaceOf(character, line.plate) * top : style.color;
             top = face * gradientAt(entry.rect.Max().y);
             bottom = face * gradientAt(entry.rect.y);
         }

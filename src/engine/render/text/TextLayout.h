@@ -5,6 +5,7 @@
 #include "engine/render/text/TextStyle.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace ringpath::engine {
@@ -51,6 +52,11 @@ public:
     /// The caret position nearest to a point.
     int IndexAt(Vector2 point) const;
 
+    /// What the line lies on, when the style gives plates and the line has ink.
+    std::optional<Color> PlateOf(int line) const;
+    /// The colour of each inked character of a line but the emoji, as it is drawn.
+    std::vector<Color> ColorsOf(int line) const;
+
     /// Upright text at the list's resting scale lands on whole pixels.
     void Draw(DrawList& list, const Affine& toScreen, const Tint& tint = {}) const;
 
@@ -58,6 +64,7 @@ private:
     /// How much of the work still holds.
     enum class Stage { Nothing, Shaped, Arranged, Meshed };
     enum class Break : std::uint8_t { Never, Allowed, Forced };
+    enum class Plate : std::uint8_t { None, Dark, Light };
 
     struct Character {
         char32_t code = 0;
@@ -67,6 +74,8 @@ private:
         /// From the start of its line.
         float x = 0;
         Color32 tagColor;
+        /// The tag's colour on a light plate, which differs for a named one.
+        Color32 lightTagColor;
         bool hasTagColor = false;
         bool hasInk = false;
         /// The rest of an emoji sequence, which its first character draws.
@@ -83,6 +92,7 @@ private:
         float width = 0;
         float scale = 0;
         Rect rect;
+        Plate plate = Plate::None;
     };
 
     void Invalidate(Stage stillGood) { stage = std::min(stage, stillGood); }
@@ -94,6 +104,9 @@ private:
     Vector2 Measure(float width, float size) const;
     float BestSize() const;
     void Arrange() const;
+    Color FaceOf(const Character& character, Plate plate) const;
+    Plate ChoosePlate(const Line& line) const;
+    Rect PlateRect(const Line& line) const;
     void BuildQuads(float density) const;
     void AddQuads(const Line& line, float density, bool outlines) const;
 

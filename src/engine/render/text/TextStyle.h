@@ -35,6 +35,12 @@ struct TextStyle {
     /// These multiply the colour at the top and at the bottom of each line.
     Color gradientTop = Color::white;
     Color gradientBottom = Color::white;
+    /// When both are given, each line lies on one of them: on the dark one when all its colours read there, and
+    /// otherwise on the light one, where the named colours of its tags take their tones for light panels.
+    Color darkPlate = Color::clear;
+    Color lightPlate = Color::clear;
+
+    bool HasPlates() const { return darkPlate.a > 0 && lightPlate.a > 0; }
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
