@@ -168,9 +168,7 @@ void ItemTooltip::FillTexts(const ItemInstance& item)
         else if (data.weight > 0)
             name += Format("（{0:F2}kg）", data.weight);
     } else if (item.HasDurability()) {
-        name += Format("（<color={0}>{1:F0}</color>/{2:F0}）",
-                       item.currentDurability < item.maxDurability ? "yellow" : "white", item.currentDurability,
-                       item.maxDurability);
+        name += GetDurabilityText(item);
     }
     if (itemNameText) {
         itemNameText->SetText(name);
@@ -195,14 +193,14 @@ void ItemTooltip::FillTexts(const ItemInstance& item)
 
     std::string second = FormatWithValues(ItemText(data.itemName, "_describe2"), values);
     if (IsGemItem(data.itemName))
-        AppendLine(second, "<color=#FFD700>（宝石，能卖个好价钱）</color>");
+        AppendLine(second, std::string(GemHint));
     if (item.IsEquipment()) {
         AppendLine(second, GetEquipSlotHint(data.equipSlot).value_or(""));
         if (item.HasDurability())
             AppendLine(second, GetDurabilityWarning(item).value_or(""));
     }
     if (BlueprintQualityHelper::IsBlueprint(item.data) && !ResearchBenchBuilt())
-        AppendLine(second, "<color=red>（还未解锁研究台建造，暂时无法使用）</color>");
+        AppendLine(second, std::string(NoResearchBenchHint));
     ShowText(describe2Text, second);
 }
 
@@ -215,7 +213,7 @@ void ItemTooltip::FillEffectLines(const ItemInstance& item)
     std::size_t next = 0;
     if (item.HasMythicEffect())
         if (const MythicEffectConfig* effect = MythicEffectManager::GetEffectByKey(item.mythicEffectKey))
-            ShowText(*lines[next++], "<color=#BC120E>神话·" + effect->description + "</color>");
+            ShowText(*lines[next++], GetMythicLine(effect->description));
     if (!item.enchantment)
         return;
     for (const EnchantSlot& slot : item.enchantment->slots) {
@@ -338,6 +336,18 @@ std::optional<std::string> ItemTooltip::GetEquipSlotHint(HeroSlotType slot)
     if (slot == HeroSlotType::RightHand)
         return "<color=#555555>（右手）</color>";
     return std::nullopt;
+}
+
+std::string ItemTooltip::GetDurabilityText(const ItemInstance& item)
+{
+    return Format("（<color={0}>{1:F0}</color>/{2:F0}）",
+                  item.currentDurability < item.maxDurability ? "yellow" : "white", item.currentDurability,
+                  item.maxDurability);
+}
+
+std::string ItemTooltip::GetMythicLine(const std::string& description)
+{
+    return "<color=#BC120E>神话·" + description + "</color>";
 }
 
 std::optional<std::string> ItemTooltip::GetDurabilityWarning(const ItemInstance& item)

@@ -60,6 +60,12 @@ public:
     static bool IsGemItem(const std::string& itemName);
     static std::optional<std::string> GetEquipSlotHint(HeroSlotType slot);
     static std::optional<std::string> GetDurabilityWarning(const ItemInstance& item);
+    /// What follows the name of equipment with durability: the current durability, yellow while worn, of the maximum.
+    static std::string GetDurabilityText(const ItemInstance& item);
+    /// The first effect line of an item with a mythic effect.
+    static std::string GetMythicLine(const std::string& description);
+    static constexpr std::string_view GemHint = "<color=#FFD700>（宝石，能卖个好价钱）</color>";
+    static constexpr std::string_view NoResearchBenchHint = "<color=red>（还未解锁研究台建造，暂时无法使用）</color>";
     /// Below the slot, or above it when there is no room below; kept inside the screen.
     void UpdatePosition(Ref<RectTransform> slotRect);
 
