@@ -6,6 +6,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/base/screens/bench/BenchUnit.h"
+#include "game/base/screens/bench/CraftMaterialSlot.h"
 #include "game/base/screens/enchant/EnchantBenchCanvas.h"
 #include "game/base/screens/repair/RepairableItemSlot.h"
 #include "game/config/BlueprintQuality.h"
@@ -36,7 +38,8 @@ struct Voice {
 struct Speaker {
     std::string_view resource;
     std::string_view label;
-    std::function<std::vector<Voice>()> voices;
+    /// Given the label's node in a copy of the template, for colours that the template's components hold.
+    std::function<std::vector<Voice>(const Node&)> voices;
 };
 
 std::vector<Color> QualityColors()
@@ -104,18 +107,33 @@ std::vector<Voice> TalentCosts()
          EnlightenmentCanvas::UnlockCostText(bought, false, 1), EnlightenmentCanvas::UnlockCostText(bought, false, 2)});
 }
 
+/// What a material's count is shown in, by its cell's colours for enough and too little.
+std::vector<Voice> MaterialCounts(const Node& label)
+{
+    const Ref<CraftMaterialSlot> slot = label.Parent()->Get<CraftMaterialSlot>();
+    if (!slot)
+        return {};
+    return InColors({"0/6"}, {slot->sufficientColor, slot->insufficientColor});
+}
+
+/// A recipe's row, bright while it can be paid and dimmed while it cannot.
+std::vector<Voice> UnitNames(const Node&)
+{
+    return InColors({"绷带 x1"}, {BenchUnit::TintFor(true), BenchUnit::TintFor(false)});
+}
+
 const std::vector<Speaker>& Speakers()
 {
     static const std::vector<Speaker> speakers{
         {"UI/ItemTooltip", "Name",
-         [] {
+         [](const Node&) {
              return InColors({"铁剑", "铁剑" + ItemTooltip::GetDurabilityText(WornItem(12)),
                               "铁剑" + ItemTooltip::GetDurabilityText(WornItem(40))},
                              QualityColors());
          }},
-        {"UI/ItemTooltip", "Quality", [] { return InColors({"品质"}, QualityColors()); }},
+        {"UI/ItemTooltip", "Quality", [](const Node&) { return InColors({"品质"}, QualityColors()); }},
         {"UI/ItemTooltip", "Describe2",
-         [] {
+         [](const Node&) {
              return Texts({std::string(ItemTooltip::GemHint), std::string(ItemTooltip::NoResearchBenchHint),
                            *ItemTooltip::GetEquipSlotHint(HeroSlotType::LeftHand),
                            *ItemTooltip::GetEquipSlotHint(HeroSlotType::RightHand),
@@ -123,47 +141,67 @@ const std::vector<Speaker>& Speakers()
                            *ItemTooltip::GetDurabilityWarning(WornItem(4))});
          }},
         {"UI/ItemTooltip", "Effect1",
-         [] {
+         [](const Node&) {
              std::vector<std::string> lines = SlotLines();
              lines.push_back(ItemTooltip::GetMythicLine("每次攻击点燃敌人"));
              return Texts(lines);
          }},
-        {"UI/ItemTooltip", "Effect2", [] { return Texts(SlotLines()); }},
-        {"UI/ItemTooltip", "Effect3", [] { return Texts(SlotLines()); }},
-        {"UI/ItemTooltip", "Effect4", [] { return Texts(SlotLines()); }},
+        {"UI/ItemTooltip", "Effect2", [](const Node&) { return Texts(SlotLines()); }},
+        {"UI/ItemTooltip", "Effect3", [](const Node&) { return Texts(SlotLines()); }},
+        {"UI/ItemTooltip", "Effect4", [](const Node&) { return Texts(SlotLines()); }},
         {"UI/EnchantBenchCanvas", "root/Frame/Body/Item/Lines/Name",
-         [] {
+         [](const Node&) {
              std::vector<Voice> names =
                  InColors({"灵木弓"}, {BlueprintQualityHelper::GetQualityColor(BlueprintQuality::Legendary),
                                        BlueprintQualityHelper::GetQualityColor(BlueprintQuality::Mythic)});
              names.push_back({"请选择传说/神话装备", EnchantBenchCanvas::NoItemColor});
              return names;
          }},
-        {"UI/EnchantBenchCanvas", "root/Frame/Body/Item/Lines/Slot1", [] { return Texts(SlotLines()); }},
-        {"UI/EnchantBenchCanvas", "root/Frame/Body/Item/Lines/Slot2", [] { return Texts(SlotLines()); }},
-        {"UI/EnchantBenchCanvas", "root/Frame/Body/Item/Lines/Slot3", [] { return Texts(SlotLines()); }},
-        {"UI/EnchantBenchCanvas", "root/Frame/Body/Item/Lines/Hint", [] { return Texts(EnchantHints()); }},
+        {"UI/EnchantBenchCanvas", "root/Frame/Body/Item/Lines/Slot1", [](const Node&) { return Texts(SlotLines()); }},
+        {"UI/EnchantBenchCanvas", "root/Frame/Body/Item/Lines/Slot2", [](const Node&) { return Texts(SlotLines()); }},
+        {"UI/EnchantBenchCanvas", "root/Frame/Body/Item/Lines/Slot3", [](const Node&) { return Texts(SlotLines()); }},
+        {"UI/EnchantBenchCanvas", "root/Frame/Body/Item/Lines/Hint", [](const Node&) { return Texts(EnchantHints()); }},
         {"UI/EnchantBenchCanvas", "root/Frame/Body/Enchant/Figures/Cost/Value",
-         [] { return InColors({"10,000"}, {EnchantBenchCanvas::ShortColor, Color::white}); }},
+         [](const Node&) { return InColors({"10,000"}, {EnchantBenchCanvas::ShortColor, Color::white}); }},
         {"UI/SetupCanvas", "root/Frame/Body/RedeemPanel/Status",
-         [] { return InColors({"请输入兑换码"}, {SetupCanvas::successColor, SetupCanvas::failureColor}); }},
-        {"UI/RepairableItemSlot", "Name", [] { return InColors({"铁剑"}, QualityColors()); }},
+         [](const Node&) {
+             return InColors({"请输入兑换码"}, {SetupCanvas::successColor, SetupCanvas::failureColor});
+         }},
+        {"UI/RepairableItemSlot", "Name", [](const Node&) { return InColors({"铁剑"}, QualityColors()); }},
         {"UI/RepairableItemSlot", "Durability",
-         [] {
+         [](const Node&) {
              return Texts(
                  {RepairableItemSlot::DurabilityText(12, 30, 40), RepairableItemSlot::DurabilityText(12, 40, 40)});
          }},
         {"UI/EnlightenmentCanvas", "root/Frame/Body/List/View/Content/Row/Status",
-         [] {
+         [](const Node&) {
              return Texts({std::string(WolfTalentItemUI::StatusText(false, false)),
                            std::string(WolfTalentItemUI::StatusText(true, false)),
                            std::string(WolfTalentItemUI::StatusText(true, true))});
          }},
-        {"UI/EnlightenmentCanvas", "root/Frame/Body/Details/Cost", TalentCosts},
+        {"UI/EnlightenmentCanvas", "root/Frame/Body/Details/Cost", [](const Node&) { return TalentCosts(); }},
         {"UI/BuildUpgradeCanvas", "root/Frame/Body/Unit/Materials/Material/Count",
-         [] { return InColors({"0/6"}, {MaterialSlotUI::ShortColor, MaterialSlotUI::EnoughColor}); }},
+         [](const Node&) { return InColors({"0/6"}, {MaterialSlotUI::ShortColor, MaterialSlotUI::EnoughColor}); }},
         {"UI/PortalCanvas", "root/Frame/Body/Panel/Detail/Tickets/Ticket/Count",
-         [] { return InColors({"0/1"}, {MaterialSlotUI::ShortColor, MaterialSlotUI::EnoughColor}); }},
+         [](const Node&) { return InColors({"0/1"}, {MaterialSlotUI::ShortColor, MaterialSlotUI::EnoughColor}); }},
+        {"UI/MysteriousMerchantCanvas", "root/Frame/Body/Offers/Content/Offer/Name",
+         [](const Node&) { return InColors({"铁剑"}, QualityColors()); }},
+        {"UI/MysteriousMerchantCanvas", "root/Frame/Body/Detail/Lines/Head/Name",
+         [](const Node&) { return InColors({"铁剑"}, QualityColors()); }},
+        {"UI/ResearchBenchCanvas", "root/Frame/Body/Recipes/Content/Recipe/Name",
+         [](const Node&) { return InColors({"燧石箭袋"}, QualityColors()); }},
+        {"UI/EquipBenchCanvas", "root/Frame/Body/Panel/Body/Detail/Head/Title/Name",
+         [](const Node&) { return InColors({"铁剑"}, QualityColors()); }},
+        {"UI/EquipBenchCanvas", "root/Frame/Body/Panel/Body/Detail/Materials/Material/Count", MaterialCounts},
+        {"UI/CraftBenchCanvas", "root/Frame/Body/Panel/Body/Detail/Materials/Material/Count", MaterialCounts},
+        {"UI/CraftBenchCanvas", "root/Frame/Body/Panel/Body/List/Content/Unit/Name", UnitNames},
+        {"UI/EquipBenchCanvas", "root/Frame/Body/Panel/Body/List/Content/Unit/Name", UnitNames},
+        {"UI/ItemSlot", "Name",
+         [](const Node&) {
+             std::vector<Color> colors = QualityColors();
+             colors.push_back(Color::white);
+             return InColors({"铁剑"}, colors);
+         }},
     };
     return speakers;
 }
@@ -281,9 +319,9 @@ void CheckLabel(std::string_view resource, Label& label, const std::vector<Voice
 /// that the code gives it.
 RINGPATH_CHECK(EveryTextReads)
 {
-    std::map<std::pair<std::string, std::string>, std::vector<Voice>> spoken;
+    std::map<std::pair<std::string, std::string>, Speaker> spoken;
     for (const Speaker& speaker : Speakers())
-        spoken[{Text::ToLower(speaker.resource), std::string(speaker.label)}] = speaker.voices();
+        spoken[{Text::ToLower(speaker.resource), std::string(speaker.label)}] = speaker;
 
     const Ref<Node> holder = Node::Create("ringpath-check");
     holder->SetActive(false);
@@ -301,15 +339,15 @@ RINGPATH_CHECK(EveryTextReads)
             std::vector<Voice> voices{OwnVoice(*label)};
             const std::string labelPath = label->GetNode()->Path();
             const std::string relative = labelPath.starts_with(prefix) ? labelPath.substr(prefix.size()) : "";
-            if (const auto said = spoken.find({lower, relative}); said != spoken.end()) {
-                voices.insert(voices.end(), said->second.begin(), said->second.end());
-                found.insert(said->first);
+            if (const auto speaker = spoken.find({lower, relative}); speaker != spoken.end()) {
+                std::ranges::copy(speaker->second.voices(*label->GetNode()), std::back_inserter(voices));
+                found.insert(speaker->first);
             }
             CheckLabel(path, *label, voices);
         }
         copy->DestroyNow();
     }
-    for (const auto& [key, voices] : spoken)
+    for (const auto& [key, speaker] : spoken)
         if (!found.contains(key))
             Log::Error("{}: there is no label {}, whose texts the code writes", key.first, key.second);
 }
