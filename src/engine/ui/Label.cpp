@@ -50,7 +50,8 @@ TextStyle Label::Style() const
             .gradientTop = gradient.top,
             .gradientBottom = gradient.bottom,
             .darkPlate = plates.dark,
-            .lightPlate = plates.light};
+            .lightPlate = plates.light,
+            .plateGround = plates.ground};
 }
 
 const TextLayout& Label::GetLayout() const

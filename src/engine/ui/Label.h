@@ -16,11 +16,13 @@ public:
     };
 
     /// For a text whose colours are set by code and read on no one panel: each line lies on the dark plate when all
-    /// its colours read there, and otherwise on the light one. Without both, the lines lie on what is behind them.
+    /// its colours read there, and otherwise on the light one; a line that reads on `ground`, when that is given,
+    /// lies on neither. Without both plates, the lines lie on what is behind them.
     struct Plates {
         Color dark = Color::clear;
         Color light = Color::clear;
-        RINGPATH_RECORD(Plates, dark, light)
+        Color ground = Color::clear;
+        RINGPATH_RECORD(Plates, dark, light, ground)
     };
 
     Label() { SetPointerTarget(false); }

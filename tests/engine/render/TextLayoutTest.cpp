@@ -210,6 +210,12 @@ TEST_F(TextLayoutTest, EachLineLiesOnThePlateOnWhichAllItsColoursRead)
         painted.At(static_cast<int>(second.Max().x) + 4, painted.Size().y - static_cast<int>(second.Center().y));
     EXPECT_EQ(beside, Color32::From(style.lightPlate));
 
+    // On a dark panel given as the ground, a line that reads there lies on no plate, and one that does not still does.
+    style.plateGround = Color::Parse("#1C2528").value();
+    EXPECT_EQ(Make("<color=#00FF00>有</color>", {600, 100}, style).PlateOf(0), std::nullopt);
+    EXPECT_EQ(Make("<color=#FF0000>无</color>", {600, 100}, style).PlateOf(0), style.darkPlate);
+    EXPECT_EQ(Make("<color=#555555>无</color>", {600, 100}, style).PlateOf(0), style.lightPlate);
+
     style.darkPlate = Color::clear;
     EXPECT_EQ(Make("<color=#555555>无</color>", {600, 100}, style).PlateOf(0), std::nullopt);
 }

@@ -39,6 +39,12 @@ float ShareBefore(auto align)
     return static_cast<float>(align) / 2;
 }
 
+/// Whether dark text reads better on it than light.
+bool IsLight(Color ground)
+{
+    return ContrastRatio(ground, Color::black) > ContrastRatio(ground, Color::white);
+}
+
 bool ShapesAlike(const TextStyle& a, const TextStyle& b)
 {
     return a.size == b.size && a.richText == b.richText && a.lineSpacing == b.lineSpacing &&
@@ -50,7 +56,8 @@ bool ArrangesAlike(const TextStyle& a, const TextStyle& b)
     return a.align == b.align && a.verticalAlign == b.verticalAlign && a.wrap == b.wrap && a.bestFit == b.bestFit &&
            a.minSize == b.minSize &&
            // Which plate a line takes depends on its colours.
-           (!a.HasPlates() || (a.color == b.color && a.darkPlate == b.darkPlate && a.lightPlate == b.lightPlate));
+           (!a.HasPlates() || (a.color == b.color && a.darkPlate == b.darkPlate && a.lightPlate == b.lightPlate &&
+                               a.plateGround == b.plateGround));
 }
 
 } // namespace
@@ -362,23 +369,27 @@ Color TextLayout::FaceOf(const Character& character, Plate plate) const
 {
     if (!character.hasTagColor)
         return style.color;
-    return (plate == Plate::Light ? character.lightTagColor : character.tagColor).ToColor();
+    const bool onLight =
+        plate == Plate::Light || (plate == Plate::None && style.HasPlates() && IsLight(style.plateGround));
+    return (onLight ? character.lightTagColor : character.tagColor).ToColor();
 }
 
 TextLayout::Plate TextLayout::ChoosePlate(const Line& line) const
 {
     if (!style.HasPlates())
         return Plate::None;
+    float onGround = endless;
     float onDark = endless;
     float onLight = endless;
     for (int i = line.start; i < line.end; ++i) {
         const Character& character = characters[i];
         if (!character.hasInk || character.glyph.typeface == Typeface::Emoji)
             continue;
+        onGround = std::min(onGround, ContrastRatio(FaceOf(character, Plate::None), style.plateGround));
         onDark = std::min(onDark, ContrastRatio(FaceOf(character, Plate::Dark), style.darkPlate));
         onLight = std::min(onLight, ContrastRatio(FaceOf(character, Plate::Light), style.lightPlate));
     }
-    if (onDark == endless)
+    if (onDark == endless || (style.plateGround.a > 0 && onGround >= readableContrast))
         return Plate::None;
     if (onDark >= readableContrast || onDark >= onLight)
         return Plate::Dark;

@@ -36,9 +36,11 @@ struct TextStyle {
     Color gradientTop = Color::white;
     Color gradientBottom = Color::white;
     /// When both are given, each line lies on one of them: on the dark one when all its colours read there, and
-    /// otherwise on the light one, where the named colours of its tags take their tones for light panels.
+    /// otherwise on the light one, where the named colours of its tags take their tones for light panels. A line
+    /// whose colours read on `plateGround`, what lies behind the text, if it is given, lies on neither.
     Color darkPlate = Color::clear;
     Color lightPlate = Color::clear;
+    Color plateGround = Color::clear;
 
     bool HasPlates() const { return darkPlate.a > 0 && lightPlate.a > 0; }
 
