@@ -10,6 +10,7 @@
 #include "game/base/screens/bench/CraftMaterialSlot.h"
 #include "game/base/screens/enchant/EnchantBenchCanvas.h"
 #include "game/base/screens/repair/RepairableItemSlot.h"
+#include "game/combat/screens/HealthUI.h"
 #include "game/config/BlueprintQuality.h"
 #include "game/hero/WolfTalentData.h"
 #include "game/hero/screens/EnlightenmentCanvas.h"
@@ -196,6 +197,15 @@ const std::vector<Speaker>& Speakers()
         {"UI/CraftBenchCanvas", "root/Frame/Body/Panel/Body/Detail/Materials/Material/Count", MaterialCounts},
         {"UI/CraftBenchCanvas", "root/Frame/Body/Panel/Body/List/Content/Unit/Name", UnitNames},
         {"UI/EquipBenchCanvas", "root/Frame/Body/Panel/Body/List/Content/Unit/Name", UnitNames},
+        {"UI/HealthCanvas", "Bar/Rows/Row",
+         [](const Node&) {
+             std::vector<std::string> rows;
+             for (const BlueprintQuality quality : EnumValues<BlueprintQuality>())
+                 rows.push_back(HealthUI::EquipmentRowText("铁剑", quality));
+             return Texts(rows);
+         }},
+        {"UI/EquipBenchCanvas", "root/Frame/Body/Panel/Body/Detail/Qualities/Quality/Text",
+         [](const Node&) { return InColors({"传说"}, QualityColors()); }},
         {"UI/ItemSlot", "Name",
          [](const Node&) {
              std::vector<Color> colors = QualityColors();
