@@ -12,6 +12,8 @@
 #include "game/base/screens/repair/RepairableItemSlot.h"
 #include "game/combat/screens/HealthUI.h"
 #include "game/config/BlueprintQuality.h"
+#include "game/config/LocalizationManager.h"
+#include "game/config/PrefabManager.h"
 #include "game/hero/WolfTalentData.h"
 #include "game/hero/screens/EnlightenmentCanvas.h"
 #include "game/hero/screens/WolfTalentItemUI.h"
@@ -108,6 +110,17 @@ std::vector<Voice> TalentCosts()
          EnlightenmentCanvas::UnlockCostText(bought, false, 1), EnlightenmentCanvas::UnlockCostText(bought, false, 2)});
 }
 
+/// The tooltip's texts of every item that carries colour tags of its own.
+std::vector<Voice> TaggedItemTexts(const char* suffix)
+{
+    (void)PrefabManager::LoadPrefabs();
+    std::vector<std::string> texts;
+    for (const auto& [name, item] : PrefabManager::itemSOCacheFromName())
+        if (std::string text = LocalizationManager::Get(name + suffix, "Item"); text.find("<color") != text.npos)
+            texts.push_back(std::move(text));
+    return Texts(texts);
+}
+
 /// What a material's count is shown in, by its cell's colours for enough and too little.
 std::vector<Voice> MaterialCounts(const Node& label)
 {
@@ -132,14 +145,18 @@ const std::vector<Speaker>& Speakers()
                               "铁剑" + ItemTooltip::GetDurabilityText(WornItem(40))},
                              QualityColors());
          }},
+        {"UI/ItemTooltip", "Describe", [](const Node&) { return TaggedItemTexts("_describe"); }},
         {"UI/ItemTooltip", "Quality", [](const Node&) { return InColors({"品质"}, QualityColors()); }},
         {"UI/ItemTooltip", "Describe2",
          [](const Node&) {
-             return Texts({std::string(ItemTooltip::GemHint), std::string(ItemTooltip::NoResearchBenchHint),
-                           *ItemTooltip::GetEquipSlotHint(HeroSlotType::LeftHand),
-                           *ItemTooltip::GetEquipSlotHint(HeroSlotType::RightHand),
-                           *ItemTooltip::GetDurabilityWarning(WornItem(0)),
-                           *ItemTooltip::GetDurabilityWarning(WornItem(4))});
+             std::vector<Voice> lines = TaggedItemTexts("_describe2");
+             std::ranges::copy(Texts({std::string(ItemTooltip::GemHint), std::string(ItemTooltip::NoResearchBenchHint),
+                                      *ItemTooltip::GetEquipSlotHint(HeroSlotType::LeftHand),
+                                      *ItemTooltip::GetEquipSlotHint(HeroSlotType::RightHand),
+                                      *ItemTooltip::GetDurabilityWarning(WornItem(0)),
+                                      *ItemTooltip::GetDurabilityWarning(WornItem(4))}),
+                               std::back_inserter(lines));
+             return lines;
          }},
         {"UI/ItemTooltip", "Effect1",
          [](const Node&) {
@@ -329,6 +346,7 @@ void CheckLabel(std::string_view resource, Label& label, const std::vector<Voice
 /// that the code gives it.
 RINGPATH_CHECK(EveryTextReads)
 {
+    LocalizationManager::Init();
     std::map<std::pair<std::string, std::string>, Speaker> spoken;
     for (const Speaker& speaker : Speakers())
         spoken[{Text::ToLower(speaker.resource), std::string(speaker.label)}] = speaker;
