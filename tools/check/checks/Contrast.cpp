@@ -125,8 +125,10 @@ std::vector<Voice> TaggedItemTexts(const char* suffix)
 std::vector<Voice> MaterialCounts(const Node& label)
 {
     const Ref<CraftMaterialSlot> slot = label.Parent()->Get<CraftMaterialSlot>();
-    if (!slot)
+    if (!slot) {
+        Log::Error("{}: its cell is no CraftMaterialSlot, whose colours it shows", label.Path());
         return {};
+    }
     return InColors({"0/6"}, {slot->sufficientColor, slot->insufficientColor});
 }
 
@@ -329,9 +331,10 @@ void CheckLabel(std::string_view resource, Label& label, const std::vector<Voice
         return;
     // Each line as the code writes it, however narrow the label: a break would only part its colours.
     label.SetWrap(false);
+    const Color own = label.GetColor();
     for (const Voice& voice : voices) {
         label.SetText(voice.text);
-        label.SetColor(voice.color.value_or(label.GetColor()).WithAlpha(1));
+        label.SetColor(voice.color.value_or(own).WithAlpha(1));
         const std::optional<Reading> weakest = WeakestReading(label.GetLayout(), ground);
         if (weakest && weakest->ratio < readableContrast)
             Log::Error("{} {}: \"{}\" in #{} on #{} reads at {:.2f} : 1, and a text at {} : 1 at least", resource,
