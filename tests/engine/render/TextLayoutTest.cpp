@@ -178,6 +178,7 @@ TEST_F(TextLayoutTest, EachLineLiesOnThePlateOnWhichAllItsColoursRead)
     style.color = Color::Parse("#3A2C16").value();
     style.darkPlate = Color::Parse("#0D1213").value();
     style.lightPlate = Color::Parse("#F3E6C4").value();
+    style.platePadding = {10, 2};
     struct Case {
         std::string_view text;
         std::optional<Color> plate;
@@ -218,6 +219,39 @@ TEST_F(TextLayoutTest, EachLineLiesOnThePlateOnWhichAllItsColoursRead)
 
     style.darkPlate = Color::clear;
     EXPECT_EQ(Make("<color=#555555>无</color>", {600, 100}, style).PlateOf(0), std::nullopt);
+}
+
+TEST_F(TextLayoutTest, ConsecutiveLinesOnOnePlateShareItAsWideAsTheWidest)
+{
+    TextStyle style;
+    style.size = 40;
+    style.color = Color::Parse("#3A2C16").value();
+    style.darkPlate = Color::Parse("#131A1C").value();
+    style.lightPlate = Color::Parse("#F3E6C4").value();
+    style.platePadding = {12, 3};
+    style.align = TextAlign::Center;
+    const TextLayout layout =
+        Make("一\n一二三\n<color=#00FF00>四</color>\n<color=#00FF00>五</color>\n六", {600, 400}, style);
+    ASSERT_EQ(layout.LineCount(), 5);
+    const std::span<const TextLayout::PlateArea> plates = layout.Plates();
+    ASSERT_EQ(plates.size(), 3u);
+    EXPECT_EQ(plates[0].color, style.lightPlate);
+    EXPECT_EQ(plates[1].color, style.darkPlate);
+    EXPECT_EQ(plates[2].color, style.lightPlate);
+    // The first two lines' plate spans the wider second line and both lines' height, and the padding around them.
+    const Rect first = layout.CharacterRect(0);
+    const Rect widest = Rect::FromCorners(layout.CharacterRect(2).Min(), layout.CharacterRect(4).Max());
+    EXPECT_NEAR(plates[0].rect.x, widest.x - 12, 1);
+    EXPECT_NEAR(plates[0].rect.Max().x, widest.Max().x + 12, 1);
+    EXPECT_GT(plates[0].rect.Max().y, first.Max().y + 2);
+    EXPECT_LT(plates[0].rect.y, widest.y - 2);
+    EXPECT_EQ(plates[1].start, 6);
+    EXPECT_TRUE(layout.Bounds().Contains(plates[0].rect.Min()) && layout.Bounds().Contains(plates[2].rect.Max()));
+
+    // Plates of characters not yet shown are not drawn.
+    TextLayout typing = Make("一\n<color=#00FF00>四</color>", {600, 400}, style);
+    typing.SetVisibleCharacters(1);
+    EXPECT_EQ(typing.Plates().size(), 1u);
 }
 
 TEST_F(TextLayoutTest, AlignmentPlacesTheLinesInTheBox)

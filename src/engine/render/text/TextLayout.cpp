@@ -17,8 +17,6 @@ constexpr float descent = 0.24f;
 /// A box that was given the preferred size must hold the text, whatever rounding did to it on the way.
 constexpr float tolerance = 0.01f;
 constexpr float endless = std::numeric_limits<float>::infinity();
-/// How far a plate reaches beyond its line's ends.
-constexpr float platePadding = 0.25f;
 
 /// Half of a flag: two of them in a row make one.
 bool IsRegionalIndicator(char32_t code)
@@ -57,7 +55,7 @@ bool ArrangesAlike(const TextStyle& a, const TextStyle& b)
            a.minSize == b.minSize &&
            // Which plate a line takes depends on its colours.
            (!a.HasPlates() || (a.color == b.color && a.darkPlate == b.darkPlate && a.lightPlate == b.lightPlate &&
-                               a.plateGround == b.plateGround));
+                               a.plateGround == b.plateGround && a.platePadding == b.platePadding));
 }
 
 } // namespace
@@ -356,11 +354,21 @@ void TextLayout::Arrange() const
             pen += characters[i].Advance();
         }
     }
+    plates.clear();
     for (Line& line : lines) {
         line.plate = ChoosePlate(line);
-        if (line.plate != Plate::None)
-            bounds = Rect::FromCorners(glm::min(bounds.Min(), PlateRect(line).Min()),
-                                       glm::max(bounds.Max(), PlateRect(line).Max()));
+        if (line.plate == Plate::None)
+            continue;
+        const Line* above = &line == lines.data() ? nullptr : &line - 1;
+        if (above && above->plate == line.plate)
+            plates.back().rect = Rect::FromCorners(glm::min(plates.back().rect.Min(), line.rect.Min()),
+                                                   glm::max(plates.back().rect.Max(), line.rect.Max()));
+        else
+            plates.push_back({line.rect, line.plate == Plate::Light ? style.lightPlate : style.darkPlate, line.start});
+    }
+    for (PlateArea& plate : plates) {
+        plate.rect = Rect::FromCorners(plate.rect.Min() - style.platePadding, plate.rect.Max() + style.platePadding);
+        bounds = Rect::FromCorners(glm::min(bounds.Min(), plate.rect.Min()), glm::max(bounds.Max(), plate.rect.Max()));
     }
     stage = Stage::Arranged;
 }
@@ -396,18 +404,20 @@ TextLayout::Plate TextLayout::ChoosePlate(const Line& line) const
     return Plate::Light;
 }
 
-Rect TextLayout::PlateRect(const Line& line) const
-{
-    const float padding = platePadding * line.scale * fittedSize;
-    return {line.rect.x - padding, line.rect.y, line.rect.width + 2 * padding, line.rect.height};
-}
-
 std::optional<Color> TextLayout::PlateOf(int line) const
 {
     Arrange();
     if (line < 0 || line >= std::ssize(lines) || lines[line].plate == Plate::None)
         return std::nullopt;
     return lines[line].plate == Plate::Light ? style.lightPlate : style.darkPlate;
+}
+
+std::span<const TextLayout::PlateArea> TextLayout::Plates() const
+{
+    Arrange();
+    const auto shown =
+        std::ranges::find_if(plates, [&](const PlateArea& plate) { return plate.start >= visibleCharacters; });
+    return {plates.begin(), shown};
 }
 
 std::vector<Color> TextLayout::ColorsOf(int line) const
@@ -422,7 +432,7 @@ std::vector<Color> TextLayout::ColorsOf(int line) const
     return colors;
 }
 
-void TextLayout::Draw(DrawList& list, const Affine& toScreen, const Tint& tint) const
+void TextLayout::Draw(DrawList& list, const Affine& toScreen, const Tint& tint, bool withPlates) const
 {
     const float scale = toScreen.Scale();
     if (text.empty() || !(scale > 0) || tint.color.a <= 0)
@@ -436,11 +446,9 @@ void TextLayout::Draw(DrawList& list, const Affine& toScreen, const Tint& tint) 
     if (stage < Stage::Meshed || density != quadDensity || quadGeneration != Atlas::Instance().Generation())
         BuildQuads(density);
 
-    for (const Line& line : lines)
-        if (line.plate != Plate::None && line.start < visibleCharacters) {
-            const Color plate = line.plate == Plate::Light ? style.lightPlate : style.darkPlate;
-            list.AddRect(PlateRect(line), plate * tint.color, toScreen);
-        }
+    if (withPlates)
+        for (const PlateArea& plate : Plates())
+            list.AddRect(plate.rect, plate.color * tint.color, toScreen);
 
     Affine fromTexels = toScreen * Affine::At({bounds.x, bounds.Max().y}, 1 / density);
     if (glm::distance(fromTexels.xAxis, {1, 0}) + glm::distance(fromTexels.yAxis, {0, 1}) < 0.001f)

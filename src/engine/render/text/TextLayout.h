@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace ringpath::engine {
@@ -54,11 +55,21 @@ public:
 
     /// What the line lies on, when the style gives plates and the line has ink.
     std::optional<Color> PlateOf(int line) const;
+    /// A stretch of consecutive lines on the same plate: one rectangle as wide as the widest of them, padded.
+    struct PlateArea {
+        Rect rect;
+        Color color;
+        /// Its first line's first character.
+        int start = 0;
+    };
+    /// Those whose first character is visible, from the top.
+    std::span<const PlateArea> Plates() const;
     /// The colour of each inked character of a line but the emoji, as it is drawn.
     std::vector<Color> ColorsOf(int line) const;
 
     /// Upright text at the list's resting scale lands on whole pixels.
-    void Draw(DrawList& list, const Affine& toScreen, const Tint& tint = {}) const;
+    /// Without `withPlates`, for an owner that draws the plates in a shape of its own.
+    void Draw(DrawList& list, const Affine& toScreen, const Tint& tint = {}, bool withPlates = true) const;
 
 private:
     /// How much of the work still holds.
@@ -106,7 +117,6 @@ private:
     void Arrange() const;
     Color FaceOf(const Character& character, Plate plate) const;
     Plate ChoosePlate(const Line& line) const;
-    Rect PlateRect(const Line& line) const;
     void BuildQuads(float density) const;
     void AddQuads(const Line& line, float density, bool outlines) const;
 
@@ -120,6 +130,7 @@ private:
     mutable std::vector<Character> characters;
     mutable Vector2 unwrappedSize;
     mutable std::vector<Line> lines;
+    mutable std::vector<PlateArea> plates;
     mutable float fittedSize = 0;
     mutable Rect bounds;
     /// In texels from the top left corner of the bounds.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Vector.h"
 
 namespace ringpath::engine {
 
@@ -41,6 +42,8 @@ struct TextStyle {
     Color darkPlate = Color::clear;
     Color lightPlate = Color::clear;
     Color plateGround = Color::clear;
+    /// How far a plate reaches beyond its lines on each side.
+    Vector2 platePadding;
 
     bool HasPlates() const { return darkPlate.a > 0 && lightPlate.a > 0; }
 
