@@ -160,15 +160,15 @@ const std::vector<Speaker>& Speakers()
                                std::back_inserter(lines));
              return lines;
          }},
-        {"UI/ItemTooltip", "Effect1",
+        {"UI/ItemTooltip", "Effects/Effect1",
          [](const Node&) {
              std::vector<std::string> lines = SlotLines();
              lines.push_back(ItemTooltip::GetMythicLine("每次攻击点燃敌人"));
              return Texts(lines);
          }},
-        {"UI/ItemTooltip", "Effect2", [](const Node&) { return Texts(SlotLines()); }},
-        {"UI/ItemTooltip", "Effect3", [](const Node&) { return Texts(SlotLines()); }},
-        {"UI/ItemTooltip", "Effect4", [](const Node&) { return Texts(SlotLines()); }},
+        {"UI/ItemTooltip", "Effects/Effect2", [](const Node&) { return Texts(SlotLines()); }},
+        {"UI/ItemTooltip", "Effects/Effect3", [](const Node&) { return Texts(SlotLines()); }},
+        {"UI/ItemTooltip", "Effects/Effect4", [](const Node&) { return Texts(SlotLines()); }},
         {"UI/EnchantBenchCanvas", "root/Frame/Body/Item/Lines/Name",
          [](const Node&) {
              std::vector<Voice> names =

@@ -214,13 +214,14 @@ void ItemTooltip::FillEffectLines(const ItemInstance& item)
     if (item.HasMythicEffect())
         if (const MythicEffectConfig* effect = MythicEffectManager::GetEffectByKey(item.mythicEffectKey))
             ShowText(*lines[next++], GetMythicLine(effect->description));
-    if (!item.enchantment)
-        return;
-    for (const EnchantSlot& slot : item.enchantment->slots) {
-        if (next >= lines.size())
-            break;
-        ShowText(*lines[next++], slot.GetLineText());
-    }
+    if (item.enchantment)
+        for (const EnchantSlot& slot : item.enchantment->slots) {
+            if (next >= lines.size())
+                break;
+            ShowText(*lines[next++], slot.GetLineText());
+        }
+    if (effectsPanel)
+        effectsPanel->SetActive(next > 0);
 }
 
 void ItemTooltip::BuildButtons()

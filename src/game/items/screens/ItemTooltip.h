@@ -81,6 +81,8 @@ public:
     OptionalRef<Group> canvasGroup;
     OptionalRef<Button> actionButtonTemplate;
     OptionalRef<Node> actionButtonContainer;
+    /// What holds the mythic and enchantment lines, shown while one of them is.
+    OptionalRef<Node> effectsPanel;
     /// The border, in the item's quality colour above Normal.
     OptionalRef<Image> qualityFrame;
 
@@ -113,7 +115,7 @@ private:
 
     RINGPATH_FIELDS(ItemTooltip, Component, itemNameText, displayText, describeText, describe2Text, describe3Text,
                     describe4Text, describe5Text, describe6Text, tooltipRect, canvasGroup, actionButtonTemplate,
-                    actionButtonContainer, qualityFrame)
+                    actionButtonContainer, effectsPanel, qualityFrame)
 };
 
 } // namespace ringpath::game
