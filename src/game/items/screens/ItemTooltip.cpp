@@ -27,7 +27,9 @@
 #include "game/items/screens/UIItemSlotMono.h"
 #include "game/story/tutorial/TutorialSystem.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 namespace ringpath::game {
@@ -153,6 +155,7 @@ void ItemTooltip::ShowInternal(std::shared_ptr<ItemInstance> item, Ref<RectTrans
     GetNode()->SetLocalScale(PopScale);
     Tweens::Scale(GetNode(), 1.0f, PopSeconds).SetEase(Ease::OutBack).Unscaled();
     Layouts::Rebuild(GetNode());
+    JoinNotesToEffects();
     UpdatePosition(_currentSlotRect);
 }
 
@@ -222,6 +225,34 @@ void ItemTooltip::FillEffectLines(const ItemInstance& item)
         }
     if (effectsPanel)
         effectsPanel->SetActive(next > 0);
+}
+
+void ItemTooltip::JoinNotesToEffects()
+{
+    if (!effectsFrame)
+        return;
+    const Ref<RectTransform> effects = effectsPanel ? effectsPanel->Get<RectTransform>() : nullptr;
+    const bool shown = effects && effectsPanel->IsActive() && tooltipRect;
+    effectsFrame->GetNode()->SetActive(shown);
+    if (!shown)
+        return;
+    // Beyond the lines' column on either side and a little above and below them, as far as the plates reach.
+    constexpr Vector2 reach{24, 10};
+    // The parchment's border lies above a plate that it takes in.
+    constexpr float frameBorder = 6;
+    const Vector2 at = effectsPanel->LocalPosition();
+    Rect frame = Rect::FromCorners(at + effects->LocalRect().Min() - reach, at + effects->LocalRect().Max() + reach);
+    if (describe2Text && describe2Text->GetNode()->IsActive()) {
+        const TextLayout& notes = describe2Text->GetLayout();
+        const std::span<const TextLayout::PlateArea> plates = notes.Plates();
+        if (!plates.empty() && plates.back().color == notes.Style().lightPlate &&
+            plates.back().rect.y <= notes.Bounds().y) {
+            const float plateTop = describe2Text->GetNode()->LocalPosition().y + plates.back().rect.Max().y;
+            frame = Rect::FromCorners(frame.Min(), {frame.Max().x, std::max(frame.Max().y, plateTop + frameBorder)});
+        }
+    }
+    const Rect area = tooltipRect->LocalRect();
+    effectsFrame->SetOffsets(frame.Min() - area.Min(), frame.Max() - area.Max());
 }
 
 void ItemTooltip::BuildButtons()

@@ -83,6 +83,9 @@ public:
     OptionalRef<Node> actionButtonContainer;
     /// What holds the mythic and enchantment lines, shown while one of them is.
     OptionalRef<Node> effectsPanel;
+    /// The parchment under them, drawn before the second text, which it reaches up to when that ends on a slot line
+    /// on the light plate.
+    OptionalRef<RectTransform> effectsFrame;
     /// The border, in the item's quality colour above Normal.
     OptionalRef<Image> qualityFrame;
 
@@ -95,6 +98,8 @@ private:
                       ItemSourceType sourceType, bool pinned, std::vector<ItemAction> actions);
     void FillTexts(const ItemInstance& item);
     void FillEffectLines(const ItemInstance& item);
+    /// Lays the effect lines' parchment around them and the second text's last plate, when that is the light one.
+    void JoinNotesToEffects();
     void BuildButtons();
     void OnActionButtonClicked(int index);
     /// A pinned tooltip hides on a press that falls on neither itself, an item cell nor a button.
@@ -115,7 +120,7 @@ private:
 
     RINGPATH_FIELDS(ItemTooltip, Component, itemNameText, displayText, describeText, describe2Text, describe3Text,
                     describe4Text, describe5Text, describe6Text, tooltipRect, canvasGroup, actionButtonTemplate,
-                    actionButtonContainer, effectsPanel, qualityFrame)
+                    actionButtonContainer, effectsPanel, effectsFrame, qualityFrame)
 };
 
 } // namespace ringpath::game
