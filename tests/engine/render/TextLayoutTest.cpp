@@ -19,6 +19,17 @@ struct TextLayoutTest : EngineTest {
         layout.SetText(text);
         return layout;
     }
+    /// Dark brown text, which reads on the cream plate only, with a dark plate of the given colour.
+    static TextStyle Plated(std::string_view dark, Vector2 padding)
+    {
+        TextStyle style;
+        style.size = 40;
+        style.color = Color::Parse("#3A2C16").value();
+        style.darkPlate = Color::Parse(dark).value();
+        style.lightPlate = Color::Parse("#F3E6C4").value();
+        style.platePadding = padding;
+        return style;
+    }
     /// One unit to a pixel, on black.
     static Picture Paint(const TextLayout& layout)
     {
@@ -173,12 +184,7 @@ TEST_F(TextLayoutTest, EmojiKeepTheirColoursAndTextTakesItsTagsAndGradient)
 
 TEST_F(TextLayoutTest, EachLineLiesOnThePlateOnWhichAllItsColoursRead)
 {
-    TextStyle style;
-    style.size = 40;
-    style.color = Color::Parse("#3A2C16").value();
-    style.darkPlate = Color::Parse("#0D1213").value();
-    style.lightPlate = Color::Parse("#F3E6C4").value();
-    style.platePadding = {10, 2};
+    TextStyle style = Plated("#0D1213", {10, 2});
     struct Case {
         std::string_view text;
         std::optional<Color> plate;
@@ -223,12 +229,7 @@ TEST_F(TextLayoutTest, EachLineLiesOnThePlateOnWhichAllItsColoursRead)
 
 TEST_F(TextLayoutTest, ConsecutiveLinesOnOnePlateShareItAsWideAsTheWidest)
 {
-    TextStyle style;
-    style.size = 40;
-    style.color = Color::Parse("#3A2C16").value();
-    style.darkPlate = Color::Parse("#131A1C").value();
-    style.lightPlate = Color::Parse("#F3E6C4").value();
-    style.platePadding = {12, 3};
+    TextStyle style = Plated("#131A1C", {12, 3});
     style.align = TextAlign::Center;
     const TextLayout layout =
         Make("一\n一二三\n<color=#00FF00>四</color>\n<color=#00FF00>五</color>\n六", {600, 400}, style);
