@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include "engine/ui/ImageMesh.h"
+
 namespace ringpath::engine {
 
 RINGPATH_REGISTER(Label)
@@ -48,7 +50,11 @@ TextStyle Label::Style() const
             .outlineWidth = outline,
             .dilation = dilation,
             .gradientTop = gradient.top,
-            .gradientBottom = gradient.bottom};
+            .gradientBottom = gradient.bottom,
+            .darkPlate = plates.dark,
+            .lightPlate = plates.light,
+            .plateGround = plates.ground,
+            .platePadding = plates.padding};
 }
 
 const TextLayout& Label::GetLayout() const
@@ -69,7 +75,21 @@ Rect Label::DrawnBounds()
 
 void Label::Paint(DrawList& list, const Affine& toScreen, const Tint& tint)
 {
-    GetLayout().Draw(list, toScreen, {tint.color.WithAlpha(tint.color.a * Alpha()), tint.dark});
+    const Tint faded{tint.color.WithAlpha(tint.color.a * Alpha()), tint.dark};
+    const TextLayout& drawn = GetLayout();
+    if (plates.sprite && !text.empty() && faded.color.a > 0) {
+        const Sprite& shape = *plates.sprite;
+        for (const TextLayout::PlateArea& plate : drawn.Plates()) {
+            DrawMesh mesh;
+            Strip columns(plate.rect.x, plate.rect.Max().x);
+            Strip rows(plate.rect.y, plate.rect.Max().y);
+            columns.Slice(shape, AxisX, /*pixelsPerUnit=*/1, /*tiled=*/false);
+            rows.Slice(shape, AxisY, /*pixelsPerUnit=*/1, /*tiled=*/false);
+            AddGrid(mesh, columns, rows, /*center=*/true, plate.color);
+            shape.DrawSliced(list, mesh, /*unitsPerPixel=*/1, toScreen, faded);
+        }
+    }
+    drawn.Draw(list, toScreen, faded, /*withPlates=*/!plates.sprite);
 }
 
 } // namespace ringpath::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
@@ -13,6 +14,20 @@ public:
         Color top = Color::white;
         Color bottom = Color::white;
         RINGPATH_RECORD(Gradient, top, bottom)
+    };
+
+    /// For a text whose colours are set by code and read on no one panel: each line lies on the dark plate when all
+    /// its colours read there, and otherwise on the light one; a line that reads on `ground`, when that is given,
+    /// lies on neither. Without both plates, the lines lie on what is behind them. Consecutive lines on the same
+    /// plate share it; it reaches `padding` beyond them, in the shape of `sprite`, sliced and tinted in the plate's
+    /// colour, or square without one.
+    struct Plates {
+        Color dark = Color::clear;
+        Color light = Color::clear;
+        Color ground = Color::clear;
+        Vector2 padding;
+        OptionalRef<Sprite> sprite;
+        RINGPATH_RECORD(Plates, dark, light, ground, padding, sprite)
     };
 
     Label() { SetPointerTarget(false); }
@@ -83,13 +98,14 @@ private:
     Color outlineColor = Color::black;
     float dilation = 0;
     Gradient gradient;
+    Plates plates;
 
     mutable bool isTextStale = true;
     mutable bool isBoxStale = true;
     mutable TextLayout layout;
 
     RINGPATH_FIELDS(Label, Graphic, text, size, align, verticalAlign, lineSpacing, wrap, richText, bestFit, minSize,
-                    outline, outlineColor, dilation, gradient)
+                    outline, outlineColor, dilation, gradient, plates)
 };
 
 } // namespace ringpath::engine

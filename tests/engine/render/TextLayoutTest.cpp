@@ -1,5 +1,6 @@
 #include "engine/render/text/TextLayout.h"
 
+#include "engine/core/Contrast.h"
 #include "engine/core/Text.h"
 #include "engine/render/gl/Offscreen.h"
 #include "engine/render/text/RichText.h"
@@ -17,6 +18,17 @@ struct TextLayoutTest : EngineTest {
         layout.SetBox({0, 0, box.x, box.y});
         layout.SetText(text);
         return layout;
+    }
+    /// Dark brown text, which reads on the cream plate only, with a dark plate of the given colour.
+    static TextStyle Plated(std::string_view dark, Vector2 padding)
+    {
+        TextStyle style;
+        style.size = 40;
+        style.color = Color::Parse("#3A2C16").value();
+        style.darkPlate = Color::Parse(dark).value();
+        style.lightPlate = Color::Parse("#F3E6C4").value();
+        style.platePadding = padding;
+        return style;
     }
     /// One unit to a pixel, on black.
     static Picture Paint(const TextLayout& layout)
@@ -168,6 +180,79 @@ TEST_F(TextLayoutTest, EmojiKeepTheirColoursAndTextTakesItsTagsAndGradient)
     EXPECT_GT(barMiddle.r, 20);
     EXPECT_GT(barMiddle.b, 20);
     EXPECT_LT(barMiddle.g, 20);
+}
+
+TEST_F(TextLayoutTest, EachLineLiesOnThePlateOnWhichAllItsColoursRead)
+{
+    TextStyle style = Plated("#0D1213", {10, 2});
+    struct Case {
+        std::string_view text;
+        std::optional<Color> plate;
+    };
+    // Dark grey and dark untagged text need the light plate, bright green the dark one; a named colour takes the tone
+    // of the plate that its line's other colours need, and a line of blanks has none.
+    const Case cases[] = {
+        {"<color=#555555>未解锁</color>", style.lightPlate},
+        {"<color=#00FF00>当前</color>", style.darkPlate},
+        {"剑<color=yellow>12</color>", style.lightPlate},
+        {"<color=white>剑</color>", style.darkPlate},
+        {" ", std::nullopt},
+    };
+    for (const Case& test : cases) {
+        const TextLayout layout = Make(test.text, {600, 100}, style);
+        ASSERT_EQ(layout.LineCount(), 1) << test.text;
+        EXPECT_EQ(layout.PlateOf(0), test.plate) << test.text;
+        for (const Color color : layout.ColorsOf(0))
+            EXPECT_GE(ContrastRatio(color, test.plate.value_or(Color::black)), readableContrast) << test.text;
+    }
+
+    const TextLayout twoLines = Make("<color=#00FF00>有</color>\n<color=#555555>无</color>", {600, 200}, style);
+    ASSERT_EQ(twoLines.LineCount(), 2);
+    EXPECT_EQ(twoLines.PlateOf(0), style.darkPlate);
+    EXPECT_EQ(twoLines.PlateOf(1), style.lightPlate);
+    // The light plate is painted behind the second line, just after its character.
+    const Picture painted = Paint(twoLines);
+    const Rect second = twoLines.CharacterRect(2);
+    const Color32 beside =
+        painted.At(static_cast<int>(second.Max().x) + 4, painted.Size().y - static_cast<int>(second.Center().y));
+    EXPECT_EQ(beside, Color32::From(style.lightPlate));
+
+    // On a dark panel given as the ground, a line that reads there lies on no plate, and one that does not still does.
+    style.plateGround = Color::Parse("#1C2528").value();
+    EXPECT_EQ(Make("<color=#00FF00>有</color>", {600, 100}, style).PlateOf(0), std::nullopt);
+    EXPECT_EQ(Make("<color=#FF0000>无</color>", {600, 100}, style).PlateOf(0), style.darkPlate);
+    EXPECT_EQ(Make("<color=#555555>无</color>", {600, 100}, style).PlateOf(0), style.lightPlate);
+
+    style.darkPlate = Color::clear;
+    EXPECT_EQ(Make("<color=#555555>无</color>", {600, 100}, style).PlateOf(0), std::nullopt);
+}
+
+TEST_F(TextLayoutTest, ConsecutiveLinesOnOnePlateShareItAsWideAsTheWidest)
+{
+    TextStyle style = Plated("#131A1C", {12, 3});
+    style.align = TextAlign::Center;
+    const TextLayout layout =
+        Make("一\n一二三\n<color=#00FF00>四</color>\n<color=#00FF00>五</color>\n六", {600, 400}, style);
+    ASSERT_EQ(layout.LineCount(), 5);
+    const std::span<const TextLayout::PlateArea> plates = layout.Plates();
+    ASSERT_EQ(plates.size(), 3u);
+    EXPECT_EQ(plates[0].color, style.lightPlate);
+    EXPECT_EQ(plates[1].color, style.darkPlate);
+    EXPECT_EQ(plates[2].color, style.lightPlate);
+    // The first two lines' plate spans the wider second line and both lines' height, and the padding around them.
+    const Rect first = layout.CharacterRect(0);
+    const Rect widest = Rect::FromCorners(layout.CharacterRect(2).Min(), layout.CharacterRect(4).Max());
+    EXPECT_NEAR(plates[0].rect.x, widest.x - 12, 1);
+    EXPECT_NEAR(plates[0].rect.Max().x, widest.Max().x + 12, 1);
+    EXPECT_GT(plates[0].rect.Max().y, first.Max().y + 2);
+    EXPECT_LT(plates[0].rect.y, widest.y - 2);
+    EXPECT_EQ(plates[1].start, 6);
+    EXPECT_TRUE(layout.Bounds().Contains(plates[0].rect.Min()) && layout.Bounds().Contains(plates[2].rect.Max()));
+
+    // Plates of characters not yet shown are not drawn.
+    TextLayout typing = Make("一\n<color=#00FF00>四</color>", {600, 400}, style);
+    typing.SetVisibleCharacters(1);
+    EXPECT_EQ(typing.Plates().size(), 1u);
 }
 
 TEST_F(TextLayoutTest, AlignmentPlacesTheLinesInTheBox)

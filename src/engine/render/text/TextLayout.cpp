@@ -1,5 +1,6 @@
 #include "engine/render/text/TextLayout.h"
 
+#include "engine/core/Contrast.h"
 #include "engine/core/Math.h"
 #include "engine/core/Text.h"
 #include "engine/render/text/GlyphCache.h"
@@ -36,15 +37,25 @@ float ShareBefore(auto align)
     return static_cast<float>(align) / 2;
 }
 
+/// Whether dark text reads better on it than light.
+bool IsLight(Color ground)
+{
+    return ContrastRatio(ground, Color::black) > ContrastRatio(ground, Color::white);
+}
+
 bool ShapesAlike(const TextStyle& a, const TextStyle& b)
 {
-    return a.size == b.size && a.richText == b.richText && a.lineSpacing == b.lineSpacing && GroundOf(a) == GroundOf(b);
+    return a.size == b.size && a.richText == b.richText && a.lineSpacing == b.lineSpacing &&
+           GroundOf(a) == GroundOf(b) && a.HasPlates() == b.HasPlates();
 }
 
 bool ArrangesAlike(const TextStyle& a, const TextStyle& b)
 {
     return a.align == b.align && a.verticalAlign == b.verticalAlign && a.wrap == b.wrap && a.bestFit == b.bestFit &&
-           a.minSize == b.minSize;
+           a.minSize == b.minSize &&
+           // Which plate a line takes depends on its colours.
+           (!a.HasPlates() || (a.color == b.color && a.darkPlate == b.darkPlate && a.lightPlate == b.lightPlate &&
+                               a.plateGround == b.plateGround && a.platePadding == b.platePadding));
 }
 
 } // namespace
@@ -180,22 +191,31 @@ void TextLayout::Shape() const
 {
     if (stage >= Stage::Shaped)
         return;
-    const RichText rich = style.richText ? RichText::Parse(text, style.size, GroundOf(style)) : RichText::Plain(text);
+    const RichText::Ground ground = style.HasPlates() ? RichText::Ground::Dark : GroundOf(style);
+    const RichText rich = style.richText ? RichText::Parse(text, style.size, ground) : RichText::Plain(text);
+    // The same runs, with the named colours in their tones for light panels.
+    const RichText light =
+        style.richText && style.HasPlates() ? RichText::Parse(text, style.size, RichText::Ground::Light) : rich;
     const std::u32string_view codes = rich.characters;
     characters.assign(codes.size(), {});
 
     Fonts& fonts = Fonts::Instance();
     RichText::Run run;
+    RichText::Run lightRun;
     auto nextRun = rich.runs.begin();
+    auto nextLightRun = light.runs.begin();
     int nextGlyphAt = 0;
     for (int i = 0; i < std::ssize(codes); ++i) {
         while (nextRun != rich.runs.end() && nextRun->start <= i)
             run = *nextRun++;
+        while (nextLightRun != light.runs.end() && nextLightRun->start <= i)
+            lightRun = *nextLightRun++;
         Character& character = characters[i];
         character.code = codes[i];
         character.scale = run.scale;
         character.hasTagColor = run.color.has_value();
         character.tagColor = Color32::From(run.color.value_or(Color::white));
+        character.lightTagColor = Color32::From(lightRun.color.value_or(Color::white));
         character.isJoined = i < nextGlyphAt;
         if (!character.isJoined) {
             const auto [glyph, length] = fonts.FirstGlyph(codes.substr(i));
@@ -334,10 +354,85 @@ void TextLayout::Arrange() const
             pen += characters[i].Advance();
         }
     }
+    plates.clear();
+    for (Line& line : lines) {
+        line.plate = ChoosePlate(line);
+        if (line.plate == Plate::None)
+            continue;
+        const Line* above = &line == lines.data() ? nullptr : &line - 1;
+        if (above && above->plate == line.plate)
+            plates.back().rect = Rect::FromCorners(glm::min(plates.back().rect.Min(), line.rect.Min()),
+                                                   glm::max(plates.back().rect.Max(), line.rect.Max()));
+        else
+            plates.push_back({line.rect, line.plate == Plate::Light ? style.lightPlate : style.darkPlate, line.start});
+    }
+    for (PlateArea& plate : plates) {
+        plate.rect = Rect::FromCorners(plate.rect.Min() - style.platePadding, plate.rect.Max() + style.platePadding);
+        bounds = Rect::FromCorners(glm::min(bounds.Min(), plate.rect.Min()), glm::max(bounds.Max(), plate.rect.Max()));
+    }
     stage = Stage::Arranged;
 }
 
-void TextLayout::Draw(DrawList& list, const Affine& toScreen, const Tint& tint) const
+Color TextLayout::FaceOf(const Character& character, Plate plate) const
+{
+    if (!character.hasTagColor)
+        return style.color;
+    const bool onLight =
+        plate == Plate::Light || (plate == Plate::None && style.HasPlates() && IsLight(style.plateGround));
+    return (onLight ? character.lightTagColor : character.tagColor).ToColor();
+}
+
+TextLayout::Plate TextLayout::ChoosePlate(const Line& line) const
+{
+    if (!style.HasPlates())
+        return Plate::None;
+    float onGround = endless;
+    float onDark = endless;
+    float onLight = endless;
+    for (int i = line.start; i < line.end; ++i) {
+        const Character& character = characters[i];
+        if (!character.hasInk || character.glyph.typeface == Typeface::Emoji)
+            continue;
+        onGround = std::min(onGround, ContrastRatio(FaceOf(character, Plate::None), style.plateGround));
+        onDark = std::min(onDark, ContrastRatio(FaceOf(character, Plate::Dark), style.darkPlate));
+        onLight = std::min(onLight, ContrastRatio(FaceOf(character, Plate::Light), style.lightPlate));
+    }
+    if (onDark == endless || (style.plateGround.a > 0 && onGround >= readableContrast))
+        return Plate::None;
+    if (onDark >= readableContrast || onDark >= onLight)
+        return Plate::Dark;
+    return Plate::Light;
+}
+
+std::optional<Color> TextLayout::PlateOf(int line) const
+{
+    Arrange();
+    if (line < 0 || line >= std::ssize(lines) || lines[line].plate == Plate::None)
+        return std::nullopt;
+    return lines[line].plate == Plate::Light ? style.lightPlate : style.darkPlate;
+}
+
+std::span<const TextLayout::PlateArea> TextLayout::Plates() const
+{
+    Arrange();
+    const auto shown =
+        std::ranges::find_if(plates, [&](const PlateArea& plate) { return plate.start >= visibleCharacters; });
+    return {plates.begin(), shown};
+}
+
+std::vector<Color> TextLayout::ColorsOf(int line) const
+{
+    Arrange();
+    std::vector<Color> colors;
+    if (line < 0 || line >= std::ssize(lines))
+        return colors;
+    for (int i = lines[line].start; i < lines[line].end; ++i)
+        if (characters[i].hasInk && characters[i].glyph.typeface != Typeface::Emoji)
+            colors.push_back(FaceOf(characters[i], lines[line].plate));
+    return colors;
+}
+
+void TextLayout::Draw(DrawList& list, const Affine& toScreen, const Tint& tint, bool withPlates) const
 {
     const float scale = toScreen.Scale();
     if (text.empty() || !(scale > 0) || tint.color.a <= 0)
@@ -350,6 +445,10 @@ void TextLayout::Draw(DrawList& list, const Affine& toScreen, const Tint& tint) 
     const float density = std::min(list.DensityFor(scale), GlyphCache::largestSize / fittedSize);
     if (stage < Stage::Meshed || density != quadDensity || quadGeneration != Atlas::Instance().Generation())
         BuildQuads(density);
+
+    if (withPlates)
+        for (const PlateArea& plate : Plates())
+            list.AddRect(plate.rect, plate.color * tint.color, toScreen);
 
     Affine fromTexels = toScreen * Affine::At({bounds.x, bounds.Max().y}, 1 / density);
     if (glm::distance(fromTexels.xAxis, {1, 0}) + glm::distance(fromTexels.yAxis, {0, 1}) < 0.001f)
@@ -395,7 +494,7 @@ void TextLayout::AddQuads(const Line& line, float density, bool outlines) const
         Color top = (outlines ? style.outlineColor : Color::white) * Color::white.WithAlpha(style.color.a);
         Color bottom = top;
         if (!outlines && !isEmoji) {
-            const Color face = character.hasTagColor ? character.tagColor.ToColor() * top : style.color;
+            const Color face = character.hasTagColor ? FaceOf(character, line.plate) * top : style.color;
             top = face * gradientAt(entry.rect.Max().y);
             bottom = face * gradientAt(entry.rect.y);
         }

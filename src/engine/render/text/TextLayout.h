@@ -5,6 +5,8 @@
 #include "engine/render/text/TextStyle.h"
 
 #include <limits>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace ringpath::engine {
@@ -51,13 +53,29 @@ public:
     /// The caret position nearest to a point.
     int IndexAt(Vector2 point) const;
 
+    /// What the line lies on, when the style gives plates and the line has ink.
+    std::optional<Color> PlateOf(int line) const;
+    /// A stretch of consecutive lines on the same plate: one rectangle as wide as the widest of them, padded.
+    struct PlateArea {
+        Rect rect;
+        Color color;
+        /// Its first line's first character.
+        int start = 0;
+    };
+    /// Those whose first character is visible, from the top.
+    std::span<const PlateArea> Plates() const;
+    /// The colour of each inked character of a line but the emoji, as it is drawn.
+    std::vector<Color> ColorsOf(int line) const;
+
     /// Upright text at the list's resting scale lands on whole pixels.
-    void Draw(DrawList& list, const Affine& toScreen, const Tint& tint = {}) const;
+    /// Without `withPlates`, for an owner that draws the plates in a shape of its own.
+    void Draw(DrawList& list, const Affine& toScreen, const Tint& tint = {}, bool withPlates = true) const;
 
 private:
     /// How much of the work still holds.
     enum class Stage { Nothing, Shaped, Arranged, Meshed };
     enum class Break : std::uint8_t { Never, Allowed, Forced };
+    enum class Plate : std::uint8_t { None, Dark, Light };
 
     struct Character {
         char32_t code = 0;
@@ -67,6 +85,8 @@ private:
         /// From the start of its line.
         float x = 0;
         Color32 tagColor;
+        /// The tag's colour on a light plate, which differs for a named one.
+        Color32 lightTagColor;
         bool hasTagColor = false;
         bool hasInk = false;
         /// The rest of an emoji sequence, which its first character draws.
@@ -83,6 +103,7 @@ private:
         float width = 0;
         float scale = 0;
         Rect rect;
+        Plate plate = Plate::None;
     };
 
     void Invalidate(Stage stillGood) { stage = std::min(stage, stillGood); }
@@ -94,6 +115,8 @@ private:
     Vector2 Measure(float width, float size) const;
     float BestSize() const;
     void Arrange() const;
+    Color FaceOf(const Character& character, Plate plate) const;
+    Plate ChoosePlate(const Line& line) const;
     void BuildQuads(float density) const;
     void AddQuads(const Line& line, float density, bool outlines) const;
 
@@ -107,6 +130,7 @@ private:
     mutable std::vector<Character> characters;
     mutable Vector2 unwrappedSize;
     mutable std::vector<Line> lines;
+    mutable std::vector<PlateArea> plates;
     mutable float fittedSize = 0;
     mutable Rect bounds;
     /// In texels from the top left corner of the bounds.

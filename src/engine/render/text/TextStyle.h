@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Vector.h"
 
 namespace ringpath::engine {
 
@@ -35,6 +36,16 @@ struct TextStyle {
     /// These multiply the colour at the top and at the bottom of each line.
     Color gradientTop = Color::white;
     Color gradientBottom = Color::white;
+    /// When both are given, each line lies on one of them: on the dark one when all its colours read there, and
+    /// otherwise on the light one, where the named colours of its tags take their tones for light panels. A line
+    /// whose colours read on `plateGround`, what lies behind the text, if it is given, lies on neither.
+    Color darkPlate = Color::clear;
+    Color lightPlate = Color::clear;
+    Color plateGround = Color::clear;
+    /// How far a plate reaches beyond its lines on each side.
+    Vector2 platePadding;
+
+    bool HasPlates() const { return darkPlate.a > 0 && lightPlate.a > 0; }
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

@@ -249,6 +249,11 @@ void HealthUI::Hide()
     GetNode()->SetActive(false);
 }
 
+std::string HealthUI::EquipmentRowText(std::string_view itemName, BlueprintQuality quality)
+{
+    return "<color=" + BlueprintQualityHelper::GetQualityColorHex(quality) + ">[" + std::string(itemName) + "]</color>";
+}
+
 void HealthUI::AddRow(const std::string& text, BuffInfo info)
 {
     if (!buffhintTexts)
@@ -399,8 +404,7 @@ void HealthUI::RefreshBuffDisplay()
     }
     if (_isEnemy)
         for (const EnemyEquipmentData& piece : selfBody->equippedItems)
-            AddRow("<color=" + BlueprintQualityHelper::GetQualityColorHex(piece.quality) + ">[" + piece.itemName +
-                       "]</color>",
+            AddRow(EquipmentRowText(piece.itemName, piece.quality),
                    {piece.itemName,
                     BlueprintQualityHelper::GetQualityName(piece.quality) + " " + piece.itemName + "\n" +
                         piece.appliedModifiers,

@@ -5,6 +5,7 @@
 #include "framework/component/QorBehaviour.h"
 #include "framework/pools/SelfGrowthPrefab.h"
 #include "game/combat/buffs/BuffID.h"
+#include "game/config/BlueprintQuality.h"
 
 #include <memory>
 #include <optional>
@@ -36,6 +37,9 @@ public:
         std::string description;
         int rounds = -1;
     };
+
+    /// The row of a piece that an enemy wears: its name in brackets, in its quality's colour.
+    static std::string EquipmentRowText(std::string_view itemName, BlueprintQuality quality);
 
     /// Binds the bar to a body, leaving the one before.
     Ref<HealthUI> Init(Ref<Body> self);

@@ -156,18 +156,21 @@ void EnlightenmentCanvas::ShowDetails(WolfTalentType type)
         if (talent->icon)
             selectedTalentIcon->SetSprite(talent->icon);
     }
-    std::string cost;
-    if (talents->IsTalentUnlocked(type)) {
-        cost = "<color=#00FF00>已解锁</color>";
-    } else if (talent->defaultUnlocked) {
-        cost = "免费";
-    } else if (!talent->unlockItemName.empty()) {
-        const int owned = Owned(*talent);
-        cost = Format("解锁需要：<color={0}>{1} x{2}</color> (拥有{3})",
-                      owned < talent->unlockItemCount ? "#FF0000" : "#00FF00", talent->unlockItemName,
-                      talent->unlockItemCount, owned);
-    }
-    SetTextIfAny(unlockCostText, cost);
+    const bool isUnlocked = talents->IsTalentUnlocked(type);
+    SetTextIfAny(unlockCostText, UnlockCostText(*talent, isUnlocked, isUnlocked ? 0 : Owned(*talent)));
+}
+
+std::string EnlightenmentCanvas::UnlockCostText(const WolfTalentData& talent, bool isUnlocked, int owned)
+{
+    if (isUnlocked)
+        return "<color=#00FF00>已解锁</color>";
+    if (talent.defaultUnlocked)
+        return "免费";
+    if (talent.unlockItemName.empty())
+        return "";
+    return Format("解锁需要：<color={0}>{1} x{2}</color> (拥有{3})",
+                  owned < talent.unlockItemCount ? "#FF0000" : "#00FF00", talent.unlockItemName, talent.unlockItemCount,
+                  owned);
 }
 
 void EnlightenmentCanvas::UpdateButtons()

@@ -29,6 +29,8 @@ class EnlightenmentCanvas : public BaseCanvas {
 public:
     static void GetSingleton(Callback<void(Ref<EnlightenmentCanvas>)> callback);
     static Ref<EnlightenmentCanvas> Singleton();
+    /// What unlocking the talent takes, with the amount owned, or that it is unlocked or free.
+    static std::string UnlockCostText(const WolfTalentData& talent, bool isUnlocked, int owned);
 
     /// Fills the screen, with nothing selected.
     void Show();

@@ -34,11 +34,16 @@ void WolfTalentItemUI::Setup(const WolfTalentData& talent, bool isUnlocked, bool
     if (iconImage && talent.icon)
         iconImage->SetSprite(talent.icon);
     if (statusText)
-        statusText->SetText(isCurrent    ? "<color=#00FF00>当前</color>"
-                            : isUnlocked ? "<color=#FFFFFF>已解锁</color>"
-                                         : "<color=#555555>未解锁</color>");
+        statusText->SetText(StatusText(isUnlocked, isCurrent));
     if (currentMark)
         currentMark->SetActive(isCurrent);
+}
+
+std::string_view WolfTalentItemUI::StatusText(bool isUnlocked, bool isCurrent)
+{
+    return isCurrent    ? "<color=#00FF00>当前</color>"
+           : isUnlocked ? "<color=#FFFFFF>已解锁</color>"
+                        : "<color=#555555>未解锁</color>";
 }
 
 } // namespace ringpath::game

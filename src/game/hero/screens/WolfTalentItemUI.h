@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "game/hero/WolfTalentData.h"
 
+#include <string_view>
+
 namespace ringpath::engine {
 class Button;
 class Image;
@@ -18,6 +20,8 @@ class WolfTalentItemUI : public Component {
 public:
     void Setup(const WolfTalentData& talent, bool isUnlocked, bool isCurrent,
                Callback<void(WolfTalentType)> onSelected);
+    /// Whether the talent is current, unlocked or locked, in green, white or grey.
+    static std::string_view StatusText(bool isUnlocked, bool isCurrent);
     /// Rows have no selection highlight.
     void SetSelected(bool) {}
 

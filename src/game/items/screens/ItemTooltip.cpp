@@ -27,7 +27,9 @@
 #include "game/items/screens/UIItemSlotMono.h"
 #include "game/story/tutorial/TutorialSystem.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 namespace ringpath::game {
@@ -153,6 +155,7 @@ void ItemTooltip::ShowInternal(std::shared_ptr<ItemInstance> item, Ref<RectTrans
     GetNode()->SetLocalScale(PopScale);
     Tweens::Scale(GetNode(), 1.0f, PopSeconds).SetEase(Ease::OutBack).Unscaled();
     Layouts::Rebuild(GetNode());
+    JoinNotesToEffects();
     UpdatePosition(_currentSlotRect);
 }
 
@@ -168,9 +171,7 @@ void ItemTooltip::FillTexts(const ItemInstance& item)
         else if (data.weight > 0)
             name += Format("（{0:F2}kg）", data.weight);
     } else if (item.HasDurability()) {
-        name += Format("（<color={0}>{1:F0}</color>/{2:F0}）",
-                       item.currentDurability < item.maxDurability ? "yellow" : "white", item.currentDurability,
-                       item.maxDurability);
+        name += GetDurabilityText(item);
     }
     if (itemNameText) {
         itemNameText->SetText(name);
@@ -195,14 +196,14 @@ void ItemTooltip::FillTexts(const ItemInstance& item)
 
     std::string second = FormatWithValues(ItemText(data.itemName, "_describe2"), values);
     if (IsGemItem(data.itemName))
-        AppendLine(second, "<color=#FFD700>（宝石，能卖个好价钱）</color>");
+        AppendLine(second, std::string(GemHint));
     if (item.IsEquipment()) {
         AppendLine(second, GetEquipSlotHint(data.equipSlot).value_or(""));
         if (item.HasDurability())
             AppendLine(second, GetDurabilityWarning(item).value_or(""));
     }
     if (BlueprintQualityHelper::IsBlueprint(item.data) && !ResearchBenchBuilt())
-        AppendLine(second, "<color=red>（还未解锁研究台建造，暂时无法使用）</color>");
+        AppendLine(second, std::string(NoResearchBenchHint));
     ShowText(describe2Text, second);
 }
 
@@ -215,14 +216,43 @@ void ItemTooltip::FillEffectLines(const ItemInstance& item)
     std::size_t next = 0;
     if (item.HasMythicEffect())
         if (const MythicEffectConfig* effect = MythicEffectManager::GetEffectByKey(item.mythicEffectKey))
-            ShowText(*lines[next++], "<color=#BC120E>神话·" + effect->description + "</color>");
-    if (!item.enchantment)
+            ShowText(*lines[next++], GetMythicLine(effect->description));
+    if (item.enchantment)
+        for (const EnchantSlot& slot : item.enchantment->slots) {
+            if (next >= lines.size())
+                break;
+            ShowText(*lines[next++], slot.GetLineText());
+        }
+    if (effectsPanel)
+        effectsPanel->SetActive(next > 0);
+}
+
+void ItemTooltip::JoinNotesToEffects()
+{
+    if (!effectsFrame)
         return;
-    for (const EnchantSlot& slot : item.enchantment->slots) {
-        if (next >= lines.size())
-            break;
-        ShowText(*lines[next++], slot.GetLineText());
+    const Ref<RectTransform> effects = effectsPanel ? effectsPanel->Get<RectTransform>() : nullptr;
+    const bool shown = effects && effectsPanel->IsActive() && tooltipRect;
+    effectsFrame->GetNode()->SetActive(shown);
+    if (!shown)
+        return;
+    // Beyond the lines' column on either side and a little above and below them, as far as the plates reach.
+    constexpr Vector2 reach{24, 10};
+    // The parchment's border lies above a plate that it takes in.
+    constexpr float frameBorder = 6;
+    const Vector2 at = effectsPanel->LocalPosition();
+    Rect frame = Rect::FromCorners(at + effects->LocalRect().Min() - reach, at + effects->LocalRect().Max() + reach);
+    if (describe2Text && describe2Text->GetNode()->IsActive()) {
+        const TextLayout& notes = describe2Text->GetLayout();
+        const std::span<const TextLayout::PlateArea> plates = notes.Plates();
+        if (!plates.empty() && plates.back().color == notes.Style().lightPlate &&
+            plates.back().rect.y <= notes.Bounds().y) {
+            const float plateTop = describe2Text->GetNode()->LocalPosition().y + plates.back().rect.Max().y;
+            frame = Rect::FromCorners(frame.Min(), {frame.Max().x, std::max(frame.Max().y, plateTop + frameBorder)});
+        }
     }
+    const Rect area = tooltipRect->LocalRect();
+    effectsFrame->SetOffsets(frame.Min() - area.Min(), frame.Max() - area.Max());
 }
 
 void ItemTooltip::BuildButtons()
@@ -338,6 +368,18 @@ std::optional<std::string> ItemTooltip::GetEquipSlotHint(HeroSlotType slot)
     if (slot == HeroSlotType::RightHand)
         return "<color=#555555>（右手）</color>";
     return std::nullopt;
+}
+
+std::string ItemTooltip::GetDurabilityText(const ItemInstance& item)
+{
+    return Format("（<color={0}>{1:F0}</color>/{2:F0}）",
+                  item.currentDurability < item.maxDurability ? "yellow" : "white", item.currentDurability,
+                  item.maxDurability);
+}
+
+std::string ItemTooltip::GetMythicLine(const std::string& description)
+{
+    return "<color=#BC120E>神话·" + description + "</color>";
 }
 
 std::optional<std::string> ItemTooltip::GetDurabilityWarning(const ItemInstance& item)

@@ -60,6 +60,12 @@ public:
     static bool IsGemItem(const std::string& itemName);
     static std::optional<std::string> GetEquipSlotHint(HeroSlotType slot);
     static std::optional<std::string> GetDurabilityWarning(const ItemInstance& item);
+    /// What follows the name of equipment with durability: the current durability, yellow while worn, of the maximum.
+    static std::string GetDurabilityText(const ItemInstance& item);
+    /// The first effect line of an item with a mythic effect.
+    static std::string GetMythicLine(const std::string& description);
+    static constexpr std::string_view GemHint = "<color=#FFD700>（宝石，能卖个好价钱）</color>";
+    static constexpr std::string_view NoResearchBenchHint = "<color=red>（还未解锁研究台建造，暂时无法使用）</color>";
     /// Below the slot, or above it when there is no room below; kept inside the screen.
     void UpdatePosition(Ref<RectTransform> slotRect);
 
@@ -75,6 +81,11 @@ public:
     OptionalRef<Group> canvasGroup;
     OptionalRef<Button> actionButtonTemplate;
     OptionalRef<Node> actionButtonContainer;
+    /// What holds the mythic and enchantment lines, shown while one of them is.
+    OptionalRef<Node> effectsPanel;
+    /// The parchment under them, drawn before the second text, which it reaches up to when that ends on a slot line
+    /// on the light plate.
+    OptionalRef<RectTransform> effectsFrame;
     /// The border, in the item's quality colour above Normal.
     OptionalRef<Image> qualityFrame;
 
@@ -87,6 +98,8 @@ private:
                       ItemSourceType sourceType, bool pinned, std::vector<ItemAction> actions);
     void FillTexts(const ItemInstance& item);
     void FillEffectLines(const ItemInstance& item);
+    /// Lays the effect lines' parchment around them and the second text's last plate, when that is the light one.
+    void JoinNotesToEffects();
     void BuildButtons();
     void OnActionButtonClicked(int index);
     /// A pinned tooltip hides on a press that falls on neither itself, an item cell nor a button.
@@ -107,7 +120,7 @@ private:
 
     RINGPATH_FIELDS(ItemTooltip, Component, itemNameText, displayText, describeText, describe2Text, describe3Text,
                     describe4Text, describe5Text, describe6Text, tooltipRect, canvasGroup, actionButtonTemplate,
-                    actionButtonContainer, qualityFrame)
+                    actionButtonContainer, effectsPanel, effectsFrame, qualityFrame)
 };
 
 } // namespace ringpath::game

@@ -12,7 +12,6 @@ RINGPATH_REGISTER(MaterialSlotUI)
 
 namespace {
 
-constexpr Color Short{1, 0, 0, 1};
 constexpr Color EnoughTint{0.2f, 0.4f, 0.2f, 0.8f};
 constexpr Color ShortTint{0.4f, 0.2f, 0.2f, 0.8f};
 
@@ -41,7 +40,7 @@ void MaterialSlotUI::Set(const std::string& itemName, int required, int owned)
     const bool enough = owned >= required;
     if (countText) {
         countText->SetText(fmt::format("{}/{}", owned, required));
-        countText->SetColor(enough ? Color::white : Short);
+        countText->SetColor(enough ? EnoughColor : ShortColor);
     }
     if (background)
         background->SetColor(enough ? EnoughTint : ShortTint);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -15,6 +16,10 @@ namespace ringpath::game {
 /// it is enough.
 class MaterialSlotUI : public Component {
 public:
+    /// The count's colours when the amount owned is short of what is needed, and when it is enough.
+    static constexpr Color ShortColor{1, 0, 0, 1};
+    static constexpr Color EnoughColor = Color::white;
+
     /// A name without a definition hides the cell.
     void Set(const std::string& itemName, int required, int owned);
     /// The required amount alone; the background stays as it is.

@@ -20,6 +20,12 @@ void BenchUnit::OnDestroy()
         button->onClick.Clear();
 }
 
+Color BenchUnit::TintFor(bool canAfford)
+{
+    const float brightness = canAfford ? 1.0f : 0.5f;
+    return {brightness, brightness, brightness, 1};
+}
+
 void BenchUnit::Bind(const BenchEntry& entry, const BenchSettings& settings, Callback<void(BenchEntry)> onSelect)
 {
     boundEntry = entry;
@@ -27,8 +33,7 @@ void BenchUnit::Bind(const BenchEntry& entry, const BenchSettings& settings, Cal
     GetNode()->SetName(
         (settings.unitClickPrefix.empty() ? std::string("BenchUnit_") : std::string(settings.unitClickPrefix)) +
         entry.ID());
-    const float brightness = entry.canAfford ? 1.0f : 0.5f;
-    const Color tint{brightness, brightness, brightness, 1};
+    const Color tint = TintFor(entry.canAfford);
     const Ref<ItemData> product = PrefabManager::GetItemData(entry.ID());
     if (icon) {
         const bool shows = product && product->icon;

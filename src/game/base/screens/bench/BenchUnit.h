@@ -23,6 +23,8 @@ public:
     OptionalRef<Node> selectedIndicator;
 
     void Bind(const BenchEntry& entry, const BenchSettings& settings, Callback<void(BenchEntry)> onSelect);
+    /// What the row's picture and text are multiplied by: dimmed while the recipe cannot be paid.
+    static Color TintFor(bool canAfford);
     void SetSelected(bool selected);
     void SetInteraction(bool interactable);
     const BenchEntry& Entry() const { return boundEntry; }

@@ -39,9 +39,6 @@ RINGPATH_REGISTER(EnchantBenchCanvas)
 namespace {
 
 constexpr float MessageSeconds = 2;
-constexpr Color Red{1, 0, 0, 1};
-// The slot lines' dark grey (#555555): a lighter one fades into the parchment.
-constexpr Color Grey{0x55 / 255.0f, 0x55 / 255.0f, 0x55 / 255.0f, 1};
 
 void SetText(const OptionalRef<Label>& label, std::string_view text)
 {
@@ -318,7 +315,7 @@ void EnchantBenchCanvas::UpdateUI()
             selectedItemNameText->SetColor(BlueprintQualityHelper::GetQualityColor(item->quality));
         } else {
             selectedItemNameText->SetText("请选择传说/神话装备");
-            selectedItemNameText->SetColor(Grey);
+            selectedItemNameText->SetColor(NoItemColor);
         }
     }
     if (selectedItemDescText) {
@@ -342,7 +339,7 @@ void EnchantBenchCanvas::UpdateUI()
     if (item && item->enchantment) {
         SetText(costText, Format("{0:N0}", item->enchantment->GetNextEnchantCost()));
         if (costText)
-            costText->SetColor(CanAffordNextEnchant() ? Color::white : Red);
+            costText->SetColor(CanAffordNextEnchant() ? Color::white : ShortColor);
         SetText(remainCountText, Format("{0}/12", EnchantmentData::MaxEnchants - item->enchantment->totalEnchantCount));
     } else {
         SetText(costText, "-");
@@ -382,21 +379,23 @@ void EnchantBenchCanvas::UpdateHintText()
         return;
     }
     SetShown(enchantHintText, true);
-    if (!_selectedElement) {
-        enchantHintText->SetText("<color=#555555>请选择元素石</color>");
-        return;
-    }
+    enchantHintText->SetText(GetHintText(*enchantment, _selectedElement));
+}
+
+std::string EnchantBenchCanvas::GetHintText(const EnchantmentData& enchantment, std::optional<ElementType> element)
+{
+    if (!element)
+        return "<color=#555555>请选择元素石</color>";
     std::vector<std::string> usable, unusable;
-    for (EnchantPropertyType property : ElementPropertyMapping::GetPropertiesForElement(*_selectedElement)) {
-        const bool open = std::ranges::any_of(enchantment->slots, [property](const EnchantSlot& slot) {
+    for (EnchantPropertyType property : ElementPropertyMapping::GetPropertiesForElement(*element)) {
+        const bool open = std::ranges::any_of(enchantment.slots, [property](const EnchantSlot& slot) {
             return slot.propertyType == property && slot.CanEnchant();
         });
         (open ? usable : unusable).push_back(EnchantPropertyHelper::GetPropertyName(property));
     }
-    enchantHintText->SetText(usable.empty()
-                                 ? "<color=#FF0000>装备没有 [" + Joined(unusable) + "] 槽位</color>"
-                                 : "<color=#00FF00>使用" + ElementPropertyMapping::GetElementName(*_selectedElement) +
-                                       "元素附魔 [" + Joined(usable) + "]</color>");
+    return usable.empty() ? "<color=#FF0000>装备没有 [" + Joined(unusable) + "] 槽位</color>"
+                          : "<color=#00FF00>使用" + ElementPropertyMapping::GetElementName(*element) + "元素附魔 [" +
+                                Joined(usable) + "]</color>";
 }
 
 void EnchantBenchCanvas::UpdateEnchantButtonState()

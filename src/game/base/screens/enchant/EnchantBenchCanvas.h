@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "game/items/EnchantmentData.h"
 #include "game/presentation/screens/BaseCanvas.h"
 
@@ -78,6 +79,12 @@ public:
     void RefreshEquippedEnchantEffect(const std::shared_ptr<ItemInstance>& item);
     /// The item's "_describe" text with the numbers of its modifiers at its quality.
     static std::string GetItemDescription(const ItemInstance* item);
+    /// Which of the enchantment's slots the chosen element's stones can go into, or a request to choose one.
+    static std::string GetHintText(const EnchantmentData& enchantment, std::optional<ElementType> element);
+    /// The name's colour while no piece is picked.
+    static constexpr Color NoItemColor = Color::gray;
+    /// The cost's colour while the coins fall short of it.
+    static constexpr Color ShortColor = Color::red;
 
     void UpdateUI();
     void UpdateEnchantSlotTexts();

@@ -43,14 +43,18 @@ void RepairableItemSlot::Setup(RepairableItemInfo info, Callback<void(const Repa
         countText->GetNode()->SetActive(item->quantity > 1);
     }
     if (durabilityText)
-        durabilityText->SetText(data.maxDurability > item->maxDurability
-                                    ? Format("{0:F0}/{1:F0}<color=#555555>({2:F0})</color>", item->currentDurability,
-                                             item->maxDurability, data.maxDurability)
-                                    : Format("{0:F0}/{1:F0}", item->currentDurability, item->maxDurability));
+        durabilityText->SetText(DurabilityText(item->currentDurability, item->maxDurability, data.maxDurability));
     if (maxDurabilityFill)
         maxDurabilityFill->SetFillAmount(Share(item->maxDurability, data.maxDurability));
     if (currentDurabilityFill)
         currentDurabilityFill->SetFillAmount(Share(item->currentDurability, item->maxDurability));
+}
+
+std::string RepairableItemSlot::DurabilityText(float current, float maximum, float definitionMaximum)
+{
+    return definitionMaximum > maximum
+               ? Format("{0:F0}/{1:F0}<color=#555555>({2:F0})</color>", current, maximum, definitionMaximum)
+               : Format("{0:F0}/{1:F0}", current, maximum);
 }
 
 void RepairableItemSlot::SetSelected(bool selected)

@@ -6,6 +6,7 @@
 #include "game/config/ItemData.h"
 
 #include <memory>
+#include <string>
 
 namespace ringpath::engine {
 class Image;
@@ -41,6 +42,8 @@ public:
     OptionalRef<Node> selectedMark;
 
     void Setup(RepairableItemInfo info, Callback<void(const RepairableItemInfo&)> onClick);
+    /// The current durability of the maximum, and the definition's maximum in grey when repairs have worn it down.
+    static std::string DurabilityText(float current, float maximum, float definitionMaximum);
     void SetSelected(bool selected);
     void OnPointerClick(const PointerEvent& event) override;
 
