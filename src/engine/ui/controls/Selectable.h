@@ -27,6 +27,8 @@ public:
     /// Its own switch and those of the groups around it, while it is active.
     virtual bool IsInteractable() const;
     void SetInteractable(bool isInteractable);
+    /// Its own switch alone, whatever the nodes and groups around it say. A control that only shows a value is off.
+    virtual bool IsSwitchedOn() const { return interactable; }
 
     /// Its node's first graphic unless another was set.
     Ref<Graphic> TargetGraphic() const;
