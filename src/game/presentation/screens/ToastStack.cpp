@@ -26,6 +26,8 @@ namespace {
 constexpr float backdropShare = 0.25f;
 /// Layout units kept between a column raised from low on the screen and the screen's foot, clear of a panel's frame.
 constexpr float footRoom = 48;
+/// Layout units between the places tried, from the top down, when none of the usual ones is free.
+constexpr float scanStep = 8;
 /// Seconds after another screen comes to the top before the column looks again, once the screen's opening has grown it
 /// to its full size.
 constexpr float settleAfterOpening = 0.3f;
@@ -75,6 +77,26 @@ int LayerOrder(const Ref<Node>& node)
     return std::numeric_limits<int>::min();
 }
 
+/// Whether `a` comes after `b` in the order of the tree, and so is drawn over it in one layer; not when either holds
+/// the other.
+bool IsDrawnAfter(const Ref<Node>& a, const Ref<Node>& b)
+{
+    const auto lineage = [](const Ref<Node>& node) {
+        std::vector<Ref<Node>> line;
+        for (Ref<Node> at = node; at; at = at->Parent())
+            line.insert(line.begin(), at);
+        return line;
+    };
+    const std::vector<Ref<Node>> fromA = lineage(a);
+    const std::vector<Ref<Node>> fromB = lineage(b);
+    std::size_t shared = 0;
+    while (shared < fromA.size() && shared < fromB.size() && fromA[shared] == fromB[shared])
+        ++shared;
+    if (shared == 0 || shared == fromA.size() || shared == fromB.size())
+        return false;
+    return fromA[shared]->SiblingIndex() > fromB[shared]->SiblingIndex();
+}
+
 /// What the toasts should leave readable: the interface's controls, cells and texts, and the things in the world, such
 /// as the base's building cards, that answer the pointer. While a screen is open, what lies under its backdrop or its
 /// panels does not count, since it is dimmed or hidden there; what it leaves bare, such as the walk above the
@@ -88,8 +110,21 @@ std::vector<Rect> Controls(const Rect& screen, const Ref<Node>& own, const Ref<B
         const Ref<Graphic> over = HitTest::Topmost(rect.Center());
         return !over || !IsWithin(over->GetNode(), topNode);
     };
+    // Within the top screen, what a panel of its own lies over, such as a dialog's scrim, is hidden too.
+    const auto coveredWithin = [&](const Ref<Node>& node, const Rect& rect) {
+        const Ref<Graphic> over = HitTest::Topmost(rect.Center());
+        if (!over)
+            return false;
+        const Ref<Node> overNode = over->GetNode();
+        return IsWithin(overNode, topNode) && !IsWithin(overNode, node) && !IsWithin(node, overNode) &&
+               IsDrawnAfter(overNode, node);
+    };
     const auto shown = [&](const Ref<Node>& node, const Rect& rect) {
-        return !topNode || IsWithin(node, topNode) || LayerOrder(node) > topOrder || uncovered(rect);
+        if (!topNode)
+            return true;
+        if (IsWithin(node, topNode))
+            return !coveredWithin(node, rect);
+        return LayerOrder(node) > topOrder || uncovered(rect);
     };
     const auto keep = [&](const Rect& rect) {
         if (rect.width * rect.height < backdropShare * screen.width * screen.height)
@@ -124,23 +159,31 @@ RINGPATH_REGISTER(ToastStack)
 float ToastStack::ChoosePlace(const std::vector<float>& places, Vector2 size, const Rect& screen, float scale,
                               const std::vector<Rect>& controls)
 {
-    float best = 0;
-    std::size_t fewest = std::numeric_limits<std::size_t>::max();
-    for (const float wanted : places) {
-        // A column too long for a place low on the screen rises until its foot is clear of the screen's edge.
-        const float place = std::max(0.0f, std::min(wanted, screen.height / scale - size.y - footRoom));
+    // A column too long for a place low on the screen rises until its foot is clear of the screen's edge.
+    const float lowest = std::max(0.0f, screen.height / scale - size.y - footRoom);
+    const auto covered = [&](float place) {
         const float top = screen.y + screen.height - place * scale;
         const Rect column{screen.x + (screen.width - size.x * scale) / 2, top - size.y * scale, size.x * scale,
                           size.y * scale};
-        const auto covered = static_cast<std::size_t>(std::ranges::count_if(
+        return static_cast<std::size_t>(std::ranges::count_if(
             controls, [&](const Rect& control) { return !column.Intersection(control).IsEmpty(); }));
-        if (covered < fewest) {
+    };
+    float best = 0;
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    for (const float wanted : places) {
+        const float place = std::min(wanted, lowest);
+        const std::size_t count = covered(place);
+        if (count == 0)
+            return place;
+        if (count < fewest) {
             best = place;
-            fewest = covered;
+            fewest = count;
         }
-        if (covered == 0)
-            break;
     }
+    // A screen that fills every usual place may still leave a band free elsewhere.
+    for (float place = 0; place <= lowest; place += scanStep)
+        if (covered(place) == 0)
+            return place;
     return best;
 }
 
