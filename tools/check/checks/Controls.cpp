@@ -1,5 +1,4 @@
 #include "check/Check.h"
-#include "engine/core/Text.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Theme.h"
@@ -9,10 +8,10 @@
 
 namespace ringpath::check {
 
-/// A finger must be able to hit every control of every screen: each is at least a touch target wide and high once its
-/// template is laid out on the 1080 x 1920 layout. Everything in a template is switched on first, so that the patterns
-/// of list entries and the panels that code opens are measured with the rest; no game runs, as the copy's top stays
-/// off.
+/// A finger must be able to hit every control of every screen and scene: each is at least a touch target wide and high
+/// once its template is laid out on the 1080 x 1920 layout. Everything in a template is switched on first, so that the
+/// patterns of list entries and the panels that code opens are measured with the rest; no game runs, as the copy's top
+/// stays off.
 RINGPATH_CHECK(EveryControlCanBeTouched)
 {
     const float touch = Theme::Get<float>("size.touch");
@@ -21,7 +20,9 @@ RINGPATH_CHECK(EveryControlCanBeTouched)
     const Ref<Node> holder = Node::Create("ringpath-check");
     holder->SetActive(false);
     holder->Add<RectTransform>()->SetSize(Screen::layoutSize);
-    for (const std::string& path : Resources::List("UI")) {
+    std::vector<std::string> paths = Resources::List("UI");
+    std::ranges::copy(Resources::List("Scenes"), std::back_inserter(paths));
+    for (const std::string& path : paths) {
         const Ref<Node> original = Resources::Load<Node>(path);
         if (!original)
             continue;
