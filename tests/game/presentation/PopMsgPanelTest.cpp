@@ -230,6 +230,9 @@ TEST(ToastStackTest, TheFirstPlaceThatMeetsNoControlOrElseAFreeBandOrElseThePlac
     };
     for (const Case& each : cases)
         EXPECT_EQ(ToastStack::ChoosePlace({100, 500}, {400, 100}, screen, 2, each.controls), each.place) << each.what;
+    // Texts are covered only when every place and band meets one.
+    EXPECT_EQ(ToastStack::ChoosePlace({100, 500}, {400, 100}, screen, 2, {{400, 1650, 100, 100}}, {pillar}), 500)
+        << "over a text at the second place, clear of the button at the first";
     // The screen is 1000 units tall: a column of 100 units rises to keep its foot 48 units above the edge.
     EXPECT_EQ(ToastStack::ChoosePlace({950}, {400, 100}, screen, 2, {}), 852)
         << "the column's foot stays clear of the screen's edge";
