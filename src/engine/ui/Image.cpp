@@ -29,6 +29,11 @@ void Image::OnLoaded()
     SetFillAmount(fillAmount);
 }
 
+void Image::SetStateSprite(OptionalRef<Sprite> replacement)
+{
+    Reshape(stateSprite, replacement);
+}
+
 void Image::SetFillAmount(float share)
 {
     Reshape(fillAmount, Clamp01(share));
@@ -39,7 +44,7 @@ bool Image::KeepsSpriteScale() const
     switch (GetType()) {
     case ImageType::Simple: return false;
     case ImageType::Sliced: return HasBorder();
-    case ImageType::Tiled: return static_cast<bool>(sprite);
+    case ImageType::Tiled: return static_cast<bool>(ShownSprite());
     case ImageType::Filled: return HasBorder() && fillMethod != FillMethod::Radial;
     }
     return false;
@@ -48,10 +53,10 @@ bool Image::KeepsSpriteScale() const
 Rect Image::CoveredRect() const
 {
     const Rect rect = overhang.Around(LocalRect());
-    if (!preserveAspect || !sprite || KeepsSpriteScale())
+    if (!preserveAspect || !ShownSprite() || KeepsSpriteScale())
         return rect;
-    const Vector2 ratio = rect.Size() / sprite->Size();
-    const Vector2 half = sprite->Size() * std::min(ratio.x, ratio.y) / 2.0f;
+    const Vector2 ratio = rect.Size() / ShownSprite()->Size();
+    const Vector2 half = ShownSprite()->Size() * std::min(ratio.x, ratio.y) / 2.0f;
     return Rect::FromCorners(rect.Center() - half, rect.Center() + half);
 }
 
@@ -69,7 +74,7 @@ void Image::OnPopulateMesh(DrawMesh& toFill)
     const auto stripAlong = [&](Axis axis) {
         Strip strip(rect.Min()[axis], rect.Max()[axis]);
         if (KeepsSpriteScale())
-            strip.Slice(*sprite, axis, pixelsPerUnit, /*tiled=*/GetType() == ImageType::Tiled);
+            strip.Slice(*ShownSprite(), axis, pixelsPerUnit, /*tiled=*/GetType() == ImageType::Tiled);
         if (isFilled && axis == (fillMethod == FillMethod::Horizontal ? AxisX : AxisY))
             strip.Keep(fillReversed ? 1 - fillAmount : 0, fillReversed ? 1 : fillAmount);
         return strip;
@@ -79,12 +84,13 @@ void Image::OnPopulateMesh(DrawMesh& toFill)
 
 void Image::Paint(DrawList& list, const Affine& toScreen, const Tint& tint)
 {
-    if (!sprite) {
+    const Ref<Sprite> shown = ShownSprite();
+    if (!shown) {
         Graphic::Paint(list, toScreen, tint);
     } else if (KeepsSpriteScale()) {
-        sprite->DrawSliced(list, GetMesh(), 1 / pixelsPerUnit, SnappedToPixels(toScreen, CoveredRect()), tint);
+        shown->DrawSliced(list, GetMesh(), 1 / pixelsPerUnit, SnappedToPixels(toScreen, CoveredRect()), tint);
     } else {
-        sprite->DrawStretched(list, GetMesh(), CoveredRect().Size(), toScreen, tint);
+        shown->DrawStretched(list, GetMesh(), CoveredRect().Size(), toScreen, tint);
     }
 }
 

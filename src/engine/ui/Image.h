@@ -18,6 +18,10 @@ class Image : public Graphic {
 public:
     Ref<Sprite> GetSprite() const { return sprite; }
     void SetSprite(Ref<Sprite> newSprite) { Reshape<Ref<Sprite>>(sprite, newSprite); }
+    /// Drawn in place of its sprite while a control shows a state with it, which leaves the sprite to the game.
+    void SetStateSprite(OptionalRef<Sprite> replacement);
+    /// The state's sprite while there is one, or else its own.
+    Ref<Sprite> ShownSprite() const { return stateSprite ? stateSprite : sprite; }
 
     /// Unless it was set, `Sliced` for a sprite with a border and `Simple` for any other.
     ImageType GetType() const { return type.value_or(HasBorder() ? ImageType::Sliced : ImageType::Simple); }
@@ -45,12 +49,13 @@ private:
             MarkMeshDirty();
     }
 
-    bool HasBorder() const { return sprite && sprite->HasBorder(); }
+    bool HasBorder() const { return ShownSprite() && ShownSprite()->HasBorder(); }
     /// Whether parts of the sprite keep their own size, however large the rectangle is.
     bool KeepsSpriteScale() const;
     Rect CoveredRect() const;
 
     OptionalRef<Sprite> sprite;
+    OptionalRef<Sprite> stateSprite;
     std::optional<ImageType> type;
     /// Keeps the sprite's shape, as large as fits. Not while it is sliced or tiled.
     bool preserveAspect = false;

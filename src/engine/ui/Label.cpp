@@ -38,7 +38,7 @@ TextStyle Label::Style() const
 {
     // Alpha is left to the tint, so that fading builds no glyphs anew and takes the outline and the tags with it.
     return {.size = size,
-            .color = GetColor().WithAlpha(1),
+            .color = ShownColor(),
             .align = align,
             .verticalAlign = verticalAlign,
             .lineSpacing = lineSpacing,
@@ -59,7 +59,7 @@ TextStyle Label::Style() const
 
 const TextLayout& Label::GetLayout() const
 {
-    if (std::exchange(isTextStale, false) || layout.Style().color != GetColor().WithAlpha(1)) {
+    if (std::exchange(isTextStale, false) || layout.Style().color != ShownColor()) {
         layout.SetText(text);
         layout.SetStyle(Style());
     }

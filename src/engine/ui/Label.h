@@ -43,6 +43,11 @@ public:
     /// Whether colour and size tags are read.
     void SetRichText(bool readsTags) { Restyle(richText, readsTags); }
     void SetOutlineColor(Color newColor) { Restyle(outlineColor, newColor); }
+    /// Drawn in place of its colour, at its colour's alpha, while a control shows a state with it; clear for none. The
+    /// colour stays the game's.
+    void SetStateColor(Color replacement) { stateColor = replacement; }
+    /// What its text is drawn in, but for alpha, which is left to the tint.
+    Color ShownColor() const { return (stateColor.a > 0 ? stateColor : GetColor()).WithAlpha(1); }
     /// Thickens each stroke by this many units on either side.
     void SetDilation(float units) { Restyle(dilation, units); }
     void SetGradient(const Gradient& newGradient);
@@ -99,6 +104,7 @@ private:
     float dilation = 0;
     Gradient gradient;
     Plates plates;
+    Color stateColor = Color::clear;
 
     mutable bool isTextStale = true;
     mutable bool isBoxStale = true;

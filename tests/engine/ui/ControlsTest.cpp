@@ -1,5 +1,8 @@
 #include "PointerFixture.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
@@ -87,6 +90,49 @@ TEST_F(ControlsTest, AControlTintsItsGraphicByItsStateAndKeepsTheOtherColoursWhe
     Release();
     button->SetInteractable(false);
     EXPECT_EQ(image->StateTint(), before.disabled);
+}
+
+TEST_F(ControlsTest, ADisabledControlWearsItsDisabledLookAndGivesTheGameItsOwnBack)
+{
+    AddContent("live.yaml", "{asset: Sprite, shape: {}, size: 40}");
+    AddContent("off.yaml", "{asset: Sprite, shape: {}, size: 40}");
+    const Ref<Node> node = Add(R"(
+RectTransform: {size: 100}
+Image: {sprite: live}
+Button: {disabledSprite: off, disabledText: "#808080"}
+children:
+  - {name: Text, Label: {text: 好, color: "#ff0000"}}
+  - name: Inner
+    Image: {}
+    Button: {}
+    children:
+      - {name: Text, Label: {text: 内, color: "#0000ff"}}
+)");
+    const Ref<Button> button = node->Get<Button>();
+    const Ref<Image> image = node->Get<Image>();
+    const Ref<Label> text = node->Find("Text")->Get<Label>();
+    const Ref<Label> inner = node->Find("Inner/Text")->Get<Label>();
+    const Ref<Sprite> live = Resources::Load<Sprite>("live");
+    const Ref<Sprite> off = Resources::Load<Sprite>("off");
+
+    button->SetInteractable(false);
+    EXPECT_EQ(image->ShownSprite(), off);
+    EXPECT_EQ(text->ShownColor(), Color::Parse("#808080"));
+    EXPECT_EQ(inner->ShownColor(), Color::Parse("#0000ff")) << "a control inside has a look of its own";
+    EXPECT_EQ(image->GetSprite(), live) << "the game's own sprite stays";
+
+    // What the game changes meanwhile is what it gets back.
+    text->SetColor(Color::green);
+    EXPECT_EQ(text->ShownColor(), Color::Parse("#808080"));
+    const Ref<Node> copy = Instantiate(node, node->Parent());
+    button->SetInteractable(true);
+    EXPECT_EQ(image->ShownSprite(), live);
+    EXPECT_EQ(text->ShownColor(), Color::green);
+
+    // A copy of a disabled control takes the game's colours, not the disabled ones, as its own.
+    copy->Get<Button>()->SetInteractable(true);
+    EXPECT_EQ(copy->Get<Image>()->ShownSprite(), live);
+    EXPECT_EQ(copy->Find("Text")->Get<Label>()->ShownColor(), Color::green);
 }
 
 TEST_F(ControlsTest, ATogglesEventComesOnlyWithAChangeAndATabBarKeepsOneOn)

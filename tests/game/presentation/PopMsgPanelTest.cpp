@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
@@ -176,7 +177,34 @@ TEST_F(PopMsgPanelTest, AScreenWithoutABackdropLeavesWhatLiesBesideItToKeepClear
     EXPECT_TRUE(Lines()->Get<RectTransform>()->ScreenRect().Intersection(card->ScreenRect()).IsEmpty());
 }
 
-TEST(ToastStackTest, TheFirstPlaceThatMeetsNoControlOrElseTheOneThatMeetsFewest)
+TEST_F(PopMsgPanelTest, ToastsKeepOffADialogInTheOpenScreenButNotOffWhatTheDialogsScrimHides)
+{
+    // As the team screen's export panel stands over the screen's own cards, behind a scrim of its own.
+    const Ref<FixturePopup> popup = Open<FixturePopup>(CanvasType::PopUpPanel);
+    const Ref<Node> root = popup->GetNode()->Find("root");
+    const auto add = [&](const char* name, Vector2 size, float top) {
+        const Ref<Node> node = Node::Create(name, root);
+        const Ref<RectTransform> rect = node->Add<RectTransform>();
+        rect->SetSize(size);
+        rect->SetAnchoredPosition({0, 960 - top - size.y / 2});
+        node->Add<Image>();
+        return node;
+    };
+    add("Card", {600, 100}, 180)->Add<Button>();
+    add("DialogScrim", {1080, 1920}, 0);
+    const Ref<Node> close = add("Close", {600, 100}, 270);
+    close->Add<Button>();
+    StepSeconds(1);
+    PopMsgPanel::ShowMsg("已复制到剪贴板", 3);
+    StepSeconds(1);
+
+    const Ref<RectTransform> column = Lines()->Get<RectTransform>();
+    EXPECT_TRUE(column->ScreenRect().Intersection(close->Get<RectTransform>()->ScreenRect()).IsEmpty())
+        << "clear of the dialog's button at the first place";
+    EXPECT_FLOAT_EQ(column->AnchoredPosition().y, -170) << "at the second place, over the card that the scrim hides";
+}
+
+TEST(ToastStackTest, TheFirstPlaceThatMeetsNoControlOrElseAFreeBandOrElseThePlaceThatMeetsFewest)
 {
     const Rect screen{0, 0, 1000, 2000};
     struct Case {
@@ -184,18 +212,27 @@ TEST(ToastStackTest, TheFirstPlaceThatMeetsNoControlOrElseTheOneThatMeetsFewest)
         std::vector<Rect> controls;
         float place;
     };
-    // Columns 400 by 100 layout units at two pixels a unit, tried at 100 and then 500 units below the top.
+    // Columns 400 by 100 layout units at two pixels a unit, tried at 100 and then 500 units below the top. A pillar
+    // down the middle of the screen leaves no band free.
+    const Rect pillar{480, 0, 40, 2000};
     const Case cases[] = {
         {"nothing in the way", {}, 100},
         {"a button under the first place", {{400, 1650, 100, 100}}, 500},
         {"a button beside the column", {{0, 1650, 100, 100}}, 100},
-        {"both places taken", {{400, 1650, 100, 100}, {300, 850, 50, 50}}, 100},
+        {"both places taken, and the top of the screen free", {{400, 1650, 100, 100}, {300, 850, 50, 50}}, 0},
+        {"both places taken, and the first below the top free",
+         {{400, 1900, 100, 100}, {400, 1650, 100, 100}, {300, 850, 50, 50}},
+         176},
+        {"both places taken, and no band free", {pillar, {400, 1650, 100, 100}, {300, 850, 50, 50}}, 100},
         {"two under the first, one under the second",
-         {{400, 1650, 100, 100}, {200, 1700, 50, 50}, {300, 850, 50, 50}},
+         {pillar, {400, 1650, 100, 100}, {200, 1700, 50, 50}, {300, 850, 50, 50}},
          500},
     };
     for (const Case& each : cases)
         EXPECT_EQ(ToastStack::ChoosePlace({100, 500}, {400, 100}, screen, 2, each.controls), each.place) << each.what;
+    // Texts are covered only when every place and band meets one.
+    EXPECT_EQ(ToastStack::ChoosePlace({100, 500}, {400, 100}, screen, 2, {{400, 1650, 100, 100}}, {pillar}), 500)
+        << "over a text at the second place, clear of the button at the first";
     // The screen is 1000 units tall: a column of 100 units rises to keep its foot 48 units above the edge.
     EXPECT_EQ(ToastStack::ChoosePlace({950}, {400, 100}, screen, 2, {}), 852)
         << "the column's foot stays clear of the screen's edge";

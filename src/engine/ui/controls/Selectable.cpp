@@ -1,6 +1,8 @@
 #include "engine/ui/controls/Selectable.h"
 
 #include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace ringpath::engine {
 
@@ -58,8 +60,29 @@ void Selectable::OnPointerUp(const PointerEvent& event)
     RefreshTint();
 }
 
+void Selectable::ShowDisabled(bool isDisabled) const
+{
+    if (std::exchange(showsDisabled, isDisabled) == isDisabled)
+        return;
+    if (const Ref<Graphic> graphic = TargetGraphic(); graphic && disabledSprite)
+        if (Image* image = graphic->GetNode()->GetPointer<Image>())
+            image->SetStateSprite(isDisabled ? disabledSprite : OptionalRef<Sprite>());
+    if (disabledText.a <= 0)
+        return;
+    const Color text = isDisabled ? disabledText : Color::clear;
+    const auto dress = [&](const auto& self, const Node& node) -> void {
+        if (Label* label = node.GetPointer<Label>())
+            label->SetStateColor(text);
+        for (const auto& child : node.ChildSpan())
+            if (!child->GetPointer<Selectable>())
+                self(self, *child);
+    };
+    dress(dress, *GetNode());
+}
+
 void Selectable::RefreshTint() const
 {
+    ShowDisabled(!IsInteractable() && LooksDisabled());
     const Ref<Graphic> graphic = TargetGraphic();
     if (!graphic)
         return;

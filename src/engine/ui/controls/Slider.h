@@ -22,6 +22,7 @@ public:
     void SetDisplayOnly(bool isDisplayOnly);
 
     bool IsInteractable() const override { return !displayOnly && Selectable::IsInteractable(); }
+    bool IsSwitchedOn() const override { return !displayOnly && Selectable::IsSwitchedOn(); }
 
 protected:
     void OnLoaded() override { ShowValue(); }

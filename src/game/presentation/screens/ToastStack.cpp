@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClipRect.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
@@ -26,12 +27,20 @@ namespace {
 constexpr float backdropShare = 0.25f;
 /// Layout units kept between a column raised from low on the screen and the screen's foot, clear of a panel's frame.
 constexpr float footRoom = 48;
+/// Layout units between the places tried, from the top down, when none of the usual ones is free.
+constexpr float scanStep = 8;
 /// Seconds after another screen comes to the top before the column looks again, once the screen's opening has grown it
 /// to its full size.
 constexpr float settleAfterOpening = 0.3f;
 /// Seconds between looks while lines are shown, for a screen that changes what it holds, such as the hero's offers
 /// that come in under his figures.
 constexpr float lookAgainEvery = 0.5f;
+
+/// What the toasts should keep clear of, in screen pixels: first of all the controls and titles, and then the texts.
+struct Shown {
+    std::vector<Rect> controls;
+    std::vector<Rect> texts;
+};
 
 /// The screen that stands over the others, a popup before a full panel; null when none is open.
 Ref<BaseCanvas> TopScreen()
@@ -75,46 +84,97 @@ int LayerOrder(const Ref<Node>& node)
     return std::numeric_limits<int>::min();
 }
 
-/// What the toasts should leave readable: the interface's controls, cells and texts, and the things in the world, such
-/// as the base's building cards, that answer the pointer. While a screen is open, what lies under its backdrop or its
-/// panels does not count, since it is dimmed or hidden there; what it leaves bare, such as the walk above the
-/// backpack, does. The toasts' own panel under `own` is left out.
-std::vector<Rect> Controls(const Rect& screen, const Ref<Node>& own, const Ref<BaseCanvas>& top)
+/// Whether `a` comes after `b` in the order of the tree, and so is drawn over it in one layer; not when either holds
+/// the other.
+bool IsDrawnAfter(const Ref<Node>& a, const Ref<Node>& b)
 {
-    std::vector<Rect> controls;
+    const auto lineage = [](const Ref<Node>& node) {
+        std::vector<Ref<Node>> line;
+        for (Ref<Node> at = node; at; at = at->Parent())
+            line.insert(line.begin(), at);
+        return line;
+    };
+    const std::vector<Ref<Node>> fromA = lineage(a);
+    const std::vector<Ref<Node>> fromB = lineage(b);
+    std::size_t shared = 0;
+    while (shared < fromA.size() && shared < fromB.size() && fromA[shared] == fromB[shared])
+        ++shared;
+    if (shared == 0 || shared == fromA.size() || shared == fromB.size())
+        return false;
+    return fromA[shared]->SiblingIndex() > fromB[shared]->SiblingIndex();
+}
+
+/// What a node shows of its rectangle inside the clipping rectangles around it, as a list that scrolls does.
+Rect VisibleRect(const Ref<Node>& node, Rect rect)
+{
+    for (Ref<Node> at = node->Parent(); at && !rect.IsEmpty(); at = at->Parent())
+        if (at->Get<ClipRect>())
+            if (const Ref<RectTransform> clip = at->Get<RectTransform>())
+                rect = rect.Intersection(clip->ScreenRect());
+    return rect;
+}
+
+/// Whether a text names its screen or a panel in it, as the plaque over a frame does.
+bool IsTitle(const Ref<Node>& node)
+{
+    const Ref<Node> parent = node->Parent();
+    return node->Name() == "Title" || (parent && parent->Name() == "Title");
+}
+
+/// What the toasts should leave readable: the interface's controls, cells and titles, and the things in the world,
+/// such as the base's building cards, that answer the pointer; and apart from those, its other texts. While a screen is
+/// open, what lies under its backdrop or its panels does not count, since it is dimmed or hidden there; what it leaves
+/// bare, such as the walk above the backpack, does. The toasts' own panel under `own` is left out, and so is what a
+/// list has scrolled out of sight.
+Shown ShownOnScreen(const Rect& screen, const Ref<Node>& own, const Ref<BaseCanvas>& top)
+{
+    Shown found;
     const Ref<Node> topNode = top ? top->GetNode() : Ref<Node>();
     const int topOrder = topNode ? LayerOrder(topNode) : std::numeric_limits<int>::min();
     const auto uncovered = [&](const Rect& rect) {
         const Ref<Graphic> over = HitTest::Topmost(rect.Center());
         return !over || !IsWithin(over->GetNode(), topNode);
     };
+    // Within the top screen, what a panel of its own lies over, such as a dialog's scrim, is hidden too.
+    const auto coveredWithin = [&](const Ref<Node>& node, const Rect& rect) {
+        const Ref<Graphic> over = HitTest::Topmost(rect.Center());
+        if (!over)
+            return false;
+        const Ref<Node> overNode = over->GetNode();
+        return IsWithin(overNode, topNode) && !IsWithin(overNode, node) && !IsWithin(node, overNode) &&
+               IsDrawnAfter(overNode, node);
+    };
     const auto shown = [&](const Ref<Node>& node, const Rect& rect) {
-        return !topNode || IsWithin(node, topNode) || LayerOrder(node) > topOrder || uncovered(rect);
+        if (!topNode)
+            return true;
+        if (IsWithin(node, topNode))
+            return !coveredWithin(node, rect);
+        return LayerOrder(node) > topOrder || uncovered(rect);
     };
-    const auto keep = [&](const Rect& rect) {
+    const auto keep = [&](std::vector<Rect>& into, const Rect& rect) {
         if (rect.width * rect.height < backdropShare * screen.width * screen.height)
-            controls.push_back(rect);
+            into.push_back(rect);
     };
-    const auto keepNode = [&](const Ref<Node>& node) {
+    const auto keepNode = [&](std::vector<Rect>& into, const Ref<Node>& node) {
         if (const Ref<RectTransform> rect = node->Get<RectTransform>())
-            if (const Rect area = rect->ScreenRect(); shown(node, area))
-                keep(area);
+            if (const Rect area = VisibleRect(node, rect->ScreenRect()); !area.IsEmpty() && shown(node, area))
+                keep(into, area);
     };
     for (const Ref<Selectable>& control : World::FindAll<Selectable>())
         if (control->IsInteractable())
-            keepNode(control->GetNode());
+            keepNode(found.controls, control->GetNode());
     // Cells that answer a tap of their own, such as a bench's queue, are controls too.
     for (const Ref<Component>& each : World::FindAll<Component>())
         if (dynamic_cast<const PointerClickHandler*>(each.Get()) && !dynamic_cast<const Selectable*>(each.Get()))
-            keepNode(each->GetNode());
+            keepNode(found.controls, each->GetNode());
     for (const Ref<Label>& label : World::FindAll<Label>())
         if (!label->GetText().empty() && !IsWithin(label->GetNode(), own) && Group::AlphaAt(*label->GetNode()) > 0)
-            keepNode(label->GetNode());
+            keepNode(IsTitle(label->GetNode()) ? found.controls : found.texts, label->GetNode());
     if (const Ref<Camera> camera = Camera::Main())
         for (const Ref<ColliderBase>& collider : World::FindAll<ColliderBase>())
             if (const Rect area = OnScreen(collider->WorldBounds(), *camera); !topNode || uncovered(area))
-                keep(area);
-    return controls;
+                keep(found.controls, area);
+    return found;
 }
 
 } // namespace
@@ -122,24 +182,37 @@ std::vector<Rect> Controls(const Rect& screen, const Ref<Node>& own, const Ref<B
 RINGPATH_REGISTER(ToastStack)
 
 float ToastStack::ChoosePlace(const std::vector<float>& places, Vector2 size, const Rect& screen, float scale,
-                              const std::vector<Rect>& controls)
+                              const std::vector<Rect>& controls, const std::vector<Rect>& texts)
 {
-    float best = 0;
-    std::size_t fewest = std::numeric_limits<std::size_t>::max();
-    for (const float wanted : places) {
-        // A column too long for a place low on the screen rises until its foot is clear of the screen's edge.
-        const float place = std::max(0.0f, std::min(wanted, screen.height / scale - size.y - footRoom));
+    // A column too long for a place low on the screen rises until its foot is clear of the screen's edge.
+    const float lowest = std::max(0.0f, screen.height / scale - size.y - footRoom);
+    const auto covered = [&](float place, const std::vector<Rect>& rects) {
         const float top = screen.y + screen.height - place * scale;
         const Rect column{screen.x + (screen.width - size.x * scale) / 2, top - size.y * scale, size.x * scale,
                           size.y * scale};
-        const auto covered = static_cast<std::size_t>(std::ranges::count_if(
-            controls, [&](const Rect& control) { return !column.Intersection(control).IsEmpty(); }));
-        if (covered < fewest) {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(rects, [&](const Rect& rect) { return !column.Intersection(rect).IsEmpty(); }));
+    };
+    // Clear of everything at one of the usual places or else anywhere; then clear of the controls, over texts.
+    for (const bool spareTexts : {true, false}) {
+        const auto isFree = [&](float place) {
+            return covered(place, controls) == 0 && (!spareTexts || covered(place, texts) == 0);
+        };
+        for (const float wanted : places)
+            if (isFree(std::min(wanted, lowest)))
+                return std::min(wanted, lowest);
+        for (float place = 0; place <= lowest; place += scanStep)
+            if (isFree(place))
+                return place;
+    }
+    float best = 0;
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    for (const float wanted : places) {
+        const float place = std::min(wanted, lowest);
+        if (const std::size_t count = covered(place, controls) + covered(place, texts); count < fewest) {
             best = place;
-            fewest = covered;
+            fewest = count;
         }
-        if (covered == 0)
-            break;
     }
     return best;
 }
@@ -182,8 +255,8 @@ void ToastStack::Settle(int lines)
     const Vector2 size(column->Width(), lines * lineHeight + (lines - 1) * spacing);
 
     lookAgainIn = lookAgainEvery;
-    const float place =
-        ChoosePlace(places, size, screen, canvas->ScaleFactor(), Controls(screen, canvas->GetNode(), TopScreen()));
+    const Shown shown = ShownOnScreen(screen, canvas->GetNode(), TopScreen());
+    const float place = ChoosePlace(places, size, screen, canvas->ScaleFactor(), shown.controls, shown.texts);
     column->SetAnchoredPosition(Vector2(column->AnchoredPosition().x, -place));
 }
 
