@@ -206,7 +206,7 @@ const std::vector<Speaker>& Speakers()
          [](const Node&) { return InColors({"0/1"}, {MaterialSlotUI::ShortColor, MaterialSlotUI::EnoughColor}); }},
         {"UI/MysteriousMerchantCanvas", "root/Frame/Body/Offers/Content/Offer/Name",
          [](const Node&) { return InColors({"铁剑"}, QualityColors()); }},
-        {"UI/MysteriousMerchantCanvas", "root/Frame/Body/Detail/Lines/Head/Name",
+        {"UI/MysteriousMerchantCanvas", "root/Frame/Body/DetailRoom/Detail/Lines/Head/Name",
          [](const Node&) { return InColors({"铁剑"}, QualityColors()); }},
         {"UI/ResearchBenchCanvas", "root/Frame/Body/Recipes/Content/Recipe/Name",
          [](const Node&) { return InColors({"燧石箭袋"}, QualityColors()); }},
@@ -215,7 +215,7 @@ const std::vector<Speaker>& Speakers()
         {"UI/EquipBenchCanvas", "root/Frame/Body/Panel/Body/Detail/Materials/Material/Count", MaterialCounts},
         {"UI/CraftBenchCanvas", "root/Frame/Body/Panel/Body/Detail/Materials/Material/Count", MaterialCounts},
         {"UI/CraftBenchCanvas", "root/Frame/Body/Panel/Body/List/Content/Unit/Name", UnitNames},
-        {"UI/EquipBenchCanvas", "root/Frame/Body/Panel/Body/List/Content/Unit/Name", UnitNames},
+        {"UI/EquipBenchCanvas", "root/Frame/Body/Panel/Body/Recipes/List/Content/Unit/Name", UnitNames},
         {"UI/HealthCanvas", "Bar/Rows/Row",
          [](const Node&) {
              std::vector<std::string> rows;
