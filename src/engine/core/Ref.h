@@ -135,7 +135,8 @@ public:
     T& operator*() const { return *ref; }
 
     bool operator==(const Pin& other) const { return ref == other.ref; }
-    bool operator==(const Object* object) const { return ref == object; }
+    /// Against null, as the test above: a pinned fallen target is not null.
+    bool operator==(const Object* object) const { return object ? ref == object : !*this; }
     template <class U>
     bool operator==(const Ref<U>& other) const
     {

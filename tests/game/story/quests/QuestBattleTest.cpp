@@ -48,15 +48,16 @@ protected:
         Step(2);
     }
 
-    /// Fights weakened enemies to the hero's win.
-    void Win(const std::vector<std::string>& names)
+    /// Fights weakened enemies to the hero's win; the last keeps its whole health when it is to stand longer.
+    std::vector<Ref<Body>> Win(const std::vector<std::string>& names, bool lastStandsLonger = false)
     {
         const Ref<Hero> hero = arena->Find("Player")->Get<PlayerController>()->hero;
         std::vector<Ref<Body>> enemies;
         for (const std::string& name : names) {
             enemies.push_back(
                 GameContent::Run(GameContent::bodyContent().CreateBody, CreateBodyArgs{name, Character::EnemyCamp}));
-            enemies.back()->character()->SetHealth(1);
+            if (!lastStandsLonger || enemies.size() < names.size())
+                enemies.back()->character()->SetHealth(1);
         }
         // As a monster camp starts it.
         BattleContent& battles = GameContent::battleContent();
@@ -67,7 +68,9 @@ protected:
         const Ref<BattleController> controller = GameContent::Context().battleCtrl;
         for (int frame = 0; controller->battle() && frame < 60 * 60; ++frame)
             Step();
-        ASSERT_FALSE(controller->battle()) << "the battle did not end";
+        EXPECT_FALSE(controller->battle()) << "the battle did not end";
+        EXPECT_TRUE(hero->selfBody->IsActiveLife()) << "the hero lost";
+        return enemies;
     }
 
     Ref<Node> arena;
@@ -76,7 +79,9 @@ protected:
 TEST_F(QuestBattleTest, EveryEnemyThatFellCountsAndTheVillageChiefIsRememberedForEverySlot)
 {
     QuestSystem& quests = *QuestSystem::Instance();
-    Win({"鹿", "鹿", "猪"});
+    // The deer fall at the first blows and their bodies are gone long before the boar falls.
+    const std::vector<Ref<Body>> fought = Win({"鹿", "鹿", "猪"}, true);
+    EXPECT_FALSE(fought.front()) << "the first deer's body was still on the field at the end";
     EXPECT_THAT(quests.GetProgress("deer")->progress, ElementsAre(2));
     EXPECT_THAT(quests.GetProgress("any")->progress, ElementsAre(3));
     EXPECT_EQ(CrossSavePrefs::GetInt(QuestSystem::VillageChiefKey), 0);
