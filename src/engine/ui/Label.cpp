@@ -2,6 +2,9 @@
 
 #include "engine/ui/ImageMesh.h"
 
+#include <algorithm>
+#include <span>
+
 namespace ringpath::engine {
 
 RINGPATH_REGISTER(Label)
@@ -79,15 +82,22 @@ void Label::Paint(DrawList& list, const Affine& toScreen, const Tint& tint)
     const TextLayout& drawn = GetLayout();
     if (plates.sprite && !text.empty() && faded.color.a > 0) {
         const Sprite& shape = *plates.sprite;
-        for (const TextLayout::PlateArea& plate : drawn.Plates()) {
-            DrawMesh mesh;
-            Strip columns(plate.rect.x, plate.rect.Max().x);
-            Strip rows(plate.rect.y, plate.rect.Max().y);
-            columns.Slice(shape, AxisX, /*pixelsPerUnit=*/1, /*tiled=*/false);
-            rows.Slice(shape, AxisY, /*pixelsPerUnit=*/1, /*tiled=*/false);
-            AddGrid(mesh, columns, rows, /*center=*/true, plate.color);
-            shape.DrawSliced(list, mesh, /*unitsPerPixel=*/1, toScreen, faded);
+        const std::span<const TextLayout::PlateArea> laidOut = drawn.Plates();
+        if (meshedShape != plates.sprite || !std::ranges::equal(laidOut, meshedPlates)) {
+            meshedShape = plates.sprite;
+            meshedPlates.assign(laidOut.begin(), laidOut.end());
+            plateMeshes.clear();
+            for (const TextLayout::PlateArea& plate : meshedPlates) {
+                DrawMesh& mesh = plateMeshes.emplace_back();
+                Strip columns(plate.rect.x, plate.rect.Max().x);
+                Strip rows(plate.rect.y, plate.rect.Max().y);
+                columns.Slice(shape, AxisX, /*pixelsPerUnit=*/1, /*tiled=*/false);
+                rows.Slice(shape, AxisY, /*pixelsPerUnit=*/1, /*tiled=*/false);
+                AddGrid(mesh, columns, rows, /*center=*/true, plate.color);
+            }
         }
+        for (const DrawMesh& mesh : plateMeshes)
+            shape.DrawSliced(list, mesh, /*unitsPerPixel=*/1, toScreen, faded);
     }
     drawn.Draw(list, toScreen, faded, /*withPlates=*/!plates.sprite);
 }

@@ -4,6 +4,8 @@
 #include "engine/render/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
+#include <vector>
+
 namespace ringpath::engine {
 
 /// A text in a rectangle. Every measure is true as soon as the text is set. It catches no pointer unless told to.
@@ -109,6 +111,10 @@ private:
     mutable bool isTextStale = true;
     mutable bool isBoxStale = true;
     mutable TextLayout layout;
+    /// The plates' meshes, made again only when the plates that the layout lays out or their shape change.
+    std::vector<TextLayout::PlateArea> meshedPlates;
+    Ref<Sprite> meshedShape;
+    std::vector<DrawMesh> plateMeshes;
 
     RINGPATH_FIELDS(Label, Graphic, text, size, align, verticalAlign, lineSpacing, wrap, richText, bestFit, minSize,
                     outline, outlineColor, dilation, gradient, plates)

@@ -61,6 +61,7 @@ public:
         Color color;
         /// Its first line's first character.
         int start = 0;
+        friend bool operator==(const PlateArea&, const PlateArea&) = default;
     };
     /// Those whose first character is visible, from the top.
     std::span<const PlateArea> Plates() const;
