@@ -460,41 +460,23 @@ const CraftFormulaConfig* RecipeFor(const std::string& itemName)
     return DataManager::Find(DataManager::WeaponFormulaConfigData(), itemName);
 }
 
-/// The building, or its next level, that an unlock text waits for: "建筑:熔炉_2" while the furnace is below 2.
-std::optional<std::string> BuildingAwaited(std::string_view unlockText)
-{
-    const Ref<BuildController> builds = GameContent::Context().buildCtrl;
-    if (!builds)
-        return std::nullopt;
-    for (const UnlockCondition& condition : UnlockConditionExtensions::ParseConditions(unlockText)) {
-        if (condition.type != UnlockConditionExtensions::BuildingType)
-            continue;
-        if (const int level = builds->GetBuildLevel(condition.value); level < condition.level)
-            return level == 0 ? condition.value : fmt::format("{}_{}", condition.value, level + 1);
-    }
-    return std::nullopt;
-}
-
 /// What a goal comes to in the base as it stands. A craft whose recipe is locked behind a building's level is that
 /// building or its next level, and nothing when it waits for something else (a blueprint to study), which no walk
 /// brings. An upgrade is reached a level at a time, each after the buildings that it waits for.
 std::optional<Goal> Pursuable(Goal goal)
 {
-    // A recipe that its bench lists only from a higher level (毛毡 at the third workbench) waits for that level.
-    if (goal.type == QuestConditionType::CraftItem)
-        if (const CraftFormulaConfig* row = RecipeFor(goal.target))
-            if (const std::optional<std::string> bench = Bot::BenchBelow(*row))
-                goal = {goal.questId, QuestConditionType::BuildStructure, *bench, 1, goal.main};
+    // A recipe that its bench lists only from a higher level (毛毡 at the third workbench), or that a building's level
+    // unlocks, waits for that building.
     if (goal.type == QuestConditionType::CraftItem) {
         const CraftFormulaConfig* craft = DataManager::Find(DataManager::CraftFormulaConfigData(), goal.target);
         const CraftFormulaConfig* row = RecipeFor(goal.target);
         const BuildUnlockSystem* unlocks = BuildUnlockSystem::Instance();
-        if (!row || !unlocks || (craft ? unlocks->IsCraftUnlocked(row->ID) : unlocks->IsWeaponUnlocked(row->ID)))
+        if (!row)
             return goal;
-        const std::optional<std::string> awaited = BuildingAwaited(row->unlockResource);
-        if (!awaited)
+        if (const std::optional<std::string> awaited = Bot::BuildingAwaited(*row))
+            goal = {goal.questId, QuestConditionType::BuildStructure, *awaited, 1, goal.main};
+        else if (unlocks && !(craft ? unlocks->IsCraftUnlocked(row->ID) : unlocks->IsWeaponUnlocked(row->ID)))
             return std::nullopt;
-        goal = {goal.questId, QuestConditionType::BuildStructure, *awaited, 1, goal.main};
     }
     if (goal.type == QuestConditionType::BuildStructure)
         goal.target = Bot::BuildStep(goal.target);
@@ -616,9 +598,35 @@ std::set<std::string> Bot::Wanted() const
             wanted.insert(goal->target);
         }
         break;
+    case QuestConditionType::EnterMap:
+        // A sub-map that asks for a ticket that the base lacks: the walk gathers for the first ticket that a bench
+        // makes (the copper pick for the iron pit), since no walk enters without it.
+        if (const std::optional<std::string> ticket = TicketToMake(goal->target)) {
+            const CraftFormulaConfig* row = RecipeFor(*ticket);
+            if (const std::optional<std::string> bench = BuildingAwaited(*row))
+                wanted = BuildingWants(*bench);
+            else
+                AddMissingMade(FormulaCostExtensions::GetCraftMaterials(row), wanted, chainDepth);
+        }
+        break;
     default: break;
     }
     return wanted;
+}
+
+std::optional<std::string> Bot::TicketToMake(const std::string& mapName)
+{
+    const auto held = [](const TicketRequirement& ticket) {
+        return ticket.item && Moves::CountOwned(ticket.item->itemName) >= ticket.amount;
+    };
+    for (const PortalMapEntry& map : Moves::PortalMaps())
+        if (map.config)
+            for (const Ref<MapConfig>& sub : SubMaps(*map.config))
+                if (sub->mapName == mapName && !std::ranges::any_of(sub->startTickets, held))
+                    for (const TicketRequirement& ticket : sub->startTickets)
+                        if (ticket.item && RecipeFor(ticket.item->itemName))
+                            return ticket.item->itemName;
+    return std::nullopt;
 }
 
 std::set<std::string> Bot::Targets() const
@@ -770,7 +778,7 @@ bool Bot::ShouldGoDeeper() const
         return false;
     // A goal of the base (a building, a craft) sends the walk out for what it lacks, and the walk goes on until the
     // backpack holds it all.
-    const bool wants = !Wanted().empty();
+    const bool wants = !Wanted().empty() || gearWalk;
     if (!IsExpeditionGoal(goal->type) && !wants)
         return false;
     // Only what is carried home needs room in the backpack; a fight or a depth is had whatever it holds. A backpack
@@ -790,6 +798,8 @@ void Bot::Explore()
             Note("defeated");
             if (!bossWalk.empty())
                 ++bossLosses[bossWalk];
+            if (climbWalk)
+                climbShort[bossWalk] = {HeroLevel(), setOutWorth};
             if (!subMapWalk.empty())
                 subMapLossLevel[subMapWalk] = HeroLevel();
             else if (bossWalk.empty() && !lastEvacMap.empty())
@@ -834,10 +844,13 @@ void Bot::Explore()
                         evac->Data().currentFloor, HeroHealth() * 100, BackpackFull() ? "full" : "has room",
                         bag ? bag->UsedSlots() : 0, bag ? bag->maxSlots : 0, bag ? bag->CurrentWeight() : 0,
                         bag ? bag->maxWeight : 0, deeper ? "on" : "home"));
-        if (deeper)
+        if (deeper) {
             evac->继续探索OnClick();
-        else
+        } else {
+            if (climbWalk)
+                climbShort[bossWalk] = {HeroLevel(), setOutWorth};
             evac->撤离OnClick();
+        }
         return;
     }
     if (const Ref<SubMapEntryCanvas> entrance = OpenScreen<SubMapEntryCanvas>()) {
@@ -845,7 +858,8 @@ void Bot::Explore()
         const Ref<MapConfig> sub = MapController::LoadMapConfig(entrance->Data().mapName);
         // A hero that is rebuilding its gear, is hurt, or was felled there and has not grown since stays out.
         const auto lost = subMapLossLevel.find(entrance->Data().mapName);
-        const bool enter = sub && entrance->CanEnter() && ServesAny(*sub, Targets()) && rebuildWorth == 0 &&
+        const bool serves = ServesAny(*sub, Targets()) || (gearWalk && ServesAny(*sub, alsoWanted));
+        const bool enter = sub && entrance->CanEnter() && serves && rebuildWorth == 0 &&
                            HeroHealth() >= homewardHealth &&
                            (lost == subMapLossLevel.end() || HeroLevel() >= lost->second + lossLevels);
         if (enter)
@@ -920,25 +934,25 @@ bool Bot::SpendsWanted(const std::string& itemName) const
 void Bot::MakeTickets()
 {
     const std::set<std::string> targets = Targets();
-    const auto held = [](const TicketRequirement& ticket) {
-        return ticket.item && Moves::CountOwned(ticket.item->itemName) >= ticket.amount;
-    };
+    const std::optional<Goal> goal = CurrentGoal();
     for (const PortalMapEntry& map : Moves::PortalMaps())
         if (map.config)
             for (const Ref<MapConfig>& sub : SubMaps(*map.config))
-                if (ServesAny(*sub, targets) && !sub->startTickets.empty() &&
-                    std::ranges::none_of(sub->startTickets, held))
-                    for (const TicketRequirement& ticket : sub->startTickets)
-                        if (ticket.item && !SpendsWanted(ticket.item->itemName) && CraftItem(ticket.item->itemName)) {
-                            Note(fmt::format("made {} for {}", ticket.item->itemName, sub->mapName));
-                            break;
-                        }
+                if (ServesAny(*sub, targets))
+                    if (const std::optional<std::string> ticket = TicketToMake(sub->mapName)) {
+                        // A ticket for the map that the goal is to enter is what the goal wants; one for a map that
+                        // serves the goal's materials must not spend them.
+                        const bool entering = goal && goal->type == QuestConditionType::EnterMap &&
+                                              goal->target == sub->mapName;
+                        if ((entering || !SpendsWanted(*ticket)) && CraftItem(*ticket))
+                            Note(fmt::format("made {} for {}", *ticket, sub->mapName));
+                    }
 }
 
 bool Bot::CraftItem(const std::string& itemName)
 {
     if (const CraftFormulaConfig* row = RecipeFor(itemName)) {
-        if (const std::optional<std::string> bench = BenchBelow(*row); bench && !RaiseBuilding(*bench, chainDepth))
+        if (const std::optional<std::string> bench = BuildingAwaited(*row); bench && !RaiseBuilding(*bench, chainDepth))
             return false;
         MakeMissing(FormulaCostExtensions::GetCraftMaterials(row), chainDepth);
     }
@@ -1032,8 +1046,10 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     // sub-maps that serve the goal. The best piece owned for each slot whose wear it beats comes out too and goes
     // on: a bow whose arrows are shot away gives way to the blade that was stored.
     int meals = 0;
-    const std::set<std::string> tickets = Tickets(targets);
+    std::set<std::string> tickets = Tickets(targets);
     const std::set<const ItemInstance*> upgrades = moves.Upgrades();
+    int mealStacks = packedMeals;
+    float mealShare = mealLoad;
     const auto keep = [&](const ItemInstance& item) {
         if (goal && goal->type == QuestConditionType::UseItem && item.data->itemName == goal->target)
             return item.quantity;
@@ -1042,10 +1058,10 @@ void Bot::SetOut(const std::optional<Goal>& goal)
         // Food comes only as far as its share of the backpack's weight, which leaves room for the loot: past its
         // weight the hero strikes at half speed.
         const Ref<Hero> hero = Moves::Hero();
-        if (!item.data->HasTag(ItemTag::食物) || meals >= packedMeals || !hero || !hero->backpack || item.quantity <= 0)
+        if (!item.data->HasTag(ItemTag::食物) || meals >= mealStacks || !hero || !hero->backpack || item.quantity <= 0)
             return 0;
         const float each = item.TotalWeight() / static_cast<float>(item.quantity);
-        const float room = hero->backpack->maxWeight * mealLoad - hero->backpack->CurrentWeight();
+        const float room = hero->backpack->maxWeight * mealShare - hero->backpack->CurrentWeight();
         const int fits = each > 0 ? static_cast<int>(room / each) : item.quantity;
         if (fits <= 0)
             return 0;
@@ -1106,18 +1122,48 @@ void Bot::SetOut(const std::optional<Goal>& goal)
     }
     // A tower or the chief's room holds the goal's boss on its own floors, and the hero climbs to him only when its
     // numbers beat his as they must a boss map's; until then it gains levels on the newest main map.
+    // A climb that fell short of him is tried again only once the hero is two levels stronger or wears more.
+    const auto fellShort = [&](const std::string& mapName) {
+        const auto last = climbShort.find(mapName);
+        return last != climbShort.end() && HeroLevel() < last->second.first + lossLevels &&
+               worth <= last->second.second;
+    };
     if (goal && goal->type == QuestConditionType::KillMonster && !toBottom && chosen->config &&
         HoldsBoss(*chosen->config, goal->target) &&
-        (rebuilding || BossOdds(*chosen->config) < BossMargin(chosen->config->mapName, margin)))
+        (rebuilding || fellShort(chosen->config->mapName) ||
+         BossOdds(*chosen->config) < BossMargin(chosen->config->mapName, margin)))
         if (const PortalMapEntry* main = DeepEnough(maps, 0)) {
             chosen = main;
             unready = true;
         }
+    // A hero not ready for its boss walks meanwhile where its gear's wishes lie, into the sub-maps that serve them
+    // with their tickets (the iron pit for iron ore): better pieces bring the boss within reach, not levels alone.
+    gearWalk = unready && !rebuilding && !alsoWanted.empty();
+    if (gearWalk) {
+        if (const PortalMapEntry* server = ScarcestServer(maps, alsoWanted))
+            chosen = server;
+        if (std::set<std::string> more = Tickets(alsoWanted); !std::ranges::includes(tickets, more)) {
+            tickets.merge(more);
+            meals = 0;
+            moves.StoreAll(keep);
+            CloseScreens();
+        }
+    }
     // A defeat on this walk counts against the boss that it goes for.
     if (entry == PortalEntryType::Boss)
         bossWalk = fmt::format("{}_Boss", chosen->config->mapName);
     else if (goal && !unready && chosen->config && HoldsBoss(*chosen->config, goal->target))
         bossWalk = chosen->config->mapName;
+    climbWalk = entry != PortalEntryType::Boss && !bossWalk.empty();
+    // A climb is won or lost on its food, and brings home nothing that counts: every meal comes along that the
+    // backpack's weight allows.
+    if (climbWalk) {
+        mealStacks = std::numeric_limits<int>::max();
+        mealShare = 1;
+        meals = 0;
+        moves.StoreAll(keep);
+        CloseScreens();
+    }
     subMapWalk.clear();
     lastEvacMap.clear();
     if (const Ref<MapConfig> boss = bossWalk.empty() ? nullptr : MapController::LoadMapConfig(bossWalk))

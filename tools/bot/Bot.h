@@ -71,9 +71,9 @@ public:
     /// The building row to raise now on the way to `target` ("name" or "name_level"): the levels come one at a
     /// time, and a level whose row waits for another building's level names that building's row instead.
     static std::string BuildStep(const std::string& target);
-    /// The row of the bench, at the level that the recipe asks for, while the base's bench stands lower; none once
-    /// the bench lists the recipe.
-    static std::optional<std::string> BenchBelow(const game::CraftFormulaConfig& recipe);
+    /// The row of the building that a recipe waits for while the base stands lower: its bench at the level that
+    /// lists it (毛毡 at the third workbench), or a building's level that unlocks it (铁锭 at the third furnace).
+    static std::optional<std::string> BuildingAwaited(const game::CraftFormulaConfig& recipe);
 
 private:
     bool PlayFor(double gameSeconds);
@@ -96,6 +96,8 @@ private:
     std::set<std::string> Targets() const;
     /// The items that let the hero into a sub-map that serves the targets.
     static std::set<std::string> Tickets(const std::set<std::string>& targets);
+    /// The first ticket that a bench makes for the named sub-map, while the base holds none of its tickets.
+    static std::optional<std::string> TicketToMake(const std::string& mapName);
     /// The backpack's stacks that the walk can do without, the least worth for their weight first: nothing wanted,
     /// no food nor what it is cooked from, no ticket, no coins and no gear that beats what is worn.
     std::vector<std::shared_ptr<game::ItemInstance>> Junk() const;
@@ -173,6 +175,10 @@ private:
     /// The map whose boss the walk goes for, if any, and the walks lost to each boss's map.
     std::string bossWalk;
     std::map<std::string, int> bossLosses;
+    /// The walk climbs a tower or the chief's room to its boss; and for each climb that fell short of him (felled,
+    /// or home at an evacuation point), the hero's level and its gear's worth when it set out.
+    bool climbWalk = false;
+    std::map<std::string, std::pair<int, int>> climbShort;
     /// The sub-map that the walk went into, and the hero's level when each sub-map last felled it.
     std::string subMapWalk;
     std::map<std::string, int> subMapLossLevel;
@@ -188,6 +194,8 @@ private:
     double longestStretch = 0;
     /// The walk goes to the map's bottom, which opens its boss map.
     bool toBottom = false;
+    /// The hero is not ready for its goal's boss, and the walk gathers what the gear's wishes lack meanwhile.
+    bool gearWalk = false;
     /// The deepest floor of each map whose evacuation point the hero reached on a walk to its bottom.
     std::map<std::string, int> deepestFloor;
     /// The benches were asked for better gear since the last walk.

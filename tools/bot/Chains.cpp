@@ -71,13 +71,19 @@ constexpr int partStock = 6;
 
 } // namespace
 
-std::optional<std::string> Bot::BenchBelow(const CraftFormulaConfig& recipe)
+std::optional<std::string> Bot::BuildingAwaited(const CraftFormulaConfig& recipe)
 {
+    if (!GameContent::Context().buildCtrl)
+        return std::nullopt;
     // The bench lists a recipe only from the level that it asks for, and before that it cannot be made at all.
     const auto [bench, level] = UnlockConditionExtensions::SplitLevel(recipe.requiredBench);
-    if (bench.empty() || !GameContent::Context().buildCtrl || BuildLevel(bench) >= level)
-        return std::nullopt;
-    return RowOf(bench, level);
+    if (!bench.empty() && BuildLevel(bench) < level)
+        return RowOf(bench, level);
+    // A recipe that unlocks with a building's level stays locked below it, whatever else it waits for.
+    for (const UnlockCondition& condition : UnlockConditionExtensions::GetUnlockConditions(&recipe))
+        if (condition.type == UnlockConditionExtensions::BuildingType && BuildLevel(condition.value) < condition.level)
+            return RowOf(condition.value, condition.level);
+    return std::nullopt;
 }
 
 std::string Bot::BuildStep(const std::string& target)
@@ -123,7 +129,7 @@ void Bot::AddMissingMade(const std::vector<ItemRequirement>& cost, std::set<std:
             continue;
         AddMissingMade(BatchesFor(*recipe, missing), wanted, depth - 1);
         // And what the bench that makes it still costs.
-        if (const std::optional<std::string> bench = BenchBelow(*recipe))
+        if (const std::optional<std::string> bench = BuildingAwaited(*recipe))
             if (const BuildFormulaConfig* row =
                     DataManager::Find(DataManager::BuildFormulaConfigData(), BuildStep(*bench)))
                 AddMissingMade(FormulaCostExtensions::GetBuildCosts(row), wanted, depth - 1);
@@ -139,7 +145,7 @@ bool Bot::MakeMissing(const std::vector<ItemRequirement>& cost, int depth)
             continue;
         const std::string& name = need.data->itemName;
         // The bench first, raised as far as the recipe asks; then what the recipe itself lacks.
-        if (const std::optional<std::string> bench = BenchBelow(*recipe))
+        if (const std::optional<std::string> bench = BuildingAwaited(*recipe))
             made |= RaiseBuilding(*bench, depth - 1);
         made |= MakeMissing(BatchesFor(*recipe, need.quantity - Moves::CountOwned(name)), depth - 1);
         int batches = 0;

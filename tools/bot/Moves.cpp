@@ -365,8 +365,8 @@ std::string Moves::CraftBetterGear(const std::function<bool(const std::string& m
             const int more = Worth(*product) - best[slot];
             // What the base cannot pay for yet is what the walks gather for next.
             if (!entry.canAfford) {
-                if (Wish& wish = wishes[slot]; more > wish.gain)
-                    wish = {entry.ID(), MaterialsOf(entry), more};
+                if (const auto wish = wishes.find(slot); more > 0 && (wish == wishes.end() || more > wish->second.gain))
+                    wishes[slot] = {entry.ID(), MaterialsOf(entry), more};
                 continue;
             }
             if (std::ranges::any_of(MaterialsOf(entry), [&](const ItemRequirement& need) {
