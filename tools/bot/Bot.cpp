@@ -942,8 +942,8 @@ void Bot::MakeTickets()
                     if (const std::optional<std::string> ticket = TicketToMake(sub->mapName)) {
                         // A ticket for the map that the goal is to enter is what the goal wants; one for a map that
                         // serves the goal's materials must not spend them.
-                        const bool entering = goal && goal->type == QuestConditionType::EnterMap &&
-                                              goal->target == sub->mapName;
+                        const bool entering =
+                            goal && goal->type == QuestConditionType::EnterMap && goal->target == sub->mapName;
                         if ((entering || !SpendsWanted(*ticket)) && CraftItem(*ticket))
                             Note(fmt::format("made {} for {}", *ticket, sub->mapName));
                     }
