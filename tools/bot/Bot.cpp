@@ -773,8 +773,14 @@ std::optional<Vector2> Bot::PickLoot() const
 
 bool Bot::ShouldGoDeeper() const
 {
+    if (HeroHealth() < homewardHealth)
+        return false;
+    // A climb goes on to its boss whatever goal leads meanwhile: the chief's room takes longer to climb than a goal
+    // leads before the side quests have their turn.
+    if (climbWalk)
+        return true;
     const std::optional<Goal> goal = CurrentGoal();
-    if (!goal || goal->type == QuestConditionType::SafeEvacuate || HeroHealth() < homewardHealth)
+    if (!goal || goal->type == QuestConditionType::SafeEvacuate)
         return false;
     // A goal of the base (a building, a craft) sends the walk out for what it lacks, and the walk goes on until the
     // backpack holds it all.
