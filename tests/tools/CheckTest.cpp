@@ -26,6 +26,13 @@ protected:
         return Process::Run({Process::Built("ringpath-check"), "--overlay", overlay.Path()});
     }
 
+    /// A file of the content as it ships, to be laid over changed.
+    static std::string Shipped(std::string_view file)
+    {
+        std::ifstream original(content / file);
+        return {std::istreambuf_iterator<char>(original), std::istreambuf_iterator<char>()};
+    }
+
     /// A clip that plays, laid over the content under another name.
     void CopyClip(std::string_view from, std::string_view to) const
     {
@@ -186,8 +193,7 @@ TEST_F(CheckTest, TwoItemsWhoseIconsAreDrawnAlikeAreAFault)
 TEST_F(CheckTest, ADropTableRowThatTheBoxesWouldMisreadIsAFault)
 {
     // The boxes read the table up to its first empty line, each row with its eight fields.
-    std::ifstream original(content / "configData/ItemDropConfig.txt");
-    std::string table((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+    std::string table = Shipped("configData/ItemDropConfig.txt");
     // The lines are counted from the shipped table, whatever rows it has.
     const auto added = std::ranges::count(table, '\n') + 1;
     table += "木棍&木棍&云杉原野&1&50&0.5&False&&多余\n"
@@ -202,6 +208,18 @@ TEST_F(CheckTest, ADropTableRowThatTheBoxesWouldMisreadIsAFault)
     EXPECT_THAT(output, HasSubstr(fmt::format("configData/ItemDropConfig:{}: an empty line ends the table", added + 1)))
         << output;
     EXPECT_THAT(output, Not(HasSubstr(fmt::format("ItemDropConfig:{}", added + 2)))) << output;
+}
+
+TEST_F(CheckTest, AShopThatWouldSellMoneyIsAFault)
+{
+    // The vending machine and the merchants draw goods from the rows of the first map's drop table.
+    overlay.Write("configData/ItemDropConfig.txt",
+                  Shipped("configData/ItemDropConfig.txt") + "钱币&钱币&云杉原野&1&50&0.5&False&\n");
+
+    const auto [status, output] = Check();
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, HasSubstr("shop 售货机 sells 钱币 for 钱币, from the drop table of 云杉原野")) << output;
+    EXPECT_THAT(output, HasSubstr("shop 神秘商人 sells 钱币 for 钱币")) << output;
 }
 
 TEST_F(CheckTest, AFormulaRowThatTheBaseWouldMisreadIsAFault)

@@ -26,6 +26,8 @@ inline constexpr const char* VendingMachine = "售货机";
 inline constexpr const char* AnyMerchant = "神秘商人";
 /// What every shop takes.
 inline constexpr const char* Coins = "钱币";
+/// The other money, which the repair bench takes.
+inline constexpr const char* SilverCoins = "银币";
 
 /// Every offer of the vending machine and the merchants, from their own goods and from the drop tables, for items
 /// that have a definition. `DataManager::Init` and `PrefabManager::LoadPrefabs` come first.

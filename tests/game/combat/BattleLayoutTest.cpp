@@ -12,6 +12,7 @@
 #include "game/combat/screens/MsgFloatUnit.h"
 #include "game/combat/screens/SpeedUI.h"
 #include "game/config/MapConfig.h"
+#include "game/debug/DebugBattleSimulator.h"
 #include "game/exploration/InfiniteMapSystem.h"
 #include "game/exploration/blocks/BlockController.h"
 #include "game/exploration/camp/EnemyCamp.h"
@@ -270,6 +271,8 @@ TEST_F(BattleLayoutTest, TheLargestTeamAndGroupsOfTheContentStandApartWithTheirB
     ASSERT_TRUE(controller);
     EXPECT_GE(controller->friendPoints.size(), static_cast<std::size_t>(LargestTowerTeam));
     EXPECT_GE(controller->enemyPoints.size(), static_cast<std::size_t>(LargestGroup));
+    // Every caller of the battle gets a place for each enemy it sends, the battle simulator's five too.
+    EXPECT_GE(controller->enemyPoints.size(), static_cast<std::size_t>(DebugBattleSimulator::MaxEnemyCount));
 
     // The first floor's fight, as the tower lays it.
     const Ref<EnemyCamp> camp = FloorCamp();

@@ -14,6 +14,9 @@
 #include "game/config/BlueprintQuality.h"
 #include "game/config/LocalizationManager.h"
 #include "game/config/PrefabManager.h"
+#include "game/exploration/tower/screens/TeamSelectCanvas.h"
+#include "game/exploration/tower/screens/TeamSlotItemUI.h"
+#include "game/hero/TeamMember.h"
 #include "game/hero/WolfTalentData.h"
 #include "game/hero/screens/EnlightenmentCanvas.h"
 #include "game/hero/screens/WolfTalentItemUI.h"
@@ -121,6 +124,16 @@ std::vector<Voice> TaggedItemTexts(const char* suffix)
     return Texts(texts);
 }
 
+/// The candidates of the tower's team screen: an empty slot, a slot with data, and an imported character.
+std::vector<SaveSlotPreview> TeamCandidates()
+{
+    SaveSlotPreview empty{.slotIndex = 2};
+    SaveSlotPreview slot{.slotIndex = 1, .hasData = true};
+    SaveSlotPreview imported{.slotIndex = -1, .hasData = true, .isDimensionCharacter = true};
+    imported.dimensionAccountName = "远方的狼";
+    return {empty, slot, imported};
+}
+
 /// What a material's count is shown in, by its cell's colours for enough and too little.
 std::vector<Voice> MaterialCounts(const Node& label)
 {
@@ -222,6 +235,23 @@ const std::vector<Speaker>& Speakers()
              for (const BlueprintQuality quality : EnumValues<BlueprintQuality>())
                  rows.push_back(HealthUI::EquipmentRowText("铁剑", quality));
              return Texts(rows);
+         }},
+        {"UI/TeamSlotItemUI", "Status",
+         [](const Node&) {
+             std::vector<std::string> lines;
+             for (const SaveSlotPreview& candidate : TeamCandidates())
+                 for (const bool selected : {false, true})
+                     for (const bool current : {false, true})
+                         lines.push_back(TeamSlotItemUI::StatusText(candidate, selected, current));
+             return Texts(lines);
+         }},
+        {"UI/TeamSelectCanvas", "root/Frame/Body/Detail/Name",
+         [](const Node&) {
+             std::vector<std::string> lines;
+             for (const SaveSlotPreview& candidate : TeamCandidates())
+                 for (const bool current : {false, true})
+                     lines.push_back(TeamSelectCanvas::DetailNameText(candidate, current));
+             return Texts(lines);
          }},
         {"UI/EquipBenchCanvas", "root/Frame/Body/Panel/Body/Detail/Qualities/Quality/Text",
          [](const Node&) { return InColors({"传说"}, QualityColors()); }},

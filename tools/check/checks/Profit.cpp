@@ -80,4 +80,15 @@ RINGPATH_CHECK(NothingSellsAtAProfit)
     CheckRecipes("configData/WeaponFormulaConfig", DataManager::WeaponFormulaConfigData(), cheapest);
 }
 
+/// No shop sells money: coins bought for coins, or the silver that pays as they do.
+RINGPATH_CHECK(NoShopSellsMoney)
+{
+    DataManager::Init();
+    PrefabManager::LoadPrefabs();
+    for (const Offer& offer : Offers())
+        if (offer.item == Coins || offer.item == SilverCoins)
+            Log::Error("{}", fmt::format("shop {} sells {} for {}{}", offer.shop, offer.item, Coins,
+                                         offer.map.empty() ? "" : ", from the drop table of " + offer.map));
+}
+
 } // namespace ringpath::check

@@ -198,20 +198,24 @@ void TeamSelectCanvas::OnSlotClicked(int slotIndex)
         UpdateAttributesButton(*_focusedPreview);
 }
 
+std::string TeamSelectCanvas::DetailNameText(const SaveSlotPreview& preview, bool isCurrent)
+{
+    if (isCurrent)
+        return "<color=#FFD700>当前角色</color>";
+    if (preview.isDimensionCharacter)
+        return "<color=#00BFFF>" + RichText::Escape(preview.DisplayName()) + "</color>";
+    if (preview.hasData)
+        return Format("存档 {0}", preview.slotIndex + 1);
+    return "<color=#666666>空存档</color>";
+}
+
 void TeamSelectCanvas::ShowSlotDetails(int slotIndex)
 {
     const std::optional<SaveSlotPreview> preview = PreviewOf(slotIndex);
     if (!preview)
         return;
     _focusedPreview = preview;
-    if (slotIndex == _currentSlotIndex)
-        SetTextIfAny(detailNameText, "<color=#FFD700>当前角色</color>");
-    else if (preview->isDimensionCharacter)
-        SetTextIfAny(detailNameText, "<color=#00BFFF>" + RichText::Escape(preview->DisplayName()) + "</color>");
-    else if (preview->hasData)
-        SetTextIfAny(detailNameText, Format("存档 {0}", slotIndex + 1));
-    else
-        SetTextIfAny(detailNameText, "<color=#666666>空存档</color>");
+    SetTextIfAny(detailNameText, DetailNameText(*preview, slotIndex == _currentSlotIndex));
     SetTextIfAny(detailLevelText, preview->hasData ? Format("等级: Lv.{0}", preview->level) : std::string());
     SetTextIfAny(detailTalentText, preview->hasData ? "天赋: " + preview->TalentName() : std::string());
     SetTextIfAny(detailTimeText, preview->hasData && !preview->lastPlayTime.empty()

@@ -40,6 +40,8 @@ public:
 
     void OnSlotClicked(int slotIndex);
     void ShowSlotDetails(int slotIndex);
+    /// The details' heading of a candidate, in the colours that mark the hero, an imported character and an empty slot.
+    static std::string DetailNameText(const SaveSlotPreview& preview, bool isCurrent);
     void RefreshEquipmentDisplay(const SaveSlotPreview& preview);
     void ClearEquipmentDisplay();
     void UpdateAttributesButton(const SaveSlotPreview& preview);

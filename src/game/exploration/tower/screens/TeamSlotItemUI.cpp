@@ -31,18 +31,8 @@ void TeamSlotItemUI::Setup(const SaveSlotPreview& preview, bool isSelected, bool
                                                                             : std::string("空存档"));
     if (levelText)
         levelText->SetText(preview.hasData ? fmt::format("Lv.{}", preview.level) : std::string());
-    if (statusText) {
-        if (isCurrent)
-            statusText->SetText("<color=#FFD700>主角</color>");
-        else if (!preview.hasData)
-            statusText->SetText("<color=#666666>无数据</color>");
-        else if (isSelected)
-            statusText->SetText("<color=#00FF00>已选择</color>");
-        else if (preview.isDimensionCharacter)
-            statusText->SetText("<color=#00BFFF>" + RichText::Escape(preview.DisplayName()) + "</color>");
-        else
-            statusText->SetText(fmt::format("存档 {}", preview.slotIndex + 1));
-    }
+    if (statusText)
+        statusText->SetText(StatusText(preview, isSelected, isCurrent));
     SetShownIfAny(selectedMark, isSelected);
     SetShownIfAny(currentMark, isCurrent);
     SetShownIfAny(emptyOverlay, !preview.hasData);
@@ -50,6 +40,19 @@ void TeamSlotItemUI::Setup(const SaveSlotPreview& preview, bool isSelected, bool
         deleteButton->GetNode()->SetActive(preview.isDimensionCharacter && !isSelected);
     if (button)
         button->SetInteractable(preview.hasData);
+}
+
+std::string TeamSlotItemUI::StatusText(const SaveSlotPreview& preview, bool isSelected, bool isCurrent)
+{
+    if (isCurrent)
+        return "<color=#FFD700>主角</color>";
+    if (!preview.hasData)
+        return "<color=#666666>无数据</color>";
+    if (isSelected)
+        return "<color=#00FF00>已选择</color>";
+    if (preview.isDimensionCharacter)
+        return "<color=#00BFFF>" + RichText::Escape(preview.DisplayName()) + "</color>";
+    return fmt::format("存档 {}", preview.slotIndex + 1);
 }
 
 void TeamSlotItemUI::SetSelected(bool selected)

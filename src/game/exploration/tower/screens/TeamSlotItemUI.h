@@ -28,6 +28,9 @@ public:
     void Setup(const SaveSlotPreview& preview, bool isSelected, bool isCurrent, Callback<void(int)> onSelected,
                Callback<void(int)> onDelete);
     void SetSelected(bool selected);
+    /// What the card's status line says of a candidate, in the colours that mark the hero, an empty slot, a chosen
+    /// candidate and an imported character.
+    static std::string StatusText(const SaveSlotPreview& preview, bool isSelected, bool isCurrent);
     void HideDeleteButton();
     void OnClick();
     void OnDeleteClick();
