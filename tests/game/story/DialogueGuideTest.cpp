@@ -48,7 +48,7 @@
 #include "game/items/screens/UIItemSlotMono.h"
 #include "game/presentation/widgets/HollowMaskImage.h"
 #include "game/presentation/widgets/SlicedFilledImage.h"
-#include "game/startup/Launcher.h"
+#include "game/startup/LaunchedGame.h"
 #include "game/story/dialogue/DialogueSystem.h"
 #include "game/story/screens/dialogue/DialogueCanvas.h"
 #include "game/story/screens/dialogue/DialogueGuideTargets.h"
@@ -480,10 +480,7 @@ protected:
     void SetUp() override
     {
         GuideFixture::SetUp();
-        const Task load = Node::Create("Launcher")->Add<Launcher>()->Load();
-        for (int frame = 0; frame < 600 && !load.IsDone(); ++frame)
-            Step();
-        ASSERT_TRUE(load.HasSucceeded());
+        ASSERT_NO_FATAL_FAILURE(LaunchContent([this] { Step(); }));
         MapController::SetTargetMap(MapController::LoadMapConfig("云杉原野"), PortalEntryType::FromStart, 0);
         Scenes::Load("Main");
         Step(2);

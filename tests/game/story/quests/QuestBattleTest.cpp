@@ -7,7 +7,7 @@
 #include "game/hero/PlayerController.h"
 #include "game/hub/GameContent.h"
 #include "game/save/CrossSavePrefs.h"
-#include "game/startup/Launcher.h"
+#include "game/startup/LaunchedGame.h"
 #include "game/story/dialogue/DialogueSystem.h"
 #include "game/story/quests/QuestSystem.h"
 #include "game/story/tutorial/TutorialSystem.h"
@@ -28,10 +28,7 @@ protected:
                                                  "deer,猎鹿,Main,1\nany,随便,Side,0\n");
         AddContent("ConfigData/QuestObjectiveConfig.csv", "questId,type,targetId,required\n"
                                                           "deer,KillMonster,鹿,5\nany,KillMonster,,9\n");
-        const Task loading = Node::Create("Launcher")->Add<Launcher>()->Load();
-        for (int frame = 0; frame < 600 && !loading.IsDone(); ++frame)
-            Step();
-        ASSERT_TRUE(loading.HasSucceeded());
+        ASSERT_NO_FATAL_FAILURE(LaunchContent([this] { Step(); }));
         GameSpeedController::AutoCreate();
         // A player past the tutorials, whose battle lesson would otherwise hold the first fight.
         TutorialSystem::Instance()->SkipAllTutorials();
