@@ -238,6 +238,25 @@ protected:
             }
     }
 
+    /// While the fight goes on and the buffs come and go, each body's bars stay over it: above its middle and across
+    /// it, as high as its rows of buffs grow (a row over a bar at the screen's top brings the bar down a little, not
+    /// under the bars in front).
+    void ExpectBarsOverTheirBodies(const std::string& fight, float seconds)
+    {
+        for (float passed = 0; passed < seconds && Controller()->battle(); passed += 0.25f) {
+            StepSeconds(0.25f);
+            for (const Shown& bar : Bars()) {
+                if (!bar.body || !bar.body->IsActiveLife())
+                    continue;
+                const Rect body = Figure(*bar.body->GetNode());
+                EXPECT_TRUE(bar.rect.y >= body.y + body.height / 2 && bar.rect.x < body.x + body.width &&
+                            body.x < bar.rect.x + bar.rect.width)
+                    << fight << " after " << passed << " s: " << bar.what << " " << Text(bar.rect)
+                    << " is not over its body " << Text(body);
+            }
+        }
+    }
+
     /// The numbers that float over the bodies stay on the screen and off the controls while the fight goes on.
     void ExpectNumbersOnScreen(const std::string& fight, float seconds)
     {
@@ -281,6 +300,7 @@ TEST_F(BattleLayoutTest, TheLargestTeamAndGroupsOfTheContentStandApartWithTheirB
     EXPECT_EQ(Fighters().size(), static_cast<std::size_t>(LargestTowerTeam + camp->BodyCount()));
     ExpectApart("the tower's first floor");
     ExpectNumbersOnScreen("the tower's first floor", 3);
+    ExpectBarsOverTheirBodies("the tower's first floor", 10);
 }
 
 TEST_F(BattleLayoutTest, TheLargestCampsStandApartFromTheTeamWithTheirBars)

@@ -62,10 +62,14 @@ std::optional<Vector2> LeastMoveBy(const Rect& rect, const std::vector<Rect>& la
 }
 
 /// The least move of `rect` that clears every block in `laid`: straight up over a block, or sideways past one, or
-/// both, whichever is shortest; down under one only where no way up keeps the block under `ceiling`.
+/// both, whichever is shortest; down only where no way up keeps the block under `ceiling`, as little as brings it
+/// under the ceiling or else under a block.
 Vector2 LeastMove(const Rect& rect, const std::vector<Rect>& laid, float gap, float screenWidth, float ceiling)
 {
     std::vector<float> ups{0}, downs;
+    // A block that grew past the ceiling where it stands (a row of buffs over a bar at the top) comes down by as much.
+    if (const float over = rect.y + rect.height - ceiling; over > 0)
+        downs.push_back(-over);
     for (const Rect& other : laid) {
         ups.push_back(other.y + other.height + gap - rect.y);
         downs.push_back(other.y - gap - rect.height - rect.y);

@@ -29,7 +29,8 @@ public:
     /// The move of each block, in the order given, in screen pixels with y up. From the front of the scene, lowest on
     /// the screen, to the back, each block is brought within the screen's width and then moves the least that clears
     /// every block already laid by `gap` and keeps it there: up over a block, sideways past one, or both, and down
-    /// under one only where no way up keeps its top under `ceiling`. So a body in front keeps its labels at its head.
+    /// (just under `ceiling`, or under a block) only where no way up keeps its top under `ceiling`. So a body in front
+    /// keeps its labels at its head.
     static std::vector<Vector2> Separate(const std::vector<Rect>& blocks, float gap, float screenWidth,
                                          float ceiling = std::numeric_limits<float>::max());
 };
