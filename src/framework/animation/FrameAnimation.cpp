@@ -56,7 +56,8 @@ void FrameAnimation::PlayAtFrame(int startFrame)
     RememberOrigin();
     Show(startFrame);
     OnStartedAt(startFrame);
-    lastFrame = frame = startFrame;
+    // The frame shown before stays the last one, so the next step announces the switch to this one.
+    frame = startFrame;
     Start(startFrame);
 }
 

@@ -29,7 +29,8 @@ public:
 
     /// From frame 0. With no frames it only tells the subclass.
     void Play();
-    /// `startFrame` must lie within the frames. Raises no switch.
+    /// `startFrame` must lie within the frames. Raises no switch itself: the next step raises it, from the frame
+    /// last shown.
     void PlayAtFrame(int startFrame);
     /// Raises a switch to frame -1.
     void Stop();

@@ -46,8 +46,9 @@ public:
         ChangeTarget(NodeOf(component));
     }
 
-    /// On `Self` only, or with `inChildren` on `Self` and then its active descendants. A component that either search
-    /// found is given to both until it is destroyed or `Self` changes.
+    /// On `Self` and, failing that, on its active descendants; with `inChildren` true, on `Self` only. Mind the sense
+    /// of the flag: true narrows the search. A component that either search found is given to both until it is
+    /// destroyed or `Self` changes.
     template <class T>
     Ref<T> ComponentFromSelf(bool inChildren = false)
     {
@@ -96,7 +97,7 @@ private:
         if (entry != cache.end() && Ref<T>::FromHandle(entry->component))
             return Ref<T>::FromHandle(entry->component);
 
-        const Ref<T> found = inChildren ? object->GetInChildren<T>() : object->Get<T>();
+        const Ref<T> found = inChildren ? object->Get<T>() : object->GetInChildren<T>();
         if (!found)
             return nullptr;
         if (entry != cache.end())

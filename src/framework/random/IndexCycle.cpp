@@ -14,6 +14,12 @@ IndexCycle::IndexCycle(int length) : length(length)
 
 void IndexCycle::Start(Random& random)
 {
+    Shuffle(random);
+    currentIndex = 0;
+}
+
+void IndexCycle::Shuffle(Random& random)
+{
     order.resize(length);
     std::iota(order.begin(), order.end(), 0);
     order = OtherTool::RandomSequence(order, random);
@@ -22,7 +28,7 @@ void IndexCycle::Start(Random& random)
 int IndexCycle::Next(Random& random)
 {
     if (order.empty())
-        Start(random);
+        Shuffle(random);
     if (++currentIndex < length)
         return order[currentIndex];
     order = OtherTool::RandomSequence(order, random);

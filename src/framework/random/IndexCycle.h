@@ -13,13 +13,17 @@ public:
     /// The length is at least 1.
     explicit IndexCycle(int length);
 
-    /// Makes the first order now, rather than on the first draw.
+    /// Makes the first order now, rather than on the first draw, and counts its position 0 as handed out: the first
+    /// draw then gives position 1, and position 0 waits for the next order.
     void Start(Random& random);
     int Next(Random& random);
 
 private:
+    void Shuffle(Random& random);
+
     int length;
     std::vector<int> order;
+    /// The position last handed out.
     int currentIndex = -1;
 };
 

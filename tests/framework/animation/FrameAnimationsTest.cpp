@@ -160,6 +160,27 @@ TEST_F(FrameAnimationsTest, APauseResumesAtItsFrameWhateverTheSpeedDidMeanwhile)
     }
 }
 
+TEST_F(FrameAnimationsTest, PlayingAtAFrameShowsItAndTheNextStepAnnouncesTheSwitchFromTheFrameLastShown)
+{
+    const Ref<MeshFrameAnim> anim = MeshAnim(MeshFrameAnim::RunningType::Loop, 16);
+    std::vector<std::pair<int, int>> switches;
+    anim->onSwitchFrame.Add(
+        anim->GetNode(), [&switches](int last, int current, Ref<MeshFilter>) { switches.emplace_back(last, current); });
+    anim->PlayAtFrame(5);
+    EXPECT_EQ(anim->currentFrame(), 5);
+    EXPECT_EQ(filter->mesh, meshes[5]);
+    EXPECT_TRUE(switches.empty()) << "the call itself raises nothing";
+    Step(1, 0);
+    EXPECT_EQ(switches, (std::vector<std::pair<int, int>>{{-1, 5}}));
+
+    // Played once, then played again at another frame: the switch comes from the frame that the last step showed.
+    Step(1, quarter);
+    EXPECT_EQ(anim->currentFrame(), 8);
+    anim->PlayAtFrame(2);
+    Step(1, 0);
+    EXPECT_EQ(switches.back(), (std::pair<int, int>{8, 2}));
+}
+
 TEST_F(FrameAnimationsTest, ASpeedChangeKeepsTheFrameAndChangesTheRate)
 {
     const Ref<SpriteFrameAnim> anim = SpriteAnim(SpriteFrameAnim::RunningType::Loop, 16);

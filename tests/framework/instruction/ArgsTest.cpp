@@ -27,18 +27,18 @@ children:
     Ref<Node> child;
 };
 
-TEST_F(ArgsTest, OnlyWithInChildrenDoesALookupReachTheDescendants)
+TEST_F(ArgsTest, TheDefaultLookupReachesTheDescendantsAndTrueKeepsToTheObject)
 {
     Args args(root);
-    EXPECT_FALSE(args.ComponentFromSelf<RectTransform>());
-    const Ref<RectTransform> below = args.ComponentFromSelf<RectTransform>(true);
+    EXPECT_FALSE(args.ComponentFromSelf<RectTransform>(true)) << "true looks on the object only";
+    const Ref<RectTransform> below = args.ComponentFromSelf<RectTransform>();
     EXPECT_EQ(below, child->Get<RectTransform>());
     // Once found, either search is given it from the cache.
-    EXPECT_EQ(args.ComponentFromSelf<RectTransform>(), below);
+    EXPECT_EQ(args.ComponentFromSelf<RectTransform>(true), below);
 
     child->SetActive(false);
     Args fresh(root);
-    EXPECT_EQ(fresh.ComponentFromTarget<RectTransform>(true), root->Find("Other")->Get<RectTransform>())
+    EXPECT_EQ(fresh.ComponentFromTarget<RectTransform>(), root->Find("Other")->Get<RectTransform>())
         << "inactive descendants are skipped";
 }
 
@@ -63,7 +63,7 @@ TEST_F(ArgsTest, ChangingToAnotherObjectEmptiesItsCacheOnly)
 
     args.ChangeSelf(root);
     EXPECT_EQ(args.Self(), root);
-    EXPECT_FALSE(args.ComponentFromSelf<RectTransform>()) << "the new object is searched";
+    EXPECT_FALSE(args.ComponentFromSelf<RectTransform>(true)) << "the new object is searched";
     EXPECT_EQ(args.ComponentFromTarget<RectTransform>(), found);
 
     args.ChangeTarget(Ref<RectTransform>());
@@ -84,7 +84,7 @@ TEST_F(ArgsTest, TheStepsOfARunShareOneArgumentWhileACloneStandsApart)
     std::vector<Ref<Node>> seen;
     const auto retargets = std::make_shared<InstructionTemplate<Args>>([&](InstructionTemplate<Args>&, Args args) {
         args.ChangeTarget(other);
-        args.ComponentFromSelf<RectTransform>(true);
+        args.ComponentFromSelf<RectTransform>();
         return Task::Completed();
     });
     const auto looks = std::make_shared<InstructionTemplate<Args>>([&](InstructionTemplate<Args>&, Args args) {
@@ -100,8 +100,8 @@ TEST_F(ArgsTest, TheStepsOfARunShareOneArgumentWhileACloneStandsApart)
 
     // The first step's search in the descendants filled the cache that the caller's lookup on `Self` alone reads.
     Args copy = args;
-    EXPECT_EQ(copy.ComponentFromSelf<RectTransform>(), child->Get<RectTransform>());
-    EXPECT_FALSE(Args(root).ComponentFromSelf<RectTransform>());
+    EXPECT_EQ(copy.ComponentFromSelf<RectTransform>(true), child->Get<RectTransform>());
+    EXPECT_FALSE(Args(root).ComponentFromSelf<RectTransform>(true));
 
     Args empty = Args::EMPTY;
     empty.ChangeSelf(child);
