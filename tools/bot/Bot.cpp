@@ -29,6 +29,7 @@
 #include "game/hero/Hero.h"
 #include "game/hero/HeroLevelSystem.h"
 #include "game/hub/GameContent.h"
+#include "game/items/ElementPropertyMapping.h"
 #include "game/items/FormulaCostExtensions.h"
 #include "game/items/FuelSystem.h"
 #include "game/items/HeroInventory.h"
@@ -268,6 +269,17 @@ int CarriedMeals()
     return meals;
 }
 
+/// The element stones held, of all five elements.
+int ElementStones()
+{
+    int stones = 0;
+    for (const ItemPtr& item : Moves::OwnedItems())
+        for (const ElementType element : ElementPropertyMapping::GetAllElements())
+            if (item->data && item->data->itemName == ElementPropertyMapping::GetElementStoneName(element))
+                stones += item->quantity;
+    return stones;
+}
+
 /// The hero's gear, slot by slot, with the pieces that the build favours marked.
 std::string WornGear(HeroBuild build)
 {
@@ -444,7 +456,7 @@ bool Bot::ClaimCompleted()
         quests->ClaimRewards(quest.questId);
         if (quests->GetState(quest.questId) != game::QuestState::Claimed)
             continue;
-        marks.push_back({quest.questId, GameSeconds(), HeroLevel(), expeditions, defeats});
+        marks.push_back({quest.questId, GameSeconds(), HeroLevel(), expeditions, defeats, setOutMeals, setOutStones});
         claimed = true;
     }
     return claimed;
@@ -1203,6 +1215,8 @@ void Bot::SetOut(const std::optional<Goal>& goal)
                      EnumName(entry), goal ? goal->target : "the lessons", goal ? goal->missing : 0,
                      bag ? bag->CurrentWeight() : 0, bag ? bag->maxWeight : 0));
     worn = WornGear(moves.build);
+    setOutMeals = Moves::CountTagged(ItemTag::食物);
+    setOutStones = ElementStones();
     if (moves.SetOut(*chosen, entry))
         WaitUntil([] { return Scenes::ActiveName() == "Main"; }, 60);
 }
@@ -1344,12 +1358,13 @@ void Bot::Note(const std::string& text) const
 
 std::string Bot::Table() const
 {
-    std::string table =
-        fmt::format("{:<36} {:>10} {:>5} {:>11} {:>7}\n", "quest", "game time", "level", "expeditions", "defeats");
+    std::string table = fmt::format("{:<36} {:>10} {:>5} {:>11} {:>7} {:>5} {:>6}\n", "quest", "game time", "level",
+                                    "expeditions", "defeats", "meals", "stones");
     for (const QuestMark& mark : marks) {
         const int seconds = static_cast<int>(mark.gameSeconds);
-        table += fmt::format("{:<36} {:>4}:{:02}:{:02} {:>5} {:>11} {:>7}\n", mark.questId, seconds / 3600,
-                             seconds / 60 % 60, seconds % 60, mark.level, mark.expeditions, mark.defeats);
+        table += fmt::format("{:<36} {:>4}:{:02}:{:02} {:>5} {:>11} {:>7} {:>5} {:>6}\n", mark.questId, seconds / 3600,
+                             seconds / 60 % 60, seconds % 60, mark.level, mark.expeditions, mark.defeats, mark.meals,
+                             mark.elementStones);
     }
     table += fmt::format("worn on the last walk: {}\n", worn.empty() ? "nothing" : worn);
     table += fmt::format("{} expeditions, {} lost; longest stretch with no new quest, level, map or building {:.0f} "

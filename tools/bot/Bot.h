@@ -30,6 +30,9 @@ struct QuestMark {
     int level = 1;
     int expeditions = 0;
     int defeats = 0;
+    /// Held, in the base and the backpack, when the hero set out on the walk that met the quest (or last set out).
+    int meals = 0;
+    int elementStones = 0;
 };
 
 /// What the first unmet objective of the current quest asks for, and how many are still missing.
@@ -167,6 +170,9 @@ private:
     std::vector<std::string> errors;
     /// The hero's gear when it last set out, slot by slot.
     std::string worn;
+    /// The meals and element stones held when it last set out.
+    int setOutMeals = 0;
+    int setOutStones = 0;
     long long frames = 0;
     double wallSeconds = 0;
     int expeditions = 0;
