@@ -152,7 +152,7 @@ void InventoryUI::SetTooltip(Ref<ItemTooltip> tooltip)
         return;
     OnShowTooltip = {this, [tooltip](const std::shared_ptr<ItemInstance>& item, Ref<RectTransform> rect) {
                          if (tooltip)
-                             tooltip->ShowPinned(item, rect, nullptr, ItemSourceType::None, "", nullptr, "", nullptr);
+                             tooltip->Show(item, rect);
                      }};
     OnHideTooltip = {this, [tooltip] {
                          if (tooltip)

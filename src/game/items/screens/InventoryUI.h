@@ -58,6 +58,7 @@ public:
     void RefreshWeight();
     void UpdateSlotsText();
     bool TryAddItem(const std::shared_ptr<ItemInstance>& item);
+    /// Hovering a cell shows its item on that tooltip, unpinned, so that clicks pass through it to what lies under.
     void SetTooltip(Ref<ItemTooltip> tooltip);
 
     void AddItemToUI(const std::shared_ptr<ItemInstance>& item);

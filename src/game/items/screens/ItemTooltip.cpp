@@ -238,7 +238,8 @@ void ItemTooltip::JoinNotesToEffects()
         return;
     // Beyond the lines' column on either side and a little above and below them, as far as the plates reach.
     constexpr Vector2 reach{24, 10};
-    // The parchment's border lies above a plate that it takes in.
+    // The parchment's border lies above a plate that it takes in, in the room that the second text leaves between its
+    // lines, so that it stays clear of the line above.
     constexpr float frameBorder = 6;
     const Vector2 at = effectsPanel->LocalPosition();
     Rect frame = Rect::FromCorners(at + effects->LocalRect().Min() - reach, at + effects->LocalRect().Max() + reach);

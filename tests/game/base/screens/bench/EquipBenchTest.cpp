@@ -1,5 +1,7 @@
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game/base/BaseFixture.h"
@@ -15,6 +17,9 @@
 #include "game/items/HeroInventory.h"
 #include "game/items/Inventory.h"
 #include "game/items/screens/HeroInventoryUI.h"
+#include "game/items/screens/ItemTooltip.h"
+#include "game/items/screens/UIItemSlot.h"
+#include "game/items/screens/UIItemSlotMono.h"
 
 namespace ringpath::game {
 namespace {
@@ -270,6 +275,34 @@ TEST_F(EquipBenchTest, TheWornEquipmentShowsBesideTheListAndTheSheetOpensAsAPopU
     screen->Close(false);
     Step(30);
     EXPECT_FALSE(screen->heroInventoryUI->BoundHeroInventory()) << "closing lets the equipment go";
+}
+
+TEST_F(EquipBenchTest, HoveringWornGearShowsATooltipThatLetsATapThroughToWhatLiesUnderIt)
+{
+    const auto sword = std::make_shared<ItemInstance>(PrefabManager::GetItemData("木剑"), 1);
+    ASSERT_TRUE(Hero::SceneHero()->equipment->TryEquip(sword));
+    const Ref<EquipBenchCanvas> screen = OpenBench(1);
+    const auto cell = std::ranges::find(screen->heroInventoryUI->Slots(), sword, &UIItemSlot::cachedItem);
+    ASSERT_NE(cell, screen->heroInventoryUI->Slots().end());
+
+    Input::Post(raw::PointerMove{(*cell)->uiMono->GetNode()->Get<RectTransform>()->ScreenRect().Center()});
+    Step(2);
+    const Ref<ItemTooltip> tooltip = Panel().itemTooltip;
+    ASSERT_TRUE(tooltip->GetNode()->IsActive());
+    EXPECT_EQ(tooltip->CurrentItem(), sword);
+    EXPECT_FALSE(tooltip->IsPinned());
+
+    // A tap on a slot filter that the tooltip covers reaches the filter, in the frame that the pointer gets there.
+    const Rect covered = tooltip->tooltipRect->ScreenRect();
+    const Vector2 head = Panel().filterButtonRoot->Find("头部")->Get<RectTransform>()->ScreenRect().Center();
+    ASSERT_TRUE(covered.Contains(head)) << "the tooltip lies over the head filter";
+    Input::Post(raw::PointerMove{head});
+    Input::Post(raw::ButtonChange{PointerButton::Primary, true});
+    Step();
+    Input::Post(raw::ButtonChange{PointerButton::Primary, false});
+    Step();
+    EXPECT_THAT(Listed(), ElementsAre("皮帽"));
+    EXPECT_FALSE(tooltip->GetNode()->IsActive()) << "the pointer left the cell";
 }
 
 TEST_F(EquipBenchTest, PageButtonsShowOnlyWhereTheListCanScroll)
