@@ -118,9 +118,9 @@ Task ItemBox::HeroLeave(Ref<Hero> hero)
 
 void MapBlock::ShowLoot(std::shared_ptr<Inventory> container, Ref<Hero> hero)
 {
-    // A container already emptied on an earlier visit (an inner cell beside two path cells is passed twice) has
-    // nothing to show: the walk goes on at once.
-    if (!container || container->items.empty()) {
+    // Every visit shows the container as it is: one emptied on an earlier visit (an inner cell beside two path cells
+    // is passed twice) opens again, empty.
+    if (!container) {
         isLogicRunning = false;
         return;
     }

@@ -2,7 +2,9 @@
 #include "game/exploration/blocks/GemDrop.h"
 #include "game/exploration/blocks/ItemBox.h"
 #include "game/exploration/blocks/ResourcePoint.h"
+#include "game/items/screens/BoxInventoryUI.h"
 #include "game/items/screens/InventoryCanvas.h"
+#include "game/items/screens/InventoryPanel.h"
 
 namespace ringpath::game {
 namespace {
@@ -106,17 +108,27 @@ TEST_F(LootBlockTest, ABoxIsDoneWhenItsScreenClosesAndShowsWhatWasLeftNextTime)
     EXPECT_FALSE(box->IsLogicRunning());
 }
 
-TEST_F(LootBlockTest, AnEmptiedContainerOpensNoScreenOnTheNextVisit)
+TEST_F(LootBlockTest, AnEmptiedContainerIsShownAgainEmptyOnTheNextVisit)
 {
+    const Ref<ItemBox> box = Place<ItemBox>("ItemBox", Cell({Drop("FixWood", 3), Drop("FixArrow", 2)}));
     const Ref<ResourcePoint> point = Place<ResourcePoint>("树", Cell({Drop("FixWood", 3)}));
-    const Task first = Enter(point);
-    ASSERT_TRUE(Screen() && Screen()->IsOpen());
-    ASSERT_TRUE(point->inventory()->TransferItemTo(point->inventory()->items.front(), hero->backpack));
-    CloseLoot();
-    ASSERT_TRUE(point->inventory()->items.empty());
+    using Visit = std::pair<Ref<MapBlock>, std::shared_ptr<Inventory>>;
+    for (const auto& [block, container] : {Visit{box, box->inventory()}, Visit{point, point->inventory()}}) {
+        const Task first = Enter(block);
+        ASSERT_TRUE(Screen() && Screen()->IsOpen()) << block->GetNode()->Name();
+        while (!container->items.empty())
+            ASSERT_TRUE(container->TransferItemTo(container->items.front(), hero->backpack));
+        CloseLoot();
 
-    const Task second = Enter(point);
-    EXPECT_FALSE(point->IsLogicRunning()) << "nothing left to show: the walk goes on at once";
+        const Task second = Enter(block);
+        ASSERT_TRUE(Screen() && Screen()->IsOpen()) << block->GetNode()->Name();
+        const Ref<BoxInventoryUI> left = Screen()->inventoryPanel->leftInventory;
+        EXPECT_TRUE(Screen()->inventoryPanel->IsLeftShown());
+        EXPECT_EQ(left->inventory, container) << "the same container, with nothing in it";
+        EXPECT_TRUE(block->IsLogicRunning()) << "done only when the screen closes";
+        CloseLoot();
+        EXPECT_FALSE(block->IsLogicRunning());
+    }
 }
 
 TEST_F(LootBlockTest, GemsGoStraightIntoTheBackpackOnceAndAreLostWhenItIsFull)

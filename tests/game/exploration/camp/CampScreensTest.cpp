@@ -1,9 +1,12 @@
+#include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/TakuAdManager.h"
+#include "game/config/BlueprintQuality.h"
 #include "game/config/DataManager.h"
 #include "game/config/PrefabManager.h"
 #include "game/exploration/blocks/EvacPoint.h"
@@ -11,6 +14,7 @@
 #include "game/exploration/camp/screens/DefeatCanvas.h"
 #include "game/exploration/camp/screens/DimensionTowerEvacCanvas.h"
 #include "game/exploration/camp/screens/EvacPointCanvas.h"
+#include "game/exploration/camp/screens/LostItemSlot.h"
 #include "game/hero/ExploreExpManager.h"
 #include "game/hero/HeroLevelSystem.h"
 #include "game/presentation/ScreenFixture.h"
@@ -78,6 +82,38 @@ TEST_F(CampScreensTest, TheDefeatDialogIgnoresEscapeAndRunsTheLossOnce)
     dialog->OnWatchAdClicked();
     EXPECT_EQ(heard, std::vector<std::string>{"lose"});
     EXPECT_FALSE(dialog->IsOpen());
+}
+
+TEST_F(CampScreensTest, ALostRowShowsTheNameInItsQualitysColourAndTheCountOfAStackAndHidesOneWithoutItem)
+{
+    const Ref<DefeatCanvas> dialog = OpenDefeat(
+        {{.itemData = PrefabManager::GetItemData("木材"), .quantity = 5, .quality = BlueprintQuality::Rare},
+         {.itemData = nullptr, .quantity = 3},
+         {.itemData = PrefabManager::GetItemData("木棍"), .quantity = 1, .isEquipped = true, .slotName = "左手"},
+         {.itemData = PrefabManager::GetItemData("鹿肉"), .quantity = 2, .quality = BlueprintQuality::Legendary}});
+    ASSERT_TRUE(dialog && dialog->IsOpen());
+    // Each shown row's texts, then the colour of its name and whether its cell wears the quality's frame.
+    std::vector<std::string> rows;
+    for (const Ref<Node>& node : dialog->lostItemsContainer->Children()) {
+        const Ref<LostItemSlot> slot = node->Get<LostItemSlot>();
+        if (!node->IsActiveSelf() || !slot)
+            continue;
+        std::string row;
+        for (const Ref<Label>& label : node->GetAllInChildren<Label>())
+            row += label->GetText() + " ";
+        const Ref<Image> frame = slot->qualityBorder;
+        const bool framed = frame->GetNode()->IsActive() && frame->GetColor() == Color::white;
+        rows.push_back(row + "| " + slot->nameText->GetColor().ToHex() + " " + frame->GetSprite()->Name() +
+                       (framed ? "" : " unseen"));
+    }
+    const auto look = [](BlueprintQuality quality) {
+        return BlueprintQualityHelper::GetQualityColor(quality).ToHex() + " " +
+               BlueprintQualityHelper::GetQualityFrameSprite(quality)->Name();
+    };
+    // The count comes first, in the item's cell; neither where the item was carried nor its quality is written.
+    EXPECT_EQ(rows, (std::vector<std::string>{"x5 木材 | " + look(BlueprintQuality::Rare),
+                                              "木棍 | " + look(BlueprintQuality::Normal),
+                                              "x2 鹿肉 | " + look(BlueprintQuality::Legendary)}));
 }
 
 TEST_F(CampScreensTest, WhileTheAdPlaysNeitherAnswerRunsAndAFailureOpensBothAgain)

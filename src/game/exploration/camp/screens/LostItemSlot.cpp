@@ -1,8 +1,11 @@
 #include "game/exploration/camp/screens/LostItemSlot.h"
 
+#include "engine/core/Format.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/config/BlueprintQuality.h"
+#include "game/config/ItemData.h"
 #include "game/exploration/camp/EnemyCamp.h"
 
 namespace ringpath::game {
@@ -11,23 +14,24 @@ RINGPATH_REGISTER(LostItemSlot)
 
 void LostItemSlot::Setup(const LostItemInfo& info)
 {
-    const ItemData* data = info.itemData ? info.itemData.Get() : nullptr;
+    GetNode()->SetActive(static_cast<bool>(info.itemData));
+    if (!info.itemData)
+        return;
+    const ItemData& data = *info.itemData;
     if (icon) {
-        icon->SetSprite(data ? Ref<Sprite>(data->icon) : Ref<Sprite>());
-        icon->GetNode()->SetActive(data && data->icon);
+        icon->SetSprite(data.icon);
+        icon->GetNode()->SetActive(static_cast<bool>(data.icon));
     }
-    if (frame)
-        BlueprintQualityHelper::SetQualityFrame(frame, info.quality);
     if (nameText) {
-        std::string name = data ? data->DisplayName() : std::string();
-        if (data && info.quality > BlueprintQuality::Normal)
-            name += BlueprintQualityHelper::GetQualitySuffix(info.quality);
-        nameText->SetText(name);
+        nameText->SetText(data.DisplayName());
+        nameText->SetColor(BlueprintQualityHelper::GetQualityColor(info.quality));
     }
-    if (quantityText)
-        quantityText->SetText(info.quantity > 1 ? "×" + std::to_string(info.quantity) : "");
-    if (slotText)
-        slotText->SetText(info.isEquipped ? "已装备 · " + info.slotName : "背包");
+    if (countText) {
+        countText->SetText(Format("x{0}", info.quantity));
+        countText->GetNode()->SetActive(info.quantity > 1);
+    }
+    if (qualityBorder)
+        BlueprintQualityHelper::SetQualityFrame(qualityBorder, info.quality);
 }
 
 } // namespace ringpath::game

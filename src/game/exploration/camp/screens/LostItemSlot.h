@@ -11,20 +11,19 @@ namespace ringpath::game {
 
 struct LostItemInfo;
 
-/// One row of the defeat screen: the item's picture in its quality's frame, its name, how many, and for a worn item
-/// the slot it leaves.
+/// One row of the defeat screen: the item's picture in its quality's frame, its name in its quality's colour and,
+/// for a stack, how many. A record without an item hides its row.
 class LostItemSlot : public Component {
 public:
     void Setup(const LostItemInfo& info);
 
     OptionalRef<Image> icon;
-    OptionalRef<Image> frame;
     OptionalRef<Label> nameText;
-    OptionalRef<Label> quantityText;
-    OptionalRef<Label> slotText;
+    OptionalRef<Label> countText;
+    OptionalRef<Image> qualityBorder;
 
 private:
-    RINGPATH_FIELDS(LostItemSlot, Component, icon, frame, nameText, quantityText, slotText)
+    RINGPATH_FIELDS(LostItemSlot, Component, icon, nameText, countText, qualityBorder)
 };
 
 } // namespace ringpath::game
