@@ -1,8 +1,10 @@
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "framework/pools/SelfGrowthPrefab.h"
 #include "game/base/BaseFixture.h"
 #include "game/base/BuildKinds.h"
@@ -251,6 +253,32 @@ TEST_F(BenchTest, EachFuelStackIsAChoiceOfItsOwnAndAClickBurnsTheFirstUnitHeld)
         EXPECT_THAT(choices(), ElementsAre(Choice{"木材", ""}, Choice{"草叶", "x3"}));
         screen->Close(false);
     }
+}
+
+TEST_F(BenchTest, AFuelListLongerThanTheScreenScrollsToItsLastChoice)
+{
+    ASSERT_TRUE(Builds()->CreateBuild("仓库", 1, 1));
+    const std::shared_ptr<Inventory> warehouse = Builds()->GetWarehouseStorage();
+    ASSERT_TRUE(warehouse);
+    // Thirty single logs, thirty choices: far more than the screen has room for.
+    for (int stack = 0; stack < 30; ++stack)
+        warehouse->items.push_back(Item("木材"));
+    const Ref<CampfireCanvas> screen = Tap<CampfireCanvas>("篝火");
+    BenchPanel& panel = *screen->campfirePanel;
+    Click(panel.addFuelButton->GetNode());
+    Step();
+    const Rect popup = panel.fuelSelectionPanel->Get<RectTransform>()->ScreenRect();
+    EXPECT_LE(popup.Max().y, static_cast<float>(Screen::Height())) << "the pop-up stays on the screen";
+
+    const Ref<ScrollView> list = panel.fuelSelectionRoot->GetInParents<ScrollView>();
+    ASSERT_TRUE(list);
+    list->SetVerticalPosition(0);
+    Step();
+    const std::vector<Ref<Node>> choices = panel.fuelSelectionRoot->Children();
+    ASSERT_EQ(std::ranges::count_if(choices, [](const Ref<Node>& node) { return node->IsActiveSelf(); }), 30);
+    Click(choices.back());
+    EXPECT_FLOAT_EQ(Queue(Station::Campfire).FuelRemaining(), 10) << "the last choice takes a real click";
+    EXPECT_EQ(warehouse->CountItem(PrefabManager::GetItemData("木材")), 29);
 }
 
 TEST_F(BenchTest, TheAddButtonOpensAndClosesTheFuelListAndAPressElsewhereClosesIt)
