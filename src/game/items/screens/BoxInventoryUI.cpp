@@ -145,19 +145,6 @@ void WriteTabText(Button& tab, const std::string& text)
         label->SetText(text);
 }
 
-/// Shows which of a strip's tabs is chosen by its "Chosen" mark; the tabs are told apart by their texts.
-void MarkChosenTab(const OptionalRef<Node>& container, const std::string& chosen)
-{
-    if (!container)
-        return;
-    for (const Ref<Node>& tab : container->Children()) {
-        const Ref<Node> mark = tab->Find("Chosen");
-        const Ref<Label> label = tab->GetInChildren<Label>(Search::IncludeInactive);
-        if (mark && label)
-            mark->SetActive(label->GetText() == chosen);
-    }
-}
-
 } // namespace
 
 RINGPATH_REGISTER(BoxInventoryUI)
@@ -386,7 +373,6 @@ void BoxInventoryUI::OnCategoryClicked(const std::string& category)
     const auto chosen =
         std::ranges::find_if(MainCategories, [&](const MainCategory& main) { return main.tab == category; });
     _currentCategory = chosen != std::end(MainCategories) ? chosen->type : std::nullopt;
-    MarkChosenTab(categoryTabContainer, category);
     if (_currentCategory && !SubCategories(*_currentCategory).empty())
         ShowSubCategoryTabs(*_currentCategory);
     else
@@ -409,7 +395,6 @@ void BoxInventoryUI::ShowSubCategoryTabs(ItemType type)
         button->onClick.RemoveAll(this);
         button->onClick.Add(this, [this, sub] { OnSubCategoryClicked(sub); });
     }
-    MarkChosenTab(subCategoryTabContainer, AllTab);
 }
 
 void BoxInventoryUI::HideSubCategoryTabs()
@@ -423,7 +408,6 @@ void BoxInventoryUI::HideSubCategoryTabs()
 void BoxInventoryUI::OnSubCategoryClicked(const std::string& sub)
 {
     _currentSubCategory = sub == AllTab ? std::nullopt : std::optional(sub);
-    MarkChosenTab(subCategoryTabContainer, sub);
     RefreshFiltered();
 }
 

@@ -1,8 +1,10 @@
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "framework/pools/SelfGrowthPrefab.h"
 #include "game/base/BaseFixture.h"
 #include "game/base/BuildKinds.h"
@@ -196,33 +198,87 @@ TEST_F(BenchTest, TheCampfireCooksOnceItHoldsTheFuelThatTheRecipeNames)
     EXPECT_EQ(QueueSlots(panel).size(), 1u);
 }
 
-TEST_F(BenchTest, AFuelHeldInSeveralStacksIsOfferedOnceWithAllThatIsHeld)
+TEST_F(BenchTest, EachFuelStackIsAChoiceOfItsOwnAndAClickBurnsTheFirstUnitHeld)
 {
-    Backpack().AddItem(Item("木材", 20));
-    Backpack().AddItem(Item("草叶", 3));
+    ASSERT_TRUE(Builds()->CreateBuild("仓库", 1, 1));
+    ASSERT_TRUE(Builds()->CreateBuild("熔炉", 2, 1));
+    const std::shared_ptr<Inventory> warehouse = Builds()->GetWarehouseStorage();
+    ASSERT_TRUE(warehouse);
+    const Ref<ItemData> grass = PrefabManager::GetItemData("草叶");
+    using Choice = std::pair<std::string, std::string>;
+    struct Bench {
+        const char* building;
+        Station station;
+    };
+    for (const Bench& bench : {Bench{"篝火", Station::Campfire}, Bench{"熔炉", Station::Furnace}}) {
+        SCOPED_TRACE(bench.building);
+        // Grass in two stacks, one in the backpack and one in the warehouse, with a single log between them.
+        Backpack().Clear();
+        warehouse->Clear();
+        Backpack().AddItem(Item("草叶", 2));
+        Backpack().AddItem(Item("木材", 1));
+        warehouse->AddItem(Item("草叶", 4));
+        const Ref<BenchCanvas> screen = bench.station == Station::Campfire
+                                            ? Ref<BenchCanvas>(Tap<CampfireCanvas>(bench.building))
+                                            : Ref<BenchCanvas>(Tap<FurnaceCanvas>(bench.building));
+        ASSERT_TRUE(screen && screen->IsOpen());
+        BenchPanel& panel = *screen->Panel();
+        std::vector<Ref<FuelSlotUI>> slots;
+        const auto choices = [&] {
+            slots.clear();
+            std::vector<Choice> shown;
+            for (const Ref<Node>& node : panel.fuelSelectionRoot->Children())
+                if (const Ref<FuelSlotUI> slot = node->Get<FuelSlotUI>(); slot && node->IsActiveSelf()) {
+                    slots.push_back(slot);
+                    shown.emplace_back(slot->nameText->GetText(), slot->countText->GetText());
+                }
+            return shown;
+        };
+        Click(panel.addFuelButton->GetNode());
+        ASSERT_THAT(choices(), ElementsAre(Choice{"草叶", "x2"}, Choice{"木材", ""}, Choice{"草叶", "x4"}))
+            << "backpack first, one choice a stack, a count only above one";
+
+        // The warehouse's grass is chosen, but the unit comes from the first grass held: the backpack's.
+        Click(slots[2]->GetNode());
+        EXPECT_EQ(Count("草叶"), 1);
+        EXPECT_EQ(warehouse->CountItem(grass), 4);
+        EXPECT_FLOAT_EQ(Queue(bench.station).FuelRemaining(), 5) << "one unit of fuel value 1";
+        ASSERT_THAT(choices(), ElementsAre(Choice{"草叶", ""}, Choice{"木材", ""}, Choice{"草叶", "x4"}));
+
+        Click(slots[0]->GetNode());
+        ASSERT_THAT(choices(), ElementsAre(Choice{"木材", ""}, Choice{"草叶", "x4"})) << "the emptied stack is gone";
+        Click(slots[1]->GetNode());
+        EXPECT_EQ(warehouse->CountItem(grass), 3) << "with none left in the backpack, from the warehouse";
+        EXPECT_FLOAT_EQ(Queue(bench.station).FuelRemaining(), 15);
+        EXPECT_THAT(choices(), ElementsAre(Choice{"木材", ""}, Choice{"草叶", "x3"}));
+        screen->Close(false);
+    }
+}
+
+TEST_F(BenchTest, AFuelListLongerThanTheScreenScrollsToItsLastChoice)
+{
     ASSERT_TRUE(Builds()->CreateBuild("仓库", 1, 1));
     const std::shared_ptr<Inventory> warehouse = Builds()->GetWarehouseStorage();
     ASSERT_TRUE(warehouse);
-    // Wood in three stacks, one of them in the warehouse.
-    warehouse->items.push_back(Item("木材", 5));
-    Backpack().items.push_back(Item("木材", 100));
+    // Thirty single logs, thirty choices: far more than the screen has room for.
+    for (int stack = 0; stack < 30; ++stack)
+        warehouse->items.push_back(Item("木材"));
     const Ref<CampfireCanvas> screen = Tap<CampfireCanvas>("篝火");
     BenchPanel& panel = *screen->campfirePanel;
-    panel.addFuelButton->onClick();
-    std::vector<std::pair<std::string, std::string>> choices;
-    Ref<FuelSlotUI> wood;
-    for (const Ref<Node>& node : panel.fuelSelectionRoot->Children())
-        if (const Ref<FuelSlotUI> choice = node->Get<FuelSlotUI>(); node->IsActiveSelf() && choice) {
-            choices.emplace_back(choice->nameText->GetText(), choice->countText->GetText());
-            if (choice->Item()->data->itemName == "木材")
-                wood = choice;
-        }
-    EXPECT_THAT(choices, ElementsAre(std::pair<std::string, std::string>{"木材", "x125"},
-                                     std::pair<std::string, std::string>{"草叶", "x3"}));
-    ASSERT_TRUE(wood);
-    wood->OnLeftClick();
-    EXPECT_EQ(Count("木材"), 119) << "the unit comes from the backpack first";
-    EXPECT_EQ(warehouse->CountItem(PrefabManager::GetItemData("木材")), 5);
+    Click(panel.addFuelButton->GetNode());
+    Step();
+    const Rect popup = panel.fuelSelectionPanel->Get<RectTransform>()->ScreenRect();
+    EXPECT_LE(popup.Max().y, static_cast<float>(Screen::Height())) << "the pop-up stays on the screen";
+
+    const Ref<ScrollView> list = panel.fuelSelectionRoot->GetInParents<ScrollView>();
+    ASSERT_TRUE(list);
+    list->SetVerticalPosition(0);
+    Step();
+    const std::vector<Ref<Node>> choices = panel.fuelSelectionRoot->Children();
+    ASSERT_EQ(std::ranges::count_if(choices, [](const Ref<Node>& node) { return node->IsActiveSelf(); }), 30);
+    Click(choices.back());
+    EXPECT_FLOAT_EQ(Queue(Station::Campfire).FuelRemaining(), 10) << "the last choice takes a real click";
+    EXPECT_EQ(warehouse->CountItem(PrefabManager::GetItemData("木材")), 29);
 }
 
 TEST_F(BenchTest, TheAddButtonOpensAndClosesTheFuelListAndAPressElsewhereClosesIt)

@@ -2,6 +2,7 @@
 
 #include "../ItemFixture.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -172,6 +173,48 @@ TEST_F(BoxInventoryUITest, TabsShowTheirCategoryAndSubCategory)
     Tab("Tabs", 0)->onClick();
     EXPECT_FALSE(box->CurrentCategory());
     EXPECT_EQ(Shown().size(), 10u);
+}
+
+TEST_F(BoxInventoryUITest, TheChosenTabAndSubTabAreDrawnLikeTheOthers)
+{
+    Put("FixRing");
+    box->BindInventory(container, true, false, false, false);
+    // What a tab draws, apart from its text and the icon that tells its category.
+    const auto look = [](const Ref<Node>& tab) {
+        std::string drawn;
+        for (const Ref<Graphic>& graphic : tab->GetAllInChildren<Graphic>()) {
+            const Ref<Node> node = graphic->GetNode();
+            drawn += node->Name() + (graphic->IsEnabled() ? " on" : " off") + " " +
+                     graphic->GetColor().ToHexWithAlpha() + " " + graphic->StateTint().ToHexWithAlpha() + " " +
+                     std::to_string(node->LocalScale().x) + "," + std::to_string(node->LocalScale().y);
+            if (const Ref<Image> image = node->Get<Image>(); image && node->Name() != "Icon")
+                drawn += image->ShownSprite() ? " " + image->ShownSprite()->DebugName() : " none";
+            drawn += "; ";
+        }
+        return drawn;
+    };
+    const auto expectAlike = [&](const char* row, const std::string& chosen) {
+        std::vector<Ref<Node>> tabs;
+        std::ranges::copy_if(box->GetNode()->Find(row)->Children(), std::back_inserter(tabs),
+                             [](const Ref<Node>& tab) { return tab->IsActiveSelf(); });
+        // The last tab of either row is never chosen here.
+        ASSERT_GE(tabs.size(), 2u) << row;
+        const std::string other = look(tabs.back());
+        for (const Ref<Node>& tab : tabs)
+            EXPECT_EQ(look(tab), other) << row << ": " << tab->GetInChildren<Label>()->GetText() << " with " << chosen
+                                        << " chosen";
+    };
+
+    expectAlike("Tabs", "全部");
+    Tab("Tabs", 3)->onClick();
+    ASSERT_EQ(box->CurrentCategory(), ItemType::装备);
+    expectAlike("Tabs", "装备");
+    expectAlike("SubTabs", "全部");
+    Tab("SubTabs", 7)->onClick();
+    ASSERT_EQ(box->CurrentSubCategory(), "戒指");
+    EXPECT_THAT(Shown(), ElementsAre("FixRing"));
+    expectAlike("Tabs", "装备");
+    expectAlike("SubTabs", "戒指");
 }
 
 TEST_F(BoxInventoryUITest, AWarehouseUnderFilteringGetsTenCellsMoreThanEntriesAndAtLeastTwenty)

@@ -516,21 +516,9 @@ void BenchPanel::ShowFuelSelection()
     std::vector<std::shared_ptr<ItemInstance>> stacks;
     CollectFuelItems(_backpack.get(), stacks);
     CollectFuelItems(_warehouse.get(), stacks);
-    // A tap burns one unit of the fuel, wherever it lies, so a fuel held in several stacks is offered once, with
-    // everything held of it: two alike choices would only look like two fuels.
-    std::vector<std::pair<std::shared_ptr<ItemInstance>, int>> fuels;
     for (const std::shared_ptr<ItemInstance>& stack : stacks) {
-        const auto same =
-            std::ranges::find_if(fuels, [&](const auto& fuel) { return fuel.first->data == stack->data; });
-        if (same == fuels.end())
-            fuels.emplace_back(stack, stack->quantity);
-        else
-            same->second += stack->quantity;
-    }
-    for (const auto& [stack, held] : fuels) {
         const Ref<FuelSlotUI> slot = FuelSlots().GetNext(true);
         slot->SetItem(stack);
-        slot->SetCount(held);
         slot->OnLeftClick = Action(this, [this, stack] {
             Report(_settings.fuelSlotClick);
             OnFuelSelected(stack);

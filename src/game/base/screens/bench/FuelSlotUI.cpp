@@ -28,18 +28,13 @@ void FuelSlotUI::SetItem(std::shared_ptr<ItemInstance> item)
         if (shows)
             icon->SetSprite(data->icon);
     }
-    SetCount(_item ? _item->quantity : 0);
+    if (countText)
+        countText->SetText(_item && _item->quantity > 1 ? Format("x{0}", _item->quantity) : "");
     if (nameText)
         nameText->SetText(data ? data->DisplayName() : "");
     if (fuelValueText)
         fuelValueText->SetText(Format("+{0:F0}秒", static_cast<float>(FuelSystem::GetFuelValue(_item.get())) *
                                                        FuelSystem::SecondsPerFuelUnit));
-}
-
-void FuelSlotUI::SetCount(int quantity)
-{
-    if (countText)
-        countText->SetText(quantity > 1 ? Format("x{0}", quantity) : "");
 }
 
 void FuelSlotUI::OnPointerClick(const PointerEvent& event)

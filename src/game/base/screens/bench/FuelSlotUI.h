@@ -15,7 +15,7 @@ namespace ringpath::game {
 
 class ItemInstance;
 
-/// One fuel that the pop-up offers: its icon, how many the player holds, its name and the seconds one unit burns.
+/// One stack that the fuel pop-up offers: its icon, count, name and the seconds one unit burns.
 class FuelSlotUI : public Component, public PointerClickHandler {
 public:
     OptionalRef<Image> icon;
@@ -27,8 +27,6 @@ public:
     Action OnLeftClick;
 
     void SetItem(std::shared_ptr<ItemInstance> item);
-    /// The count shown: every stack of the fuel, where `SetItem` shows its own stack's.
-    void SetCount(int quantity);
     const std::shared_ptr<ItemInstance>& Item() const { return _item; }
     void OnPointerClick(const PointerEvent& event) override;
 
