@@ -56,8 +56,9 @@ void FrameAnimation::PlayAtFrame(int startFrame)
     RememberOrigin();
     Show(startFrame);
     OnStartedAt(startFrame);
-    // The frame shown before stays the last one, so the next step announces the switch to this one.
     frame = startFrame;
+    if (!AnnouncesPlayAtFrame())
+        lastFrame = startFrame;
     Start(startFrame);
 }
 

@@ -29,8 +29,7 @@ public:
 
     /// From frame 0. With no frames it only tells the subclass.
     void Play();
-    /// `startFrame` must lie within the frames. Raises no switch itself: the next step raises it, from the frame
-    /// last shown.
+    /// `startFrame` must lie within the frames. Raises no switch itself; see `AnnouncesPlayAtFrame`.
     void PlayAtFrame(int startFrame);
     /// Raises a switch to frame -1.
     void Stop();
@@ -53,6 +52,9 @@ protected:
     /// change. A single pass that has run out keeps its last frame and ends.
     void StepFrames(float delta, bool loops);
 
+    /// Whether the step after `PlayAtFrame` announces the switch to its frame, from the frame last shown; otherwise
+    /// that frame counts as shown already, and the step announces nothing (nor fires anything before it).
+    virtual bool AnnouncesPlayAtFrame() const { return false; }
     virtual void OnNothingToPlay() {}
     /// Remembers what the target shows before playing, to give it back at the end of a resetting pass.
     virtual void RememberOrigin() = 0;

@@ -35,6 +35,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    /// The frame shown before stays the last one, so the next step announces the switch to the frame played at.
+    bool AnnouncesPlayAtFrame() const override { return true; }
     void RememberOrigin() override;
     void Show(int index) override;
     void RaiseSwitch(int last, int current) override { onSwitchFrame(last, current, targetMeshFilter); }

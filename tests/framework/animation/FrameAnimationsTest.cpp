@@ -181,6 +181,32 @@ TEST_F(FrameAnimationsTest, PlayingAtAFrameShowsItAndTheNextStepAnnouncesTheSwit
     EXPECT_EQ(switches.back(), (std::pair<int, int>{8, 2}));
 }
 
+TEST_F(FrameAnimationsTest, ASpritePlayedAtAFrameCountsThatFrameAsShownAndFiresOnlyItsFunction)
+{
+    const Ref<SpriteFrameAnim> anim = SpriteAnim(SpriteFrameAnim::RunningType::Loop, 16);
+    std::vector<int> fired;
+    for (int frame = 0; frame < 16; ++frame)
+        anim->AddFrameFunc(frame, {renderer, [&fired, frame](Ref<SpriteFrameAnim>) { fired.push_back(frame); }});
+    std::vector<std::pair<int, int>> switches;
+    anim->onSwitchFrame.Add(
+        renderer, [&switches](int last, int current, Ref<SpriteFrameAnim>) { switches.emplace_back(last, current); });
+    // Frame 0 at the play; 12 frames a second, so frame 3 after a quarter second, from a last frame of none.
+    anim->Play();
+    Step(1, quarter);
+    ASSERT_EQ(anim->currentFrame(), 3);
+    ASSERT_EQ(fired, (std::vector<int>{0, 3}));
+
+    anim->PlayAtFrame(8);
+    EXPECT_EQ(renderer->sprite, sprites[8]);
+    Step(1, 0);
+    EXPECT_EQ(switches, (std::vector<std::pair<int, int>>{{-1, 0}, {-1, 3}})) << "no switch to the frame played at";
+    EXPECT_EQ(fired, (std::vector<int>{0, 3, 8})) << "the frames between 3 and 8 were never reached";
+
+    Step(1, quarter);
+    EXPECT_EQ(switches.back(), (std::pair<int, int>{8, 11}));
+    EXPECT_EQ(fired, (std::vector<int>{0, 3, 8, 9, 10, 11}));
+}
+
 TEST_F(FrameAnimationsTest, ASpeedChangeKeepsTheFrameAndChangesTheRate)
 {
     const Ref<SpriteFrameAnim> anim = SpriteAnim(SpriteFrameAnim::RunningType::Loop, 16);
