@@ -152,8 +152,12 @@ protected:
                 const Ref<EnemyCamp> camp = block.As<EnemyCamp>();
                 if (!camp)
                     continue;
-                while (health() < HomewardHealth * hero->selfBody->MaxHealth() && meals->quantity > 0 &&
-                       hero->quickbar->UseSlot(0)) {
+                // A meal that the hero does not eat now (full, or its body gone) leaves the stack as it was and ends
+                // the eating.
+                while (alive() && health() < HomewardHealth * hero->selfBody->MaxHealth() && meals->quantity > 0) {
+                    const int left = meals->quantity;
+                    if (!hero->quickbar->UseSlot(0) || meals->quantity == left)
+                        break;
                 }
                 const float before = health();
                 const std::vector<Ref<Body>> enemies = camp->Bodies();
@@ -214,29 +218,32 @@ protected:
             fmt::print("{}", stories);
         return wins;
     }
+
+    /// The finale as the campaign meets it: a climb at the level at which the bot claims main_28, when the room opens
+    /// (the median of seeds 1 to 40), with what a walk carries of the third chapter's meal (the grass backpack's ten,
+    /// at 0.8 a roast).
+    int FinaleWins(std::vector<std::string> gear, std::string& stories)
+    {
+        return Wins({.level = 27, .gear = std::move(gear), .food = "烤羊肉", .meals = 12}, stories);
+    }
 };
 
-TEST_F(ChiefRoomLongRunTest, AHeroInTheThirdChaptersGearClimbsToTheChiefAndBeatsHim)
+TEST_F(ChiefRoomLongRunTest, AHeroInTheThirdChaptersGearWithTheMealsOfAWalkBeatsTheChief)
 {
     std::string stories;
-    const int wins = Wins(
-        {.level = 28, .gear = {"铁剑", "铜盾", "铁盔", "羊毛披风", "铁护腿", "铜护腕"}, .food = "烤羊肉", .meals = 10},
-        stories);
+    const int wins = FinaleWins({"铁剑", "铁盾", "铁盔", "铁甲", "铁护腿", "铁护腕"}, stories);
     // Measured: all eight seeds.
-    EXPECT_GE(wins, 5) << stories;
+    EXPECT_GE(wins, 6) << stories;
 }
 
-TEST_F(ChiefRoomLongRunTest, AHeroInTheMixedGearOfTheLastTowersBeatsTheChiefOnHalfTheSeedsOrMore)
+TEST_F(ChiefRoomLongRunTest, AHeroInTheSecondChaptersBestGearFallsToTheChief)
 {
-    // What the campaign's hero wears when 苏咚咚 falls: the third chapter's copper beside pieces of the second's.
+    // The best that the bench's third level makes, the second chapter's copper.
     std::string stories;
-    const int wins = Wins({.level = 28,
-                           .gear = {"羊角锤", "铜盾", "骨盔", "兽皮披风", "羊皮护腿", "羊皮手套"},
-                           .food = "烤羊肉",
-                           .meals = 10},
-                          stories);
-    // Measured: seven of the eight; on the other the hero falls on floor 19.
-    EXPECT_GE(wins, 4) << stories;
+    const int wins = FinaleWins({"铜剑", "铜盾", "铜盔", "铜甲", "铜护腿", "铜护腕"}, stories);
+    // Measured: one of the eight; on six the hero reaches the chief and falls to him, on the other it falls on
+    // floor 18.
+    EXPECT_LE(wins, 2) << stories;
 }
 
 TEST_F(ChiefRoomLongRunTest, AHeroAChapterBehindFallsOnTheWay)
@@ -245,7 +252,7 @@ TEST_F(ChiefRoomLongRunTest, AHeroAChapterBehindFallsOnTheWay)
     const int wins = Wins(
         {.level = 20, .gear = {"羊角锤", "石盾", "骨盔", "骨甲", "石护腿", "骨护腕"}, .food = "熟鹿肉", .meals = 10},
         stories);
-    // Measured: none of the eight; the hero falls on floors 14 to 17.
+    // Measured: none of the eight; the hero falls on floors 14 to 16.
     EXPECT_LE(wins, 1) << stories;
 }
 
@@ -264,14 +271,14 @@ protected:
     {
         switch (build) {
         // Every shield carries a shield, which the thorns build favours; the iron one at least carries no thorns.
-        // Measured: all eight seeds, with 1,137 crits in 4,832 blows (24 %).
+        // Measured: all eight seeds, with 1,139 crits in 4,644 blows (25 %).
         case Build::Crit:
             return {
                 .level = 28,
                 .gear = {"铁剑", "铁盾", "铁盔", "羊毛披风", "铁护腿", "铁护腕", "狼牙戒指", "锐眼符文", "守护符文"},
                 .food = "烤羊肉",
                 .meals = 10};
-        // Measured: all eight seeds, in 1,920 blows of the hero's own and 50,898 thorns damage.
+        // Measured: all eight seeds, in 1,982 blows of the hero's own and 51,002 thorns damage.
         case Build::Thorns:
             return {
                 .level = 28,
@@ -279,7 +286,7 @@ protected:
                 .food = "烤羊肉",
                 .meals = 10};
         // Of two pieces that poison, the first worn gives the stacks: the ring's two, before the arrows' one.
-        // Measured: all eight seeds, with 838 arrow hits beside 2,385 blows and 7,429 poison damage.
+        // Measured: all eight seeds, with 862 arrow hits beside 2,384 blows and 7,531 poison damage.
         case Build::Bow:
             return {.level = 28,
                     .gear = {"羊角锤", "铁胎弓", "铁盔", "羊毛披风", "铁护腿", "猎手护腕", "毒牙戒指", "毒箭",
