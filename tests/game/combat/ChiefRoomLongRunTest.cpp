@@ -271,14 +271,14 @@ protected:
     {
         switch (build) {
         // Every shield carries a shield, which the thorns build favours; the iron one at least carries no thorns.
-        // Measured: all eight seeds, with 1,139 crits in 4,644 blows (25 %).
+        // Measured: all eight seeds, with 1,136 crits in 4,649 blows (24 %).
         case Build::Crit:
             return {
                 .level = 28,
                 .gear = {"铁剑", "铁盾", "铁盔", "羊毛披风", "铁护腿", "铁护腕", "狼牙戒指", "锐眼符文", "守护符文"},
                 .food = "烤羊肉",
                 .meals = 10};
-        // Measured: all eight seeds, in 1,982 blows of the hero's own and 51,002 thorns damage.
+        // Measured: all eight seeds, in 1,981 blows of the hero's own and 50,953 thorns damage.
         case Build::Thorns:
             return {
                 .level = 28,
@@ -286,7 +286,7 @@ protected:
                 .food = "烤羊肉",
                 .meals = 10};
         // Of two pieces that poison, the first worn gives the stacks: the ring's two, before the arrows' one.
-        // Measured: all eight seeds, with 862 arrow hits beside 2,384 blows and 7,531 poison damage.
+        // Measured: all eight seeds, with 863 arrow hits beside 2,384 blows and 7,531 poison damage.
         case Build::Bow:
             return {.level = 28,
                     .gear = {"羊角锤", "铁胎弓", "铁盔", "羊毛披风", "铁护腿", "猎手护腕", "毒牙戒指", "毒箭",
