@@ -273,10 +273,8 @@ int CarriedMeals()
 int ElementStones()
 {
     int stones = 0;
-    for (const ItemPtr& item : Moves::OwnedItems())
-        for (const ElementType element : ElementPropertyMapping::GetAllElements())
-            if (item->data && item->data->itemName == ElementPropertyMapping::GetElementStoneName(element))
-                stones += item->quantity;
+    for (const ElementType element : ElementPropertyMapping::GetAllElements())
+        stones += Moves::CountOwned(ElementPropertyMapping::GetElementStoneName(element));
     return stones;
 }
 

@@ -342,6 +342,11 @@ void HeroInventory::RestoreSharedSource(HeroSlotType removedFrom, const std::str
     }
 }
 
+float HeroInventory::BackpackWeightOf(const std::string& modifiers)
+{
+    return FirstDecimal(BackpackWeightPattern(), modifiers);
+}
+
 void HeroInventory::ApplyInventoryModifiers(HeroSlotType slot, const std::string& modifiers, float efficiency,
                                             const ItemInstance& item)
 {
@@ -353,9 +358,8 @@ void HeroInventory::ApplyInventoryModifiers(HeroSlotType slot, const std::string
                   backpackSlots);
     }
     if (BackpackWeightPattern().IsMatch(modifiers)) {
-        backpackWeight += FirstDecimal(BackpackWeightPattern(), modifiers);
-        Log::Info("🎒 装备提供背包重量 +{}，当前装备重量={}", FirstDecimal(BackpackWeightPattern(), modifiers),
-                  backpackWeight);
+        backpackWeight += BackpackWeightOf(modifiers);
+        Log::Info("🎒 装备提供背包重量 +{}，当前装备重量={}", BackpackWeightOf(modifiers), backpackWeight);
     }
     ownerHero->RefreshBackpackCapacity();
     const ItemConfig* row = RowOf(item);

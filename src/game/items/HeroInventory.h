@@ -35,6 +35,8 @@ public:
     void BindHero(Ref<Hero> hero) { ownerHero = hero; }
     int bonusBackpackSlots() const { return backpackSlots; }
     float bonusBackpackWeight() const { return backpackWeight; }
+    /// The backpack weight that a worn item with these modifiers adds, 0 for none.
+    static float BackpackWeightOf(const std::string& modifiers);
     /// What each slot's item gives the hero to gather, by gathered item.
     const std::map<std::string, int>& GetAppliedGatherBonus(HeroSlotType slot) const;
 

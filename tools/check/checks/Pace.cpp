@@ -1,6 +1,4 @@
 #include "check/Check.h"
-#include "engine/core/Parse.h"
-#include "engine/core/Text.h"
 #include "engine/scene/Resources.h"
 #include "game/base/unlock/UnlockCondition.h"
 #include "game/config/ConfigRecords.h"
@@ -12,6 +10,7 @@
 #include "game/exploration/MapUnlockSystem.h"
 #include "game/exploration/map/MapController.h"
 #include "game/hero/Hero.h"
+#include "game/items/HeroInventory.h"
 #include "game/story/quests/QuestSystem.h"
 
 #include <map>
@@ -131,19 +130,6 @@ float Weight(const Amounts& materials)
     return weight;
 }
 
-float BackpackWeight(const ItemConfig& row)
-{
-    constexpr std::string_view key = "BackpackWeight:";
-    for (const std::string& modifier : Text::SplitTrimmed(row.modifiers, ","))
-        if (modifier.starts_with(key)) {
-            std::string_view amount = std::string_view(modifier).substr(key.size());
-            if (amount.starts_with('+'))
-                amount.remove_prefix(1);
-            return ParseFloat(amount).value_or(0);
-        }
-    return 0;
-}
-
 struct Piece {
     std::string name;
     const ItemConfig* row = nullptr;
@@ -181,7 +167,8 @@ void AddPieces(const Rows& rows, const std::vector<Chapter>& chapters, const std
                 continue;
             Gear& made = gear[chapter];
             if (row->unlockResource == "Backpack")
-                made.backpack = std::max(made.backpack, Hero::DefaultBackpackMaxWeight + BackpackWeight(*row));
+                made.backpack = std::max(made.backpack, Hero::DefaultBackpackMaxWeight +
+                                                            HeroInventory::BackpackWeightOf(row->modifiers));
             if (std::ranges::find(outsideSets, row->unlockResource) != outsideSets.end())
                 continue;
             auto [slot, added] = made.bySlot.try_emplace(row->unlockResource, piece);
