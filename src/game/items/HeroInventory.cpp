@@ -358,8 +358,9 @@ void HeroInventory::ApplyInventoryModifiers(HeroSlotType slot, const std::string
                   backpackSlots);
     }
     if (BackpackWeightPattern().IsMatch(modifiers)) {
-        backpackWeight += BackpackWeightOf(modifiers);
-        Log::Info("🎒 装备提供背包重量 +{}，当前装备重量={}", BackpackWeightOf(modifiers), backpackWeight);
+        const float added = BackpackWeightOf(modifiers);
+        backpackWeight += added;
+        Log::Info("🎒 装备提供背包重量 +{}，当前装备重量={}", added, backpackWeight);
     }
     ownerHero->RefreshBackpackCapacity();
     const ItemConfig* row = RowOf(item);

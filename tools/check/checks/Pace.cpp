@@ -201,14 +201,13 @@ RINGPATH_CHECK(EachChaptersGearComesHomeInAFewWalks)
             names += fmt::format("{}{}", names.empty() ? "" : ", ", piece.name);
         }
         const float loads = weight / gear[chapter].backpack;
-        Log::Info("{}", fmt::format("chapter {} ({}, {}_{}): {}; {:.1f} weight, {:.1f} loads of {:.0f}", chapter + 1,
-                                    chapters[chapter].map, equipmentBench, chapters[chapter].benchLevel, names, weight,
-                                    loads, gear[chapter].backpack));
+        Log::Info("chapter {} ({}, {}_{}): {}; {:.1f} weight, {:.1f} loads of {:.0f}", chapter + 1,
+                  chapters[chapter].map, equipmentBench, chapters[chapter].benchLevel, names, weight, loads,
+                  gear[chapter].backpack);
         if (loads > mostLoads)
-            Log::Error("{}",
-                       fmt::format("{}: the chapter's gear ({}) weighs {:.1f} in what it is made of, {:.1f} loads "
-                                   "of its largest backpack ({:.0f}), more than {:.0f}",
-                                   chapters[chapter].map, names, weight, loads, gear[chapter].backpack, mostLoads));
+            Log::Error("{}: the chapter's gear ({}) weighs {:.1f} in what it is made of, {:.1f} loads of its largest "
+                       "backpack ({:.0f}), more than {:.0f}",
+                       chapters[chapter].map, names, weight, loads, gear[chapter].backpack, mostLoads);
     }
 }
 
